@@ -1,0 +1,437 @@
+#include "app/ApplicationBuilder.h"
+
+#include "controller/TessorController.h"
+#include "platform/DoubleProgressBar.h"
+#include "platform/DoubleSlider.h"
+#include "platform/Menu.h"
+#include "platform/PopUp.h"
+#include "platform/RadioGroup.h"
+#include "platform/Stepper.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// The panel's own close box behaves like its button, so a running job can never be left
+// without a window to control it.
+class PanelCloseFilter : public QObject
+{
+public:
+    PanelCloseFilter(TessorController *controller, QObject *parent)
+        : QObject(parent), m_controller(controller)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            m_controller->clickCancelButton(m_controller->closePanelButton);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TessorController *m_controller;
+};
+
+template <typename T> T *named(T *object, const char *name, const QString &toolTip = {})
+{
+    object->setObjectName(QLatin1String(name));
+    if constexpr (std::is_base_of_v<QWidget, T>) {
+        if (!toolTip.isEmpty())
+            object->setToolTip(toolTip);
+    }
+    return object;
+}
+
+QLabel *valueLabel(const char *name, const QString &text)
+{
+    auto *label = named(new QLabel(text), name);
+    label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance("-0.000000") + 8);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+Menu *menu(QObject *owner, const char *name, const QList<Menu::Item> &items)
+{
+    auto *m = named(new Menu(owner), name);
+    for (const Menu::Item &item : items)
+        m->addItem(item.title, item.tag);
+    return m;
+}
+
+QWidget *row(std::initializer_list<QWidget *> widgets, bool stretch = true)
+{
+    auto *w = new QWidget;
+    auto *layout = new QHBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *child : widgets)
+        layout->addWidget(child);
+    if (stretch)
+        layout->addStretch(1);
+    return w;
+}
+
+void buildFiles(TessorController *c, QGroupBox *box)
+{
+    auto *grid = new QGridLayout(box);
+    auto fileRow = [&](int r, const QString &caption, QLineEdit *field, QPushButton *button) {
+        grid->addWidget(new QLabel(caption), r, 0, Qt::AlignRight);
+        grid->addWidget(field, r, 1);
+        grid->addWidget(button, r, 2);
+    };
+    c->sourceFileBox = named(new QLineEdit, "sourceFileBox",
+                             "The video to encode; x264 reads it as its input file");
+    c->sourceBrowseButton =
+        named(new QPushButton("Choose…"), "sourceBrowseButton", "Choose the source video");
+    c->audioSourceFileBox =
+        named(new QLineEdit, "audioSourceFileBox",
+              "Where the soundtrack comes from (--audiofile); empty means no audio");
+    c->audioSourceBrowseButton = named(new QPushButton("Choose…"), "audioSourceBrowseButton",
+                                       "Choose a separate audio file");
+    c->destFileBox = named(new QLineEdit, "destFileBox",
+                           "The file x264 writes (-o); it must end in .mkv or .mp4");
+    c->destBrowseButton = named(new QPushButton("Choose…"), "destBrowseButton",
+                                "Choose where to save the encoded file");
+    fileRow(0, "Source:", c->sourceFileBox, c->sourceBrowseButton);
+    fileRow(1, "Audio source:", c->audioSourceFileBox, c->audioSourceBrowseButton);
+    fileRow(2, "Destination:", c->destFileBox, c->destBrowseButton);
+
+    c->containerRadio = named(new RadioGroup, "containerRadio");
+    c->containerRadio->addOption("MP4", 1, "Write an MP4 file (-o name.mp4)");
+    c->containerRadio->addOption("MKV", 2, "Write a Matroska file (-o name.mkv)");
+    grid->addWidget(new QLabel("Container:"), 3, 0, Qt::AlignRight);
+    grid->addWidget(c->containerRadio, 3, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+}
+
+void buildVideo(TessorController *c, QGroupBox *box)
+{
+    auto *form = new QFormLayout(box);
+    form->setLabelAlignment(Qt::AlignRight);
+
+    c->encodeMode = named(new PopUp, "encodeMode",
+                          "Constant quality in one pass (--crf) or an average bitrate in two "
+                          "passes (--bitrate, --pass)");
+    c->encodeMode->addItem("Constant quality (CRF, one pass)", 0);
+    c->encodeMode->addItem("Average bitrate (two passes)", 1);
+    form->addRow("Rate control:", c->encodeMode);
+
+    c->quantLabel = named(new QLabel("Quantizer:"), "quantLabel");
+    c->quantizer = named(new QLineEdit("20"), "quantizer",
+                         "The value of --crf (0 to 51, lower is better) or of --bitrate (kbit/s)");
+    c->quantizer->setMaximumWidth(110);
+    c->quantStepper = named(new Stepper, "quantStepper", "Step the rate value");
+    c->quantStepper->setMinValue(0);
+    c->quantStepper->setMaxValue(51);
+    c->quantStepper->setIncrement(1);
+    c->quantStepper->setIntValue(20);
+    form->addRow(c->quantLabel, row({c->quantizer, c->quantStepper}));
+
+    c->presetMode = named(new PopUp, "presetMode",
+                          "--preset: slower presets give smaller files at the same quality");
+    const char *presets[] = {"Placebo", "Very Slow", "Slower",    "Slow",       "Medium",
+                             "Fast",    "Faster",    "Very Fast", "Super Fast", "Ultra Fast"};
+    int tag = 0;
+    for (const char *title : presets)
+        c->presetMode->addItem(QString::fromLatin1(title), tag++);
+    c->presetMode->selectItemWithTag(4);
+    form->addRow("Preset:", c->presetMode);
+
+    c->tuneMode = named(new PopUp, "tuneMode",
+                        "--tune: loads the tune's deblocking, AQ and psy values below");
+    const char *tunes[] = {"Default", "Animation", "Film", "Grain", "Fastdecode"};
+    tag = 0;
+    for (const char *title : tunes)
+        c->tuneMode->addItem(QString::fromLatin1(title), tag++);
+    form->addRow("Tune:", c->tuneMode);
+
+    c->levelPopUp =
+        named(new PopUp, "levelPopUp", "--level and --profile restrictions for older players");
+    c->levelPopUp->addItem("No restriction", 0);
+    c->levelPopUp->addItem("Level 4.1 (Blu-ray, most TVs)", 1);
+    c->levelPopUp->addItem("Baseline profile, level 3.0 (old phones)", 2);
+    form->addRow("Compatibility:", c->levelPopUp);
+
+    c->onlyKeyframesCheckBox = named(new QCheckBox("Keyframes only"), "onlyKeyframesCheckBox",
+                                     "--keyint 1: every frame is a keyframe (for editing)");
+    c->displayStatsCheckBox = named(new QCheckBox("Quality statistics"), "displayStatsCheckBox",
+                                    "--psnr --ssim: report PSNR and SSIM at the end");
+    form->addRow("", row({c->onlyKeyframesCheckBox, c->displayStatsCheckBox}));
+
+    c->customFlags = named(new QLineEdit, "customFlags",
+                           "Further x264 options, separated by single spaces (e.g. --ref 4)");
+    c->customFlags->setPlaceholderText("e.g. --ref 4 --bframes 5");
+    form->addRow("Extra options:", c->customFlags);
+}
+
+void buildTuning(TessorController *c, QGroupBox *box)
+{
+    auto *grid = new QGridLayout(box);
+    int r = 0;
+    auto sliderRow = [&](const QString &caption, DoubleSlider *slider, QLabel *label,
+                         QWidget *extra = nullptr) {
+        grid->addWidget(new QLabel(caption), r, 0, Qt::AlignRight);
+        grid->addWidget(slider, r, 1);
+        grid->addWidget(label, r, 2);
+        if (extra)
+            grid->addWidget(extra, r, 3);
+        ++r;
+    };
+
+    c->deblockASlider = named(new DoubleSlider(-6, 6, 1), "deblockASlider",
+                              "--filter: deblocking strength (alpha)");
+    c->deblockALabel = valueLabel("deblockALabel", "0");
+    sliderRow("Deblock strength:", c->deblockASlider, c->deblockALabel);
+    c->deblockBSlider = named(new DoubleSlider(-6, 6, 1), "deblockBSlider",
+                              "--filter: deblocking threshold (beta)");
+    c->deblockBLabel = valueLabel("deblockBLabel", "0");
+    sliderRow("Deblock threshold:", c->deblockBSlider, c->deblockBLabel);
+
+    c->VAQSlider = named(new DoubleSlider(0, 2, 0.05), "VAQSlider",
+                         "--aq-strength: adaptive quantization strength; Off is --aq-mode 0");
+    c->VAQSlider->setDoubleValue(1.0);
+    c->VAQLabel = valueLabel("VAQLabel", "1.000000");
+    c->VAQAutoCheckBox = named(new QCheckBox("Auto"), "VAQAutoCheckBox",
+                               "--aq-mode 2 --aq-strength 1: automatic variance AQ");
+    sliderRow("AQ strength:", c->VAQSlider, c->VAQLabel, c->VAQAutoCheckBox);
+
+    c->RDSlider = named(new DoubleSlider(0, 2, 0.05), "RDSlider",
+                        "--psy-rd: psychovisual rate-distortion strength");
+    c->RDSlider->setDoubleValue(1.0);
+    c->RDLabel = valueLabel("RDLabel", "1.000000");
+    sliderRow("Psy-RD:", c->RDSlider, c->RDLabel);
+
+    c->TrellisSlider = named(new DoubleSlider(0, 1, 0.05), "TrellisSlider",
+                             "--psy-rd: psychovisual trellis strength (second value)");
+    c->TrellisLabel = valueLabel("TrellisLabel", "Off");
+    sliderRow("Psy-trellis:", c->TrellisSlider, c->TrellisLabel);
+
+    c->fadeCompensationSlider = named(new DoubleSlider(0, 1, 0.05), "fadeCompensationSlider",
+                                      "--fade-compensation: weighted prediction for fades");
+    c->fadeCompLabel = valueLabel("fadeCompLabel", "Off");
+    sliderRow("Fade compensation:", c->fadeCompensationSlider, c->fadeCompLabel);
+
+    c->SARXField = named(new QLineEdit("1"), "SARXField", "--sar: horizontal term");
+    c->SARYField = named(new QLineEdit("1"), "SARYField", "--sar: vertical term");
+    c->SARXStepper = named(new Stepper, "SARXStepper", "Step the horizontal term");
+    c->SARYStepper = named(new Stepper, "SARYStepper", "Step the vertical term");
+    for (QLineEdit *field : {c->SARXField, c->SARYField})
+        field->setMaximumWidth(70);
+    for (Stepper *stepper : {c->SARXStepper, c->SARYStepper}) {
+        stepper->setMinValue(1);
+        stepper->setMaxValue(65535);
+        stepper->setIncrement(1);
+        stepper->setIntValue(1);
+    }
+    c->ARAutoCalc = named(new PopUp, "ARAutoCalc",
+                          "Compute --sar from the source size for this display aspect ratio");
+    c->ARAutoCalc->addItem("Square pixels (1:1)", 0);
+    c->ARAutoCalc->addItem("Display 4:3", 1);
+    c->ARAutoCalc->addItem("Display 16:9", 2);
+    c->ARAutoCalc->addItem("Display 1.78:1", 3);
+    c->ARAutoCalc->addItem("Display 2.35:1", 4);
+    c->ARAutoCalc->addItem("Display 1:1", 5);
+    grid->addWidget(new QLabel("Sample aspect:"), r, 0, Qt::AlignRight);
+    grid->addWidget(row({c->SARXField, c->SARXStepper, new QLabel(":"), c->SARYField,
+                         c->SARYStepper, c->ARAutoCalc}),
+                    r, 1, 1, 3);
+    grid->setColumnStretch(1, 1);
+}
+
+void buildAudio(TessorController *c, QGroupBox *box)
+{
+    auto *form = new QFormLayout(box);
+    form->setLabelAlignment(Qt::AlignRight);
+    c->audioMode = named(new PopUp, "audioMode",
+                         "--acodec: how the soundtrack is written into the destination");
+    c->audioMode->addItem("AAC, by quality", 0);
+    c->audioMode->addItem("AAC, by bitrate", 1);
+    c->audioMode->addItem("MP3, by quality", 2);
+    c->audioMode->addItem("MP3, by bitrate", 3);
+    c->audioMode->addItem("Apple Lossless (ALAC)", 4);
+    c->audioMode->addItem("Copy unchanged", 5);
+    c->audioMode->selectItemWithTag(2);
+    form->addRow("Audio:", c->audioMode);
+
+    QObject *owner = box;
+    c->aacqualityMenu =
+        menu(owner, "aacqualityMenu",
+             {{"Lowest", 0}, {"Low", 1}, {"Medium", 2}, {"High", 3}, {"Highest", 4}});
+    c->aacbitrateMenu =
+        menu(owner, "aacbitrateMenu",
+             {{"64", 0}, {"96", 1}, {"128", 2}, {"160", 3}, {"192", 4}, {"256", 5}, {"320", 6}});
+    c->mp3QualityMenu = menu(owner, "mp3QualityMenu",
+                             {{"0 (best)", 0},
+                              {"1", 1},
+                              {"2", 2},
+                              {"3", 3},
+                              {"4", 4},
+                              {"5", 5},
+                              {"6", 6},
+                              {"7", 7},
+                              {"8", 8},
+                              {"9 (smallest)", 9}});
+    c->mp3bitrateMenu =
+        menu(owner, "mp3bitrateMenu",
+             {{"96", 0}, {"128", 1}, {"160", 2}, {"192", 3}, {"224", 4}, {"256", 5}, {"320", 6}});
+    c->audioQualityLabel = named(new QLabel("Quality:"), "audioQualityLabel");
+    c->audioQuality = named(new PopUp, "audioQuality",
+                            "--aquality (MP3 VBR quality) or --abitrate (kbit/s); AAC is made "
+                            "before encoding");
+    form->addRow(c->audioQualityLabel, c->audioQuality);
+}
+
+QWidget *buildPanel(TessorController *c)
+{
+    auto *panel = named(new QWidget(nullptr, Qt::Window), "encodePanel");
+    panel->setWindowTitle("Tessor — Encoding");
+    auto *layout = new QVBoxLayout(panel);
+    c->progBar = named(new DoubleProgressBar, "progBar");
+    c->completeLabel = named(new QLabel(" "), "completeLabel");
+    c->fpsLabel = named(new QLabel(" "), "fpsLabel");
+    c->etaLabel = named(new QLabel(" "), "etaLabel");
+    QFont bold = c->completeLabel->font();
+    bold.setBold(true);
+    c->completeLabel->setFont(bold);
+    layout->addWidget(c->progBar);
+    auto *figures = new QHBoxLayout;
+    figures->addWidget(c->completeLabel, 2);
+    figures->addWidget(c->fpsLabel, 1);
+    figures->addWidget(c->etaLabel, 1);
+    layout->addLayout(figures);
+    c->textWindow = named(new QPlainTextEdit, "textWindow");
+    c->textWindow->setReadOnly(true);
+    c->textWindow->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    c->textWindow->setMaximumBlockCount(0);
+    layout->addWidget(c->textWindow, 1);
+    c->closePanelButton = named(new QPushButton("Cancel"), "closePanelButton");
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(c->closePanelButton);
+    layout->addLayout(buttons);
+    panel->resize(640, 420);
+    panel->installEventFilter(new PanelCloseFilter(c, panel));
+    return panel;
+}
+
+void connectActions(TessorController *c, QPushButton *encodeButton)
+{
+    auto click = [c](QPushButton *button, void (TessorController::*action)(QObject *)) {
+        QObject::connect(button, &QPushButton::clicked, c,
+                         [c, button, action] { (c->*action)(button); });
+    };
+    click(c->sourceBrowseButton, &TessorController::sourceBrowse);
+    click(c->audioSourceBrowseButton, &TessorController::audioSourceBrowse);
+    click(c->destBrowseButton, &TessorController::destBrowse);
+    click(encodeButton, &TessorController::encode);
+    click(c->closePanelButton, &TessorController::clickCancelButton);
+
+    auto popup = [c](PopUp *p, void (TessorController::*action)(QObject *)) {
+        QObject::connect(p, &QComboBox::activated, c, [c, p, action] { (c->*action)(p); });
+    };
+    popup(c->encodeMode, &TessorController::changeRateMode);
+    popup(c->tuneMode, &TessorController::changeTune);
+    popup(c->audioMode, &TessorController::changeAudioMode);
+    popup(c->ARAutoCalc, &TessorController::changeSAR);
+
+    QObject::connect(c->containerRadio, &RadioGroup::activated, c,
+                     [c] { c->changeContainer(c->containerRadio); });
+
+    auto slider = [c](DoubleSlider *s, void (TessorController::*action)(QObject *)) {
+        QObject::connect(s, &DoubleSlider::moved, c, [c, s, action] { (c->*action)(s); });
+    };
+    slider(c->deblockASlider, &TessorController::updateDeblockSlider);
+    slider(c->deblockBSlider, &TessorController::updateDeblockSlider);
+    slider(c->VAQSlider, &TessorController::updateVAQSlider);
+    slider(c->RDSlider, &TessorController::updateRDSlider);
+    slider(c->TrellisSlider, &TessorController::updateTrellisSlider);
+    slider(c->fadeCompensationSlider, &TessorController::updateFadeCompSlider);
+
+    QObject::connect(c->VAQAutoCheckBox, &QCheckBox::stateChanged, c,
+                     [c] { c->vaqCheck(c->VAQAutoCheckBox); });
+
+    auto pair = [c](QLineEdit *field, Stepper *stepper,
+                    void (TessorController::*action)(QObject *)) {
+        QObject::connect(stepper, &Stepper::activated, c,
+                         [c, stepper, action] { (c->*action)(stepper); });
+        QObject::connect(field, &QLineEdit::editingFinished, c,
+                         [c, field, action] { (c->*action)(field); });
+    };
+    pair(c->quantizer, c->quantStepper, &TessorController::quantStepperSet);
+    pair(c->SARXField, c->SARXStepper, &TessorController::sarxStepperSet);
+    pair(c->SARYField, c->SARYStepper, &TessorController::saryStepperSet);
+}
+
+} // namespace
+
+Application buildApplication()
+{
+    Application app;
+    auto *window = named(new QWidget(nullptr, Qt::Window), "window");
+    window->setWindowTitle("Tessor");
+    auto *c = named(new TessorController(window), "controller");
+
+    auto *layout = new QVBoxLayout(window);
+    c->textLabel =
+        named(new QLabel("Choose a source, set the options, then press Encode."), "textLabel");
+    layout->addWidget(c->textLabel);
+
+    auto *files = new QGroupBox("Files");
+    buildFiles(c, files);
+    layout->addWidget(files);
+
+    auto *middle = new QHBoxLayout;
+    auto *video = new QGroupBox("Video");
+    buildVideo(c, video);
+    auto *tuning = new QGroupBox("Tuning");
+    buildTuning(c, tuning);
+    middle->addWidget(video, 1);
+    middle->addWidget(tuning, 1);
+    layout->addLayout(middle);
+
+    auto *audio = new QGroupBox("Audio");
+    buildAudio(c, audio);
+
+    auto *encodeButton =
+        named(new QPushButton("Encode"), "encodeButton", "Check the files and start x264");
+    encodeButton->setDefault(true);
+    encodeButton->setMinimumWidth(120);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(audio, 1);
+    bottom->addWidget(encodeButton, 0, Qt::AlignBottom);
+    layout->addLayout(bottom);
+
+    c->encodePanel = buildPanel(c);
+    c->setWindow(window);
+    connectActions(c, encodeButton);
+
+    app.window = window;
+    app.encodePanel = c->encodePanel;
+    app.controller = c;
+    c->awakeFromNib();
+    return app;
+}
+
+void destroyApplication(Application &app)
+{
+    delete app.encodePanel;
+    delete app.window;
+    app = Application{};
+}

@@ -1,0 +1,9 @@
+#include "controller/ControllerState.h"
+
+#include "process/TaskWrapper.h"
+
+ControllerState &controllerState()
+{
+    static ControllerState state;
+    return state;
+}

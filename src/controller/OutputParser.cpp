@@ -1,0 +1,4 @@
+#include "controller/TessorController.h"
+
+// Not built yet.
+void TessorController::parseOutput(const QString &) {}

@@ -1,0 +1,47 @@
+#include "controller/TessorController.h"
+
+#include "controller/ControllerState.h"
+#include "platform/Bundle.h"
+#include "platform/Menu.h"
+#include "platform/PopUp.h"
+#include "platform/TextView.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+TessorController::TessorController(QObject *parent) : QObject(parent) {}
+
+TessorController::~TessorController() = default;
+
+void TessorController::awakeFromNib()
+{
+    ControllerState &state = controllerState();
+    m_x264Path = Bundle::pathForResource(QStringLiteral("x264"));
+    findRunning = false;
+    state.sourceHeight = -1;
+    state.sourceWidth = -1;
+    state.quantStepperValue = 20;
+    state.savedQuantizer = 20;
+    state.savedBitrate = 1000;
+    state.deblockChanged = false;
+    state.vaqChanged = false;
+    state.sarXValue = 1;
+    state.sarYValue = 1;
+    state.psyRDChanged = false;
+    state.totalPasses = 1;
+    state.currentPass = 0;
+    audioQuality->setMenu(mp3QualityMenu);
+    audioQualityLabel->setText(QStringLiteral("Quality:"));
+}
+
+void TessorController::scrollToVisible(QObject *)
+{
+    if (textWindow)
+        TextView::scrollToEnd(textWindow);
+}
+
+void TessorController::scheduleScroll()
+{
+    QTimer::singleShot(0, this, [this] { scrollToVisible(nullptr); });
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "process/TaskWrapperController.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+class DoubleProgressBar;
+class DoubleSlider;
+class Menu;
+class PopUp;
+class ProbeDocument;
+class RadioGroup;
+class Stepper;
+
+// The one controller of the form and of the progress panel. Its member functions live in
+// the folder of the area they belong to (encoder/, media/, audio/, controller/).
+class TessorController : public QObject, public TaskWrapperController
+{
+    Q_OBJECT
+public:
+    explicit TessorController(QObject *parent = nullptr);
+    ~TessorController() override;
+
+    // The form's controls, connected by buildApplication(); the layout owns them.
+    QLineEdit *sourceFileBox = nullptr;
+    QLineEdit *audioSourceFileBox = nullptr;
+    QLineEdit *destFileBox = nullptr;
+    QPushButton *sourceBrowseButton = nullptr;
+    QPushButton *audioSourceBrowseButton = nullptr;
+    QPushButton *destBrowseButton = nullptr;
+    RadioGroup *containerRadio = nullptr;
+    PopUp *encodeMode = nullptr;
+    QLabel *quantLabel = nullptr;
+    QLineEdit *quantizer = nullptr;
+    Stepper *quantStepper = nullptr;
+    PopUp *presetMode = nullptr;
+    PopUp *tuneMode = nullptr;
+    PopUp *audioMode = nullptr;
+    PopUp *audioQuality = nullptr;
+    Menu *mp3QualityMenu = nullptr;
+    Menu *mp3bitrateMenu = nullptr;
+    Menu *aacbitrateMenu = nullptr;
+    Menu *aacqualityMenu = nullptr;
+    QLabel *audioQualityLabel = nullptr;
+    DoubleSlider *deblockASlider = nullptr;
+    QLabel *deblockALabel = nullptr;
+    DoubleSlider *deblockBSlider = nullptr;
+    QLabel *deblockBLabel = nullptr;
+    QLineEdit *SARXField = nullptr;
+    Stepper *SARXStepper = nullptr;
+    QLineEdit *SARYField = nullptr;
+    Stepper *SARYStepper = nullptr;
+    PopUp *ARAutoCalc = nullptr;
+    DoubleSlider *VAQSlider = nullptr;
+    QCheckBox *VAQAutoCheckBox = nullptr;
+    QLabel *VAQLabel = nullptr;
+    DoubleSlider *RDSlider = nullptr;
+    QLabel *RDLabel = nullptr;
+    DoubleSlider *TrellisSlider = nullptr;
+    QLabel *TrellisLabel = nullptr;
+    DoubleSlider *fadeCompensationSlider = nullptr;
+    QLabel *fadeCompLabel = nullptr;
+    QCheckBox *displayStatsCheckBox = nullptr;
+    QCheckBox *onlyKeyframesCheckBox = nullptr;
+    PopUp *levelPopUp = nullptr;
+    QLineEdit *customFlags = nullptr;
+    QLabel *textLabel = nullptr;
+    QWidget *encodePanel = nullptr;
+    QPushButton *closePanelButton = nullptr;
+    QPlainTextEdit *textWindow = nullptr;
+    DoubleProgressBar *progBar = nullptr;
+    QLabel *completeLabel = nullptr;
+    QLabel *fpsLabel = nullptr;
+    QLabel *etaLabel = nullptr;
+    // true from the start of a job's first pass until the job ends.
+    bool findRunning = false;
+
+    QWidget *window() const { return m_window; }
+    void setWindow(QWidget *window) { m_window = window; }
+    const QString &x264Path() const { return m_x264Path; }
+    void setX264Path(const QString &path) { m_x264Path = path; }
+
+public slots:
+    // Start-up (controller/)
+    void awakeFromNib();
+    void scrollToVisible(QObject *sender = nullptr);
+
+    // Media probe and file selection (media/)
+    // The parsed description of a file; null when mediainfo could not be started.
+    std::shared_ptr<ProbeDocument> probeMedia(const QString &path);
+    bool micheck(const QString &path);
+    void audioSourceBrowse(QObject *sender);
+    void sourceBrowse(QObject *sender);
+    void destBrowse(QObject *sender);
+    void changeContainer(QObject *sender);
+
+    // Audio pre-encode (audio/)
+    QString audioEncode(const QString &audioSourcePath);
+    void changeAudioMode(QObject *sender);
+
+    // Rate-control and tuning controls (encoder/)
+    void changeRateMode(QObject *sender);
+    void changeSAR(QObject *sender);
+    void changeTune(QObject *sender);
+    void updateQuantStepper();
+    void quantStepperSet(QObject *sender);
+    void sarxStepperSet(QObject *sender);
+    void updateSARXStepper();
+    void saryStepperSet(QObject *sender);
+    void updateSARYStepper();
+    void updateVAQSlider(QObject *sender);
+    void updateRDSlider(QObject *sender);
+    void updateTrellisSlider(QObject *sender);
+    void updateFadeCompSlider(QObject *sender);
+    void updateDeblockSlider(QObject *sender);
+    void vaqCheck(QObject *sender);
+
+    // Command-line builder (encoder/)
+    QStringList buildCommandLine();
+
+    // Encode job and output parser (controller/)
+    void encode(QObject *sender);
+    void clickCancelButton(QObject *sender);
+    void execx264();
+    void parseOutput(const QString &chunk);
+    void appendOutput(const QString &chunk) override;
+    void processStarted() override;
+    void processFinished() override;
+
+private:
+    void scheduleScroll();
+
+    QWidget *m_window = nullptr;
+    QString m_x264Path;
+
+    // --- encode job state (controller/) ---
+
+    // --- audio pre-encode state (audio/) ---
+
+    // --- media (media/) ---
+
+    // --- rate-control and tuning (encoder/) ---
+};

@@ -1,0 +1,7 @@
+#include "controller/TessorController.h"
+
+// Not built yet.
+QStringList TessorController::buildCommandLine()
+{
+    return {};
+}

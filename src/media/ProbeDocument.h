@@ -1,0 +1,6 @@
+#pragma once
+
+// The parsed mediainfo description of one file. Not built yet.
+class ProbeDocument
+{
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The application bundle: a directory of helper programs shipped with Tessor. A resource
+// named N exists when an executable file of exactly that name is there.
+namespace Bundle
+{
+
+// <dir of the executable>/../libexec/tessor unless a test pointed it elsewhere.
+QString directory();
+void setDirectory(const QString &dir);
+
+// Path of the executable resource `name`, or a null string when there is none.
+QString pathForResource(const QString &name);
+
+// A program found by bare name: the user's PATH first, then the bundle. Null when neither has it.
+QString findExecutable(const QString &name);
+
+} // namespace Bundle

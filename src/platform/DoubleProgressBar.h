@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QProgressBar>
+
+// A progress bar from 0 to 100 that keeps the double it was given: 12.5 reads back 12.5.
+class DoubleProgressBar : public QProgressBar
+{
+    Q_OBJECT
+public:
+    explicit DoubleProgressBar(QWidget *parent = nullptr);
+
+    double doubleValue() const { return m_value; }
+    void setDoubleValue(double value);
+    QString text() const override;
+
+private:
+    double m_value = 0.0;
+};

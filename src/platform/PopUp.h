@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QComboBox>
+
+class Menu;
+
+// A popup whose items carry tags. It can be handed a whole new item list (a Menu).
+class PopUp : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit PopUp(QWidget *parent = nullptr);
+
+    void addItem(const QString &title, int tag);
+    // Replaces every item with the menu's; the first item becomes selected.
+    void setMenu(Menu *menu);
+    Menu *menu() const { return m_menu; }
+
+    // Tag of the selected item; -1 when the popup has no item.
+    int selectedTag() const;
+    // Title of the selected item; a null string when the popup has no item.
+    QString titleOfSelectedItem() const;
+    // Selects the first item with this tag; false when there is none.
+    bool selectItemWithTag(int tag);
+
+private:
+    Menu *m_menu = nullptr;
+};

@@ -1,0 +1,41 @@
+#include "process/SyncProcess.h"
+
+#include <QEventLoop>
+#include <QProcess>
+
+namespace SyncProcess
+{
+
+Result run(const QString &program, const QStringList &arguments, Output mode)
+{
+    Result result;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.setProcessChannelMode(mode == Output::Capture ? QProcess::MergedChannels
+                                                          : QProcess::ForwardedChannels);
+    QEventLoop loop;
+    bool failedToStart = false;
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop,
+                     [&] { result.output += process.readAllStandardOutput(); });
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) {
+            failedToStart = true;
+            loop.quit();
+        }
+    });
+    process.start(QIODevice::ReadOnly);
+    if (!failedToStart && process.state() != QProcess::NotRunning)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (failedToStart) {
+        result.error = process.errorString();
+        return result;
+    }
+    result.started = true;
+    result.output += process.readAllStandardOutput();
+    return result;
+}
+
+} // namespace SyncProcess

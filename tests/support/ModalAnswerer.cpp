@@ -1,0 +1,64 @@
+#include "ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+ModalAnswerer::ModalAnswerer(QObject *parent) : QObject(parent)
+{
+    m_timer.setInterval(5);
+    connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
+    m_timer.start();
+}
+
+void ModalAnswerer::clickButton(const QString &buttonText)
+{
+    m_queue.append(Answer{Answer::Button, buttonText});
+}
+
+void ModalAnswerer::chooseFile(const QString &path)
+{
+    m_queue.append(Answer{Answer::File, path});
+}
+
+void ModalAnswerer::cancel()
+{
+    m_queue.append(Answer{Answer::Cancel, {}});
+}
+
+void ModalAnswerer::poll()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || m_handled.contains(QPointer<QWidget>(modal)))
+        return;
+    if (m_queue.isEmpty())
+        return;
+    m_handled.append(modal);
+    const Answer answer = m_queue.takeFirst();
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        m_seen.append({QStringLiteral("message"), box->text(), box->informativeText()});
+        if (answer.kind == Answer::Button) {
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == answer.value) {
+                    button->click();
+                    return;
+                }
+            }
+            qWarning("ModalAnswerer: no button %s", qPrintable(answer.value));
+        }
+        box->reject();
+        return;
+    }
+    if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+        m_seen.append({QStringLiteral("file"), dialog->windowTitle(), {}});
+        if (answer.kind == Answer::File) {
+            dialog->selectFile(answer.value);
+            static_cast<QDialog *>(dialog)->accept(); // public through the base
+        } else {
+            dialog->reject();
+        }
+        return;
+    }
+    qWarning("ModalAnswerer: unknown modal %s", modal->metaObject()->className());
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+// Answers the real modal dialogs the app opens (alerts, questions, file panels), one queued
+// answer per dialog, and records what each dialog said. Create it before the action that
+// opens the dialogs; it polls the application's active modal widget.
+class ModalAnswerer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Seen {
+        QString kind;            // "message" or "file"
+        QString title;           // message box text (our alerts put the title there)
+        QString informativeText; // message box informative text
+    };
+
+    explicit ModalAnswerer(QObject *parent = nullptr);
+
+    // Queue: press the button with this text in the next message box.
+    void clickButton(const QString &buttonText);
+    // Queue: choose this path in the next file dialog.
+    void chooseFile(const QString &path);
+    // Queue: cancel the next dialog of either kind.
+    void cancel();
+
+    const QList<Seen> &seen() const { return m_seen; }
+    int pending() const { return static_cast<int>(m_queue.size()); }
+
+private:
+    struct Answer {
+        enum Kind { Button, File, Cancel } kind;
+        QString value;
+    };
+    void poll();
+
+    QTimer m_timer;
+    QList<Answer> m_queue;
+    QList<Seen> m_seen;
+    QList<QPointer<QWidget>> m_handled;
+};
