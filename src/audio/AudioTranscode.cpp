@@ -6,3 +6,4 @@ QString TessorController::audioEncode(const QString &)
     return {};
 }
 void TessorController::changeAudioMode(QObject *) {}
+void TessorController::removeAudioTemporaries() {}

@@ -106,6 +106,9 @@ public slots:
     // Audio pre-encode (audio/)
     QString audioEncode(const QString &audioSourcePath);
     void changeAudioMode(QObject *sender);
+    // Removes the AAC files made for passes that have ended; the encode job calls it
+    // whenever a pass ends or a job could not start.
+    void removeAudioTemporaries();
 
     // Rate-control and tuning controls (encoder/)
     void changeRateMode(QObject *sender);
