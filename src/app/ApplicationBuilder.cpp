@@ -197,10 +197,12 @@ void buildTuning(TessorController *c, QGroupBox *box)
 
     c->deblockASlider = named(new DoubleSlider(-6, 6, 1), "deblockASlider",
                               "--filter: deblocking strength (alpha)");
+    c->deblockASlider->setDoubleValue(0);
     c->deblockALabel = valueLabel("deblockALabel", "0");
     sliderRow("Deblock strength:", c->deblockASlider, c->deblockALabel);
     c->deblockBSlider = named(new DoubleSlider(-6, 6, 1), "deblockBSlider",
                               "--filter: deblocking threshold (beta)");
+    c->deblockBSlider->setDoubleValue(0);
     c->deblockBLabel = valueLabel("deblockBLabel", "0");
     sliderRow("Deblock threshold:", c->deblockBSlider, c->deblockBLabel);
 
@@ -220,11 +222,13 @@ void buildTuning(TessorController *c, QGroupBox *box)
 
     c->TrellisSlider = named(new DoubleSlider(0, 1, 0.05), "TrellisSlider",
                              "--psy-rd: psychovisual trellis strength (second value)");
+    c->TrellisSlider->setDoubleValue(0);
     c->TrellisLabel = valueLabel("TrellisLabel", "Off");
     sliderRow("Psy-trellis:", c->TrellisSlider, c->TrellisLabel);
 
     c->fadeCompensationSlider = named(new DoubleSlider(0, 1, 0.05), "fadeCompensationSlider",
                                       "--fade-compensation: weighted prediction for fades");
+    c->fadeCompensationSlider->setDoubleValue(0);
     c->fadeCompLabel = valueLabel("fadeCompLabel", "Off");
     sliderRow("Fade compensation:", c->fadeCompensationSlider, c->fadeCompLabel);
 

@@ -9,6 +9,7 @@ RadioGroup::RadioGroup(QWidget *parent)
     : QWidget(parent), m_group(new QButtonGroup(this)), m_layout(new QHBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addStretch(1);
     connect(m_group, &QButtonGroup::idClicked, this, [this] { emit activated(); });
 }
 
@@ -17,7 +18,7 @@ void RadioGroup::addOption(const QString &title, int tag, const QString &toolTip
     auto *button = new QRadioButton(title, this);
     button->setToolTip(toolTip);
     m_group->addButton(button, tag);
-    m_layout->addWidget(button);
+    m_layout->insertWidget(m_layout->count() - 1, button);
     if (!m_group->checkedButton())
         button->setChecked(true);
 }
