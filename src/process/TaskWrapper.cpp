@@ -1,9 +1,83 @@
 #include "process/TaskWrapper.h"
 
+#include "platform/ModalState.h"
 #include "process/TaskWrapperController.h"
 
-// Not built yet.
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QStringDecoder>
+#include <QTimer>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// One read per notification. Large enough to empty a full default pipe in one go, small
+// enough that decoding and handing over a chunk stays well under a millisecond.
+constexpr qsizetype ReadSize = 64 * 1024;
+
+// How long a terminated process group may keep the pipe open or stay alive before it is
+// killed, and how long the pipe may stay open after the kill (a descendant that left the
+// group) before we stop waiting for end of file.
+constexpr auto TerminateGrace = 3s;
+constexpr auto KillGrace = 1s;
+
+// Each chunk is decoded on its own: no bytes carry over, and a chunk that is not valid
+// UTF-8 as a whole, including one that ends inside a character, gives a null text.
+QString decodeChunk(const char *bytes, qsizetype size)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(QByteArrayView(bytes, size));
+    if (decoder.hasError())
+        return QString();
+    return text;
+}
+
+int millisecondsUntil(Clock::time_point deadline)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+} // namespace
+
 struct TaskWrapper::Impl {
+    enum class State { Created, Running, Stopping, Stopped };
+
+    State state = State::Created;
+    // The child, also the id of its process group; -1 when there is none or once reaped.
+    // The group is signalled only while the child is unreaped, so its id cannot have been
+    // reused by then.
+    pid_t pid = -1;
+    int readFd = -1;
+    QSocketNotifier *notifier = nullptr;
+    // Inside appendOutput: no further read may start, even from a nested event loop.
+    bool delivering = false;
+    // The chunk that reports a failed launch, until it is delivered.
+    QString launchFailure;
+    Clock::time_point terminatedAt;
+    bool killed = false;
+    std::array<char, ReadSize> buffer;
 };
 
 TaskWrapper::TaskWrapper(TaskWrapperController *controller, QStringList arguments)
@@ -11,8 +85,232 @@ TaskWrapper::TaskWrapper(TaskWrapperController *controller, QStringList argument
 {
 }
 
-TaskWrapper::~TaskWrapper() = default;
+TaskWrapper::~TaskWrapper()
+{
+    stopProcess();
+}
 
-void TaskWrapper::startProcess() {}
+void TaskWrapper::startProcess()
+{
+    if (d->state != Impl::State::Created)
+        return;
+    auto self = weak_from_this().lock();
+    d->state = Impl::State::Running;
+    if (m_controller)
+        m_controller->processStarted();
+    if (d->state != Impl::State::Running)
+        return; // stopped from inside processStarted
+    connect(&ModalState::instance(), &ModalState::ended, this, &TaskWrapper::resumeDelivery);
+    launch();
+}
 
-void TaskWrapper::stopProcess() {}
+void TaskWrapper::launch()
+{
+    const QString path = m_arguments.value(0);
+    const QByteArray program = QFile::encodeName(path);
+    std::vector<QByteArray> encoded;
+    encoded.reserve(m_arguments.size() + 1);
+    encoded.push_back(program);
+    for (qsizetype i = 1; i < m_arguments.size(); ++i)
+        encoded.push_back(m_arguments.at(i).toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &argument : encoded)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    // Both ends close on exec, so no other child of ours inherits them; the spawn gives
+    // the write end to this child as its descriptors 1 and 2 only.
+    int fds[2];
+    int error = 0;
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        error = errno;
+    } else {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+
+        // Its own process group, so that a stop reaches whatever the program starts. Our
+        // process ignores SIGPIPE once QProcess has run; the program gets the default back.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t noSignals;
+        sigemptyset(&noSignals);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigmask(&attributes, &noSignals);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setpgroup(&attributes, 0);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
+                                                  POSIX_SPAWN_SETSIGDEF);
+
+        pid_t pid = -1;
+        error = posix_spawn(&pid, program.constData(), &actions, &attributes, argv.data(), environ);
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        if (error != 0) {
+            ::close(fds[0]);
+        } else {
+            d->pid = pid;
+            d->readFd = fds[0];
+            // A spurious wake-up must never block the main thread in read().
+            fcntl(d->readFd, F_SETFL, fcntl(d->readFd, F_GETFL) | O_NONBLOCK);
+        }
+    }
+
+    if (error != 0) {
+        d->launchFailure = QStringLiteral("%1 [error]: cannot start %2: %3\n")
+                               .arg(QFileInfo(path).fileName(), path,
+                                    QString::fromLocal8Bit(std::strerror(error)));
+        // Delivered from the event loop like any output, never from inside the caller's
+        // startProcess.
+        QTimer::singleShot(0, this, &TaskWrapper::deliverLaunchFailure);
+        return;
+    }
+
+    d->notifier = new QSocketNotifier(d->readFd, QSocketNotifier::Read, this);
+    d->notifier->setEnabled(!ModalState::instance().isActive());
+    connect(d->notifier, &QSocketNotifier::activated, this, &TaskWrapper::readOnce);
+}
+
+void TaskWrapper::readOnce()
+{
+    if (d->state != Impl::State::Running || d->delivering)
+        return;
+    if (ModalState::instance().isActive()) {
+        // A modal's nested loop: leave the output in the pipe until the modal closes.
+        d->notifier->setEnabled(false);
+        return;
+    }
+    const ssize_t count = ::read(d->readFd, d->buffer.data(), d->buffer.size());
+    if (count < 0 && (errno == EINTR || errno == EAGAIN))
+        return;
+    if (count <= 0) {
+        stopProcess();
+        return;
+    }
+    auto self = weak_from_this().lock();
+    d->notifier->setEnabled(false);
+    deliver(d->buffer.data(), count);
+    resumeDelivery();
+}
+
+void TaskWrapper::deliverLaunchFailure()
+{
+    if (d->state != Impl::State::Running || d->delivering || d->launchFailure.isNull())
+        return;
+    if (ModalState::instance().isActive())
+        return; // resumeDelivery schedules us again
+    auto self = weak_from_this().lock();
+    const QString text = std::exchange(d->launchFailure, QString());
+    d->delivering = true;
+    if (m_controller)
+        m_controller->appendOutput(text);
+    d->delivering = false;
+    if (d->state == Impl::State::Running)
+        stopProcess();
+}
+
+void TaskWrapper::resumeDelivery()
+{
+    if (d->state != Impl::State::Running || d->delivering || ModalState::instance().isActive())
+        return;
+    if (d->notifier)
+        d->notifier->setEnabled(true);
+    else if (!d->launchFailure.isNull())
+        QTimer::singleShot(0, this, &TaskWrapper::deliverLaunchFailure);
+}
+
+void TaskWrapper::deliver(const char *bytes, qsizetype size)
+{
+    if (!m_controller)
+        return;
+    d->delivering = true;
+    m_controller->appendOutput(decodeChunk(bytes, size));
+    d->delivering = false;
+}
+
+void TaskWrapper::stopProcess()
+{
+    // processFinished may drop the controller's reference; stay alive until we return.
+    auto self = weak_from_this().lock();
+    if (d->state == Impl::State::Stopping)
+        return; // called again from a callback of this very stop
+    d->state = Impl::State::Stopping;
+    if (d->notifier)
+        d->notifier->setEnabled(false);
+    if (d->pid > 0) {
+        ::kill(-d->pid, SIGTERM);
+        d->terminatedAt = Clock::now();
+    }
+    drain();
+    reap();
+    d->state = Impl::State::Stopped;
+    if (TaskWrapperController *controller = std::exchange(m_controller, nullptr))
+        controller->processFinished();
+}
+
+void TaskWrapper::drain()
+{
+    if (!d->launchFailure.isNull() && m_controller) {
+        d->delivering = true;
+        m_controller->appendOutput(std::exchange(d->launchFailure, QString()));
+        d->delivering = false;
+    }
+    if (d->readFd < 0)
+        return;
+    auto deadline = d->terminatedAt + TerminateGrace;
+    for (;;) {
+        pollfd readable{d->readFd, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, millisecondsUntil(deadline));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+            break;
+        if (ready == 0) {
+            // The group ignores the request, or a descendant holds the pipe open.
+            if (d->killed || d->pid <= 0)
+                break; // one that left the group: stop waiting for it
+            ::kill(-d->pid, SIGKILL);
+            d->killed = true;
+            deadline = Clock::now() + KillGrace;
+            continue;
+        }
+        const ssize_t count = ::read(d->readFd, d->buffer.data(), d->buffer.size());
+        if (count < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (count <= 0)
+            break;
+        deliver(d->buffer.data(), count);
+    }
+    ::close(d->readFd);
+    d->readFd = -1;
+}
+
+void TaskWrapper::reap()
+{
+    if (d->pid <= 0)
+        return;
+    int status = 0;
+    // End of output normally means the program has exited, or is about to.
+    auto pause = 50us;
+    while (!d->killed && Clock::now() < d->terminatedAt + TerminateGrace) {
+        const pid_t done = ::waitpid(d->pid, &status, WNOHANG);
+        if (done == d->pid || (done < 0 && errno != EINTR)) {
+            d->pid = -1;
+            return;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min<std::chrono::microseconds>(pause * 2, 10ms);
+    }
+    // It closed its output but ignores the request: kill its group and wait for it.
+    if (!d->killed) {
+        ::kill(-d->pid, SIGKILL);
+        d->killed = true;
+    }
+    while (::waitpid(d->pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    d->pid = -1;
+}

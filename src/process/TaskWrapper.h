@@ -8,6 +8,16 @@ class TaskWrapperController;
 
 // Runs one program with its standard output and error merged into one pipe and hands the
 // output to its controller chunk by chunk, on the main thread. See TaskWrapperController.
+//
+// Callbacks, all on the thread that created the wrapper (the main thread):
+// - processStarted: once, first thing in startProcess, before the program is launched.
+// - appendOutput: once per read of the pipe (at most 64 KiB), in order, one at a time; the
+//   next read starts only after the call has returned. Never while one of our alerts or
+//   questions is open (ModalState): the output waits in the pipe until it closes.
+// - processFinished: once, last, from inside stopProcess (at end of output, on request, or
+//   on destruction). The controller may drop its reference to the wrapper inside it.
+// A program that cannot be launched gives one chunk "<name> [error]: cannot start <path>:
+// <reason>" and then ends as at end of output.
 class TaskWrapper : public QObject, public std::enable_shared_from_this<TaskWrapper>
 {
     Q_OBJECT
@@ -17,12 +27,24 @@ public:
     ~TaskWrapper() override;
 
     void startProcess();
+    // Stops reading, terminates the program's process group, delivers the output still in
+    // the pipe and calls processFinished (the first time only). Holds the calling thread
+    // until end of output; a group that ignores the request is killed after 3 s.
     void stopProcess();
 
     const QStringList &arguments() const { return m_arguments; }
 
 private:
     struct Impl;
+
+    void launch();
+    void readOnce();
+    void deliverLaunchFailure();
+    void resumeDelivery();
+    void deliver(const char *bytes, qsizetype size);
+    void drain();
+    void reap();
+
     std::unique_ptr<Impl> d;
     TaskWrapperController *m_controller;
     QStringList m_arguments;
