@@ -1,9 +1,153 @@
 #include "controller/TessorController.h"
 
-// Not built yet.
-QString TessorController::audioEncode(const QString &)
+#include "audio/AudioTemporaryFiles.h"
+#include "platform/Bundle.h"
+#include "platform/Dialogs.h"
+#include "platform/PopUp.h"
+#include "platform/TextView.h"
+#include "process/SyncProcess.h"
+
+#include <QDir>
+#include <QLabel>
+
+namespace
 {
-    return {};
+
+const QString failureTitle = QStringLiteral("Audio conversion failed");
+const QString avoidAac = QStringLiteral("choose an audio mode other than AAC");
+
+// afconvert's "-q" value for the selected item of the AAC quality menu; empty for a tag the
+// menu does not have.
+QString aacQualityValue(int tag)
+{
+    static const char *const values[] = {"0", "32", "64", "96", "127"};
+    if (tag < 0 || tag >= static_cast<int>(std::size(values)))
+        return {};
+    return QString::fromLatin1(values[tag]);
 }
-void TessorController::changeAudioMode(QObject *) {}
-void TessorController::removeAudioTemporaries() {}
+
+// The arguments of the AAC pass for the audio mode and the selected quality item.
+QStringList afconvertArguments(int mode, const PopUp *quality, const QString &aacPath,
+                               const QString &aiffPath)
+{
+    QStringList arguments;
+    if (mode == 0) {
+        arguments << "-d"
+                  << "aac";
+        // An item outside the table leaves the quality to afconvert rather than pass a
+        // lone "-q".
+        const QString value = aacQualityValue(quality->selectedTag());
+        if (!value.isEmpty())
+            arguments << "-q" << value;
+    } else if (mode == 1) {
+        // The menu's titles are kilobits per second; afconvert takes bits per second.
+        arguments << "-d"
+                  << "aac"
+                  << "-b" << QStringLiteral("%1000").arg(quality->titleOfSelectedItem());
+    }
+    arguments << "-o" << aacPath << aiffPath;
+    return arguments;
+}
+
+} // namespace
+
+QString TessorController::audioEncode(const QString &audioSourcePath)
+{
+    // Both converters are looked up before anything runs, so a missing one costs no
+    // conversion of a whole soundtrack and leaves no file behind.
+    const QString avconv = Bundle::pathForResource(QStringLiteral("avconv"));
+    if (avconv.isEmpty()) {
+        Dialogs::alert(failureTitle,
+                       QStringLiteral("The audio converter avconv is missing from Tessor's "
+                                      "helper programs in %1. Reinstall Tessor, or %2.")
+                           .arg(QDir::toNativeSeparators(Bundle::directory()), avoidAac));
+        return {};
+    }
+    const QString afconvert = Bundle::findExecutable(QStringLiteral("afconvert"));
+    if (afconvert.isEmpty()) {
+        Dialogs::alert(failureTitle,
+                       QStringLiteral("No program named afconvert was found on the PATH or "
+                                      "among Tessor's helper programs in %1. Install "
+                                      "afconvert, or %2.")
+                           .arg(QDir::toNativeSeparators(Bundle::directory()), avoidAac));
+        return {};
+    }
+
+    const AudioTemporaryFiles::Pair files = AudioTemporaryFiles::create();
+    if (files.aiffPath.isEmpty()) {
+        Dialogs::alert(failureTitle,
+                       QStringLiteral("The temporary file could not be created in %1: %2. "
+                                      "Make room there, or set TMPDIR to a writable "
+                                      "directory and start Tessor again.")
+                           .arg(QDir::toNativeSeparators(QDir::tempPath()), files.error));
+        return {};
+    }
+    auto cannotStart = [&](const QString &program, const QString &reason) {
+        AudioTemporaryFiles::remove(files.aiffPath);
+        AudioTemporaryFiles::remove(files.aacPath);
+        Dialogs::alert(failureTitle,
+                       QStringLiteral("The audio converter %1 could not be started: %2. "
+                                      "Reinstall it, or %3.")
+                           .arg(program, reason, avoidAac));
+    };
+    auto progress = [this](const QString &line) {
+        TextView::append(textWindow, line);
+        scheduleScroll();
+    };
+
+    progress(QStringLiteral("Audio conversion pass 1...\n"));
+    const SyncProcess::Result pass1 =
+        SyncProcess::run(avconv, {QStringLiteral("-i"), audioSourcePath, files.aiffPath},
+                         SyncProcess::Output::Inherit);
+    if (!pass1.started) {
+        cannotStart(QStringLiteral("avconv"), pass1.error);
+        return {};
+    }
+    progress(QStringLiteral("Pass 1 complete!\n"));
+
+    const QStringList arguments =
+        afconvertArguments(audioMode->selectedTag(), audioQuality, files.aacPath, files.aiffPath);
+    progress(QStringLiteral("Audio conversion pass 2..."));
+    const SyncProcess::Result pass2 =
+        SyncProcess::run(afconvert, arguments, SyncProcess::Output::Inherit);
+    // The AIFF holds the whole soundtrack uncompressed; nothing needs it any more.
+    AudioTemporaryFiles::remove(files.aiffPath);
+    if (!pass2.started) {
+        cannotStart(QStringLiteral("afconvert"), pass2.error);
+        return {};
+    }
+    progress(QStringLiteral("Audio encoding complete!"));
+
+    // The encoder reads the AAC during the pass; it goes once that pass has ended.
+    m_audioTemporaries.append(files.aacPath);
+    return files.aacPath;
+}
+
+void TessorController::changeAudioMode(QObject *)
+{
+    struct Row {
+        Menu *menu;
+        const char *caption;
+    };
+    const int mode = audioMode->selectedTag();
+    const Row rows[] = {{aacqualityMenu, "Quality:"},
+                        {aacbitrateMenu, "Bitrate:"},
+                        {mp3QualityMenu, "Quality:"},
+                        {mp3bitrateMenu, "Bitrate:"}};
+    if (mode >= 0 && mode <= 3) {
+        audioQualityLabel->setHidden(false);
+        audioQuality->setHidden(false);
+        audioQuality->setMenu(rows[mode].menu);
+        audioQualityLabel->setText(QString::fromLatin1(rows[mode].caption));
+    } else if (mode == 4 || mode == 5) {
+        audioQualityLabel->setHidden(true);
+        audioQuality->setHidden(true);
+    }
+}
+
+void TessorController::removeAudioTemporaries()
+{
+    for (const QString &path : std::as_const(m_audioTemporaries))
+        AudioTemporaryFiles::remove(path);
+    m_audioTemporaries.clear();
+}

@@ -148,6 +148,8 @@ private:
     // --- encode job state (controller/) ---
 
     // --- audio pre-encode state (audio/) ---
+    // AAC files handed to encoder passes that have not ended yet.
+    QStringList m_audioTemporaries;
 
     // --- media (media/) ---
 
