@@ -1,0 +1,402 @@
+#include "ToolSupport.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/signalfd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tool
+{
+
+namespace
+{
+
+int signalFd = -1;
+int pendingStop = 0;
+mode_t savedUmask = 022;
+std::vector<std::string> temporaries;
+
+// How long a child may take to leave after SIGTERM before it is killed. The app gives this
+// program 3 s after its own SIGTERM, and everything here must be gone well before that.
+constexpr std::chrono::milliseconds stopGrace{1000};
+
+void writeAll(int fd, const std::string &text)
+{
+    const char *data = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
+// Reads every queued signal from the signalfd; returns whether a SIGCHLD was among them.
+bool drainSignals()
+{
+    bool child = false;
+    signalfd_siginfo info;
+    while (::read(signalFd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+        if (info.ssi_signo == SIGCHLD)
+            child = true;
+        else if (pendingStop == 0)
+            pendingStop = static_cast<int>(info.ssi_signo);
+    }
+    return child;
+}
+
+std::vector<char *> argvOf(const std::string &program, const std::vector<std::string> &args)
+{
+    std::vector<char *> argv;
+    argv.reserve(args.size() + 2);
+    argv.push_back(const_cast<char *>(program.c_str()));
+    for (const std::string &arg : args)
+        argv.push_back(const_cast<char *>(arg.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+void restoreDefaultSignals()
+{
+    struct sigaction action {
+    };
+    action.sa_handler = SIG_DFL;
+    for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGCHLD})
+        ::sigaction(sig, &action, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+bool reap(pid_t pid, ChildStatus &status)
+{
+    int raw = 0;
+    pid_t r;
+    do
+        r = ::waitpid(pid, &raw, WNOHANG);
+    while (r < 0 && errno == EINTR);
+    if (r != pid)
+        return false;
+    if (WIFEXITED(raw)) {
+        status.exited = true;
+        status.code = WEXITSTATUS(raw);
+    } else if (WIFSIGNALED(raw)) {
+        status.signal = WTERMSIG(raw);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string errnoText(int err)
+{
+    return std::strerror(err);
+}
+
+void say(std::string_view line)
+{
+    std::string text(line);
+    if (text.empty() || text.back() != '\n')
+        text.push_back('\n');
+    writeAll(STDERR_FILENO, text);
+}
+
+void initSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGCHLD);
+    ::sigprocmask(SIG_BLOCK, &set, nullptr);
+    signalFd = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    // A write to a closed pipe must come back as EPIPE so the cleanup still runs.
+    ::signal(SIGPIPE, SIG_IGN);
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) < 0)
+            ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    }
+    savedUmask = ::umask(0);
+    ::umask(savedUmask);
+}
+
+int stopSignal()
+{
+    if (signalFd >= 0)
+        drainSignals();
+    return pendingStop;
+}
+
+void registerTemporary(const std::string &path)
+{
+    temporaries.push_back(path);
+}
+
+void forgetTemporary(const std::string &path)
+{
+    temporaries.erase(std::remove(temporaries.begin(), temporaries.end(), path), temporaries.end());
+}
+
+void removeTemporaries()
+{
+    for (const std::string &path : temporaries)
+        ::unlink(path.c_str());
+    temporaries.clear();
+}
+
+void exitBySignal(int sig)
+{
+    removeTemporaries();
+    restoreDefaultSignals();
+    ::raise(sig);
+    ::_exit(128 + sig);
+}
+
+std::optional<std::string> createTemporaryIn(const std::string &directory,
+                                             const std::string &suffix, std::string &error)
+{
+    std::string name = directory;
+    if (name.empty() || name.back() != '/')
+        name += '/';
+    name += ".tessor-XXXXXX" + suffix;
+    std::vector<char> buffer(name.begin(), name.end());
+    buffer.push_back('\0');
+    const int fd = ::mkostemps(buffer.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
+    if (fd < 0) {
+        error = errnoText(errno);
+        return std::nullopt;
+    }
+    std::string path(buffer.data());
+    registerTemporary(path);
+    ::fchmod(fd, 0666 & ~savedUmask);
+    ::close(fd);
+    return path;
+}
+
+pid_t spawn(const std::string &program, const std::vector<std::string> &args,
+            const std::vector<Redirect> &redirects, std::string &error)
+{
+    std::vector<char *> argv = argvOf(program, args);
+    int status[2];
+    if (::pipe2(status, O_CLOEXEC) < 0) {
+        error = errnoText(errno);
+        return -1;
+    }
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        error = errnoText(errno);
+        ::close(status[0]);
+        ::close(status[1]);
+        return -1;
+    }
+    if (pid == 0) {
+        // Only async-signal-safe calls from here to execv.
+        restoreDefaultSignals();
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+        // Move every source out of the way first so that no dup2 overwrites a later source.
+        int moved[16];
+        const size_t count = std::min<size_t>(redirects.size(), 16);
+        for (size_t i = 0; i < count; ++i)
+            moved[i] = ::fcntl(redirects[i].parentFd, F_DUPFD_CLOEXEC, 20);
+        for (size_t i = 0; i < count; ++i)
+            ::dup2(moved[i], redirects[i].childFd);
+        ::execv(program.c_str(), argv.data());
+        const int err = errno;
+        [[maybe_unused]] ssize_t n = ::write(status[1], &err, sizeof err);
+        ::_exit(127);
+    }
+    ::close(status[1]);
+    int childErr = 0;
+    ssize_t n;
+    do
+        n = ::read(status[0], &childErr, sizeof childErr);
+    while (n < 0 && errno == EINTR);
+    ::close(status[0]);
+    if (n == static_cast<ssize_t>(sizeof childErr)) {
+        ChildStatus ignored;
+        while (!reap(pid, ignored))
+            ::usleep(1000);
+        error = errnoText(childErr);
+        return -1;
+    }
+    return pid;
+}
+
+void execInPlace(const std::string &program, const std::vector<std::string> &args,
+                 std::string &error)
+{
+    std::vector<char *> argv = argvOf(program, args);
+    restoreDefaultSignals();
+    ::execv(program.c_str(), argv.data());
+    error = errnoText(errno);
+}
+
+ChildStatus waitChild(pid_t pid, std::vector<Reader> readers)
+{
+    using Clock = std::chrono::steady_clock;
+    ChildStatus status;
+    bool reaped = reap(pid, status);
+    bool signalled = false;
+    Clock::time_point killAt{};
+
+    for (Reader &reader : readers)
+        ::fcntl(reader.fd, F_SETFL, ::fcntl(reader.fd, F_GETFL) | O_NONBLOCK);
+
+    auto openReaders = [&] {
+        return std::any_of(readers.begin(), readers.end(),
+                           [](const Reader &r) { return r.fd >= 0; });
+    };
+
+    while (!reaped || openReaders()) {
+        if (!reaped && pendingStop != 0 && !signalled) {
+            ::kill(pid, SIGTERM);
+            signalled = true;
+            killAt = Clock::now() + stopGrace;
+        }
+        std::vector<pollfd> fds;
+        fds.push_back({signalFd, POLLIN, 0});
+        for (const Reader &reader : readers) {
+            if (reader.fd >= 0)
+                fds.push_back({reader.fd, POLLIN, 0});
+        }
+        int timeout = -1;
+        if (signalled && !reaped) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(killAt - Clock::now());
+            timeout = static_cast<int>(std::max<long long>(0, left.count()));
+        }
+        const int ready = ::poll(fds.data(), fds.size(), timeout);
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (ready == 0 && signalled && !reaped) {
+            ::kill(pid, SIGKILL);
+            killAt = Clock::now() + std::chrono::hours(1);
+        }
+        drainSignals();
+        if (!reaped)
+            reaped = reap(pid, status);
+        for (Reader &reader : readers) {
+            if (reader.fd < 0)
+                continue;
+            char buffer[8192];
+            for (;;) {
+                const ssize_t n = ::read(reader.fd, buffer, sizeof buffer);
+                if (n > 0) {
+                    if (reader.onData)
+                        reader.onData(std::string_view(buffer, static_cast<size_t>(n)));
+                    continue;
+                }
+                if (n < 0 && (errno == EINTR))
+                    continue;
+                if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+                    ::close(reader.fd);
+                    reader.fd = -1;
+                }
+                break;
+            }
+        }
+    }
+    return status;
+}
+
+Captured runCaptured(const std::string &program, const std::vector<std::string> &args)
+{
+    Captured result;
+    int out[2], err[2];
+    if (::pipe2(out, O_CLOEXEC) < 0) {
+        result.spawnError = errnoText(errno);
+        return result;
+    }
+    if (::pipe2(err, O_CLOEXEC) < 0) {
+        result.spawnError = errnoText(errno);
+        ::close(out[0]);
+        ::close(out[1]);
+        return result;
+    }
+    const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const pid_t pid =
+        spawn(program, args, {{devNull, 0}, {out[1], 1}, {err[1], 2}}, result.spawnError);
+    ::close(devNull);
+    ::close(out[1]);
+    ::close(err[1]);
+    if (pid < 0) {
+        ::close(out[0]);
+        ::close(err[0]);
+        return result;
+    }
+    result.status = waitChild(pid, {{out[0], [&](std::string_view s) { result.out.append(s); }},
+                                    {err[0], [&](std::string_view s) { result.err.append(s); }}});
+    return result;
+}
+
+std::string ffmpegPath(const std::string &path)
+{
+    return "file:" + path;
+}
+
+std::string plainPath(const std::string &path)
+{
+    if (path.empty() || path.front() == '/')
+        return path;
+    const size_t colon = path.find(':');
+    if (path.front() == '-' || (colon != std::string::npos && colon < path.find('/')))
+        return "./" + path;
+    return path;
+}
+
+std::string directoryOf(const std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string fileNameOf(const std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string lowerExtension(const std::string &path)
+{
+    const std::string name = fileNameOf(path);
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0)
+        return {};
+    std::string ext = name.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+std::string temporaryDirectory()
+{
+    const char *dir = std::getenv("TMPDIR");
+    if (dir != nullptr && dir[0] == '/')
+        return dir;
+    return "/tmp";
+}
+
+} // namespace tool

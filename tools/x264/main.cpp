@@ -1,0 +1,625 @@
+// The "x264" of the bundle: the encoder contract the form relies on, over Debian's x264 and
+// ffmpeg.
+//
+// Debian's x264 cannot write .mp4, has no audio, rejects "--tune default" and knows no fade
+// compensation. This program takes those options for itself and hands every other argument to
+// x264 unchanged and in order; x264 inherits our standard output and error, so its own lines
+// (progress, "[info]", "[error]", "encoded") reach the reader byte for byte.
+//
+// Owned options:
+//   --tune default              no tune at all
+//   --fade-compensation V       not available here: one warning line, then the encode goes on
+//   --acodec none|copy|mp3|alac audio; none when not given
+//   --audiofile F               where the audio comes from (default: the source)
+//   --aquality Q                MP3 VBR quality, 0 (best) to 9
+//   --abitrate N                MP3 bitrate in kbit/s
+//   -o / --output F             the destination, .mkv or .mp4 in any case
+// The last argument is the source.
+//
+// The destination only ever appears whole: x264 writes a private file beside it, ffmpeg muxes
+// that with the audio into a second private file when audio or .mp4 is asked for, and the
+// result is renamed over the destination. "--pass 1" writes only the stats file, which lives
+// in a private directory of the temp directory (unless the user gave --stats) under a name
+// made from the destination, and goes after pass 2.
+
+#include "ToolSupport.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace
+{
+
+const std::string x264Program = TESSOR_X264_EXE;
+const std::string ffmpegProgram = TESSOR_FFMPEG_EXE;
+
+struct Request {
+    std::vector<std::string> x264Args; // what x264 gets, before our -o and the source
+    std::optional<std::string> output;
+    std::optional<std::string> source;
+    std::string acodec = "none";
+    std::optional<std::string> audioFile;
+    std::optional<std::string> audioQuality;
+    std::optional<std::string> audioBitrate;
+    std::string pass;
+    bool userStats = false;
+};
+
+void error(const std::string &text)
+{
+    tool::say("x264 [error]: " + text);
+}
+void warning(const std::string &text)
+{
+    tool::say("x264 [warning]: " + text);
+}
+
+enum class Found { No, Value, Missing };
+
+// Matches "--name value", "--name=value", and for a short name "-x value" or "-xvalue"; on a
+// match `i` moves past the value.
+Found option(const std::vector<std::string> &args, size_t &i, const std::string &longName,
+             const std::string &shortName, std::string &value)
+{
+    const std::string &arg = args[i];
+    if (arg == longName || (!shortName.empty() && arg == shortName)) {
+        if (i + 1 >= args.size())
+            return Found::Missing;
+        value = args[++i];
+        return Found::Value;
+    }
+    if (arg.rfind(longName + "=", 0) == 0) {
+        value = arg.substr(longName.size() + 1);
+        return Found::Value;
+    }
+    if (!shortName.empty() && arg.size() > 2 && arg.rfind(shortName, 0) == 0 && arg[1] != '-') {
+        value = arg.substr(2);
+        return Found::Value;
+    }
+    return Found::No;
+}
+
+// Sorts `options` (every argument but the source) into ours and x264's. Returns false after
+// printing the error when they cannot work.
+bool parseOptions(const std::vector<std::string> &options, Request &request)
+{
+    struct Owned {
+        const char *longName;
+        const char *shortName;
+        std::optional<std::string> *target;
+        const char *missing;
+    };
+    std::optional<std::string> acodec, fade;
+    const Owned owned[] = {
+        {"--output", "-o", &request.output,
+         "-o needs a destination file, and the source file comes last"},
+        {"--acodec", "", &acodec, "--acodec needs a value: none, copy, mp3 or alac"},
+        {"--audiofile", "", &request.audioFile, "--audiofile needs a file"},
+        {"--aquality", "", &request.audioQuality, "--aquality needs a value from 0 (best) to 9"},
+        {"--abitrate", "", &request.audioBitrate, "--abitrate needs a bitrate in kbit/s"},
+        {"--fade-compensation", "", &fade, "--fade-compensation needs a value"},
+    };
+
+    for (size_t i = 0; i < options.size(); ++i) {
+        const size_t at = i;
+        std::string value;
+        bool taken = false;
+        for (const Owned &o : owned) {
+            const Found found = option(options, i, o.longName, o.shortName, value);
+            if (found == Found::Missing) {
+                error(o.missing);
+                return false;
+            }
+            if (found == Found::Value) {
+                *o.target = value;
+                taken = true;
+                break;
+            }
+        }
+        if (taken) {
+            if (options[at].rfind("--fade-compensation", 0) == 0)
+                warning("--fade-compensation is not supported by this encoder; ignored");
+            continue;
+        }
+        // x264's own options: passed on as they stand, but some are worth knowing.
+        bool pass = true;
+        if (option(options, i, "--tune", {}, value) == Found::Value)
+            pass = value != "default";
+        else if (i = at; option(options, i, "--pass", "-p", value) == Found::Value)
+            request.pass = value;
+        else if (i = at; option(options, i, "--stats", {}, value) == Found::Value)
+            request.userStats = true;
+        else
+            i = at;
+        if (pass)
+            request.x264Args.insert(request.x264Args.end(), options.begin() + at,
+                                    options.begin() + i + 1);
+    }
+    if (acodec)
+        request.acodec = *acodec;
+    return true;
+}
+
+// With a destination the last argument is the source, whatever it looks like (a file name
+// may begin with a dash). Without one, everything is x264's to judge (--help, --version).
+bool parse(const std::vector<std::string> &args, Request &request)
+{
+    bool hasOutput = false;
+    std::string value;
+    for (size_t i = 0; i + 1 < args.size() && !hasOutput; ++i)
+        hasOutput = option(args, i, "--output", "-o", value) != Found::No;
+    if (!hasOutput)
+        return parseOptions(args, request);
+    request.source = args.back();
+    return parseOptions(std::vector<std::string>(args.begin(), args.end() - 1), request);
+}
+
+bool isNumber(const std::string &text, double &value)
+{
+    if (text.empty())
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    value = std::strtod(text.c_str(), &end);
+    return errno == 0 && end != nullptr && *end == '\0';
+}
+
+bool isWholeNumber(const std::string &text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// ffmpeg's arguments for the audio mode; false (after the error line) for a value that cannot
+// work, so that the user learns it before the encode rather than after.
+bool audioCodecArgs(const Request &request, std::vector<std::string> &codecArgs)
+{
+    if (request.acodec == "copy") {
+        codecArgs = {"-c:a", "copy"};
+    } else if (request.acodec == "alac") {
+        codecArgs = {"-c:a", "alac"};
+    } else if (request.acodec == "mp3") {
+        codecArgs = {"-c:a", "libmp3lame"};
+        if (request.audioQuality && request.audioBitrate) {
+            error("give --aquality or --abitrate for mp3 audio, not both");
+            return false;
+        }
+        if (request.audioQuality) {
+            double q = 0;
+            if (!isNumber(*request.audioQuality, q) || q < 0 || q > 9) {
+                error("--aquality '" + *request.audioQuality +
+                      "' is not an MP3 quality from 0 (best) to 9");
+                return false;
+            }
+            codecArgs.insert(codecArgs.end(), {"-q:a", *request.audioQuality});
+        } else if (request.audioBitrate) {
+            if (!isWholeNumber(*request.audioBitrate) ||
+                std::atoi(request.audioBitrate->c_str()) <= 0) {
+                error("--abitrate '" + *request.audioBitrate + "' is not a bitrate in kbit/s");
+                return false;
+            }
+            codecArgs.insert(codecArgs.end(), {"-b:a", *request.audioBitrate + "k"});
+        }
+    } else {
+        error("unknown --acodec '" + request.acodec + "': use none, copy, mp3 or alac");
+        return false;
+    }
+    if (request.acodec != "mp3" && (request.audioQuality || request.audioBitrate))
+        warning("--aquality and --abitrate apply to mp3 audio only; ignored");
+    return true;
+}
+
+// ffmpeg writes "[context] [level] text" with "-loglevel level+..."; keep the text.
+std::string messageText(const std::string &line)
+{
+    for (const char *level : {"[fatal] ", "[error] ", "[warning] ", "[info] "}) {
+        const size_t at = line.find(level);
+        if (at != std::string::npos)
+            return line.substr(at + std::strlen(level));
+    }
+    return line;
+}
+
+std::vector<std::string> errorLines(const std::string &log)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < log.size()) {
+        size_t end = log.find('\n', start);
+        if (end == std::string::npos)
+            end = log.size();
+        const std::string line = log.substr(start, end - start);
+        if (line.find("[error] ") != std::string::npos ||
+            line.find("[fatal] ") != std::string::npos)
+            lines.push_back(messageText(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string joined(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines) {
+        if (!text.empty())
+            text += "; ";
+        text += line;
+    }
+    return text;
+}
+
+// Reads one audio frame through the real codec and muxer before the encode starts, so that a
+// missing audio track, an unreadable audio file or a codec the container cannot hold is told
+// at once instead of after a long encode.
+bool checkAudio(const std::string &audioSource, const std::string &format,
+                const std::vector<std::string> &codecArgs)
+{
+    std::vector<std::string> args = {"-nostdin",  "-hide_banner",
+                                     "-loglevel", "repeat+level+error",
+                                     "-i",        tool::ffmpegPath(audioSource),
+                                     "-map",      "0:a:0"};
+    args.insert(args.end(), codecArgs.begin(), codecArgs.end());
+    args.insert(args.end(), {"-frames:a", "1", "-f", format, "-y", "/dev/null"});
+    const tool::Captured run = tool::runCaptured(ffmpegProgram, args);
+    if (!run.spawnError.empty()) {
+        error("cannot run " + ffmpegProgram + ": " + run.spawnError);
+        return false;
+    }
+    if (run.status.ok() || tool::stopSignal() != 0)
+        return true;
+    const std::vector<std::string> lines = errorLines(run.err);
+    const std::string first = lines.empty() ? std::string("ffmpeg failed") : lines.front();
+    const std::string all = joined(lines);
+    if (all.find("matches no streams") != std::string::npos) {
+        error("'" + audioSource + "' has no audio track");
+    } else if (all.find("not currently supported in container") != std::string::npos) {
+        // "Could not find tag for codec pcm_s16le in stream #0, codec not currently ..."
+        std::string codec;
+        const size_t at = all.find("for codec ");
+        if (at != std::string::npos)
+            codec = " (" + all.substr(at + 10, all.find(' ', at + 10) - at - 10) + ")";
+        error("the audio of '" + audioSource + "'" + codec +
+              " cannot be copied into an .mp4 file; choose mp3 or alac audio, or an .mkv "
+              "destination");
+    } else {
+        error("cannot use the audio of '" + audioSource + "': " + first);
+    }
+    return false;
+}
+
+// Where x264 keeps the first pass's analysis for this destination: the same name for both
+// passes, different for every destination, in a directory only this user can enter.
+std::optional<std::string> privateStatsPath(const std::string &destination)
+{
+    const std::string dir =
+        tool::temporaryDirectory() + "/tessor-" + std::to_string(static_cast<long>(::getuid()));
+    if (::mkdir(dir.c_str(), 0700) < 0 && errno != EEXIST) {
+        error("cannot create the directory '" + dir +
+              "' for the two-pass statistics: " + tool::errnoText(errno));
+        return std::nullopt;
+    }
+    struct stat st {
+    };
+    if (::lstat(dir.c_str(), &st) < 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
+        (st.st_mode & 077) != 0) {
+        error("'" + dir + "' is not a private directory of this user; remove it and try again");
+        return std::nullopt;
+    }
+
+    std::string absolute;
+    char resolved[PATH_MAX];
+    if (::realpath(tool::directoryOf(destination).c_str(), resolved) != nullptr) {
+        absolute = std::string(resolved) + "/" + tool::fileNameOf(destination);
+    } else if (!destination.empty() && destination.front() == '/') {
+        absolute = destination;
+    } else {
+        char cwd[PATH_MAX];
+        absolute = (::getcwd(cwd, sizeof cwd) != nullptr ? std::string(cwd) : std::string()) + "/" +
+                   destination;
+    }
+    // FNV-1a: a stable name from the destination's absolute path.
+    unsigned long long hash = 1469598103934665603ULL;
+    for (unsigned char c : absolute) {
+        hash ^= c;
+        hash *= 1099511628211ULL;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "/x264-%016llx.stats", hash);
+    return dir + name;
+}
+
+void removeStats(const std::string &stats, bool partialOnly)
+{
+    for (const char *suffix : {".temp", ".mbtree.temp"})
+        ::unlink((stats + suffix).c_str());
+    if (!partialOnly) {
+        ::unlink(stats.c_str());
+        ::unlink((stats + ".mbtree").c_str());
+    }
+}
+
+long long fileSize(const std::string &path)
+{
+    struct stat st {
+    };
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+}
+
+// x264 tells its own errors, except one: when writing fails part-way (a full disk, say) it
+// prints only "aborted at input frame" and its closing lines. A file it had begun to write is
+// the sign of that case; a signal is one it never reports.
+void reportEncoderFailure(const tool::ChildStatus &status, const std::string &written,
+                          const std::string &destination)
+{
+    if (!status.exited) {
+        error("the encoder stopped on signal " + std::to_string(status.signal) + " (" +
+              strsignal(status.signal) + "); '" + destination + "' was not written");
+        return;
+    }
+    if (written.empty() || fileSize(written) <= 0)
+        return;
+    std::string reason;
+    struct statvfs fs {
+    };
+    if (::statvfs(tool::directoryOf(written).c_str(), &fs) == 0 && fs.f_bavail == 0)
+        reason = ": the disk is full";
+    error("the encode stopped before the end" + reason + "; '" + destination + "' was not written");
+}
+
+double parseDuration(const std::string &log)
+{
+    double longest = 0;
+    size_t at = 0;
+    while ((at = log.find("Duration: ", at)) != std::string::npos) {
+        at += 10;
+        int h = 0, m = 0;
+        double s = 0;
+        if (std::sscanf(log.c_str() + at, "%d:%d:%lf", &h, &m, &s) == 3)
+            longest = std::max(longest, h * 3600.0 + m * 60.0 + s);
+    }
+    return longest;
+}
+
+// Muxes x264's video and, when asked, the audio into `target`, printing "x264 remux: N%"
+// lines as ffmpeg reports its progress.
+bool remux(const std::string &video, const std::optional<std::string> &audioSource,
+           const std::vector<std::string> &codecArgs, const std::string &format,
+           const std::string &target, const std::string &destination)
+{
+    std::vector<std::string> args = {"-nostdin",
+                                     "-hide_banner",
+                                     "-loglevel",
+                                     "repeat+level+info",
+                                     "-nostats",
+                                     "-progress",
+                                     "pipe:3",
+                                     "-stats_period",
+                                     "0.25",
+                                     "-i",
+                                     tool::ffmpegPath(video)};
+    if (audioSource)
+        args.insert(args.end(), {"-i", tool::ffmpegPath(*audioSource)});
+    args.insert(args.end(), {"-map", "0:v:0"});
+    if (audioSource)
+        args.insert(args.end(), {"-map", "1:a:0"});
+    args.insert(args.end(), {"-c:v", "copy"});
+    args.insert(args.end(), codecArgs.begin(), codecArgs.end());
+    args.insert(args.end(), {"-f", format, "-y", tool::ffmpegPath(target)});
+
+    int log[2], progress[2];
+    if (::pipe2(log, O_CLOEXEC) < 0 || ::pipe2(progress, O_CLOEXEC) < 0) {
+        error("cannot start the remux: " + tool::errnoText(errno));
+        return false;
+    }
+    const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    tool::say("x264 remux: 0%");
+    std::string spawnError;
+    const pid_t pid =
+        tool::spawn(ffmpegProgram, args,
+                    {{devNull, 0}, {devNull, 1}, {log[1], 2}, {progress[1], 3}}, spawnError);
+    ::close(devNull);
+    ::close(log[1]);
+    ::close(progress[1]);
+    if (pid < 0) {
+        ::close(log[0]);
+        ::close(progress[0]);
+        error("cannot run " + ffmpegProgram + ": " + spawnError);
+        return false;
+    }
+
+    std::string logText, pending;
+    int shown = 0;
+    auto onProgress = [&](std::string_view data) {
+        pending.append(data);
+        size_t end;
+        while ((end = pending.find('\n')) != std::string::npos) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (line.rfind("out_time_us=", 0) != 0)
+                continue;
+            const double seconds = std::atof(line.c_str() + 12) / 1e6;
+            const double total = parseDuration(logText);
+            if (total <= 0)
+                continue;
+            const int percent = std::min(99, static_cast<int>(seconds * 100 / total));
+            if (percent > shown) {
+                shown = percent;
+                tool::say("x264 remux: " + std::to_string(percent) + "%");
+            }
+        }
+    };
+    const tool::ChildStatus status = tool::waitChild(
+        pid, {{log[0], [&](std::string_view s) { logText.append(s); }}, {progress[0], onProgress}});
+    if (tool::stopSignal() != 0)
+        return false;
+    if (!status.ok()) {
+        const std::vector<std::string> lines = errorLines(logText);
+        error("writing '" + destination +
+              "' failed: " + (lines.empty() ? std::string("ffmpeg stopped") : lines.front()));
+        return false;
+    }
+    tool::say("x264 remux: 100%");
+    return true;
+}
+
+[[noreturn]] void stop(int sig, const std::optional<std::string> &stats, bool allStats)
+{
+    if (stats)
+        removeStats(*stats, !allStats);
+    tool::exitBySignal(sig);
+}
+
+int run(const std::vector<std::string> &args)
+{
+    Request request;
+    if (!parse(args, request))
+        return 1;
+
+    if (!request.output) {
+        // Nothing to write (--help, --version, a mistake): x264 answers for itself.
+        std::vector<std::string> x264Args = request.x264Args;
+        if (request.source)
+            x264Args.push_back(*request.source);
+        std::string spawnError;
+        tool::execInPlace(x264Program, x264Args, spawnError);
+        error("cannot run " + x264Program + ": " + spawnError);
+        return 127;
+    }
+    const std::string destination = *request.output;
+    const std::string source = *request.source;
+    const bool firstPass = request.pass == "1";
+    const bool lastPass = !request.pass.empty() && request.pass != "1" && request.pass != "3";
+
+    std::vector<std::string> x264Args = request.x264Args;
+    std::optional<std::string> stats;
+    if (!request.pass.empty() && !request.userStats) {
+        stats = privateStatsPath(destination);
+        if (!stats)
+            return 1;
+        x264Args.insert(x264Args.end(), {"--stats", *stats});
+    }
+
+    auto runX264 = [&](const std::string &output) {
+        std::vector<std::string> full = x264Args;
+        full.insert(full.end(), {"-o", output, tool::plainPath(source)});
+        std::string spawnError;
+        const pid_t pid = tool::spawn(x264Program, full, {}, spawnError);
+        if (pid < 0) {
+            error("cannot run " + x264Program + ": " + spawnError);
+            return tool::ChildStatus{true, 127, 0};
+        }
+        return tool::waitChild(pid, {});
+    };
+
+    if (firstPass) {
+        // Pass 2 needs the statistics alone: no audio, no container, nothing at the
+        // destination.
+        if (const int sig = tool::stopSignal())
+            stop(sig, stats, true);
+        const tool::ChildStatus status = runX264("/dev/null");
+        if (const int sig = tool::stopSignal())
+            stop(sig, stats, true);
+        if (stats)
+            removeStats(*stats, true);
+        if (!status.exited)
+            reportEncoderFailure(status, {}, destination);
+        return status.exited ? status.code : 1;
+    }
+
+    // From here on the private statistics go whatever happens, once pass 2 is over.
+    const std::optional<std::string> doneStats = lastPass ? stats : std::nullopt;
+    auto finish = [&](int code) {
+        tool::removeTemporaries();
+        if (doneStats)
+            removeStats(*doneStats, false);
+        return code;
+    };
+
+    const std::string name = tool::fileNameOf(destination);
+    if (name.empty() || name == "." || name == "..") {
+        error("the destination '" + destination + "' is not a file name");
+        return finish(1);
+    }
+    const std::string ext = tool::lowerExtension(destination);
+    const bool audio = request.acodec != "none";
+    std::vector<std::string> codecArgs;
+    if (audio && !audioCodecArgs(request, codecArgs))
+        return finish(1);
+    if (!audio && (request.audioFile || request.audioQuality || request.audioBitrate))
+        warning("audio options without --acodec copy, mp3 or alac; no audio written");
+    if (audio && ext != "mkv" && ext != "mp4") {
+        error("audio needs an .mkv or .mp4 destination, not '" + destination + "'");
+        return finish(1);
+    }
+    const bool needsMux = audio || ext == "mp4";
+    const std::string format = ext == "mp4" ? "mp4" : "matroska";
+    const std::optional<std::string> audioSource =
+        audio ? std::optional<std::string>(request.audioFile.value_or(source)) : std::nullopt;
+
+    if (audioSource && !checkAudio(*audioSource, format, codecArgs))
+        return finish(1);
+    if (const int sig = tool::stopSignal())
+        stop(sig, doneStats, true);
+
+    const std::string directory = tool::directoryOf(destination);
+    std::string createError;
+    const std::string videoSuffix =
+        needsMux ? ".mkv" : (ext.empty() ? std::string() : name.substr(name.rfind('.')));
+    const std::optional<std::string> video =
+        tool::createTemporaryIn(directory, videoSuffix, createError);
+    if (!video) {
+        error("cannot write in '" + directory + "': " + createError);
+        return finish(1);
+    }
+
+    const tool::ChildStatus encoded = runX264(*video);
+    if (const int sig = tool::stopSignal())
+        stop(sig, doneStats, true);
+    if (!encoded.ok()) {
+        reportEncoderFailure(encoded, *video, destination);
+        return finish(encoded.exited && encoded.code != 0 ? encoded.code : 1);
+    }
+
+    std::string finished = *video;
+    if (needsMux) {
+        const std::optional<std::string> muxed =
+            tool::createTemporaryIn(directory, "." + ext, createError);
+        if (!muxed) {
+            error("cannot write in '" + directory + "': " + createError);
+            return finish(1);
+        }
+        const bool ok = remux(*video, audioSource, codecArgs, format, *muxed, destination);
+        if (const int sig = tool::stopSignal())
+            stop(sig, doneStats, true);
+        if (!ok)
+            return finish(1);
+        finished = *muxed;
+    }
+
+    if (const int sig = tool::stopSignal())
+        stop(sig, doneStats, true);
+    if (::rename(finished.c_str(), destination.c_str()) < 0) {
+        error("cannot write '" + destination + "': " + tool::errnoText(errno));
+        return finish(1);
+    }
+    tool::forgetTemporary(finished);
+    return finish(0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    tool::initSignals();
+    return run(std::vector<std::string>(argv + 1, argv + argc));
+}
