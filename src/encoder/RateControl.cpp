@@ -1,10 +1,115 @@
+#include "controller/ControllerState.h"
 #include "controller/TessorController.h"
+#include "platform/DiagnosticLog.h"
+#include "platform/PopUp.h"
+#include "platform/Stepper.h"
+#include "platform/TextReadings.h"
 
-// Not built yet.
-void TessorController::changeRateMode(QObject *) {}
-void TessorController::updateQuantStepper() {}
-void TessorController::quantStepperSet(QObject *) {}
-void TessorController::sarxStepperSet(QObject *) {}
-void TessorController::updateSARXStepper() {}
-void TessorController::saryStepperSet(QObject *) {}
-void TessorController::updateSARYStepper() {}
+#include <QLabel>
+#include <QLineEdit>
+#include <optional>
+
+namespace
+{
+
+const QString quantizerCaption = QStringLiteral("Quantizer:");
+const QString bitrateCaption = QStringLiteral("Bitrate:");
+
+// A stepper action comes either from the stepper or from its field (editingFinished), and
+// both read as an integer the same way the form reads any number. Anything else sent it by
+// mistake and has no value to offer.
+std::optional<int> senderIntValue(QObject *sender)
+{
+    if (auto *stepper = qobject_cast<Stepper *>(sender))
+        return stepper->intValue();
+    if (auto *field = qobject_cast<QLineEdit *>(sender))
+        return TextReadings::intValue(field->text());
+    return std::nullopt;
+}
+
+// The value field and its stepper always show the same integer, and the field's text is
+// replaced by it, so "23.9" becomes "23" once taken.
+void showPairValue(QLineEdit *field, Stepper *stepper, int value)
+{
+    field->setText(QString::number(value));
+    stepper->setIntValue(value);
+}
+
+void setRateStepper(Stepper *stepper, double maximum, int value)
+{
+    stepper->setMaxValue(maximum);
+    stepper->setMinValue(0);
+    stepper->setIncrement(1);
+    stepper->setIntValue(value);
+}
+
+} // namespace
+
+// CRF mode and bitrate mode share one field; the caption says which value the field holds
+// now, so a switch puts that value aside and brings back the other mode's. Only a caption
+// naming the other mode triggers a switch: re-choosing the shown mode, or a caption that
+// names neither, changes nothing.
+void TessorController::changeRateMode(QObject *)
+{
+    ControllerState &state = controllerState();
+    const int tag = encodeMode->selectedTag();
+    const QString caption = quantLabel->text();
+
+    if (tag == 0 && caption == bitrateCaption) {
+        DiagnosticLog::write(QStringLiteral("Shifing to CRF Mode..."));
+        const int leftBitrate = TextReadings::intValue(quantizer->text());
+        quantLabel->setText(quantizerCaption);
+        quantizer->setText(QString::number(state.savedQuantizer));
+        setRateStepper(quantStepper, 51, state.savedQuantizer);
+        state.savedBitrate = leftBitrate;
+    } else if (tag != 0 && caption == quantizerCaption) {
+        DiagnosticLog::write(QStringLiteral("Shifing to Bitrate Mode..."));
+        const int leftQuantizer = TextReadings::intValue(quantizer->text());
+        quantLabel->setText(bitrateCaption);
+        quantizer->setText(QString::number(state.savedBitrate));
+        setRateStepper(quantStepper, 1000000, state.savedBitrate);
+        state.savedQuantizer = leftQuantizer;
+    }
+}
+
+void TessorController::quantStepperSet(QObject *sender)
+{
+    const std::optional<int> value = senderIntValue(sender);
+    if (!value)
+        return;
+    controllerState().quantStepperValue = *value;
+    updateQuantStepper();
+}
+
+void TessorController::updateQuantStepper()
+{
+    showPairValue(quantizer, quantStepper, controllerState().quantStepperValue);
+}
+
+void TessorController::sarxStepperSet(QObject *sender)
+{
+    const std::optional<int> value = senderIntValue(sender);
+    if (!value)
+        return;
+    controllerState().sarXValue = *value;
+    updateSARXStepper();
+}
+
+void TessorController::updateSARXStepper()
+{
+    showPairValue(SARXField, SARXStepper, controllerState().sarXValue);
+}
+
+void TessorController::saryStepperSet(QObject *sender)
+{
+    const std::optional<int> value = senderIntValue(sender);
+    if (!value)
+        return;
+    controllerState().sarYValue = *value;
+    updateSARYStepper();
+}
+
+void TessorController::updateSARYStepper()
+{
+    showPairValue(SARYField, SARYStepper, controllerState().sarYValue);
+}
