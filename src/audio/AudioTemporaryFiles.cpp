@@ -23,7 +23,12 @@ constexpr int maximumDraws = 100;
 Pair create()
 {
     Pair pair;
-    const QString directory = QDir::tempPath();
+    QString directory = QDir::tempPath();
+    // Qt gives an empty path when TMPDIR names no existing directory; the files must then
+    // fail to be made there rather than land in the working directory.
+    if (directory.isEmpty())
+        directory = QDir::cleanPath(qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp")));
+    pair.directory = directory;
     const QByteArray pattern =
         QFile::encodeName(QDir(directory).filePath(QStringLiteral("Tessor.XXXXXX.aiff")));
     for (int draw = 0; draw < maximumDraws; ++draw) {

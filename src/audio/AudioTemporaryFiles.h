@@ -8,9 +8,10 @@ namespace AudioTemporaryFiles
 {
 
 struct Pair {
-    QString aiffPath; // <tmp>/Tessor.XXXXXX.aiff
-    QString aacPath;  // the same name ending in .aac
-    QString error;    // why the pair could not be made, when aiffPath is empty
+    QString aiffPath;  // <tmp>/Tessor.XXXXXX.aiff
+    QString aacPath;   // the same name ending in .aac
+    QString directory; // where they were to be made
+    QString error;     // why the pair could not be made, when aiffPath is empty
 };
 
 // Creates both files empty (mode 0600) under fresh names. The AAC name is reserved as well:

@@ -43,7 +43,7 @@ QStringList afconvertArguments(int mode, const PopUp *quality, const QString &aa
         // The menu's titles are kilobits per second; afconvert takes bits per second.
         arguments << "-d"
                   << "aac"
-                  << "-b" << QStringLiteral("%1000").arg(quality->titleOfSelectedItem());
+                  << "-b" << quality->titleOfSelectedItem() + QStringLiteral("000");
     }
     arguments << "-o" << aacPath << aiffPath;
     return arguments;
@@ -79,7 +79,7 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
                        QStringLiteral("The temporary file could not be created in %1: %2. "
                                       "Make room there, or set TMPDIR to a writable "
                                       "directory and start Tessor again.")
-                           .arg(QDir::toNativeSeparators(QDir::tempPath()), files.error));
+                           .arg(QDir::toNativeSeparators(files.directory), files.error));
         return {};
     }
     auto cannotStart = [&](const QString &program, const QString &reason) {

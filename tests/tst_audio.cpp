@@ -1,0 +1,427 @@
+// The AAC pre-encode through avconv and afconvert, the files it leaves (and stops leaving),
+// its failures, and the audio mode popup's quality menus.
+
+#include "app/ApplicationBuilder.h"
+#include "controller/TessorController.h"
+#include "platform/Bundle.h"
+#include "platform/Menu.h"
+#include "platform/PopUp.h"
+
+#include <MediaFixtures.h>
+#include <ModalAnswerer.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace
+{
+
+const QString progressLines = QStringLiteral("Audio conversion pass 1...\nPass 1 complete!\n"
+                                             "Audio conversion pass 2...Audio encoding complete!");
+
+enum class Tool {
+    Fake,    // records its arguments and writes a small output file
+    Real,    // records its arguments, then runs the real converter of the build
+    Broken,  // an executable file the system cannot start
+    Missing, // not in the bundle at all
+};
+
+// Arguments a recording tool received, in order.
+QStringList recorded(const QString &log)
+{
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList args;
+    const QList<QByteArray> parts = file.readAll().split('\0');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i)
+        args << QString::fromUtf8(parts[i]);
+    return args;
+}
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
+QStringList entries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+}
+
+void select(PopUp *popup, int tag)
+{
+    QVERIFY2(popup->selectItemWithTag(tag), qPrintable(QString("no item with tag %1").arg(tag)));
+}
+
+void chooseAudioMode(TessorController *c, int tag)
+{
+    select(c->audioMode, tag);
+    c->changeAudioMode(c->audioMode);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Tool)
+
+class AudioTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void converterArguments_data();
+    void converterArguments();
+    void realConverters_data();
+    void realConverters();
+    void twoCallsTwoFiles();
+    void cannotConvert_data();
+    void cannotConvert();
+    void afconvertFoundOnPathFirst();
+    void scrollRunsWhileConvertersRun();
+    void changeAudioMode_data();
+    void changeAudioMode();
+
+private:
+    // Puts a tool of the given kind at dir/name; a recording one logs to <logs>/<name>.args.
+    void install(const QString &dir, const QString &name, Tool kind);
+    QString log(const QString &name) const { return m_logs->filePath(name + ".args"); }
+    QString tmp() const { return m_tmp->path(); }
+
+    Application m_app;
+    TessorController *c = nullptr;
+    QByteArray m_originalTmpdir;
+    QByteArray m_originalPath;
+    std::unique_ptr<QTemporaryDir> m_bundle;
+    std::unique_ptr<QTemporaryDir> m_logs;
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    // A source whose name holds blanks and both kinds of quote.
+    QString m_source;
+};
+
+void AudioTest::initTestCase()
+{
+    m_originalTmpdir = qgetenv("TMPDIR");
+    m_originalPath = qgetenv("PATH");
+}
+
+void AudioTest::init()
+{
+    qputenv("TMPDIR", m_originalTmpdir);
+    m_bundle = std::make_unique<QTemporaryDir>();
+    m_logs = std::make_unique<QTemporaryDir>();
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_bundle->isValid() && m_logs->isValid() && m_tmp->isValid());
+    m_source = m_logs->filePath("my \"clip\" it's here.mka");
+    qputenv("TMPDIR", QFile::encodeName(tmp()));
+    Bundle::setDirectory(m_bundle->path());
+    m_app = buildApplication();
+    c = m_app.controller;
+}
+
+void AudioTest::cleanup()
+{
+    c->removeAudioTemporaries();
+    destroyApplication(m_app);
+    Bundle::setDirectory({});
+    qputenv("PATH", m_originalPath);
+    // Whatever happened, the temporary directory holds nothing of ours afterwards.
+    QCOMPARE(entries(tmp()), {});
+    qputenv("TMPDIR", m_originalTmpdir);
+}
+
+void AudioTest::install(const QString &dir, const QString &name, Tool kind)
+{
+    if (kind == Tool::Missing)
+        return;
+    QByteArray script = "#!/bin/sh\n";
+    if (kind == Tool::Broken) {
+        script = "#!/nonexistent/interpreter\n";
+    } else {
+        const QByteArray logPath = QFile::encodeName(log(name));
+        script += "printf '%s\\0' \"$@\" > '" + logPath + "'\n";
+        // What the output file looked like when the tool started.
+        script += "eval last=\\${$#}\n";
+        script += "stat -c '%a %s' \"$last\" > '" + logPath + ".stat'\n";
+        if (kind == Tool::Real) {
+            const QString real = QStringLiteral(TESSOR_BUNDLE_DIR "/") + name;
+            QVERIFY2(QFileInfo(real).isExecutable(), qPrintable(real + " has not been built"));
+            script += "exec '" + QFile::encodeName(real) + "' \"$@\"\n";
+        } else if (name == "avconv") {
+            script += "printf FORM > \"$last\"\n";
+        } else {
+            script += "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && out=$2; shift; done\n"
+                      "printf AAC > \"$out\"\n";
+        }
+    }
+    QFile file(QDir(dir).filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(script);
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void AudioTest::converterArguments_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("qualityTag");
+    QTest::addColumn<QStringList>("options");
+
+    // The AAC quality menu's tags and afconvert's "-q" values.
+    const char *values[] = {"0", "32", "64", "96", "127"};
+    for (int tag = 0; tag < 5; ++tag)
+        QTest::addRow("quality item %d", tag)
+            << 0 << tag << QStringList{"-d", "aac", "-q", values[tag]};
+    // Bitrate items are titled in kbit/s (tag 0 is "64", tag 6 "320").
+    QTest::newRow("bitrate 64") << 1 << 0 << QStringList{"-d", "aac", "-b", "64000"};
+    QTest::newRow("bitrate 320") << 1 << 6 << QStringList{"-d", "aac", "-b", "320000"};
+    // Quality item 7 of the MP3 menu has no AAC value: no lone "-q".
+    QTest::newRow("quality outside the table") << 0 << 7 << QStringList{"-d", "aac"};
+    QTest::newRow("not an AAC mode") << 2 << 3 << QStringList{};
+}
+
+void AudioTest::converterArguments()
+{
+    QFETCH(int, mode);
+    QFETCH(int, qualityTag);
+    QFETCH(QStringList, options);
+    install(m_bundle->path(), "avconv", Tool::Fake);
+    install(m_bundle->path(), "afconvert", Tool::Fake);
+    if (qualityTag == 7) {
+        select(c->audioMode, mode); // the quality popup keeps the MP3 menu it started with
+    } else {
+        chooseAudioMode(c, mode);
+    }
+    select(c->audioQuality, qualityTag);
+
+    const QString aac = c->audioEncode(m_source);
+    const QRegularExpression name("^" + QRegularExpression::escape(tmp()) +
+                                  "/Tessor\\.[A-Za-z0-9]{6}\\.aac$");
+    QVERIFY2(name.match(aac).hasMatch(), qPrintable(aac));
+    const QString aiff = aac.chopped(4) + ".aiff";
+
+    QCOMPARE(recorded(log("avconv")), (QStringList{"-i", m_source, aiff}));
+    // avconv was given a new, empty file that only this user can read.
+    QCOMPARE(readAll(log("avconv") + ".stat"), "600 0");
+    QCOMPARE(recorded(log("afconvert")), (options + QStringList{"-o", aac, aiff}));
+    QCOMPARE(c->textWindow->toPlainText(), progressLines);
+
+    // The AIFF is gone as soon as afconvert is done; the AAC waits for the encoder.
+    QCOMPARE(entries(tmp()), {QFileInfo(aac).fileName()});
+    c->removeAudioTemporaries();
+    QCOMPARE(entries(tmp()), {});
+}
+
+void AudioTest::realConverters_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("qualityTag");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("AAC by quality") << 0 << 3 << QStringList{"-d", "aac", "-q", "96"};
+    QTest::newRow("AAC by bitrate") << 1 << 2 << QStringList{"-d", "aac", "-b", "128000"};
+}
+
+void AudioTest::realConverters()
+{
+    QFETCH(int, mode);
+    QFETCH(int, qualityTag);
+    QFETCH(QStringList, options);
+    MediaFixtures::Clip clip;
+    clip.video = false;
+    clip.seconds = 1.0;
+    QVERIFY(MediaFixtures::make(m_source, clip));
+    install(m_bundle->path(), "avconv", Tool::Real);
+    install(m_bundle->path(), "afconvert", Tool::Real);
+    chooseAudioMode(c, mode);
+    select(c->audioQuality, qualityTag);
+
+    const QString aac = c->audioEncode(m_source);
+    QVERIFY(!aac.isEmpty());
+    const QString aiff = aac.chopped(4) + ".aiff";
+    QCOMPARE(recorded(log("avconv")), (QStringList{"-i", m_source, aiff}));
+    QCOMPARE(recorded(log("afconvert")), (options + QStringList{"-o", aac, aiff}));
+
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,channels", "-of",
+                            "default=noprint_wrappers=1", aac});
+    QVERIFY(probe.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+             (QStringList{"codec_name=aac", "channels=2"}));
+    QCOMPARE(entries(tmp()), {QFileInfo(aac).fileName()});
+}
+
+void AudioTest::twoCallsTwoFiles()
+{
+    install(m_bundle->path(), "avconv", Tool::Fake);
+    install(m_bundle->path(), "afconvert", Tool::Fake);
+    chooseAudioMode(c, 0);
+    const QString first = c->audioEncode(m_source);
+    const QString second = c->audioEncode(m_source);
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    QVERIFY(first != second);
+    QVERIFY(QFile::exists(first) && QFile::exists(second));
+    QCOMPARE(entries(tmp()).size(), 2);
+    c->removeAudioTemporaries();
+    QCOMPARE(entries(tmp()), {});
+}
+
+void AudioTest::cannotConvert_data()
+{
+    QTest::addColumn<Tool>("avconv");
+    QTest::addColumn<Tool>("afconvert");
+    QTest::addColumn<bool>("tmpMissing");
+    QTest::addColumn<QString>("mentioned");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<bool>("avconvRan");
+
+    QTest::newRow("avconv missing") << Tool::Missing << Tool::Fake << false << "avconv"
+                                    << "" << false;
+    QTest::newRow("no afconvert anywhere") << Tool::Fake << Tool::Missing << false << "afconvert"
+                                           << "" << false;
+    QTest::newRow("avconv cannot start") << Tool::Broken << Tool::Fake << false << "avconv"
+                                         << "Audio conversion pass 1...\n"
+                                         << false;
+    QTest::newRow("afconvert cannot start")
+        << Tool::Fake << Tool::Broken << false << "afconvert"
+        << "Audio conversion pass 1...\nPass 1 complete!\nAudio conversion pass 2..." << true;
+    QTest::newRow("temporary directory missing")
+        << Tool::Fake << Tool::Fake << true << "No such file or directory"
+        << "" << false;
+}
+
+void AudioTest::cannotConvert()
+{
+    QFETCH(Tool, avconv);
+    QFETCH(Tool, afconvert);
+    QFETCH(bool, tmpMissing);
+    QFETCH(QString, mentioned);
+    QFETCH(QString, view);
+    QFETCH(bool, avconvRan);
+    install(m_bundle->path(), "avconv", avconv);
+    install(m_bundle->path(), "afconvert", afconvert);
+    // Only standard directories on the path, so the bare name finds no other afconvert.
+    qputenv("PATH", "/usr/bin:/bin");
+    const QString gone = QDir(tmp()).filePath("gone");
+    if (tmpMissing)
+        qputenv("TMPDIR", QFile::encodeName(gone));
+    chooseAudioMode(c, 1);
+
+    ModalAnswerer answerer;
+    answerer.clickButton("OK");
+    const QString aac = c->audioEncode(m_source);
+    QVERIFY(aac.isEmpty());
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().constFirst().title, "Audio conversion failed");
+    const QString informative = answerer.seen().constFirst().informativeText;
+    QVERIFY2(informative.contains(mentioned), qPrintable(informative));
+    if (tmpMissing)
+        QVERIFY2(informative.contains(gone), qPrintable(informative));
+    QCOMPARE(c->textWindow->toPlainText(), view);
+    QCOMPARE(QFile::exists(log("avconv")), avconvRan);
+    QVERIFY(!QFile::exists(log("afconvert")));
+
+    qputenv("TMPDIR", QFile::encodeName(tmp()));
+    QCOMPARE(entries(tmp()), {});
+}
+
+void AudioTest::afconvertFoundOnPathFirst()
+{
+    QTemporaryDir onPath;
+    install(m_bundle->path(), "avconv", Tool::Fake);
+    install(onPath.path(), "afconvert", Tool::Fake);
+    qputenv("PATH", QFile::encodeName(onPath.path()) + ':' + m_originalPath);
+    chooseAudioMode(c, 0);
+    ModalAnswerer answerer;
+    answerer.clickButton("OK");
+    const QString aac = c->audioEncode(m_source);
+    QCOMPARE(answerer.seen().size(), 0);
+    QVERIFY(!aac.isEmpty());
+    QCOMPARE(recorded(log("afconvert")).mid(4), (QStringList{"-o", aac, aac.chopped(4) + ".aiff"}));
+}
+
+void AudioTest::scrollRunsWhileConvertersRun()
+{
+    install(m_bundle->path(), "avconv", Tool::Fake);
+    install(m_bundle->path(), "afconvert", Tool::Fake);
+    chooseAudioMode(c, 0);
+    m_app.encodePanel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_app.encodePanel));
+    for (int i = 0; i < 300; ++i)
+        c->textWindow->appendPlainText(QString("earlier line %1").arg(i));
+    QScrollBar *bar = c->textWindow->verticalScrollBar();
+    bar->setValue(0);
+    QVERIFY(bar->maximum() > 0);
+
+    QVERIFY(!c->audioEncode(m_source).isEmpty());
+    // The scroll asked for after the first lines ran while the converters did.
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(c->textWindow->toPlainText().endsWith("earlier line 299" + progressLines));
+    m_app.encodePanel->hide();
+}
+
+void AudioTest::changeAudioMode_data()
+{
+    QTest::addColumn<QList<int>>("modes");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("0") << QList<int>{0} << false << "aacqualityMenu"
+                       << "Quality:";
+    QTest::newRow("1") << QList<int>{1} << false << "aacbitrateMenu"
+                       << "Bitrate:";
+    QTest::newRow("2") << QList<int>{1, 2} << false << "mp3QualityMenu"
+                       << "Quality:";
+    QTest::newRow("3") << QList<int>{3} << false << "mp3bitrateMenu"
+                       << "Bitrate:";
+    QTest::newRow("4 after 0") << QList<int>{0, 4} << true << "aacqualityMenu"
+                               << "Quality:";
+    QTest::newRow("5 after 3") << QList<int>{3, 5} << true << "mp3bitrateMenu"
+                               << "Bitrate:";
+    QTest::newRow("0 to 5 and back to 0")
+        << QList<int>{0, 1, 2, 3, 4, 5, 0} << false << "aacqualityMenu"
+        << "Quality:";
+    QTest::newRow("4 back to 1") << QList<int>{4, 1} << false << "aacbitrateMenu"
+                                 << "Bitrate:";
+    QTest::newRow("unknown tag changes nothing") << QList<int>{1, 9} << false << "aacbitrateMenu"
+                                                 << "Bitrate:";
+    QTest::newRow("unknown tag keeps hidden") << QList<int>{3, 4, 9} << true << "mp3bitrateMenu"
+                                              << "Bitrate:";
+}
+
+void AudioTest::changeAudioMode()
+{
+    QFETCH(QList<int>, modes);
+    QFETCH(bool, hidden);
+    QFETCH(QString, menu);
+    QFETCH(QString, caption);
+    c->audioMode->addItem("Unknown", 9);
+    for (int mode : modes)
+        chooseAudioMode(c, mode);
+
+    QCOMPARE(c->audioQuality->isHidden(), hidden);
+    QCOMPARE(c->audioQualityLabel->isHidden(), hidden);
+    QCOMPARE(c->audioQualityLabel->text(), caption);
+    QVERIFY(c->audioQuality->menu());
+    QCOMPARE(c->audioQuality->menu()->objectName(), menu);
+    const QList<Menu::Item> &items = c->audioQuality->menu()->items();
+    QCOMPARE(c->audioQuality->count(), items.size());
+    for (int i = 0; i < items.size(); ++i)
+        QCOMPARE(c->audioQuality->itemText(i), items[i].title);
+}
+
+QTEST_MAIN(AudioTest)
+#include "tst_audio.moc"
