@@ -152,6 +152,8 @@ private:
     QStringList m_audioTemporaries;
 
     // --- media (media/) ---
+    // Why the last probeMedia call gave no document: the alert the browse actions show.
+    QString m_probeFailure;
 
     // --- rate-control and tuning (encoder/) ---
 };

@@ -1,7 +1,104 @@
+#include "controller/ControllerState.h"
 #include "controller/TessorController.h"
+#include "media/ProbeDocument.h"
+#include "platform/Dialogs.h"
+#include "platform/RadioGroup.h"
+#include "platform/TextReadings.h"
 
-// Not built yet.
-void TessorController::sourceBrowse(QObject *) {}
-void TessorController::audioSourceBrowse(QObject *) {}
-void TessorController::destBrowse(QObject *) {}
-void TessorController::changeContainer(QObject *) {}
+#include <QLineEdit>
+
+namespace
+{
+
+// Tag 1 of the container choice is MP4; every other tag means Matroska.
+bool mp4Chosen(const RadioGroup *containerRadio)
+{
+    return containerRadio->selectedTag() == 1;
+}
+
+// A missing or broken bundled tool is something the user can repair, so it is said rather
+// than passed over; the action still changes nothing.
+void alertProbeFailure(const QString &why)
+{
+    Dialogs::alert(QStringLiteral("Could not read the file"), why);
+}
+
+} // namespace
+
+void TessorController::sourceBrowse(QObject *)
+{
+    const QString path = Dialogs::openFile();
+    if (path.isNull())
+        return;
+    const std::shared_ptr<ProbeDocument> document = probeMedia(path);
+    if (!document) {
+        alertProbeFailure(m_probeFailure);
+        return;
+    }
+    const QList<ProbeDocument::Node> videoTracks = document->nodesForXPath(ProbeQuery::videoTracks);
+    const QList<ProbeDocument::Node> audioTracks = document->nodesForXPath(ProbeQuery::audioTracks);
+    if (videoTracks.isEmpty()) {
+        Dialogs::alert(QStringLiteral("No video stream found"),
+                       QStringLiteral("No video stream was found in the file."));
+        return;
+    }
+
+    // Both sizes are looked at before either is stored, so a track without one leaves the
+    // stored size of the previous source whole.
+    const ProbeDocument::Node &firstVideo = videoTracks.constFirst();
+    const QList<ProbeDocument::Node> heights = firstVideo.nodesForXPath(ProbeQuery::height);
+    const QList<ProbeDocument::Node> widths = firstVideo.nodesForXPath(ProbeQuery::width);
+    if (heights.isEmpty() || widths.isEmpty()) {
+        Dialogs::alert(QStringLiteral("No video size found"),
+                       QStringLiteral("The size of the video stream could not be read."));
+        return;
+    }
+    ControllerState &state = controllerState();
+    state.sourceHeight = pixelSize(heights.constFirst().stringValue());
+    state.sourceWidth = pixelSize(widths.constFirst().stringValue());
+
+    sourceFileBox->setText(path);
+    // Without audio in the source, an audio file chosen earlier stays.
+    if (!audioTracks.isEmpty())
+        audioSourceFileBox->setText(path);
+    const QString base = TextReadings::pathWithoutExtension(path);
+    destFileBox->setText(base + (mp4Chosen(containerRadio) ? QStringLiteral("-export.mp4")
+                                                           : QStringLiteral("-export.mkv")));
+}
+
+void TessorController::audioSourceBrowse(QObject *)
+{
+    const QString path = Dialogs::openFile();
+    if (path.isNull())
+        return;
+    const std::shared_ptr<ProbeDocument> document = probeMedia(path);
+    if (!document) {
+        alertProbeFailure(m_probeFailure);
+        return;
+    }
+    if (document->nodesForXPath(ProbeQuery::audioTracks).isEmpty()) {
+        Dialogs::alert(QStringLiteral("No audio stream found"),
+                       QStringLiteral("No audio stream was found in the file."));
+        return;
+    }
+    audioSourceFileBox->setText(path);
+}
+
+void TessorController::destBrowse(QObject *)
+{
+    // The name is taken as typed: the container is checked when an encode starts.
+    const QString path = Dialogs::saveFile();
+    if (path.isNull())
+        return;
+    destFileBox->setText(path);
+}
+
+void TessorController::changeContainer(QObject *)
+{
+    const QString destination = destFileBox->text();
+    if (destination.isEmpty())
+        return;
+    destFileBox->setText(
+        TextReadings::pathWithoutExtension(destination) +
+        (mp4Chosen(containerRadio) ? QStringLiteral(".mp4") : QStringLiteral(".mkv")));
+}
