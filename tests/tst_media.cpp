@@ -388,6 +388,9 @@ void MediaTest::probeReadsOnlyTheDocumentShape_data()
                              << 0 << 0 << QString();
     QTest::newRow("document on standard error")
         << QByteArray() << document(hd) << 1 << 0 << "1 920 pixels";
+    QTest::newRow("character references are text")
+        << document(videoTrack("1&#32;920&#x20;pixels&lt;&gt;", "576 pixels")) << QByteArray() << 1
+        << 0 << "1 920 pixels<>";
     QTest::newRow("entities left unexpanded")
         << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE Mediainfo [\n"
                       "<!ENTITY w \"1 920 pixels\">\n"
