@@ -434,6 +434,10 @@ void TestTaskWrapper::stopReturnsWhenTheGroupHoldsOn_data()
         << QStringLiteral("trap '' TERM; sleep 300 & echo \"$$ $!\"; exec sleep 300") << false;
     QTest::newRow("grandchild ignores it and keeps the pipe")
         << QStringLiteral("(trap '' TERM; exec sleep 300) & echo \"$$ $!\"; wait") << false;
+    QTest::newRow("both ignore it and have closed their output")
+        << QStringLiteral("trap '' TERM; sleep 300 >/dev/null 2>&1 & echo \"$$ $!\";"
+                          "exec sleep 300 >/dev/null 2>&1")
+        << false;
     QTest::newRow("grandchild in a session of its own keeps the pipe")
         << QStringLiteral("setsid sleep 300 & echo \"$$ $!\"; exec sleep 300") << true;
 }
