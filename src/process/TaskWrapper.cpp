@@ -130,8 +130,9 @@ void TaskWrapper::launch()
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
 
-        // Its own process group, so that a stop reaches whatever the program starts. Our
-        // process ignores SIGPIPE once QProcess has run; the program gets the default back.
+        // Its own process group, so that a stop reaches whatever the program starts. An
+        // ignored signal would survive exec: SIGPIPE is reset so that a writer whose reader
+        // we gave up on ends instead of writing on forever.
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
         sigset_t noSignals;
