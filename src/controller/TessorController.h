@@ -146,6 +146,11 @@ private:
     QString m_x264Path;
 
     // --- encode job state (controller/) ---
+    // Builds the vector of the pass in currentPass and starts its wrapper; ends the job when
+    // the builder gives nothing to run.
+    void startPass();
+    // Marks a stop asked for by a confirmed cancel, so processFinished ends the job.
+    bool m_cancelRequested = false;
 
     // --- audio pre-encode state (audio/) ---
     // AAC files handed to encoder passes that have not ended yet.
