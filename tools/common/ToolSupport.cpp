@@ -190,9 +190,9 @@ std::optional<std::string> createTemporaryIn(const std::string &directory,
 }
 
 pid_t spawn(const std::string &program, const std::vector<std::string> &args,
-            const std::vector<Redirect> &redirects, std::string &error)
+            const std::vector<Redirect> &redirects, std::string &error, const std::string &argv0)
 {
-    std::vector<char *> argv = argvOf(program, args);
+    std::vector<char *> argv = argvOf(argv0.empty() ? program : argv0, args);
     int status[2];
     if (::pipe2(status, O_CLOEXEC) < 0) {
         error = errnoText(errno);
@@ -242,9 +242,9 @@ pid_t spawn(const std::string &program, const std::vector<std::string> &args,
 }
 
 void execInPlace(const std::string &program, const std::vector<std::string> &args,
-                 std::string &error)
+                 std::string &error, const std::string &argv0)
 {
-    std::vector<char *> argv = argvOf(program, args);
+    std::vector<char *> argv = argvOf(argv0.empty() ? program : argv0, args);
     restoreDefaultSignals();
     ::execv(program.c_str(), argv.data());
     error = errnoText(errno);

@@ -53,14 +53,16 @@ struct Redirect {
 
 // Starts `program` (an absolute path) with `args` as argv[1..]. Descriptors not redirected are
 // inherited, except ours marked close-on-exec. The child gets default signal handling and is
-// killed if this program dies. Returns the pid, or -1 with `error` set when it could not run.
+// killed if this program dies. `argv0`, when given, is the name the child sees for itself.
+// Returns the pid, or -1 with `error` set when it could not run.
 pid_t spawn(const std::string &program, const std::vector<std::string> &args,
-            const std::vector<Redirect> &redirects, std::string &error);
+            const std::vector<Redirect> &redirects, std::string &error,
+            const std::string &argv0 = {});
 
 // Runs execv in place of this program, with default signal handling restored. Returns only on
 // failure, with `error` set.
 void execInPlace(const std::string &program, const std::vector<std::string> &args,
-                 std::string &error);
+                 std::string &error, const std::string &argv0 = {});
 
 // A pipe end to read while a child runs; `onData` gets each read as it comes.
 struct Reader {

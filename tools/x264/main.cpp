@@ -462,7 +462,11 @@ bool remux(const std::string &video, const std::optional<std::string> &audioSour
         pid, {{log[0], [&](std::string_view s) { logText.append(s); }}, {progress[0], onProgress}});
     if (tool::stopSignal() != 0)
         return false;
-    if (!status.ok()) {
+    // ffmpeg 5.1 exits with 0 when the last writes fail (a full disk, say), having printed
+    // one of these; the file it leaves is cut short.
+    const bool lastWriteFailed = logText.find("Error writing trailer") != std::string::npos ||
+                                 logText.find("Error closing file") != std::string::npos;
+    if (!status.ok() || lastWriteFailed) {
         const std::vector<std::string> lines = errorLines(logText);
         error("writing '" + destination +
               "' failed: " + (lines.empty() ? std::string("ffmpeg stopped") : lines.front()));
@@ -479,7 +483,7 @@ bool remux(const std::string &video, const std::optional<std::string> &audioSour
     tool::exitBySignal(sig);
 }
 
-int run(const std::vector<std::string> &args)
+int run(const std::string &argv0, const std::vector<std::string> &args)
 {
     Request request;
     if (!parse(args, request))
@@ -491,7 +495,7 @@ int run(const std::vector<std::string> &args)
         if (request.source)
             x264Args.push_back(*request.source);
         std::string spawnError;
-        tool::execInPlace(x264Program, x264Args, spawnError);
+        tool::execInPlace(x264Program, x264Args, spawnError, argv0);
         error("cannot run " + x264Program + ": " + spawnError);
         return 127;
     }
@@ -513,7 +517,8 @@ int run(const std::vector<std::string> &args)
         std::vector<std::string> full = x264Args;
         full.insert(full.end(), {"-o", output, tool::plainPath(source)});
         std::string spawnError;
-        const pid_t pid = tool::spawn(x264Program, full, {}, spawnError);
+        // x264 names itself by argv[0] in some messages; they read as if it ran in our place.
+        const pid_t pid = tool::spawn(x264Program, full, {}, spawnError, argv0);
         if (pid < 0) {
             error("cannot run " + x264Program + ": " + spawnError);
             return tool::ChildStatus{true, 127, 0};
@@ -621,5 +626,5 @@ int run(const std::vector<std::string> &args)
 int main(int argc, char **argv)
 {
     tool::initSignals();
-    return run(std::vector<std::string>(argv + 1, argv + argc));
+    return run(argc > 0 ? argv[0] : "x264", std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,0 +1,743 @@
+// The bundled tools run for real on tiny clips: every kind of vector the command-line builder
+// makes gives a playable file (checked with mediainfo), refusals come as one "[error]" line
+// and leave nothing behind, a stop leaves no process and no temporary file, odd file names
+// get through, and the probe, avconv and afconvert keep their contracts.
+
+#include <MediaFixtures.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+QString tool(const QString &name)
+{
+    return QStringLiteral(TESSOR_BUNDLE_DIR "/") + name;
+}
+
+struct Run {
+    int exitCode = -1;
+    bool crashed = false;
+    QByteArray output; // standard output and error merged, as the app reads them
+    QByteArray err;    // standard error alone, when asked to keep it apart
+};
+
+Run runProgram(const QString &program, const QStringList &args, const QString &workDir = {},
+               bool separateChannels = false)
+{
+    QProcess process;
+    if (!separateChannels)
+        process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!workDir.isEmpty())
+        process.setWorkingDirectory(workDir);
+    process.start(program, args);
+    Run run;
+    if (!process.waitForFinished(300000)) {
+        process.kill();
+        process.waitForFinished();
+        qWarning() << "did not finish:" << program << args;
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.output = process.readAllStandardOutput();
+    if (separateChannels)
+        run.err = process.readAllStandardError();
+    return run;
+}
+
+Run runTool(const QString &name, const QStringList &args, const QString &workDir = {})
+{
+    return runProgram(tool(name), args, workDir);
+}
+
+// One mediainfo field through the bundled tool (which passes --Inform through unchanged).
+QString info(const QString &file, const QString &field)
+{
+    return QString::fromUtf8(runTool("mediainfo", {"--Inform=" + field, file}).output).trimmed();
+}
+
+// Everything this layer might leave behind in `dir`.
+QStringList leftovers(const QString &dir)
+{
+    return QDir(dir).entryList({".tessor-*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QStringList allEntries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                               QDir::NoDotAndDotDot);
+}
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+int count(const QByteArray &haystack, const QByteArray &needle)
+{
+    return static_cast<int>(haystack.count(needle));
+}
+
+// The lines of the merged output that hold `needle` (x264's progress ends in a carriage
+// return, so both breaks split).
+QList<QByteArray> linesWith(const QByteArray &output, const QByteArray &needle)
+{
+    QList<QByteArray> found;
+    QByteArray text = output;
+    text.replace('\r', '\n');
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.contains(needle))
+            found << line;
+    }
+    return found;
+}
+
+// A tmpfs of `kib` KiB mounted for the life of this object, when the system lets us.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &dir, int kib) : m_dir(dir)
+    {
+        if (geteuid() != 0)
+            return;
+        QProcess mount;
+        mount.start("mount", {"-t", "tmpfs", "-o", QString("size=%1k").arg(kib), "tmpfs", dir});
+        m_mounted = mount.waitForFinished(20000) && mount.exitCode() == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute("umount", {m_dir});
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_dir;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+class ToolsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void encode_data();
+    void encode();
+    void twoPassFromReadOnlyDirectory();
+    void x264ArgumentsPassUnchanged();
+    void refusals_data();
+    void refusals();
+    void fullDisk_data();
+    void fullDisk();
+    void stop_data();
+    void stop();
+    void hostileNames_data();
+    void hostileNames();
+
+    void mediainfoPrintsTheProbeShape();
+    void avconvOverwritesWithoutAsking();
+    void afconvert_data();
+    void afconvert();
+    void afconvertRefusals_data();
+    void afconvertRefusals();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    // A fresh directory for one case's destinations.
+    QString freshDir();
+    // The per-user directory the two-pass statistics go to.
+    QString statsDir() const
+    {
+        return m_tmp->filePath(QString("tessor-%1").arg(static_cast<long>(getuid())));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    QByteArray m_originalTmpdir;
+    int m_fresh = 0;
+    QString m_source;    // 320x240, 2 s, MPEG-4 video and AAC audio
+    QString m_silent;    // video only
+    QString m_pcmSource; // PCM audio in Matroska: not allowed in .mp4
+    QString m_wav;       // audio only, PCM
+    QString m_aac;       // AAC (ADTS) made by the bundled afconvert
+    QString m_longWav;   // ten minutes of low-rate audio: a remux long enough to stop
+};
+
+void ToolsTest::initTestCase()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid() && m_tmp->isValid());
+    // The tools put their private files in TMPDIR: a directory of our own shows any left.
+    m_originalTmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_tmp->path()));
+
+    using MediaFixtures::Clip;
+    m_source = path("source.mp4");
+    QVERIFY(MediaFixtures::make(m_source, Clip{}));
+    Clip silent;
+    silent.audio = false;
+    m_silent = path("silent.mp4");
+    QVERIFY(MediaFixtures::make(m_silent, silent));
+    Clip pcm;
+    pcm.audioCodec = "pcm_s16le";
+    m_pcmSource = path("pcm.mkv");
+    QVERIFY(MediaFixtures::make(m_pcmSource, pcm));
+    Clip wav;
+    wav.video = false;
+    wav.audioCodec = "pcm_s16le";
+    m_wav = path("audio.wav");
+    QVERIFY(MediaFixtures::make(m_wav, wav));
+    Clip longWav;
+    longWav.video = false;
+    longWav.seconds = 600;
+    longWav.sampleRate = 8000;
+    longWav.audioChannels = 1;
+    longWav.audioCodec = "pcm_u8";
+    m_longWav = path("long.wav");
+    QVERIFY(MediaFixtures::make(m_longWav, longWav));
+
+    m_aac = path("audio.aac");
+    const Run made = runTool("afconvert", {"-d", "aac", "-q", "64", "-o", m_aac, m_wav});
+    QVERIFY2(made.exitCode == 0, made.output.constData());
+}
+
+void ToolsTest::cleanup()
+{
+    // Whatever a case did, the private statistics never outlive it.
+    const QStringList stats = QDir(statsDir()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(stats.isEmpty(), qPrintable(stats.join(", ")));
+}
+
+void ToolsTest::cleanupTestCase()
+{
+    qputenv("TMPDIR", m_originalTmpdir);
+}
+
+QString ToolsTest::freshDir()
+{
+    const QString dir = path(QString("case%1").arg(++m_fresh));
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void ToolsTest::encode_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("audioFormat"); // empty: no audio track
+
+    const QString aac = path("audio.aac"), wav = path("audio.wav");
+    QTest::newRow("mkv, no audio option") << "out.mkv" << QStringList{} << "";
+    QTest::newRow("mkv, none") << "out.mkv" << QStringList{"--acodec", "none"} << "";
+    QTest::newRow("mp4, none") << "out.mp4" << QStringList{"--acodec", "none"} << "";
+    QTest::newRow("MP4 in capitals") << "OUT.MP4" << QStringList{"--acodec", "none"} << "";
+    QTest::newRow("mkv, copy from source") << "out.mkv" << QStringList{"--acodec", "copy"} << "AAC";
+    QTest::newRow("mp4, copy from source") << "out.mp4" << QStringList{"--acodec", "copy"} << "AAC";
+    QTest::newRow("mkv, copy of afconvert's AAC")
+        << "out.mkv" << QStringList{"--acodec", "copy", "--audiofile", aac} << "AAC";
+    QTest::newRow("mp4, copy of afconvert's AAC")
+        << "out.mp4" << QStringList{"--acodec", "copy", "--audiofile", aac} << "AAC";
+    QTest::newRow("mkv, copy of a PCM file")
+        << "out.mkv" << QStringList{"--acodec", "copy", "--audiofile", wav} << "PCM";
+    QTest::newRow("mkv, mp3 by quality")
+        << "out.mkv" << QStringList{"--acodec", "mp3", "--aquality", "4"} << "MPEG Audio";
+    QTest::newRow("mp4, mp3 by quality")
+        << "out.mp4" << QStringList{"--acodec", "mp3", "--aquality", "0"} << "MPEG Audio";
+    QTest::newRow("mkv, mp3 by bitrate")
+        << "out.mkv" << QStringList{"--acodec", "mp3", "--abitrate", "96"} << "MPEG Audio";
+    QTest::newRow("mp4, mp3 by bitrate from another file")
+        << "out.Mp4" << QStringList{"--acodec", "mp3", "--abitrate", "128", "--audiofile", wav}
+        << "MPEG Audio";
+    QTest::newRow("mkv, alac") << "out.mkv" << QStringList{"--acodec", "alac"} << "ALAC";
+    QTest::newRow("mp4, alac") << "out.mp4" << QStringList{"--acodec", "alac"} << "ALAC";
+}
+
+void ToolsTest::encode()
+{
+    QFETCH(QString, destination);
+    QFETCH(QStringList, options);
+    QFETCH(QString, audioFormat);
+
+    const QString dir = freshDir();
+    const QString dest = dir + "/" + destination;
+    QVERIFY(writeText(dest, "an earlier encode")); // replaced only by a whole new file
+    const QStringList args =
+        QStringList{"--crf", "30", "--preset", "ultrafast", "--tune", "default"} + options +
+        QStringList{"-o", dest, m_source};
+    const Run run = runTool("x264", args);
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+    QVERIFY(run.output.contains("encoded 50 frames"));
+    QCOMPARE(count(run.output, "[error]"), 0);
+
+    QCOMPARE(info(dest, "Video;%Format% %Width%x%Height%"), QString("AVC 320x240"));
+    const int duration = info(dest, "General;%Duration%").toInt();
+    QVERIFY2(duration >= 1900 && duration <= 2200, qPrintable(QString::number(duration)));
+    QCOMPARE(info(dest, "Audio;%Format%"), audioFormat);
+    QCOMPARE(info(dest, "General;%AudioCount%"), audioFormat.isEmpty() ? "" : "1");
+    const QString container = destination.endsWith("mkv") ? "Matroska" : "MPEG-4";
+    QCOMPARE(info(dest, "General;%Format%"), container);
+
+    // The remux speaks in its own progress lines, never as "[info]".
+    const bool remuxed = !audioFormat.isEmpty() || container == "MPEG-4";
+    const QList<QByteArray> remuxLines = linesWith(run.output, "remux");
+    QCOMPARE(remuxLines.isEmpty(), !remuxed);
+    for (const QByteArray &line : remuxLines) {
+        QVERIFY2(line.contains('%'), line.constData());
+        QVERIFY2(!line.contains("[info]"), line.constData());
+    }
+    QCOMPARE(leftovers(dir), QStringList{});
+    QCOMPARE(QFileInfo(dest).permissions() & QFile::ReadOther, QFile::ReadOther);
+}
+
+void ToolsTest::twoPassFromReadOnlyDirectory()
+{
+    const QString dir = freshDir();
+    const QString readOnly = freshDir();
+    QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                QFile::ExeOther));
+    const QString dest = dir + "/two pass.mp4";
+    auto pass = [&](const char *n) {
+        return runTool("x264",
+                       {"--bitrate", "200", "--pass", n, "--preset", "ultrafast", "--tune", "film",
+                        "--acodec", "mp3", "--abitrate", "96", "-o", dest, m_source},
+                       readOnly);
+    };
+
+    const Run first = pass("1");
+    QVERIFY2(first.exitCode == 0, first.output.constData());
+    QVERIFY(first.output.contains("encoded 50 frames"));
+    // The first pass writes only its statistics, in its private place.
+    QCOMPARE(allEntries(dir), QStringList{});
+    QVERIFY(linesWith(first.output, "remux").isEmpty());
+    QCOMPARE(QDir(statsDir()).entryList(QDir::Files).size(), 1);
+
+    const Run second = pass("2");
+    QVERIFY2(second.exitCode == 0, second.output.constData());
+    QCOMPARE(count(second.output, "[error]"), 0);
+    QCOMPARE(allEntries(dir), QStringList{"two pass.mp4"});
+    QCOMPARE(info(dest, "Video;%Format% %Width%x%Height%"), QString("AVC 320x240"));
+    QCOMPARE(info(dest, "Audio;%Format%"), QString("MPEG Audio"));
+    // Nothing was written where the app happened to run; cleanup() checks the statistics went.
+    QCOMPARE(allEntries(readOnly), QStringList{});
+
+    // A second pass with no first one is x264's own complaint, and leaves nothing either.
+    const Run orphan = pass("2");
+    QVERIFY(orphan.output.contains("[error]"));
+    QCOMPARE(allEntries(dir), QStringList{"two pass.mp4"});
+}
+
+void ToolsTest::x264ArgumentsPassUnchanged()
+{
+    // x264's own messages come through byte for byte.
+    const QString debianX264 = QStandardPaths::findExecutable("x264");
+    QVERIFY(!debianX264.isEmpty());
+    const QString dest = freshDir() + "/out.mkv";
+    for (const QStringList &bad : {QStringList{"--crf", "abc"}, QStringList{"--preset", "nope"}}) {
+        const QStringList args = bad + QStringList{"-o", dest, m_source};
+        const Run ours = runTool("x264", args);
+        const Run theirs = runProgram(debianX264, args);
+        QCOMPARE(ours.output, theirs.output);
+        QCOMPARE(ours.exitCode, theirs.exitCode);
+        QVERIFY(!QFile::exists(dest));
+    }
+
+    // Options reach x264 in their order (the later --keyint wins), custom ones included; a real
+    // tune is x264's; fade compensation is one warning line and the encode goes on.
+    const Run run = runTool("x264", {"--crf", "30", "--preset", "ultrafast", "--tune", "grain",
+                                     "--fade-compensation", "0.500000", "--keyint", "10",
+                                     "--keyint", "20", "--acodec", "none", "-o", dest, m_source});
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+    QCOMPARE(linesWith(run.output, "fade-compensation"),
+             QList<QByteArray>{"x264 [warning]: --fade-compensation is not supported by this "
+                               "encoder; ignored"});
+    const QString settings = info(dest, "Video;%Encoded_Library_Settings%");
+    QVERIFY2(settings.contains("keyint=20 "), qPrintable(settings));
+    QVERIFY2(settings.contains("deadzone=6,6"), qPrintable(settings)); // grain's
+
+    // Without a destination x264 answers for itself.
+    const Run version = runTool("x264", {"--version"});
+    QCOMPARE(version.exitCode, 0);
+    QVERIFY(version.output.startsWith("x264 0."));
+}
+
+void ToolsTest::refusals_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination"); // in a fresh directory, unless absolute
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("copy from a source without audio")
+        << m_silent << "out.mkv" << QStringList{"--acodec", "copy"} << "has no audio track";
+    QTest::newRow("PCM copied into mp4")
+        << m_pcmSource << "out.mp4" << QStringList{"--acodec", "copy"}
+        << "(pcm_s16le) cannot be copied into an .mp4 file; choose mp3 or alac audio, or an "
+           ".mkv destination";
+    QTest::newRow("audio file without audio")
+        << m_source << "out.mp4" << QStringList{"--acodec", "mp3", "--audiofile", m_silent}
+        << "has no audio track";
+    QTest::newRow("missing audio file")
+        << m_source << "out.mkv"
+        << QStringList{"--acodec", "copy", "--audiofile", path("no such.wav")}
+        << "cannot use the audio of";
+    QTest::newRow("unknown audio codec")
+        << m_source << "out.mkv" << QStringList{"--acodec", "aac"} << "unknown --acodec 'aac'";
+    QTest::newRow("mp3 quality out of range")
+        << m_source << "out.mkv" << QStringList{"--acodec", "mp3", "--aquality", "12"}
+        << "--aquality '12' is not an MP3 quality";
+    QTest::newRow("audio into a raw stream")
+        << m_source << "out.264" << QStringList{"--acodec", "copy"}
+        << "audio needs an .mkv or .mp4 destination";
+    QTest::newRow("missing source")
+        << path("no such.mp4") << "out.mp4" << QStringList{"--acodec", "none"}
+        << "via any method";
+    QTest::newRow("source that is no video")
+        << path("audio.wav.txt") << "out.mkv" << QStringList{} << "via any method";
+    QTest::newRow("destination directory missing")
+        << m_source << "no such dir/out.mkv" << QStringList{} << "cannot write in";
+}
+
+void ToolsTest::refusals()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(QStringList, options);
+    QFETCH(QString, message);
+
+    if (source.endsWith(".txt"))
+        QVERIFY(writeText(source, "not a video at all\n"));
+    const QString dir = freshDir();
+    const QString dest = dir + "/" + destination;
+    const QString earlier = dir + "/out.mkv";
+    QVERIFY(writeText(earlier, "an earlier encode"));
+    const Run run = runTool("x264", QStringList{"--crf", "30", "--preset", "ultrafast"} + options +
+                                        QStringList{"-o", dest, source});
+    QVERIFY(run.exitCode != 0);
+    // One error, said once: ours where x264 would have nothing to say, x264's own otherwise.
+    QCOMPARE(count(run.output, message.toUtf8()), 1);
+    QCOMPARE(linesWith(run.output, "x264 [error]").size(), 1);
+    QCOMPARE(readText(earlier), QString("an earlier encode"));
+    QCOMPARE(leftovers(dir), QStringList{});
+    QCOMPARE(allEntries(dir), QStringList{"out.mkv"});
+}
+
+void ToolsTest::fullDisk_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<bool>("roomForVideo"); // the disk fills during the remux, not the encode
+    QTest::addColumn<QString>("message");
+    QTest::newRow("during the encode")
+        << "out.mkv" << false << "the encode stopped before the end: the disk is full";
+    QTest::newRow("during the remux") << "out.mp4" << true << "No space left on device";
+}
+
+void ToolsTest::fullDisk()
+{
+    QFETCH(QString, destination);
+    QFETCH(bool, roomForVideo);
+    QFETCH(QString, message);
+
+    const QStringList options{"--crf", "30", "--preset", "ultrafast", "--acodec", "none"};
+    int kib = 64;
+    if (roomForVideo) {
+        // Room for x264's file and a little more, not for the remuxed copy beside it.
+        const QString probe = freshDir() + "/size.mkv";
+        QCOMPARE(runTool("x264", options + QStringList{"-o", probe, m_source}).exitCode, 0);
+        kib = static_cast<int>(QFileInfo(probe).size() * 3 / 2 / 1024) + 8;
+    }
+    const QString dir = freshDir();
+    SmallDisk disk(dir, kib);
+    if (!disk.mounted())
+        QSKIP("needs root to mount a small tmpfs");
+    const QString dest = dir + "/" + destination;
+    QVERIFY(writeText(dest, "old"));
+
+    const Run run = runTool("x264", options + QStringList{"-o", dest, m_source});
+    QVERIFY(run.exitCode != 0);
+    const QList<QByteArray> errors = linesWith(run.output, "[error]");
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(message.toUtf8()), errors.first().constData());
+    QCOMPARE(readText(dest), QString("old"));
+    QCOMPARE(allEntries(dir), QStringList{destination});
+}
+
+void ToolsTest::stop_data()
+{
+    QTest::addColumn<bool>("duringRemux");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("wholeGroup"); // as the app stops it; else the wrapper alone
+
+    QTest::newRow("encode, SIGTERM to the group") << false << int(SIGTERM) << true;
+    QTest::newRow("first pass, SIGINT to the wrapper") << false << int(SIGINT) << false;
+    QTest::newRow("remux, SIGTERM to the group") << true << int(SIGTERM) << true;
+    QTest::newRow("remux, SIGTERM to the wrapper") << true << int(SIGTERM) << false;
+}
+
+void ToolsTest::stop()
+{
+    QFETCH(bool, duringRemux);
+    QFETCH(int, signal);
+    QFETCH(bool, wholeGroup);
+
+    const QString dir = freshDir();
+    const QString dest = dir + "/out.mkv";
+    QVERIFY(writeText(dest, "an earlier encode"));
+    // A slow encode (a first pass, whose statistics must go too, or a whole one), or a quick
+    // one followed by a long MP3 remux.
+    const QStringList rate = QTest::currentDataTag() == QByteArray("encode, SIGTERM to the group")
+                                 ? QStringList{"--crf", "20"}
+                                 : QStringList{"--bitrate", "300", "--pass", "1"};
+    const QStringList args =
+        duringRemux
+            ? QStringList{"--crf",       "30",      "--preset", "ultrafast", "--acodec", "mp3",
+                          "--audiofile", m_longWav, "-o",       dest,        m_source}
+            : rate + QStringList{"--preset", "placebo", "-o", dest, m_source};
+    const QByteArray marker = duringRemux ? "remux" : " frames, ";
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    process.start(tool("x264"), args);
+    QVERIFY(process.waitForStarted());
+    const qint64 pid = process.processId();
+    QByteArray output;
+    while (!output.contains(marker) && process.state() == QProcess::Running) {
+        process.waitForReadyRead(1000);
+        output += process.readAll();
+    }
+    QVERIFY2(output.contains(marker), output.constData());
+    QCOMPARE(wholeGroup ? ::kill(-pid, signal) : ::kill(pid, signal), 0);
+    QVERIFY(process.waitForFinished(30000));
+    output += process.readAll();
+
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit); // it stopped by the signal
+    QVERIFY2(!output.contains("[error]"), output.constData());
+    errno = 0;
+    QCOMPARE(::kill(-pid, 0), -1); // nobody of its group is left to hold the pipe
+    QCOMPARE(errno, ESRCH);
+    QCOMPARE(readText(dest), QString("an earlier encode"));
+    QCOMPARE(allEntries(dir), QStringList{"out.mkv"});
+}
+
+void ToolsTest::hostileNames_data()
+{
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<bool>("relative"); // given relative to the working directory
+
+    QTest::newRow("blanks and quotes") << "my \"clip\" it's" << false;
+    QTest::newRow("shell characters") << "$HOME `id` ; & | * ?" << false;
+    QTest::newRow("line break") << "two\nlines" << false;
+    QTest::newRow("non-ASCII letters") << "Ünïcødé ñame 日本" << false;
+    QTest::newRow("leading dash") << "-clip" << true;
+    QTest::newRow("colon like a protocol") << "file:clip" << true;
+    QTest::newRow("leading dash, two dashes") << "--help" << true;
+}
+
+void ToolsTest::hostileNames()
+{
+    QFETCH(QString, stem);
+    QFETCH(bool, relative);
+
+    const QString dir = freshDir();
+    const QString source = dir + "/" + stem + ".mp4";
+    const QString audio = dir + "/" + stem + " audio.wav";
+    QVERIFY(QFile::copy(m_source, source));
+    QVERIFY(QFile::copy(m_wav, audio));
+    auto given = [&](const QString &p) { return relative ? QFileInfo(p).fileName() : p; };
+    const QString dest = dir + "/" + stem + " out.mp4";
+
+    // Source, audio file and destination each pass through x264, ffmpeg and a rename.
+    const Run run = runTool("x264",
+                            {"--crf", "30", "--preset", "ultrafast", "--acodec", "mp3",
+                             "--audiofile", given(audio), "-o", given(dest), given(source)},
+                            dir);
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+    QCOMPARE(info(dest, "Video;%Format% %Width%x%Height%"), QString("AVC 320x240"));
+    QCOMPARE(info(dest, "Audio;%Format%"), QString("MPEG Audio"));
+    const Run copy = runTool("x264",
+                             {"--crf", "30", "--preset", "ultrafast", "--acodec", "copy", "-o",
+                              given(dest), given(source)},
+                             dir);
+    QVERIFY2(copy.exitCode == 0, copy.output.constData());
+    QCOMPARE(info(dest, "Audio;%Format%"), QString("AAC"));
+    QCOMPARE(leftovers(dir), QStringList{});
+
+    // An error names the file as it was given.
+    const Run refused = runTool("x264",
+                                {"--crf", "30", "--acodec", "copy", "--audiofile",
+                                 given(dest + ".none"), "-o", given(dest), given(source)},
+                                dir);
+    QVERIFY(refused.output.contains("'" + given(dest + ".none").toUtf8() + "'"));
+
+    // The probe and the converters take such names too, as the app gives them: whole paths.
+    const Run probe = runTool("mediainfo", {"--Output=XML", source});
+    QVERIFY(probe.output.contains("<Width>320 pixels</Width>"));
+    const QString aac = dir + "/" + stem + ".aac";
+    const Run converted = runTool("afconvert", {"-d", "aac", "-b", "64000", "-o", aac, audio});
+    QVERIFY2(converted.exitCode == 0, converted.output.constData());
+    QCOMPARE(info(aac, "Audio;%Format%"), QString("AAC"));
+}
+
+void ToolsTest::mediainfoPrintsTheProbeShape()
+{
+    MediaFixtures::Clip clip;
+    clip.width = 720;
+    clip.height = 480;
+    clip.seconds = 1;
+    const QString file = path("dvd size.mkv");
+    QVERIFY(MediaFixtures::make(file, clip));
+
+    const Run run = runTool("mediainfo", {"--Output=XML", file});
+    QCOMPARE(run.exitCode, 0);
+    xmlDocPtr doc = xmlReadMemory(run.output.constData(), static_cast<int>(run.output.size()),
+                                  nullptr, nullptr, XML_PARSE_RECOVER | XML_PARSE_NONET);
+    QVERIFY(doc != nullptr);
+    xmlXPathContextPtr context = xmlXPathNewContext(doc);
+    auto text = [&](const char *query) {
+        QStringList values;
+        xmlXPathObjectPtr found = xmlXPathEvalExpression(BAD_CAST query, context);
+        if (found != nullptr && found->nodesetval != nullptr) {
+            for (int i = 0; i < found->nodesetval->nodeNr; ++i) {
+                xmlChar *content = xmlNodeGetContent(found->nodesetval->nodeTab[i]);
+                values << QString::fromUtf8(reinterpret_cast<const char *>(content));
+                xmlFree(content);
+            }
+        }
+        xmlXPathFreeObject(found);
+        return values;
+    };
+    const QStringList width = text("/Mediainfo/File/track[@type='Video']/Width");
+    const QStringList height = text("/Mediainfo/File/track[@type='Video']/Height");
+    const QStringList audio = text("/Mediainfo/File/track[@type='Audio']");
+    xmlXPathFreeContext(context);
+    xmlFreeDoc(doc);
+    QCOMPARE(width, QStringList{"720 pixels"});
+    QCOMPARE(height, QStringList{"480 pixels"});
+    QCOMPARE(audio.size(), 1);
+
+    // Other arguments are mediainfo's own, unchanged.
+    QCOMPARE(info(file, "Video;%Width%"), QString("720"));
+}
+
+void ToolsTest::avconvOverwritesWithoutAsking()
+{
+    // The pipeline hands avconv an empty AIFF that already exists; ffmpeg alone would stop and
+    // ask on the terminal. Standard input stays an open pipe here, as in the app.
+    const QString aiff = freshDir() + "/Tessor.abcdef.aiff";
+    QVERIFY(writeText(aiff, ""));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(tool("avconv"), {"-i", m_source, aiff});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray output = process.readAll();
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY2(!output.contains("ffmpeg version"), output.constData());
+    QCOMPARE(info(aiff, "General;%Format%"), QString("AIFF"));
+    const int duration = info(aiff, "General;%Duration%").toInt();
+    QVERIFY2(duration >= 1900 && duration <= 2100, qPrintable(QString::number(duration)));
+}
+
+void ToolsTest::afconvert_data()
+{
+    QTest::addColumn<QStringList>("rate");
+    QTest::addColumn<int>("minKbps");
+    QTest::addColumn<int>("maxKbps");
+    // A 440 Hz tone needs few bits; the bitrate asked for is a ceiling it may stay under.
+    QTest::newRow("quality 0") << QStringList{"-q", "0"} << 20 << 80;
+    QTest::newRow("quality 127") << QStringList{"-q", "127"} << 80 << 300;
+    QTest::newRow("96000 bits per second") << QStringList{"-b", "96000"} << 40 << 120;
+    QTest::newRow("default rate") << QStringList{} << 40 << 160;
+}
+
+void ToolsTest::afconvert()
+{
+    QFETCH(QStringList, rate);
+    QFETCH(int, minKbps);
+    QFETCH(int, maxKbps);
+
+    const QString out = freshDir() + "/out.aac";
+    const Run run =
+        runTool("afconvert", QStringList{"-d", "aac"} + rate + QStringList{"-o", out, m_wav});
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+    QCOMPARE(run.output, QByteArray());
+    QCOMPARE(info(out, "General;%Format%"), QString("ADTS"));
+    QCOMPARE(info(out, "Audio;%Format%"), QString("AAC"));
+    const qint64 kbps = QFileInfo(out).size() * 8 / 2 / 1000;
+    QVERIFY2(kbps >= minKbps && kbps <= maxKbps, qPrintable(QString::number(kbps)));
+}
+
+void ToolsTest::afconvertRefusals_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    const QString out = "@OUT@";
+    QTest::newRow("missing input")
+        << QStringList{"-d", "aac", "-o", out, path("nothing.aiff")} << "cannot read input file";
+    QTest::newRow("input without audio")
+        << QStringList{"-d", "aac", "-o", out, m_silent} << "has no audio track";
+    QTest::newRow("other format") << QStringList{"-d", "mp3", "-o", out, m_wav} << "only -d aac is";
+    QTest::newRow("no format") << QStringList{"-o", out, m_wav} << "no data format";
+    QTest::newRow("no output") << QStringList{"-d", "aac", m_wav} << "no output file";
+    QTest::newRow("quality above 127")
+        << QStringList{"-d", "aac", "-q", "128", "-o", out, m_wav} << "from 0 to 127";
+    QTest::newRow("quality not a number")
+        << QStringList{"-d", "aac", "-q", "high", "-o", out, m_wav} << "from 0 to 127";
+    QTest::newRow("zero bitrate") << QStringList{"-d", "aac", "-b", "0", "-o", out, m_wav}
+                                  << "positive number of bits";
+    QTest::newRow("quality and bitrate")
+        << QStringList{"-d", "aac", "-q", "1", "-b", "64000", "-o", out, m_wav} << "not both";
+    QTest::newRow("unknown option")
+        << QStringList{"-d", "aac", "-x", "-o", out, m_wav} << "unknown option '-x'";
+    QTest::newRow("value missing")
+        << QStringList{"-d", "aac", "-o", out, m_wav, "-q"} << "needs a value";
+    QTest::newRow("two inputs") << QStringList{"-d", "aac", "-o", out, m_wav, m_wav}
+                                << "one input file expected";
+}
+
+void ToolsTest::afconvertRefusals()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const QString out = freshDir() + "/out.aac";
+    args.replaceInStrings("@OUT@", out);
+    const Run run = runProgram(tool("afconvert"), args, {}, true);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.output, QByteArray());
+    QVERIFY2(run.err.startsWith("afconvert: error: ") && run.err.count('\n') == 1 &&
+                 run.err.endsWith('\n'),
+             run.err.constData());
+    QVERIFY2(run.err.contains(message.toUtf8()), run.err.constData());
+    QVERIFY(!QFile::exists(out));
+}
+
+QTEST_GUILESS_MAIN(ToolsTest)
+#include "tst_tools.moc"
