@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QLabel>
 
+#include <iterator>
+#include <utility>
+
 namespace
 {
 
