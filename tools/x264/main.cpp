@@ -476,10 +476,11 @@ bool remux(const std::string &video, const std::optional<std::string> &audioSour
     return true;
 }
 
-[[noreturn]] void stop(int sig, const std::optional<std::string> &stats, bool allStats)
+// Stopped: the job is over, so its private statistics go with the temporary files.
+[[noreturn]] void stop(int sig, const std::optional<std::string> &stats)
 {
     if (stats)
-        removeStats(*stats, !allStats);
+        removeStats(*stats, false);
     tool::exitBySignal(sig);
 }
 
@@ -530,10 +531,10 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         // Pass 2 needs the statistics alone: no audio, no container, nothing at the
         // destination.
         if (const int sig = tool::stopSignal())
-            stop(sig, stats, true);
+            stop(sig, stats);
         const tool::ChildStatus status = runX264("/dev/null");
         if (const int sig = tool::stopSignal())
-            stop(sig, stats, true);
+            stop(sig, stats);
         if (stats)
             removeStats(*stats, true);
         if (!status.exited)
@@ -541,12 +542,12 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         return status.exited ? status.code : 1;
     }
 
-    // From here on the private statistics go whatever happens, once pass 2 is over.
-    const std::optional<std::string> doneStats = lastPass ? stats : std::nullopt;
+    // From here on the private statistics go whatever happens once pass 2 is over; a third
+    // pass (x264's read-and-rewrite) keeps them for the next.
     auto finish = [&](int code) {
         tool::removeTemporaries();
-        if (doneStats)
-            removeStats(*doneStats, false);
+        if (stats)
+            removeStats(*stats, !lastPass);
         return code;
     };
 
@@ -574,7 +575,7 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     if (audioSource && !checkAudio(*audioSource, format, codecArgs))
         return finish(1);
     if (const int sig = tool::stopSignal())
-        stop(sig, doneStats, true);
+        stop(sig, stats);
 
     const std::string directory = tool::directoryOf(destination);
     std::string createError;
@@ -589,7 +590,7 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
 
     const tool::ChildStatus encoded = runX264(*video);
     if (const int sig = tool::stopSignal())
-        stop(sig, doneStats, true);
+        stop(sig, stats);
     if (!encoded.ok()) {
         reportEncoderFailure(encoded, *video, destination);
         return finish(encoded.exited && encoded.code != 0 ? encoded.code : 1);
@@ -605,14 +606,14 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         }
         const bool ok = remux(*video, audioSource, codecArgs, format, *muxed, destination);
         if (const int sig = tool::stopSignal())
-            stop(sig, doneStats, true);
+            stop(sig, stats);
         if (!ok)
             return finish(1);
         finished = *muxed;
     }
 
     if (const int sig = tool::stopSignal())
-        stop(sig, doneStats, true);
+        stop(sig, stats);
     if (::rename(finished.c_str(), destination.c_str()) < 0) {
         error("cannot write '" + destination + "': " + tool::errnoText(errno));
         return finish(1);
