@@ -408,7 +408,11 @@ void ToolsTest::refusals_data()
     QTest::newRow("missing audio file")
         << m_source << "out.mkv"
         << QStringList{"--acodec", "copy", "--audiofile", path("no such.wav")}
-        << "cannot use the audio of";
+        << "cannot use the audio of '" + path("no such.wav") + "': " + path("no such.wav") +
+               ": No such file or directory";
+    QTest::newRow("empty audio file name")
+        << m_source << "out.mp4" << QStringList{"--acodec", "copy", "--audiofile", ""}
+        << "--audiofile names no file";
     QTest::newRow("unknown audio codec")
         << m_source << "out.mkv" << QStringList{"--acodec", "aac"} << "unknown --acodec 'aac'";
     QTest::newRow("mp3 quality out of range")
@@ -418,8 +422,7 @@ void ToolsTest::refusals_data()
         << m_source << "out.264" << QStringList{"--acodec", "copy"}
         << "audio needs an .mkv or .mp4 destination";
     QTest::newRow("missing source")
-        << path("no such.mp4") << "out.mp4" << QStringList{"--acodec", "none"}
-        << "via any method";
+        << path("no such.mp4") << "out.mp4" << QStringList{"--acodec", "none"} << "via any method";
     QTest::newRow("source that is no video")
         << path("audio.wav.txt") << "out.mkv" << QStringList{} << "via any method";
     QTest::newRow("destination directory missing")

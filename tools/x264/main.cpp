@@ -30,6 +30,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -230,7 +231,10 @@ std::string messageText(const std::string &line)
     return line;
 }
 
-std::vector<std::string> errorLines(const std::string &log)
+// The error lines of an ffmpeg log, with the paths handed to it as "file:..." told the way
+// the user knows them.
+using Renames = std::vector<std::pair<std::string, std::string>>;
+std::vector<std::string> errorLines(const std::string &log, const Renames &renames)
 {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -240,8 +244,16 @@ std::vector<std::string> errorLines(const std::string &log)
             end = log.size();
         const std::string line = log.substr(start, end - start);
         if (line.find("[error] ") != std::string::npos ||
-            line.find("[fatal] ") != std::string::npos)
-            lines.push_back(messageText(line));
+            line.find("[fatal] ") != std::string::npos) {
+            std::string text = messageText(line);
+            for (const auto &[from, to] : renames) {
+                const std::string given = tool::ffmpegPath(from);
+                for (size_t at = text.find(given); at != std::string::npos;
+                     at = text.find(given, at + to.size()))
+                    text.replace(at, given.size(), to);
+            }
+            lines.push_back(text);
+        }
         start = end + 1;
     }
     return lines;
@@ -277,7 +289,7 @@ bool checkAudio(const std::string &audioSource, const std::string &format,
     }
     if (run.status.ok() || tool::stopSignal() != 0)
         return true;
-    const std::vector<std::string> lines = errorLines(run.err);
+    const std::vector<std::string> lines = errorLines(run.err, {{audioSource, audioSource}});
     const std::string first = lines.empty() ? std::string("ffmpeg failed") : lines.front();
     const std::string all = joined(lines);
     if (all.find("matches no streams") != std::string::npos) {
@@ -467,7 +479,10 @@ bool remux(const std::string &video, const std::optional<std::string> &audioSour
     const bool lastWriteFailed = logText.find("Error writing trailer") != std::string::npos ||
                                  logText.find("Error closing file") != std::string::npos;
     if (!status.ok() || lastWriteFailed) {
-        const std::vector<std::string> lines = errorLines(logText);
+        const std::vector<std::string> lines =
+            errorLines(logText, {{target, destination},
+                                 {video, video},
+                                 {audioSource.value_or(video), audioSource.value_or(video)}});
         error("writing '" + destination +
               "' failed: " + (lines.empty() ? std::string("ffmpeg stopped") : lines.front()));
         return false;
@@ -572,6 +587,12 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     const std::optional<std::string> audioSource =
         audio ? std::optional<std::string>(request.audioFile.value_or(source)) : std::nullopt;
 
+    if (audioSource && audioSource->empty()) {
+        // What the app passes on when it could not make the AAC file it meant to hand over.
+        error("--audiofile names no file: there is no audio to " +
+              (request.acodec == "copy" ? std::string("copy") : "encode"));
+        return finish(1);
+    }
     if (audioSource && !checkAudio(*audioSource, format, codecArgs))
         return finish(1);
     if (const int sig = tool::stopSignal())
