@@ -353,6 +353,16 @@ void ToolsTest::twoPassFromReadOnlyDirectory()
     const Run orphan = pass("2");
     QVERIFY(orphan.output.contains("[error]"));
     QCOMPARE(allEntries(dir), QStringList{"two pass.mp4"});
+
+    // Statistics the user placed stay where they were put, after both passes.
+    const QString userStats = freshDir() + "/mine.log";
+    for (const char *n : {"1", "2"}) {
+        const Run run = runTool("x264", {"--bitrate", "200", "--pass", n, "--stats", userStats,
+                                         "--preset", "ultrafast", "-o", dest, m_source});
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+    }
+    QVERIFY(QFileInfo(userStats).size() > 0);
+    QCOMPARE(QDir(statsDir()).entryList(QDir::Files), QStringList{});
 }
 
 void ToolsTest::x264ArgumentsPassUnchanged()
@@ -605,7 +615,11 @@ void ToolsTest::hostileNames()
     const Run probe = runTool("mediainfo", {"--Output=XML", source});
     QVERIFY(probe.output.contains("<Width>320 pixels</Width>"));
     const QString aac = dir + "/" + stem + ".aac";
-    const Run converted = runTool("afconvert", {"-d", "aac", "-b", "64000", "-o", aac, audio});
+    const QString aiff = dir + "/" + stem + ".aiff";
+    QVERIFY(writeText(aiff, ""));
+    const Run decoded = runTool("avconv", {"-i", source, aiff});
+    QVERIFY2(decoded.exitCode == 0, decoded.output.constData());
+    const Run converted = runTool("afconvert", {"-d", "aac", "-b", "64000", "-o", aac, aiff});
     QVERIFY2(converted.exitCode == 0, converted.output.constData());
     QCOMPARE(info(aac, "Audio;%Format%"), QString("AAC"));
 }
