@@ -605,7 +605,8 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     const std::optional<std::string> video =
         tool::createTemporaryIn(directory, videoSuffix, createError);
     if (!video) {
-        error("cannot write in '" + directory + "': " + createError);
+        error("cannot write in '" + directory + "': " + createError +
+              "; choose a destination in a folder you can write to");
         return finish(1);
     }
 
@@ -622,7 +623,8 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         const std::optional<std::string> muxed =
             tool::createTemporaryIn(directory, "." + ext, createError);
         if (!muxed) {
-            error("cannot write in '" + directory + "': " + createError);
+            error("cannot write in '" + directory + "': " + createError +
+                  "; choose a destination in a folder you can write to");
             return finish(1);
         }
         const bool ok = remux(*video, audioSource, codecArgs, format, *muxed, destination);
