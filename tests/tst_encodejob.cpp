@@ -1,0 +1,812 @@
+// The encode job: the checks before a job, the switch to the progress panel, one pass in CRF
+// mode and two in bitrate mode, "Done!", the cancel with "Close", and closing the panel.
+// Jobs run a small fake x264 in a temporary bundle that replays real x264 output in chosen
+// chunks and records its arguments; one job runs the real bundled x264 through the form.
+
+#include "app/ApplicationBuilder.h"
+#include "controller/ControllerState.h"
+#include "controller/TessorController.h"
+#include "platform/Bundle.h"
+#include "platform/Dialogs.h"
+#include "platform/DoubleProgressBar.h"
+#include "platform/PopUp.h"
+
+#include "MediaFixtures.h"
+#include "ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr int kJobTimeout = 30000;
+
+// Real x264 0.164 output of a 50-frame encode, cut where its writes are.
+const char kIndexing[] = "ffms [info]: indexing input file [32.9%]  \r";
+const char kHeader[] = "ffms [info]: 160x120p 1:1 @ 25/1 fps (vfr)\n"
+                       "x264 [info]: using SAR=1/1\n"
+                       "x264 [info]: using cpu capabilities: MMX2 SSE2Fast SSSE3 SSE4.2 AVX\n"
+                       "x264 [info]: profile High, level 1.1, 4:2:0, 8-bit\n";
+const char kProgress1[] = "[24.0%] 12/50 frames, 29.79 fps, 1069.79 kb/s, eta 0:00:05  \r";
+const char kProgress2[] = "[62.0%] 31/50 frames, 31.86 fps, 1062.65 kb/s, eta 0:00:02  \r";
+const char kClosing[] =
+    "                                                                               \r"
+    "x264 [info]: frame I:1     Avg QP:18.10  size:  2904\n"
+    "x264 [info]: frame P:22    Avg QP:22.92  size:  1304\n"
+    "x264 [info]: frame B:27    Avg QP:28.17  size:   533\n"
+    "x264 [info]: consecutive B-frames: 20.0% 12.0% 36.0% 32.0%\n"
+    "x264 [info]: 8x8 transform intra:17.6% inter:45.4%\n"
+    "x264 [info]: kb/s:183.88\n"
+    "\n";
+const char kEncoded[] = "encoded 50 frames, 766.48 fps, 186.76 kb/s\n";
+
+// The text a whole pass leaves in the output view when each piece was its own chunk.
+QString shownOfPass()
+{
+    return QString::fromUtf8(kHeader) + QString::fromUtf8(kClosing) + QString::fromUtf8(kEncoded);
+}
+
+// The view keeps a carriage return as a line break and gives it back as a line feed.
+QString asShown(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// A fake x264 in a bundle directory of its own. Run n (counted from 1) records its arguments
+// in args.n and its process id in pid.n, then replays the steps given for it; runs without
+// steps write nothing and exit.
+class FakeEncoder
+{
+public:
+    FakeEncoder() { Bundle::setDirectory(m_dir.path()); }
+
+    QString path() const { return m_dir.filePath(QStringLiteral("x264")); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+
+    // One write of exactly these bytes.
+    void write(int run, const QByteArray &bytes)
+    {
+        const QString name = QStringLiteral("chunk.%1.%2").arg(run).arg(m_steps[run].size());
+        QFile chunk(file(name));
+        QVERIFY(chunk.open(QIODevice::WriteOnly));
+        chunk.write(bytes);
+        m_steps[run] << QStringLiteral("cat \"$D/%1\"; sleep 0.25").arg(name);
+    }
+    // The whole real output of one pass, each piece its own write.
+    void writePass(int run)
+    {
+        for (const char *piece : {kIndexing, kHeader, kProgress1, kProgress2, kClosing, kEncoded})
+            write(run, piece);
+    }
+    // Waits, still running, until release(run) or until it is terminated.
+    void block(int run)
+    {
+        m_steps[run] << QStringLiteral("touch \"$D/blocked.%1\"; while [ ! -e \"$D/release.%1\" ]; "
+                                       "do sleep 0.05; done")
+                            .arg(run);
+    }
+    void release(int run) const
+    {
+        QFile(file(QStringLiteral("release.%1").arg(run))).open(QIODevice::WriteOnly);
+    }
+    bool isBlocked(int run) const
+    {
+        return QFile::exists(file(QStringLiteral("blocked.%1").arg(run)));
+    }
+    // Written after the last step, just before the script exits.
+    bool hasEnded(int run) const
+    {
+        return QFile::exists(file(QStringLiteral("ended.%1").arg(run)));
+    }
+
+    void install()
+    {
+        QString script = QStringLiteral("#!/bin/sh\nD='%1'\n").arg(m_dir.path());
+        script += QStringLiteral(
+            "n=$(cat \"$D/count\" 2>/dev/null || echo 0)\nn=$((n + 1))\necho \"$n\" > "
+            "\"$D/count\"\n"
+            "echo $$ > \"$D/pid.$n\"\n: > \"$D/args.$n\"\n"
+            "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$D/args.$n\"; done\ncase $n in\n");
+        for (auto it = m_steps.cbegin(); it != m_steps.cend(); ++it)
+            script += QStringLiteral("%1)\n%2\n;;\n").arg(it.key()).arg(it.value().join('\n'));
+        script += QStringLiteral("esac\ntouch \"$D/ended.$n\"\n");
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(script.toUtf8());
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    int runs() const
+    {
+        QFile count(file(QStringLiteral("count")));
+        return count.open(QIODevice::ReadOnly) ? count.readAll().trimmed().toInt() : 0;
+    }
+    QStringList arguments(int run) const
+    {
+        QFile args(file(QStringLiteral("args.%1").arg(run)));
+        if (!args.open(QIODevice::ReadOnly))
+            return {};
+        QStringList list = QString::fromUtf8(args.readAll()).split('\n');
+        list.removeLast();
+        return list;
+    }
+    pid_t pid(int run) const
+    {
+        QFile pid(file(QStringLiteral("pid.%1").arg(run)));
+        return pid.open(QIODevice::ReadOnly) ? pid.readAll().trimmed().toInt() : 0;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QMap<int, QStringList> m_steps;
+};
+
+bool processGone(pid_t pid)
+{
+    return pid > 0 && !QFile::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+// Gone, or a zombie nobody has reaped yet: either way it has closed its output.
+bool processExited(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0)
+        return false;
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray fields = stat.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// Answers the next message box with `button` only once `ready()` holds, and notes what the
+// job looked like at that moment.
+class LateAnswer : public QObject
+{
+public:
+    LateAnswer(std::function<bool()> ready, QString button, std::function<void()> atAnswer)
+        : m_ready(std::move(ready)), m_button(std::move(button)), m_atAnswer(std::move(atAnswer))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start();
+    }
+    bool answered() const { return m_answered; }
+    QString title;
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (m_answered || !box || !box->isVisible() || !m_ready())
+            return;
+        title = box->text();
+        m_answered = true;
+        m_atAnswer();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == m_button) {
+                button->click();
+                return;
+            }
+        }
+    }
+    std::function<bool()> m_ready;
+    QString m_button;
+    std::function<void()> m_atAnswer;
+    QTimer m_timer;
+    bool m_answered = false;
+};
+
+} // namespace
+
+class EncodeJobTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void refusedBeforeTheJob_data();
+    void refusedBeforeTheJob();
+    void crfJob();
+    void bitrateJobRunsTwoPasses();
+    void cancel_data();
+    void cancel();
+    void outputEndsWhileCancelQuestionIsOpen_data();
+    void outputEndsWhileCancelQuestionIsOpen();
+    void encoderErrorDoesNotStopTheJob();
+    void launchFailure();
+    void nothingToRunGivesTheFormBack();
+    void realEncoder();
+
+private:
+    // Fills the form as an accepted source would, shows the main window and presses Encode.
+    void prepareForm(const QString &source, const QString &destination);
+    void pressEncode();
+    void useBitrateMode();
+    void expectIdleWithForm();
+
+    Application m_app;
+    TessorController *c = nullptr;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QTemporaryDir &m_media() { return *m_dir; }
+    QString m_source;
+};
+
+void EncodeJobTest::init()
+{
+    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    m_app = buildApplication();
+    c = m_app.controller;
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_source = m_media().filePath(QStringLiteral("source.mkv"));
+    QFile source(m_source);
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("not really a video: the fake encoder never reads it");
+}
+
+void EncodeJobTest::cleanup()
+{
+    // A job a failed test left running must not outlive its fake bundle.
+    if (auto task = controllerState().encoderTask) {
+        c->findRunning = true;
+        c->execx264();
+    }
+    destroyApplication(m_app);
+    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+}
+
+void EncodeJobTest::prepareForm(const QString &source, const QString &destination)
+{
+    controllerState().sourceWidth = 160;
+    controllerState().sourceHeight = 120;
+    c->sourceFileBox->setText(source);
+    c->destFileBox->setText(destination);
+    c->audioSourceFileBox->clear();
+    c->awakeFromNib(); // takes the x264 of the bundle now set
+    controllerState().sourceWidth = 160;
+    controllerState().sourceHeight = 120;
+    m_app.window->show();
+}
+
+void EncodeJobTest::pressEncode()
+{
+    auto *button = m_app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"));
+    QVERIFY(button);
+    button->click();
+}
+
+void EncodeJobTest::useBitrateMode()
+{
+    c->encodeMode->selectItemWithTag(1);
+    c->changeRateMode(c->encodeMode);
+}
+
+void EncodeJobTest::expectIdleWithForm()
+{
+    QVERIFY(m_app.window->isVisible());
+    QVERIFY(!m_app.encodePanel->isVisible());
+    QCOMPARE(controllerState().currentPass, 0);
+    QVERIFY(!c->findRunning);
+    QVERIFY(!controllerState().encoderTask);
+}
+
+void EncodeJobTest::refusedBeforeTheJob_data()
+{
+    QTest::addColumn<bool>("sourceAccepted");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("audioSource");
+    QTest::addColumn<bool>("encoderPresent");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");
+
+    const QString a1 = "No source file", a1t = "You have not selected a source file.";
+    const QString a4 = "Invalid destination filename",
+                  a4t = "Destination filename must end in .mkv or .mp4";
+    const QString same = "Invalid destination file",
+                  samet = "The destination is one of the source files. Choose another destination.";
+    // $D is the media directory, $S the source file in it.
+    QTest::newRow("typed path right after start") << false << "$S"
+                                                  << "$D/out.mkv"
+                                                  << "" << true << a1 << a1t << "OK";
+    QTest::newRow("chosen source whose field was cleared") << true << ""
+                                                           << "$D/out.mkv"
+                                                           << "" << true << a1 << a1t << "OK";
+    QTest::newRow("missing source") << true << "$D/missing.mkv"
+                                    << "$D/out.mkv"
+                                    << "" << true << "Source File Not Found"
+                                    << "The source file could not be found."
+                                    << "OK";
+    QTest::newRow("a directory counts as existing, no destination")
+        << true << "$D"
+        << ""
+        << "" << true << "No destination file"
+        << "You have not chosen a destination file."
+        << "OK";
+    QTest::newRow("three characters") << true << "$S"
+                                      << "a.m"
+                                      << "" << true << a4 << a4t << "OK";
+    QTest::newRow("other extension") << true << "$S"
+                                     << "$D/out.avi"
+                                     << "" << true << a4 << a4t << "OK";
+    QTest::newRow("destination is the source") << true << "$S"
+                                               << "$S"
+                                               << "" << true << same << samet << "OK";
+    QTest::newRow("destination links to the source") << true << "$S"
+                                                     << "$D/link.mkv"
+                                                     << "" << true << same << samet << "OK";
+    QTest::newRow("destination is a hard link of the audio source")
+        << true << "$S"
+        << "$D/hard.mp4"
+        << "$D/audio.m4a" << true << same << samet << "OK";
+    QTest::newRow("no encoder in the bundle")
+        << true << "$S"
+        << "$D/out.mkv"
+        << "" << false << "Encoder not found"
+        << "Tessor's x264 encoder is missing from its installation. Reinstall Tessor."
+        << "OK";
+    QTest::newRow("existing destination, overwrite answered No")
+        << true << "$S"
+        << "$D/exists.mkv"
+        << "" << true << "Confirm Overwrite"
+        << "Destination file exists. Do you want to overwrite?"
+        << "No";
+}
+
+void EncodeJobTest::refusedBeforeTheJob()
+{
+    QFETCH(bool, sourceAccepted);
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(QString, audioSource);
+    QFETCH(bool, encoderPresent);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+
+    const QString dir = m_media().path();
+    const auto expand = [&](QString s) { return s.replace("$S", m_source).replace("$D", dir); };
+    const QByteArray sourceBytes = [&] {
+        QFile f(m_source);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(QFile::link(m_source, expand("$D/link.mkv")));
+    QFile audio(expand("$D/audio.m4a"));
+    QVERIFY(audio.open(QIODevice::WriteOnly));
+    audio.write("audio");
+    audio.close();
+    QCOMPARE(::link(QFile::encodeName(audio.fileName()).constData(),
+                    QFile::encodeName(expand("$D/hard.mp4")).constData()),
+             0);
+    QFile exists(expand("$D/exists.mkv"));
+    QVERIFY(exists.open(QIODevice::WriteOnly));
+    exists.write("keep me");
+    exists.close();
+
+    FakeEncoder fake;
+    if (encoderPresent)
+        fake.install();
+    if (!sourceAccepted) {
+        c->awakeFromNib();
+        c->sourceFileBox->setText(expand(source));
+        c->destFileBox->setText(expand(destination));
+        m_app.window->show();
+    } else {
+        prepareForm(expand(source), expand(destination));
+    }
+    c->audioSourceFileBox->setText(expand(audioSource));
+    const QString before = c->closePanelButton->text();
+
+    ModalAnswerer answerer;
+    answerer.clickButton(answer);
+    pressEncode();
+
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().first().title, title);
+    QCOMPARE(answerer.seen().first().informativeText, text);
+    expectIdleWithForm();
+    QCOMPARE(c->closePanelButton->text(), before);
+    QCOMPARE(fake.runs(), 0);
+    QFile sourceAfter(m_source);
+    QVERIFY(sourceAfter.open(QIODevice::ReadOnly));
+    QCOMPARE(sourceAfter.readAll(), sourceBytes);
+    QVERIFY(exists.open(QIODevice::ReadOnly));
+    QCOMPARE(exists.readAll(), QByteArray("keep me"));
+    for (const char *name : {"link.mkv", "audio.m4a", "hard.mp4", "exists.mkv"})
+        QFile::remove(expand(QStringLiteral("$D/") + name));
+}
+
+// One pass, from the panel's first appearance to the form's return. The destination's
+// capital extension passes the check and reaches the encoder unchanged.
+void EncodeJobTest::crfJob()
+{
+    FakeEncoder fake;
+    fake.write(1, kIndexing);
+    fake.write(1, kHeader);
+    fake.write(1, kProgress1);
+    fake.block(1);
+    fake.write(1, kProgress2);
+    fake.write(1, kClosing);
+    fake.write(1, kEncoded);
+    fake.install();
+    const QString destination = m_media().filePath(QStringLiteral("out.MP4"));
+    prepareForm(m_source, destination);
+    c->textWindow->setPlainText(QStringLiteral("left over from the form"));
+    const int attention = Dialogs::attentionRequestCount();
+
+    ModalAnswerer answerer;
+    pressEncode();
+    QVERIFY(!m_app.window->isVisible());
+    QVERIFY(m_app.encodePanel->isVisible());
+    QCOMPARE(controllerState().currentPass, 1);
+    QVERIFY(c->findRunning);
+    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+    QVERIFY(c->textWindow->toPlainText().isEmpty());
+
+    QTRY_VERIFY_WITH_TIMEOUT(fake.isBlocked(1), kJobTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(c->progBar->doubleValue(), 24.0, kJobTimeout);
+    QCOMPARE(c->completeLabel->text(), QStringLiteral("24.0% Completed, Pass 1/1"));
+    QCOMPARE(c->fpsLabel->text(), QStringLiteral("FPS: 29.79"));
+    QCOMPARE(c->etaLabel->text(), QStringLiteral("Remaining: 0:00:05  "));
+    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+    fake.release(1);
+
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QCOMPARE(controllerState().currentPass, 0);
+    QVERIFY(!c->findRunning);
+    QVERIFY(!controllerState().encoderTask);
+    QCOMPARE(c->progBar->doubleValue(), 100.0);
+    QCOMPARE(c->completeLabel->text(), QStringLiteral("100.0% Completed, Pass 1/1"));
+    QCOMPARE(c->fpsLabel->text(), QStringLiteral("FPS: 31.86"));
+    QCOMPARE(c->etaLabel->text(), QStringLiteral("Remaining: 0:00:00"));
+    QCOMPARE(c->textWindow->toPlainText(), asShown(shownOfPass()));
+    QCOMPARE(Dialogs::attentionRequestCount() - attention, 1);
+    QVERIFY(answerer.seen().isEmpty());
+    QVERIFY(m_app.encodePanel->isVisible());
+
+    QCOMPARE(fake.runs(), 1);
+    const QStringList args = fake.arguments(1);
+    QCOMPARE(args.mid(0, 2), QStringList({"--crf", "20"}));
+    QCOMPARE(args.mid(args.size() - 3), QStringList({"-o", destination, m_source}));
+
+    c->closePanelButton->click();
+    expectIdleWithForm();
+    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+}
+
+// Two passes with a fresh vector each; the view is emptied between them, and only the end of
+// the second pass says "Done!". An existing destination answered "Yes" goes ahead.
+void EncodeJobTest::bitrateJobRunsTwoPasses()
+{
+    FakeEncoder fake;
+    fake.writePass(1);
+    fake.write(2, kIndexing);
+    fake.write(2, kHeader);
+    fake.block(2);
+    fake.write(2, kProgress1);
+    fake.write(2, kClosing);
+    fake.write(2, kEncoded);
+    fake.install();
+    const QString destination = m_media().filePath(QStringLiteral("out.mkv"));
+    QFile existing(destination);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    prepareForm(m_source, destination);
+    useBitrateMode();
+    const int attention = Dialogs::attentionRequestCount();
+
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("Yes"));
+    pressEncode();
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().first().title, QStringLiteral("Confirm Overwrite"));
+    QVERIFY(m_app.encodePanel->isVisible());
+
+    QTRY_VERIFY_WITH_TIMEOUT(fake.isBlocked(2), kJobTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(c->textWindow->toPlainText(), QString::fromUtf8(kHeader),
+                              kJobTimeout);
+    // Pass 1's encoded did not count as the end; the bar still shows pass 1's last percent.
+    QCOMPARE(controllerState().currentPass, 2);
+    QVERIFY(c->findRunning);
+    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(c->progBar->doubleValue(), 62.0);
+    QCOMPARE(c->completeLabel->text(), QStringLiteral("62.0% Completed, Pass 1/2"));
+    QCOMPARE(Dialogs::attentionRequestCount(), attention);
+    fake.release(2);
+
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QCOMPARE(c->completeLabel->text(), QStringLiteral("100.0% Completed, Pass 2/2"));
+    QCOMPARE(c->textWindow->toPlainText(), asShown(shownOfPass()));
+    QCOMPARE(Dialogs::attentionRequestCount() - attention, 1);
+    QCOMPARE(controllerState().currentPass, 0);
+    QVERIFY(!controllerState().encoderTask);
+    QCOMPARE(fake.runs(), 2);
+    const QStringList pass1 = fake.arguments(1), pass2 = fake.arguments(2);
+    QCOMPARE(pass1.mid(0, 4), QStringList({"--bitrate", "1000", "--pass", "1"}));
+    QCOMPARE(pass2.mid(0, 4), QStringList({"--bitrate", "1000", "--pass", "2"}));
+    QCOMPARE(pass1.mid(4), pass2.mid(4));
+
+    // A second job shows the first one's figures until its own progress arrives.
+    FakeEncoder second;
+    second.write(1, kHeader);
+    second.block(1);
+    second.install();
+    c->closePanelButton->click();
+    expectIdleWithForm();
+    c->setX264Path(second.path());
+    c->encodeMode->selectItemWithTag(0);
+    c->changeRateMode(c->encodeMode);
+    answerer.clickButton(QStringLiteral("Yes"));
+    pressEncode();
+    QTRY_VERIFY_WITH_TIMEOUT(second.isBlocked(1), kJobTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(c->textWindow->toPlainText(), QString::fromUtf8(kHeader),
+                              kJobTimeout);
+    QCOMPARE(c->progBar->doubleValue(), 100.0);
+    QCOMPARE(c->completeLabel->text(), QStringLiteral("100.0% Completed, Pass 2/2"));
+    QCOMPARE(c->etaLabel->text(), QStringLiteral("Remaining: 0:00:00"));
+    second.release(1);
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+}
+
+void EncodeJobTest::cancel_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Yes") << "Yes";
+    QTest::newRow("No") << "No";
+}
+
+// Cancel during pass 1 of a bitrate job. "Yes" stops the encoder, starts no second pass and
+// leaves "Close"; "No" lets the job go on as if nothing happened.
+void EncodeJobTest::cancel()
+{
+    QFETCH(QString, answer);
+    FakeEncoder fake;
+    fake.write(1, kHeader);
+    fake.write(1, kProgress1);
+    fake.block(1);
+    fake.write(1, kClosing);
+    fake.write(1, kEncoded);
+    fake.writePass(2);
+    fake.install();
+    prepareForm(m_source, m_media().filePath(QStringLiteral("out.mkv")));
+    useBitrateMode();
+    pressEncode();
+    QTRY_VERIFY_WITH_TIMEOUT(fake.isBlocked(1), kJobTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(c->progBar->doubleValue(), 24.0, kJobTimeout);
+
+    ModalAnswerer answerer;
+    answerer.clickButton(answer);
+    c->closePanelButton->click();
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().first().title, QStringLiteral("Confirm Cancel Encode"));
+    QCOMPARE(answerer.seen().first().informativeText,
+             QStringLiteral("Are you sure you want to cancel encoding?"));
+
+    if (answer == QLatin1String("Yes")) {
+        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+        QCOMPARE(controllerState().currentPass, 0);
+        QVERIFY(!c->findRunning);
+        QVERIFY(!controllerState().encoderTask);
+        QVERIFY(m_app.encodePanel->isVisible());
+        QTRY_VERIFY(processGone(fake.pid(1)));
+        QVERIFY(!fake.hasEnded(1));
+        // No second pass began: its start would have emptied the view.
+        QCOMPARE(c->textWindow->toPlainText(), QString::fromUtf8(kHeader));
+        QTest::qWait(500); // a second pass would have started by now
+        QCOMPARE(fake.runs(), 1);
+        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+        c->closePanelButton->click();
+        expectIdleWithForm();
+        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+    } else {
+        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+        QCOMPARE(controllerState().currentPass, 1);
+        QVERIFY(c->findRunning);
+        QVERIFY(!processGone(fake.pid(1)));
+        fake.release(1);
+        QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"),
+                                  kJobTimeout);
+        QCOMPARE(fake.runs(), 2);
+        QCOMPARE(c->completeLabel->text(), QStringLiteral("100.0% Completed, Pass 2/2"));
+    }
+}
+
+void EncodeJobTest::outputEndsWhileCancelQuestionIsOpen_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("No: the job goes on to pass 2") << "No";
+    QTest::newRow("Yes: a cancel") << "Yes";
+}
+
+// The encoder writes its last chunks and exits while the question is up. Nothing of that is
+// handled until the answer; then "No" goes on to the next pass and "Yes" ends as a cancel.
+void EncodeJobTest::outputEndsWhileCancelQuestionIsOpen()
+{
+    QFETCH(QString, answer);
+    FakeEncoder fake;
+    fake.write(1, kHeader);
+    fake.write(1, kProgress1);
+    fake.block(1);
+    fake.write(1, kProgress2);
+    fake.write(1, kClosing);
+    fake.write(1, kEncoded);
+    fake.writePass(2);
+    fake.install();
+    prepareForm(m_source, m_media().filePath(QStringLiteral("out.mkv")));
+    useBitrateMode();
+    pressEncode();
+    QTRY_VERIFY_WITH_TIMEOUT(fake.isBlocked(1), kJobTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(c->progBar->doubleValue(), 24.0, kJobTimeout);
+
+    struct AtAnswer {
+        bool findRunning = false;
+        int currentPass = -1;
+        double bar = -1;
+        QString button;
+    } atAnswer;
+    bool released = false;
+    LateAnswer late(
+        [&] {
+            if (!released) {
+                fake.release(1);
+                released = true;
+            }
+            return fake.hasEnded(1) && processExited(fake.pid(1));
+        },
+        answer,
+        [&] {
+            atAnswer = {c->findRunning, controllerState().currentPass, c->progBar->doubleValue(),
+                        c->closePanelButton->text()};
+        });
+    c->closePanelButton->click();
+    QVERIFY(late.answered());
+    QCOMPARE(late.title, QStringLiteral("Confirm Cancel Encode"));
+    // The end of output was held while the question was open.
+    QVERIFY(atAnswer.findRunning);
+    QCOMPARE(atAnswer.currentPass, 1);
+    QCOMPARE(atAnswer.bar, 24.0);
+    QCOMPARE(atAnswer.button, QStringLiteral("Cancel"));
+
+    if (answer == QLatin1String("Yes")) {
+        // The held output is delivered on the way out, then the job ends as a cancel.
+        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+        QCOMPARE(controllerState().currentPass, 0);
+        QVERIFY(!c->findRunning);
+        QVERIFY(!controllerState().encoderTask);
+        QVERIFY(c->textWindow->toPlainText().endsWith(QString::fromUtf8(kEncoded)));
+        QTest::qWait(500);
+        QCOMPARE(fake.runs(), 1);
+        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"),
+                                  kJobTimeout);
+        QCOMPARE(fake.runs(), 2);
+        QCOMPARE(fake.arguments(2).mid(2, 2), QStringList({"--pass", "2"}));
+        QCOMPARE(controllerState().currentPass, 0);
+    }
+}
+
+// An "[error]" chunk raises its alert and the job still runs to its end.
+void EncodeJobTest::encoderErrorDoesNotStopTheJob()
+{
+    const QByteArray error = "x264 [error]: could not open output file `/x/100%.mkv'\n";
+    FakeEncoder fake;
+    fake.write(1, kHeader);
+    fake.write(1, error);
+    fake.install();
+    prepareForm(m_source, m_media().filePath(QStringLiteral("out.mkv")));
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("OK"));
+    pressEncode();
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().first().title, QStringLiteral("Encode failed"));
+    QCOMPARE(answerer.seen().first().informativeText,
+             QStringLiteral("Encode failed, error message was: ") + QString::fromUtf8(error));
+    QCOMPARE(c->textWindow->toPlainText(), QString::fromUtf8(kHeader) + QString::fromUtf8(error));
+    QCOMPARE(controllerState().currentPass, 0);
+    QVERIFY(!c->findRunning);
+}
+
+// An encoder that cannot be started is reported through the "Encode failed" alert and the
+// job ends as after any pass.
+void EncodeJobTest::launchFailure()
+{
+    FakeEncoder fake;
+    fake.install();
+    prepareForm(m_source, m_media().filePath(QStringLiteral("out.mkv")));
+    QFile(fake.path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("OK"));
+    pressEncode();
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().first().title, QStringLiteral("Encode failed"));
+    QVERIFY2(answerer.seen().first().informativeText.contains(QStringLiteral("cannot start ") +
+                                                              fake.path()),
+             qPrintable(answerer.seen().first().informativeText));
+    QCOMPARE(controllerState().currentPass, 0);
+    QVERIFY(!c->findRunning);
+    QVERIFY(!controllerState().encoderTask);
+    c->closePanelButton->click();
+    expectIdleWithForm();
+}
+
+// The builder gives nothing to run (here: the AAC pre-encode has no converter and says so).
+// No process starts, and the form is back without a further click.
+void EncodeJobTest::nothingToRunGivesTheFormBack()
+{
+    FakeEncoder fake; // a bundle with x264 alone
+    fake.install();
+    prepareForm(m_source, m_media().filePath(QStringLiteral("out.mkv")));
+    c->audioSourceFileBox->setText(m_source);
+    c->audioMode->selectItemWithTag(0);
+    c->changeAudioMode(c->audioMode);
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("OK"));
+    pressEncode();
+    QCOMPARE(answerer.seen().size(), 1); // the builder's own explanation
+    expectIdleWithForm();
+    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(fake.runs(), 0);
+}
+
+// The real bundled x264 on a generated clip, chosen through the form's open panel.
+void EncodeJobTest::realEncoder()
+{
+    const QString x264 = Bundle::pathForResource(QStringLiteral("x264"));
+    if (x264.isEmpty() || MediaFixtures::ffmpegPath().isEmpty())
+        QSKIP("the bundled tools or ffmpeg are not built here");
+    const QString clip = m_media().filePath(QStringLiteral("clip.mkv"));
+    MediaFixtures::Clip spec;
+    spec.seconds = 1.0;
+    spec.width = 160;
+    spec.height = 96;
+    QVERIFY(MediaFixtures::make(clip, spec));
+    c->awakeFromNib();
+    m_app.window->show();
+
+    ModalAnswerer answerer;
+    answerer.chooseFile(clip);
+    c->sourceBrowseButton->click();
+    QCOMPARE(controllerState().sourceWidth, 160);
+    const QString destination = c->destFileBox->text();
+    QVERIFY(!destination.isEmpty());
+    QVERIFY(!QFile::exists(destination));
+    pressEncode();
+    QVERIFY(m_app.encodePanel->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), 120000);
+    QCOMPARE(answerer.seen().size(), 1); // the open panel only: no alert
+    QCOMPARE(c->progBar->doubleValue(), 100.0);
+    QVERIFY(c->textWindow->toPlainText().contains(QStringLiteral("encoded")));
+
+    QProcess probe;
+    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
+                {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                 "stream=codec_name,width,height", "-of", "csv=p=0", destination});
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(),
+             QStringLiteral("h264,160,96"));
+    c->closePanelButton->click();
+    expectIdleWithForm();
+}
+
+QTEST_MAIN(EncodeJobTest)
+#include "tst_encodejob.moc"
