@@ -29,11 +29,12 @@ public:
     // output of the encoder, and the caller must not be held on it.
     std::optional<Match> firstMatch(const QString &text) const;
 
-    // ICU's limit for one match, in its units of processing steps (one unit took about
-    // 0.15 ms here). A real progress line matches in a tiny fraction of one unit; a line that
-    // needs more is built to make the engine backtrack. Counted in steps, not in time, so the
-    // answer does not depend on how busy the machine is.
-    static constexpr int kTimeLimit = 10;
+    // ICU's limit for one match, in its units of processing steps (one unit took 0.15 to
+    // 0.3 ms on the build machine, so the limit holds the main thread about 1 to 1.5 ms). A real
+    // progress line matches in a small fraction of one unit; a line that needs more was built to
+    // make the engine backtrack. Counted in steps, not in time, so the answer does not depend
+    // on how busy the machine is.
+    static constexpr int kTimeLimit = 5;
 
 private:
     URegularExpression *m_regex = nullptr;
