@@ -84,7 +84,7 @@ public:
         QFile chunk(file(name));
         QVERIFY(chunk.open(QIODevice::WriteOnly));
         chunk.write(bytes);
-        m_steps[run] << QStringLiteral("cat \"$D/%1\"; sleep 0.25").arg(name);
+        m_steps[run] << QStringLiteral("cat \"$D/%1\"; sleep 0.4").arg(name);
     }
     // The whole real output of one pass, each piece its own write.
     void writePass(int run)
