@@ -15,17 +15,23 @@
 
 #include "ModalAnswerer.h"
 
+#include "platform/Dialogs.h"
+
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 class FoundationTest : public QObject
 {
@@ -43,6 +49,9 @@ private slots:
     void missingEncoderStartsNormally();
     void encodeRightAfterStartIsRefused();
     void headlessStartSaysWhy();
+    void terminationSignalQuitsCleanly();
+    void alertsShowTextAsPlainText();
+    void closingTheFormStopsARunningEncoder();
 
 private:
     Application m_app;
@@ -291,6 +300,82 @@ void FoundationTest::headlessStartSaysWhy()
     const QList<QByteArray> lines = app.readAllStandardError().trimmed().split('\n');
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines[0].contains("needs a graphical session"));
+}
+
+void FoundationTest::terminationSignalQuitsCleanly()
+{
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    app.setProcessEnvironment(env);
+    app.start(QCoreApplication::applicationDirPath() + "/tessor", {});
+    QVERIFY(app.waitForStarted());
+    QTest::qWait(1500); // let it reach its event loop
+    app.terminate();
+    QVERIFY(app.waitForFinished(30000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+}
+
+void FoundationTest::alertsShowTextAsPlainText()
+{
+    // Encoder output is put into alerts as data; a tag-like line must not become markup.
+    QString informative;
+    int informativeFormat = -1;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (auto *label = box->findChild<QLabel *>("qt_msgbox_informativelabel")) {
+            informative = label->text();
+            informativeFormat = label->textFormat();
+        }
+        box->accept();
+    });
+    poll.start();
+    Dialogs::alert("Encode failed", "Encode failed, error message was: <b>x264</b> [error] %@");
+    QCOMPARE(informativeFormat, int(Qt::PlainText));
+    QCOMPARE(informative,
+             QStringLiteral("Encode failed, error message was: <b>x264</b> [error] %@"));
+}
+
+void FoundationTest::closingTheFormStopsARunningEncoder()
+{
+    // An encoder that reports an error when told to stop and leaves a child behind, as a
+    // careless tool might: tearing down must neither show that error nor leave a process.
+    QTemporaryDir dir;
+    const QString script = dir.filePath("x264");
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n"
+               "trap 'echo \"x264 [error]: stopped\"; exit 1' TERM\n"
+               "sleep 300 &\n"
+               "echo started > \"$0.started\"\n"
+               "while :; do sleep 0.1; done\n");
+    file.close();
+    QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeUser));
+
+    m_app = buildApplication();
+    TessorController *c = m_app.controller;
+    c->setX264Path(script);
+    c->sourceFileBox->setText(dir.filePath("in.mkv"));
+    c->destFileBox->setText(dir.filePath("out.mkv"));
+    controllerState().currentPass = 1;
+    ModalAnswerer answerer;
+    answerer.clickButton("OK");
+    c->execx264();
+    QTRY_VERIFY(QFile::exists(script + ".started"));
+    QVERIFY(c->findRunning);
+
+    destroyApplication(m_app);
+    QVERIFY(!controllerState().encoderTask);
+    QCOMPARE(answerer.seen().size(), 0);
+    QProcess pgrep;
+    pgrep.start("pgrep", {"-f", script});
+    QVERIFY(pgrep.waitForFinished());
+    QCOMPARE(pgrep.readAll(), QByteArray());
 }
 
 QTEST_MAIN(FoundationTest)

@@ -435,7 +435,8 @@ Application buildApplication()
 
 void destroyApplication(Application &app)
 {
-    delete app.encodePanel;
+    // The window owns the controller, which may still stop a running pass: the panel goes last.
     delete app.window;
+    delete app.encodePanel;
     app = Application{};
 }

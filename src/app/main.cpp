@@ -1,5 +1,5 @@
 #include "app/ApplicationBuilder.h"
-#include "controller/ControllerState.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -28,11 +28,11 @@ int main(int argc, char *argv[])
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessor"));
+    TerminationSignals::quitApplicationOnSignal();
     Application app = buildApplication();
     app.window->show();
     const int result = QApplication::exec();
-    // A job still running when the app quits is stopped here, so no encoder outlives us.
-    controllerState().encoderTask.reset();
+    // Destroying the controller stops a job still running, so no encoder outlives the app.
     destroyApplication(app);
     return result;
 }

@@ -135,6 +135,8 @@ void TessorController::startPass()
 
 void TessorController::appendOutput(const QString &chunk)
 {
+    if (m_tearingDown)
+        return;
     parseOutput(chunk);
 }
 
@@ -147,6 +149,8 @@ void TessorController::processStarted()
 
 void TessorController::processFinished()
 {
+    if (m_tearingDown)
+        return;
     ControllerState &state = controllerState();
     removeAudioTemporaries();
     if (m_cancelRequested || state.currentPass == state.totalPasses) {

@@ -5,6 +5,7 @@
 #include "platform/Menu.h"
 #include "platform/PopUp.h"
 #include "platform/TextView.h"
+#include "process/TaskWrapper.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,7 +13,15 @@
 
 TessorController::TessorController(QObject *parent) : QObject(parent) {}
 
-TessorController::~TessorController() = default;
+TessorController::~TessorController()
+{
+    // The form goes while a pass runs (the app quits, a test tears down): stop the encoder
+    // and its children now, without reporting to controls that are being destroyed.
+    m_tearingDown = true;
+    if (const std::shared_ptr<TaskWrapper> task = std::move(controllerState().encoderTask))
+        task->stopProcess();
+    removeAudioTemporaries();
+}
 
 void TessorController::awakeFromNib()
 {

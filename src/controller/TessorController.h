@@ -144,6 +144,8 @@ private:
 
     QWidget *m_window = nullptr;
     QString m_x264Path;
+    // Set while the controller is destroyed: the wrapper's last callbacks are not handled.
+    bool m_tearingDown = false;
 
     // --- encode job state (controller/) ---
     // Builds the vector of the pass in currentPass and starts its wrapper; ends the job when
@@ -157,6 +159,9 @@ private:
     QStringList m_audioTemporaries;
 
     // --- media (media/) ---
+    // The open panel, then the probe of the chosen file into `path`'s document. Null when the
+    // panel was cancelled or the probe could not run (the user has been told why).
+    std::shared_ptr<ProbeDocument> chooseAndProbe(QString &path);
     // Why the last probeMedia call gave no document: the alert the browse actions show.
     QString m_probeFailure;
 

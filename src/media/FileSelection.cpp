@@ -25,16 +25,23 @@ void alertProbeFailure(const QString &why)
 
 } // namespace
 
+std::shared_ptr<ProbeDocument> TessorController::chooseAndProbe(QString &path)
+{
+    path = Dialogs::openFile();
+    if (path.isNull())
+        return nullptr;
+    std::shared_ptr<ProbeDocument> document = probeMedia(path);
+    if (!document)
+        alertProbeFailure(m_probeFailure);
+    return document;
+}
+
 void TessorController::sourceBrowse(QObject *)
 {
-    const QString path = Dialogs::openFile();
-    if (path.isNull())
+    QString path;
+    const std::shared_ptr<ProbeDocument> document = chooseAndProbe(path);
+    if (!document)
         return;
-    const std::shared_ptr<ProbeDocument> document = probeMedia(path);
-    if (!document) {
-        alertProbeFailure(m_probeFailure);
-        return;
-    }
     const QList<ProbeDocument::Node> videoTracks = document->nodesForXPath(ProbeQuery::videoTracks);
     const QList<ProbeDocument::Node> audioTracks = document->nodesForXPath(ProbeQuery::audioTracks);
     if (videoTracks.isEmpty()) {
@@ -68,14 +75,10 @@ void TessorController::sourceBrowse(QObject *)
 
 void TessorController::audioSourceBrowse(QObject *)
 {
-    const QString path = Dialogs::openFile();
-    if (path.isNull())
+    QString path;
+    const std::shared_ptr<ProbeDocument> document = chooseAndProbe(path);
+    if (!document)
         return;
-    const std::shared_ptr<ProbeDocument> document = probeMedia(path);
-    if (!document) {
-        alertProbeFailure(m_probeFailure);
-        return;
-    }
     if (document->nodesForXPath(ProbeQuery::audioTracks).isEmpty()) {
         Dialogs::alert(QStringLiteral("No audio stream found"),
                        QStringLiteral("No audio stream was found in the file."));

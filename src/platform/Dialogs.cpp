@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,17 +19,30 @@ QWidget *activeWindow()
 }
 } // namespace
 
+namespace
+{
+// Title and informative text shown as plain text: the encoder's output is put in alerts as
+// data, and a line holding something tag-like must not turn into markup.
+void prepare(QMessageBox &box, const QString &title, const QString &informativeText,
+             QMessageBox::Icon icon)
+{
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(title);
+    box.setInformativeText(informativeText);
+    // setTextFormat reaches only the title's label.
+    if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
+    box.setIcon(icon);
+}
+} // namespace
+
 void alert(const QString &title, const QString &informativeText)
 {
     ModalState::Guard guard;
     QMessageBox box(activeWindow());
-    box.setWindowTitle(title);
-    box.setText(title);
-    box.setInformativeText(informativeText);
-    box.setIcon(QMessageBox::Warning);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
+    prepare(box, title, informativeText, QMessageBox::Warning);
+    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     box.exec();
 }
 
@@ -36,11 +50,7 @@ bool question(const QString &title, const QString &informativeText)
 {
     ModalState::Guard guard;
     QMessageBox box(activeWindow());
-    box.setWindowTitle(title);
-    box.setText(title);
-    box.setInformativeText(informativeText);
-    box.setIcon(QMessageBox::Question);
-    box.setTextFormat(Qt::PlainText);
+    prepare(box, title, informativeText, QMessageBox::Question);
     QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::RejectRole);
     QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::AcceptRole);
     box.setDefaultButton(no);
