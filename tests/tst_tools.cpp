@@ -678,6 +678,9 @@ void ToolsTest::avconvOverwritesWithoutAsking()
     const QByteArray output = process.readAll();
     QCOMPARE(process.exitCode(), 0);
     QVERIFY2(!output.contains("ffmpeg version"), output.constData());
+    // The source's video is never decoded: only its sound is mapped to the AIFF.
+    QVERIFY2(!output.contains("-> png"), output.constData());
+    QVERIFY2(output.contains("(aac (native) -> pcm_s16be (native))"), output.constData());
     QCOMPARE(info(aiff, "General;%Format%"), QString("AIFF"));
     const int duration = info(aiff, "General;%Duration%").toInt();
     QVERIFY2(duration >= 1900 && duration <= 2100, qPrintable(QString::number(duration)));
