@@ -795,7 +795,9 @@ void EncodeJobTest::realEncoder()
     QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), 120000);
     QCOMPARE(answerer.seen().size(), 1); // the open panel only: no alert
     QCOMPARE(c->progBar->doubleValue(), 100.0);
-    QVERIFY(c->textWindow->toPlainText().contains(QStringLiteral("encoded")));
+    // x264's closing block is shown. (Its "encoded" line may share a read with the first
+    // remux line on a busy machine, and such a chunk is a progress chunk, not shown.)
+    QVERIFY(c->textWindow->toPlainText().contains(QStringLiteral("x264 [info]: kb/s:")));
 
     QProcess probe;
     probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
