@@ -433,7 +433,10 @@ void TestTaskWrapper::stopReturnsWhenTheGroupHoldsOn_data()
     QTest::newRow("child and grandchild ignore the terminate")
         << QStringLiteral("trap '' TERM; sleep 300 & echo \"$$ $!\"; exec sleep 300") << false;
     QTest::newRow("grandchild ignores it and keeps the pipe")
-        << QStringLiteral("(trap '' TERM; exec sleep 300) & echo \"$$ $!\"; wait") << false;
+        // The grandchild reports itself only once it ignores the terminate.
+        << QStringLiteral("(trap '' TERM; read -r me _ < /proc/self/stat; echo \"$$ $me\";"
+                          " exec sleep 300) & wait")
+        << false;
     QTest::newRow("both ignore it and have closed their output")
         << QStringLiteral("trap '' TERM; sleep 300 >/dev/null 2>&1 & echo \"$$ $!\";"
                           "exec sleep 300 >/dev/null 2>&1")
