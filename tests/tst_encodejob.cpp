@@ -775,11 +775,11 @@ void EncodeJobTest::realEncoder()
     if (x264.isEmpty() || MediaFixtures::ffmpegPath().isEmpty())
         QSKIP("the bundled tools or ffmpeg are not built here");
     const QString clip = m_media().filePath(QStringLiteral("clip.mkv"));
-    MediaFixtures::Clip spec;
-    spec.seconds = 1.0;
-    spec.width = 160;
-    spec.height = 96;
-    QVERIFY(MediaFixtures::make(clip, spec));
+    MediaFixtures::Clip small;
+    small.seconds = 1.0;
+    small.width = 160;
+    small.height = 96;
+    QVERIFY(MediaFixtures::make(clip, small));
     c->awakeFromNib();
     m_app.window->show();
 
