@@ -121,9 +121,7 @@ void TessorController::startPass()
         findRunning = false;
         state.currentPass = 0;
         state.encoderTask.reset();
-        encodePanel->setVisible(false);
-        closePanelButton->setText(kCancel);
-        window()->setVisible(true);
+        closePanelAndShowForm();
         return;
     }
     // Replacing encoderTask releases the wrapper of a finished pass; it keeps itself alive
@@ -174,6 +172,11 @@ void TessorController::clickCancelButton(QObject *)
         closePanelButton->setText(kClose);
         return;
     }
+    closePanelAndShowForm();
+}
+
+void TessorController::closePanelAndShowForm()
+{
     encodePanel->setVisible(false);
     closePanelButton->setText(kCancel);
     window()->setVisible(true);

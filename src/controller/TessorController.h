@@ -151,6 +151,8 @@ private:
     // Builds the vector of the pass in currentPass and starts its wrapper; ends the job when
     // the builder gives nothing to run.
     void startPass();
+    // The panel goes, its button reads "Cancel" for the next job, and the form comes back.
+    void closePanelAndShowForm();
     // Marks a stop asked for by a confirmed cancel, so processFinished ends the job.
     bool m_cancelRequested = false;
 
