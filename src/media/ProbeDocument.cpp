@@ -115,8 +115,7 @@ int pixelSize(const QString &text)
     // followed by exactly three digits is a group separator; "720 1" stays 720.
     auto isDigit = [&](qsizetype i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
     qsizetype i = 0;
-    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r' ||
-                            t[i] == '\v' || t[i] == '\f'))
+    while (i < t.size() && TextReadings::isBlank(t[i]))
         ++i;
     if (i < t.size() && (t[i] == '+' || t[i] == '-'))
         ++i;

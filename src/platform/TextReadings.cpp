@@ -7,13 +7,10 @@
 namespace TextReadings
 {
 
-namespace
-{
 bool isBlank(QChar c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
-} // namespace
 
 int intValue(const QString &text)
 {

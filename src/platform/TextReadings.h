@@ -6,6 +6,9 @@
 namespace TextReadings
 {
 
+// The white space the number readings skip before a number.
+bool isBlank(QChar c);
+
 // Leading integer: blanks skipped, optional sign, digits up to the first non-digit; 0 when there
 // are none; clamps to INT_MAX / INT_MIN on overflow. "23.9" reads 23, "abc" reads 0.
 int intValue(const QString &text);
