@@ -99,9 +99,10 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
     };
 
     progress(QStringLiteral("Audio conversion pass 1...\n"));
+    const QStringList pass1Arguments{QStringLiteral("-i"), audioSourcePath, files.aiffPath};
+    emit jobCommandStarting(QStringList{avconv} + pass1Arguments);
     const SyncProcess::Result pass1 =
-        SyncProcess::run(avconv, {QStringLiteral("-i"), audioSourcePath, files.aiffPath},
-                         SyncProcess::Output::Inherit);
+        SyncProcess::run(avconv, pass1Arguments, SyncProcess::Output::Inherit);
     if (!pass1.started) {
         cannotStart(QStringLiteral("avconv"), pass1.error);
         return {};
@@ -111,6 +112,7 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
     const QStringList arguments =
         afconvertArguments(audioMode->selectedTag(), audioQuality, files.aacPath, files.aiffPath);
     progress(QStringLiteral("Audio conversion pass 2..."));
+    emit jobCommandStarting(QStringList{afconvert} + arguments);
     const SyncProcess::Result pass2 =
         SyncProcess::run(afconvert, arguments, SyncProcess::Output::Inherit);
     // The AIFF holds the whole soundtrack uncompressed; nothing needs it any more.

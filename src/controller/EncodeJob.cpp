@@ -89,6 +89,7 @@ void TessorController::encode(QObject *)
     window()->setVisible(false);
     encodePanel->setVisible(true);
     state.currentPass = 1;
+    emit jobStarted();
     execx264();
 }
 
@@ -122,10 +123,12 @@ void TessorController::startPass()
         state.currentPass = 0;
         state.encoderTask.reset();
         closePanelAndShowForm();
+        emit jobEnded(JobOutcome::Failed);
         return;
     }
     // Replacing encoderTask releases the wrapper of a finished pass; it keeps itself alive
     // until its own stopProcess, from which this may be called, has returned.
+    emit jobCommandStarting(arguments);
     const auto task = std::make_shared<TaskWrapper>(this, std::move(arguments));
     state.encoderTask = task;
     task->startProcess();
@@ -135,6 +138,7 @@ void TessorController::appendOutput(const QString &chunk)
 {
     if (m_tearingDown)
         return;
+    emit jobOutputReceived(chunk);
     parseOutput(chunk);
 }
 
@@ -143,6 +147,7 @@ void TessorController::processStarted()
     findRunning = true;
     textWindow->clear();
     closePanelButton->setText(kCancel);
+    emit jobPassStarted();
 }
 
 void TessorController::processFinished()
@@ -156,6 +161,7 @@ void TessorController::processFinished()
         closePanelButton->setText(kDone);
         state.currentPass = 0;
         state.encoderTask.reset();
+        emit jobEnded(m_cancelRequested ? JobOutcome::Cancelled : JobOutcome::Done);
         return;
     }
     ++state.currentPass;
