@@ -12,6 +12,8 @@
 SleepInhibitor::SleepInhibitor(TessorController *controller)
     : QObject(controller), m_controller(controller)
 {
+    // From the start of the job, so the audio pre-encode before the first pass is covered too.
+    connect(controller, &TessorController::jobStarted, this, &SleepInhibitor::acquire);
     connect(controller, &TessorController::jobPassStarted, this, &SleepInhibitor::acquire);
     connect(controller, &TessorController::jobEnded, this, &SleepInhibitor::release);
 }

@@ -5,10 +5,10 @@
 
 class TessorController;
 
-// Keeps the session from suspending while an encoder pass runs: logind's Inhibit("sleep")
-// on the system bus hands out a file descriptor that holds the lock until it is closed, so
-// the lock goes when the job ends, and with the process if it crashes. Without a system bus
-// or logind nothing happens.
+// Keeps the session from suspending while a job runs (its passes and the audio pre-encode):
+// logind's Inhibit("sleep") on the system bus hands out a file descriptor that holds the lock until
+// it is closed, so the lock goes when the job ends, and with the process if it crashes. Without a
+// system bus or logind nothing happens.
 class SleepInhibitor : public QObject
 {
     Q_OBJECT
