@@ -149,7 +149,7 @@ public slots:
 
 signals:
     // The job's life as the desktop layer follows it (window title, log, copied commands,
-    // notification, sleep inhibitor). The described behaviour never depends on them.
+    // notification, sleep inhibitor). The form and the job never depend on them.
     // The checks have passed and the panel is up.
     void jobStarted();
     // A program of the job is about to start with this exact vector: the audio converters,
