@@ -1,39 +1,17 @@
 #include "controller/TessorController.h"
 
 #include "controller/ControllerState.h"
+#include "encoder/EncoderChoices.h"
 #include "platform/DoubleSlider.h"
 #include "platform/PopUp.h"
 #include "platform/TextReadings.h"
 
 #include <QCheckBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace
 {
-
-// The popups' titles mapped to x264's keywords. A title not listed gives no option at all:
-// a bare "--preset" would swallow the next argument as its value.
-const QHash<QString, QString> &presetKeywords()
-{
-    static const QHash<QString, QString> table{
-        {"Placebo", "placebo"},     {"Very Slow", "veryslow"}, {"Slower", "slower"},
-        {"Slow", "slow"},           {"Medium", "medium"},      {"Fast", "fast"},
-        {"Faster", "faster"},       {"Very Fast", "veryfast"}, {"Super Fast", "superfast"},
-        {"Ultra Fast", "ultrafast"}};
-    return table;
-}
-
-const QHash<QString, QString> &tuneKeywords()
-{
-    static const QHash<QString, QString> table{{"Default", "default"},
-                                               {"Animation", "animation"},
-                                               {"Film", "film"},
-                                               {"Grain", "grain"},
-                                               {"Fastdecode", "fastdecode"}};
-    return table;
-}
 
 bool ticked(const QCheckBox *box)
 {
@@ -52,7 +30,7 @@ QString psyValue(const QLabel *label)
 QStringList TessorController::buildCommandLine()
 {
     ControllerState &state = controllerState();
-    const bool crf = encodeMode->selectedTag() == 0;
+    const bool crf = encodeMode->selectedTag() == tagOf(RateMode::ConstantQuality);
     state.totalPasses = crf ? 1 : 2;
     if (x264Path().isEmpty())
         return {};
@@ -63,19 +41,19 @@ QStringList TessorController::buildCommandLine()
     else
         args << "--bitrate" << quantizer->text() << "--pass" << QString::number(state.currentPass);
 
-    if (const auto preset = presetKeywords().find(presetMode->titleOfSelectedItem());
-        preset != presetKeywords().cend())
-        args << "--preset" << *preset;
-    if (const auto tune = tuneKeywords().find(tuneMode->titleOfSelectedItem());
-        tune != tuneKeywords().cend())
-        args << "--tune" << *tune;
+    // A title not in the tables gives no option at all: a bare "--preset" would swallow the
+    // next argument as its value.
+    if (const auto *preset = EncoderChoices::presetWithTitle(presetMode->titleOfSelectedItem()))
+        args << "--preset" << QString::fromLatin1(preset->keyword);
+    if (const auto *tune = EncoderChoices::tuneWithTitle(tuneMode->titleOfSelectedItem()))
+        args << "--tune" << QString::fromLatin1(tune->keyword);
 
-    switch (levelPopUp->selectedTag()) {
-    case 1:
+    switch (static_cast<Level>(levelPopUp->selectedTag())) {
+    case Level::Level41:
         args << "--level"
              << "4.1";
         break;
-    case 2:
+    case Level::Baseline30:
         args << "--profile"
              << "baseline"
              << "--level"
@@ -130,9 +108,9 @@ QStringList TessorController::buildCommandLine()
         args << "--acodec"
              << "none";
     } else {
-        switch (audioMode->selectedTag()) {
-        case 0:
-        case 1: {
+        switch (static_cast<AudioMode>(audioMode->selectedTag())) {
+        case AudioMode::AacByQuality:
+        case AudioMode::AacByBitrate: {
             const QString aac = audioEncode(audioSource);
             // The conversion could not run and has told the user why; no pass can start.
             if (aac.isEmpty())
@@ -142,21 +120,21 @@ QStringList TessorController::buildCommandLine()
                  << "--audiofile" << aac;
             break;
         }
-        case 2:
+        case AudioMode::Mp3ByQuality:
             args << "--acodec"
                  << "mp3"
                  << "--aquality" << QString::number(audioQuality->selectedTag());
             break;
-        case 3:
+        case AudioMode::Mp3ByBitrate:
             args << "--acodec"
                  << "mp3"
                  << "--abitrate" << audioQuality->titleOfSelectedItem();
             break;
-        case 4:
+        case AudioMode::Alac:
             args << "--acodec"
                  << "alac";
             break;
-        case 5:
+        case AudioMode::Copy:
             args << "--acodec"
                  << "copy";
             // x264 takes the audio of its own input unless told otherwise; a .wmv source
