@@ -18,6 +18,7 @@ class DoubleSlider;
 class Menu;
 class PopUp;
 class ProbeDocument;
+struct ProcessOutcome;
 class RadioGroup;
 class Stepper;
 
@@ -155,6 +156,14 @@ private:
     void closePanelAndShowForm();
     // Marks a stop asked for by a confirmed cancel, so processFinished ends the job.
     bool m_cancelRequested = false;
+    // The "Encode failed" alert was raised during the running pass.
+    bool m_passAlerted = false;
+    // The end of the running pass's output, for the alert of a failure that wrote no error.
+    QString m_passOutputTail;
+    // The three ways a job ends; each leaves no pass running and the panel up.
+    void endJobDone();
+    void endJobCancelled();
+    void endJobFailed(const ProcessOutcome &outcome);
 
     // --- audio pre-encode state (audio/) ---
     // AAC files handed to encoder passes that have not ended yet.
