@@ -315,10 +315,16 @@ void CommandLineTest::vector_data()
             c->customFlags->setText("--ref 4");
         },
         opts({"--keyint", "1", "--psnr", "--ssim", "--ref", "4", "--acodec", "none"}));
+    // Stray blanks give no empty argument, which x264 would read as an input file named ''.
+    for (const char *flags : {"--ref  4 ", " --ref 4", "--ref\t4", " \t --ref \t 4\t"}) {
+        QTest::newRow(qPrintable(QStringLiteral("custom flags split at runs of blanks: [%1]")
+                                     .arg(QString::fromLatin1(flags))))
+            << FormSetup([flags](TessorController *c) { c->customFlags->setText(flags); })
+            << opts({"--ref", "4", "--acodec", "none"}) << 1;
+    }
     row(
-        "custom flags split at every blank",
-        [](TessorController *c) { c->customFlags->setText("--ref  4 "); },
-        opts({"--ref", "", "4", "", "--acodec", "none"}));
+        "custom flags of blanks only give nothing",
+        [](TessorController *c) { c->customFlags->setText("   "); }, opts({"--acodec", "none"}));
     row(
         "empty audio source, AAC mode: no conversion",
         [](TessorController *c) { chooseAudioMode(c, 0); }, opts({"--acodec", "none"}));
@@ -328,7 +334,7 @@ void CommandLineTest::vector_data()
             c->audioSourceFileBox->setText(audioFile);
             select(c->audioQuality, 4);
         },
-        opts({"--acodec", "mp3", "--aquality", "4"}));
+        opts({"--acodec", "mp3", "--aquality", "4", "--audiofile", audioFile}));
     row(
         "MP3 by bitrate",
         [](TessorController *c) {
@@ -336,11 +342,25 @@ void CommandLineTest::vector_data()
             chooseAudioMode(c, 3);
             selectTitle(c->audioQuality, "192");
         },
-        opts({"--acodec", "mp3", "--abitrate", "192"}));
+        opts({"--acodec", "mp3", "--abitrate", "192", "--audiofile", audioFile}));
     row(
-        "ALAC does not pass a separate file",
+        "ALAC passes a separate file",
         [](TessorController *c) {
             c->audioSourceFileBox->setText(audioFile);
+            chooseAudioMode(c, 4);
+        },
+        opts({"--acodec", "alac", "--audiofile", audioFile}));
+    row(
+        "MP3 from the source itself",
+        [](TessorController *c) {
+            c->audioSourceFileBox->setText(source);
+            select(c->audioQuality, 2);
+        },
+        opts({"--acodec", "mp3", "--aquality", "2"}));
+    row(
+        "ALAC from the source itself",
+        [](TessorController *c) {
+            c->audioSourceFileBox->setText(source);
             chooseAudioMode(c, 4);
         },
         opts({"--acodec", "alac"}));
@@ -435,7 +455,9 @@ void CommandLineTest::vector_data()
               "--ref",
               "4",
               "--acodec",
-              "alac"}),
+              "alac",
+              "--audiofile",
+              audioFile}),
         2);
 }
 

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace
 {
@@ -120,12 +121,15 @@ QStringList TessorController::buildCommandLine()
         args << "--psnr"
              << "--ssim";
 
-    // Split at every single blank: two blanks in a row deliberately give an empty argument.
-    if (const QString flags = customFlags->text(); !flags.isEmpty())
-        args << flags.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    // Split at runs of blanks: a stray or doubled blank must not become an empty argument,
+    // which x264 would take for an input file named ''.
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    args << customFlags->text().split(blanks, Qt::SkipEmptyParts);
 
     const QString audioSource = audioSourceFileBox->text();
     const QString source = sourceFileBox->text();
+    // x264 takes the audio of its own input unless told otherwise.
+    const bool separateAudio = audioSource != source;
     if (audioSource.isEmpty()) {
         args << "--acodec"
              << "none";
@@ -146,22 +150,27 @@ QStringList TessorController::buildCommandLine()
             args << "--acodec"
                  << "mp3"
                  << "--aquality" << QString::number(audioQuality->selectedTag());
+            if (separateAudio)
+                args << "--audiofile" << audioSource;
             break;
         case 3:
             args << "--acodec"
                  << "mp3"
                  << "--abitrate" << audioQuality->titleOfSelectedItem();
+            if (separateAudio)
+                args << "--audiofile" << audioSource;
             break;
         case 4:
             args << "--acodec"
                  << "alac";
+            if (separateAudio)
+                args << "--audiofile" << audioSource;
             break;
         case 5:
             args << "--acodec"
                  << "copy";
-            // x264 takes the audio of its own input unless told otherwise; a .wmv source
-            // is passed explicitly as well.
-            if (audioSource != source || source.endsWith(QLatin1String(".wmv")))
+            // A .wmv source is passed explicitly as well.
+            if (separateAudio || source.endsWith(QLatin1String(".wmv")))
                 args << "--audiofile" << audioSource;
             break;
         default:
