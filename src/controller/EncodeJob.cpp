@@ -210,8 +210,7 @@ void TessorController::endJobDone()
     ControllerState &state = controllerState();
     // The encoder's own last lines may have shared a read with others and set nothing.
     progBar->setDoubleValue(100.0);
-    completeLabel->setText(QString::asprintf("%.1f%% Completed, Pass %d/%d", progBar->doubleValue(),
-                                             state.currentPass, state.totalPasses));
+    completeLabel->setText(completionText());
     etaLabel->setText(QStringLiteral("Remaining: 0:00:00"));
     findRunning = false;
     closePanelButton->setText(kDone);

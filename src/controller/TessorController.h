@@ -142,6 +142,8 @@ public slots:
 
 private:
     void scheduleScroll();
+    // "%.1f%% Completed, Pass %d/%d" from the bar and the pass numbers.
+    QString completionText() const;
 
     QWidget *m_window = nullptr;
     QString m_x264Path;
