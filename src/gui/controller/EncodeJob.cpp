@@ -168,6 +168,7 @@ void TessorController::processStarted()
 {
     findRunning = true;
     m_passAlerted = false;
+    m_unfinishedError = QString();
     m_passOutputTail.clear();
     textWindow->clear();
     closePanelButton->setText(kCancel);
@@ -179,6 +180,8 @@ void TessorController::processFinished()
         return;
     ControllerState &state = controllerState();
     removeAudioTemporaries();
+    // An error line the encoder never finished is shown as it stands.
+    raiseUnfinishedError();
     const ProcessOutcome outcome =
         state.encoderTask ? state.encoderTask->outcome() : ProcessOutcome{};
     const bool lastPass = state.currentPass == state.totalPasses;
