@@ -651,20 +651,24 @@ void DesktopTest::panelTitleFollowsTheJob_data()
 {
     QTest::addColumn<bool>("bitrate");
     QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("fail");
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("one pass") << false << false
+    QTest::newRow("one pass") << false << false << false
                               << QStringList{"37% · Pass 1/1 · out.mkv", "Done · out.mkv"};
-    QTest::newRow("two passes") << true << false
+    QTest::newRow("two passes") << true << false << false
                                 << QStringList{"37% · Pass 1/2 · out.mkv",
                                                "37% · Pass 2/2 · out.mkv", "Done · out.mkv"};
-    QTest::newRow("cancelled") << true << true
+    QTest::newRow("cancelled") << true << true << false
                                << QStringList{"37% · Pass 1/2 · out.mkv", "Cancelled · out.mkv"};
+    QTest::newRow("failed in pass 1")
+        << true << false << true << QStringList{"37% · Pass 1/2 · out.mkv", "Failed · out.mkv"};
 }
 
 void DesktopTest::panelTitleFollowsTheJob()
 {
     QFETCH(bool, bitrate);
     QFETCH(bool, cancel);
+    QFETCH(bool, fail);
     QFETCH(QStringList, titles);
     GatedEncoder encoder(37.9); // whole percents, never rounded up
     Bundle::setDirectory(encoder.directory());
@@ -683,11 +687,19 @@ void DesktopTest::panelTitleFollowsTheJob()
             c->closePanelButton->click();
             break;
         }
+        if (fail) {
+            ModalAnswerer answerer;
+            answerer.clickButton(QStringLiteral("OK"));
+            encoder.failWhenReleased(run);
+            encoder.release(run);
+            QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, kJobTimeout);
+            break;
+        }
         encoder.release(run);
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_app.encodePanel->windowTitle(), titles.last(), kJobTimeout);
     QCOMPARE(c->closePanelButton->text(),
-             cancel ? QStringLiteral("Close") : QStringLiteral("Done!"));
+             cancel || fail ? QStringLiteral("Close") : QStringLiteral("Done!"));
     QVERIFY(idle != titles.last());
 }
 

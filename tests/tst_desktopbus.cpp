@@ -197,19 +197,24 @@ void DesktopBusTest::jobEnd_data()
 {
     QTest::addColumn<bool>("bitrate");
     QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("fail");
     QTest::addColumn<bool>("panelActive");
     QTest::addColumn<QString>("summary"); // empty: no notification
 
-    QTest::newRow("done, panel covered") << false << false << false << "Encode finished";
-    QTest::newRow("two passes done, panel covered") << true << false << false << "Encode finished";
-    QTest::newRow("cancelled, panel covered") << true << true << false << "Encode cancelled";
-    QTest::newRow("done, panel watched") << false << false << true << "";
+    QTest::newRow("done, panel covered") << false << false << false << false << "Encode finished";
+    QTest::newRow("two passes done, panel covered")
+        << true << false << false << false << "Encode finished";
+    QTest::newRow("cancelled, panel covered")
+        << true << true << false << false << "Encode cancelled";
+    QTest::newRow("failed, panel covered") << false << false << true << false << "Encode failed";
+    QTest::newRow("done, panel watched") << false << false << false << true << "";
 }
 
 void DesktopBusTest::jobEnd()
 {
     QFETCH(bool, bitrate);
     QFETCH(bool, cancel);
+    QFETCH(bool, fail);
     QFETCH(bool, panelActive);
     QFETCH(QString, summary);
     GatedEncoder encoder;
@@ -243,6 +248,13 @@ void DesktopBusTest::jobEnd()
         answerer.clickButton(QStringLiteral("Yes"));
         c->closePanelButton->click();
         QCOMPARE(answerer.seen().size(), 1);
+    } else if (fail) {
+        ModalAnswerer answerer;
+        answerer.clickButton(QStringLiteral("OK"));
+        encoder.failWhenReleased(1);
+        encoder.release(1);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, kTimeout);
+        QCOMPARE(answerer.seen()[0].title, QStringLiteral("Encode failed"));
     } else {
         encoder.release(bitrate ? 2 : 1);
     }

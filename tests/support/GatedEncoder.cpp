@@ -13,6 +13,7 @@ GatedEncoder::GatedEncoder(double percent)
                        "printf '[%2%%] 1/4 frames, 5.00 fps, 100.00 kb/s, eta 0:00:01  \\r'\n"
                        "touch \"$D/waiting.$n\"\n"
                        "while [ ! -e \"$D/release.$n\" ]; do sleep 0.05; done\n"
+                       "[ -e \"$D/fail.$n\" ] && exit 3\n"
                        "printf 'encoded 4 frames, 5.00 fps, 100.00 kb/s\\n'\n")
             .arg(m_dir.path())
             .arg(percent, 0, 'f', 1);
@@ -30,6 +31,11 @@ GatedEncoder::GatedEncoder(double percent)
 bool GatedEncoder::isWaiting(int run) const
 {
     return QFile::exists(file(QStringLiteral("waiting.%1").arg(run)));
+}
+
+void GatedEncoder::failWhenReleased(int run) const
+{
+    QFile(file(QStringLiteral("fail.%1").arg(run))).open(QIODevice::WriteOnly);
 }
 
 void GatedEncoder::release(int run) const

@@ -5,6 +5,7 @@
 #include "platform/Bundle.h"
 #include "platform/Dialogs.h"
 #include "platform/PopUp.h"
+#include "platform/TextReadings.h"
 #include "platform/TextView.h"
 #include "process/SyncProcess.h"
 
@@ -39,6 +40,20 @@ QStringList afconvertArguments(int mode, const PopUp *quality, const QString &aa
     }
     arguments << "-o" << aacPath << aiffPath;
     return arguments;
+}
+
+// Why a converter that ran did not finish its work, in its own words when it gave some.
+QString failureText(const QString &program, const QString &audioSource,
+                    const SyncProcess::Result &run)
+{
+    // Its last lines on standard error are where it says what went wrong.
+    const QString said = TextReadings::lastLines(QString::fromLocal8Bit(run.errors), 4);
+    const QString how = run.crashed ? QStringLiteral("it crashed")
+                                    : QStringLiteral("it ended with status %1").arg(run.exitCode);
+    return QStringLiteral("The audio converter %1 could not convert %2 (%3)%4\n\nChoose "
+                          "another audio source, or %5.")
+        .arg(program, audioSource, how, said.isEmpty() ? QStringLiteral(".") : ":\n" + said,
+             avoidAac);
 }
 
 } // namespace
@@ -91,9 +106,20 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
     const QStringList pass1Arguments{QStringLiteral("-i"), audioSourcePath, files.aiffPath};
     emit jobCommandStarting(QStringList{avconv} + pass1Arguments);
     const SyncProcess::Result pass1 =
-        SyncProcess::run(avconv, pass1Arguments, SyncProcess::Output::Inherit);
+        SyncProcess::run(avconv, pass1Arguments, SyncProcess::Output::InheritCaptureErrors);
     if (!pass1.started) {
         cannotStart(QStringLiteral("avconv"), pass1.error);
+        return {};
+    }
+    // A failed conversion is told now, in the converter's words, rather than as an encode
+    // that cannot read a temporary file the user never chose.
+    auto failed = [&](const QString &program, const SyncProcess::Result &run) {
+        AudioTemporaryFiles::remove(files.aiffPath);
+        AudioTemporaryFiles::remove(files.aacPath);
+        Dialogs::alert(failureTitle, failureText(program, audioSourcePath, run));
+    };
+    if (!pass1.succeeded()) {
+        failed(QStringLiteral("avconv"), pass1);
         return {};
     }
     progress(QStringLiteral("Pass 1 complete!\n"));
@@ -103,11 +129,15 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
     progress(QStringLiteral("Audio conversion pass 2..."));
     emit jobCommandStarting(QStringList{afconvert} + arguments);
     const SyncProcess::Result pass2 =
-        SyncProcess::run(afconvert, arguments, SyncProcess::Output::Inherit);
+        SyncProcess::run(afconvert, arguments, SyncProcess::Output::InheritCaptureErrors);
     // The AIFF holds the whole soundtrack uncompressed; nothing needs it any more.
     AudioTemporaryFiles::remove(files.aiffPath);
     if (!pass2.started) {
         cannotStart(QStringLiteral("afconvert"), pass2.error);
+        return {};
+    }
+    if (!pass2.succeeded()) {
+        failed(QStringLiteral("afconvert"), pass2);
         return {};
     }
     progress(QStringLiteral("Audio encoding complete!"));

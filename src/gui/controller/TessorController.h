@@ -18,6 +18,7 @@ class DoubleSlider;
 class Menu;
 class PopUp;
 class ProbeDocument;
+struct ProcessOutcome;
 class RadioGroup;
 class Stepper;
 struct EncodeSettings;
@@ -170,6 +171,8 @@ signals:
 
 private:
     void scheduleScroll();
+    // "%.1f%% Completed, Pass %d/%d" from the bar and the pass numbers.
+    QString completionText() const;
 
     QWidget *m_window = nullptr;
     QString m_x264Path;
@@ -184,6 +187,19 @@ private:
     void closePanelAndShowForm();
     // Marks a stop asked for by a confirmed cancel, so processFinished ends the job.
     bool m_cancelRequested = false;
+    // The "Encode failed" alert was raised during the running pass.
+    bool m_passAlerted = false;
+    // Encoder output that ends inside an "[error]" line, waiting for the rest of that line
+    // before its alert is shown; null when there is none.
+    QString m_unfinishedError;
+    // Shows the alert for m_unfinishedError, if there is one, and clears it.
+    void raiseUnfinishedError();
+    // The end of the running pass's output, for the alert of a failure that wrote no error.
+    QString m_passOutputTail;
+    // The three ways a job ends; each leaves no pass running and the panel up.
+    void endJobDone();
+    void endJobCancelled();
+    void endJobFailed(const ProcessOutcome &outcome);
 
     // --- audio pre-encode state (audio/) ---
     // AAC files handed to encoder passes that have not ended yet.
