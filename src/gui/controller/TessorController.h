@@ -20,6 +20,7 @@ class PopUp;
 class ProbeDocument;
 class RadioGroup;
 class Stepper;
+struct EncodeSettings;
 
 // The one controller of the form and of the progress panel. Its member functions live in
 // the folder of the area they belong to (encoder/, media/, audio/, controller/).
@@ -89,6 +90,9 @@ public:
     const QString &x264Path() const { return m_x264Path; }
     void setX264Path(const QString &path) { m_x264Path = path; }
 
+    // The form as it stands, read into the record the command-line builder works from.
+    EncodeSettings encodeSettings() const;
+
 public slots:
     // Start-up (controller/)
     void awakeFromNib();
@@ -128,6 +132,8 @@ public slots:
     void vaqCheck(QObject *sender);
 
     // Command-line builder (encoder/)
+    // Reads the form into settings, converts the audio when they ask for it, and hands both
+    // to CommandLine::build for the pass in currentPass.
     QStringList buildCommandLine();
 
     // Encode job and output parser (controller/)
