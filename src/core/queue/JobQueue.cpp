@@ -54,6 +54,7 @@ void JobQueue::restore(QList<QueueJob> jobs)
         }
     }
     m_jobs = std::move(jobs);
+    emit restored();
     // The file still says "running": write the truth at once, before anything else happens.
     if (interrupted)
         emit changed();

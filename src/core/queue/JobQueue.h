@@ -46,6 +46,8 @@ public:
 
 signals:
     void changed();
+    // Every job was replaced by restore(): views read the queue again.
+    void restored();
     void progressed(const QString &id);
 
 private:

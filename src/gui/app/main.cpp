@@ -1,5 +1,7 @@
 #include "app/ApplicationBuilder.h"
+#include "controller/TessorController.h"
 #include "platform/TerminationSignals.h"
+#include "queue/QueueRunner.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -31,6 +33,8 @@ int main(int argc, char *argv[])
     TerminationSignals::quitApplicationOnSignal();
     Application app = buildApplication();
     app.window->show();
+    // After the form is up, so what the user must hear about the saved queue has a window.
+    app.controller->queueRunner->open();
     const int result = QApplication::exec();
     // Destroying the controller stops a job still running, so no encoder outlives the app.
     destroyApplication(app);

@@ -37,7 +37,18 @@ bool isSameFile(const QString &a, const QString &b)
 
 void TessorController::encode(QObject *)
 {
-    ControllerState &state = controllerState();
+    if (!passesEncodeChecks())
+        return;
+    if (QFileInfo::exists(destFileBox->text()) &&
+        !Dialogs::question(QStringLiteral("Confirm Overwrite"),
+                           QStringLiteral("Destination file exists. Do you want to overwrite?")))
+        return;
+    startJob();
+}
+
+bool TessorController::passesEncodeChecks()
+{
+    const ControllerState &state = controllerState();
     const QString source = sourceFileBox->text();
     const QString destination = destFileBox->text();
 
@@ -45,24 +56,24 @@ void TessorController::encode(QObject *)
     if (state.sourceWidth < 1 || state.sourceHeight < 1 || source.isEmpty()) {
         Dialogs::alert(QStringLiteral("No source file"),
                        QStringLiteral("You have not selected a source file."));
-        return;
+        return false;
     }
     if (!QFileInfo::exists(source)) {
         Dialogs::alert(QStringLiteral("Source File Not Found"),
                        QStringLiteral("The source file could not be found."));
-        return;
+        return false;
     }
     if (destination.isEmpty()) {
         Dialogs::alert(QStringLiteral("No destination file"),
                        QStringLiteral("You have not chosen a destination file."));
-        return;
+        return false;
     }
     const QString extension = destination.right(4).toLower();
     if (destination.size() < 4 ||
         (extension != QLatin1String(".mkv") && extension != QLatin1String(".mp4"))) {
         Dialogs::alert(QStringLiteral("Invalid destination filename"),
                        QStringLiteral("Destination filename must end in .mkv or .mp4"));
-        return;
+        return false;
     }
     // The encoder would truncate a file it is still reading, and the overwrite question
     // below speaks of the destination only: the original would be lost without warning.
@@ -71,24 +82,25 @@ void TessorController::encode(QObject *)
             QStringLiteral("Invalid destination file"),
             QStringLiteral(
                 "The destination is one of the source files. Choose another destination."));
-        return;
+        return false;
     }
     if (x264Path().isEmpty()) {
         Dialogs::alert(
             QStringLiteral("Encoder not found"),
             QStringLiteral(
                 "Tessor's x264 encoder is missing from its installation. Reinstall Tessor."));
-        return;
+        return false;
     }
-    if (QFileInfo::exists(destination) &&
-        !Dialogs::question(QStringLiteral("Confirm Overwrite"),
-                           QStringLiteral("Destination file exists. Do you want to overwrite?")))
-        return;
+    return true;
+}
 
+void TessorController::startJob()
+{
     m_cancelRequested = false;
+    m_jobErrorLine.clear();
     window()->setVisible(false);
     encodePanel->setVisible(true);
-    state.currentPass = 1;
+    controllerState().currentPass = 1;
     execx264();
 }
 
@@ -122,6 +134,7 @@ void TessorController::startPass()
         state.currentPass = 0;
         state.encoderTask.reset();
         closePanelAndShowForm();
+        emit jobEnded(false, QStringLiteral("No pass could start."));
         return;
     }
     // Replacing encoderTask releases the wrapper of a finished pass; it keeps itself alive
@@ -156,6 +169,7 @@ void TessorController::processFinished()
         closePanelButton->setText(kDone);
         state.currentPass = 0;
         state.encoderTask.reset();
+        emit jobEnded(m_cancelRequested, m_jobErrorLine);
         return;
     }
     ++state.currentPass;
@@ -165,9 +179,23 @@ void TessorController::processFinished()
 void TessorController::clickCancelButton(QObject *)
 {
     if (closePanelButton->text() == kCancel) {
-        if (!Dialogs::question(QStringLiteral("Confirm Cancel Encode"),
-                               QStringLiteral("Are you sure you want to cancel encoding?")))
+        if (m_queueJob) {
+            // A queued job: the user may want the rest of the queue to go on without it.
+            const int answer = Dialogs::choice(
+                QStringLiteral("Confirm Cancel Encode"),
+                QStringLiteral("Cancel only this job and go on with the queue, or stop the "
+                               "queue too?"),
+                {QStringLiteral("Keep Encoding"), QStringLiteral("Cancel This Job"),
+                 QStringLiteral("Stop Queue")});
+            if (answer == 0)
+                return;
+            if (answer == 2)
+                emit queueStopRequested();
+        } else if (!Dialogs::question(
+                       QStringLiteral("Confirm Cancel Encode"),
+                       QStringLiteral("Are you sure you want to cancel encoding?"))) {
             return;
+        }
         execx264();
         closePanelButton->setText(kClose);
         return;

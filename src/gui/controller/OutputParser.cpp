@@ -74,8 +74,29 @@ void TessorController::parseOutput(const QString &chunk)
     if (chunk.contains(QLatin1String("[error]"))) {
         show();
         Dialogs::requestAttention();
-        // The chunk is data: joined, never used as a format.
-        Dialogs::alert(QStringLiteral("Encode failed"),
-                       QStringLiteral("Encode failed, error message was: ") + chunk);
+        reportEncodeFailure(chunk);
     }
+}
+
+void TessorController::reportEncodeFailure(const QString &chunk)
+{
+    // The line the user needs is the first "[error]" line; the rest of the chunk is context.
+    if (m_jobErrorLine.isEmpty()) {
+        const QStringList lines = QString(chunk)
+                                      .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &line : lines) {
+            if (line.contains(QLatin1String("[error]"))) {
+                m_jobErrorLine = line.trimmed();
+                break;
+            }
+        }
+    }
+    // A queued job does not hold the queue on a modal alert: its row shows the error line
+    // and the queue goes on; the end of the queue says how many jobs failed.
+    if (m_queueJob)
+        return;
+    // The chunk is data: joined, never used as a format.
+    Dialogs::alert(QStringLiteral("Encode failed"),
+                   QStringLiteral("Encode failed, error message was: ") + chunk);
 }

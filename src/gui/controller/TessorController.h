@@ -19,6 +19,8 @@ class Menu;
 class PopUp;
 class ProbeDocument;
 class RadioGroup;
+class QueueRunner;
+struct QueueJob;
 class Stepper;
 struct EncodeSettings;
 
@@ -85,6 +87,10 @@ public:
     // true from the start of a job's first pass until the job ends.
     bool findRunning = false;
 
+    // The job queue of this app, set by buildApplication (queue/).
+    QueueRunner *queueRunner = nullptr;
+    QWidget *queueWindow = nullptr;
+
     QWidget *window() const { return m_window; }
     void setWindow(QWidget *window) { m_window = window; }
     const QString &x264Path() const { return m_x264Path; }
@@ -145,7 +151,44 @@ public slots:
     void processStarted() override;
     void processFinished() override;
 
+    // Job queue (queue/)
+    void addToQueue(QObject *sender);
+    void showQueue(QObject *sender);
+
+public:
+    // The checks Encode runs before its overwrite question (each failure shows its alert).
+    bool passesEncodeChecks();
+    // Hides the form, shows the panel and starts pass 1 of the job the form describes.
+    void startJob();
+    // Set while the running job came from the queue: a cancel asks about the rest of the
+    // queue, and an encoder error is kept for the job's row instead of a modal alert.
+    void setQueueJob(bool queued)
+    {
+        m_queueJob = queued;
+        if (!queued)
+            m_queuedSettings.reset();
+    }
+    bool isQueueJob() const { return m_queueJob; }
+    // The first "[error]" line of the current or last job; empty when there was none.
+    const QString &jobErrorLine() const { return m_jobErrorLine; }
+    // Starts a queued job from its saved settings, exactly as Encode starts the form's job.
+    // False with `error` set when the settings cannot be used; nothing has started then.
+    bool startQueuedJob(const QueueJob &job, QString *error);
+
+signals:
+    // The job is over: by a confirmed cancel, by its last pass, or because no pass could
+    // start. `errorLine` is the encoder's first error line, empty when it printed none.
+    void jobEnded(bool cancelled, const QString &errorLine);
+    // The user cancelled a queued job and asked for the rest of the queue to stop as well.
+    void queueStopRequested();
+
 private:
+    void reportEncodeFailure(const QString &chunk);
+    bool m_queueJob = false;
+    // The settings of the queued job being run; the builder takes them instead of the form.
+    std::shared_ptr<const EncodeSettings> m_queuedSettings;
+    QString m_jobErrorLine;
+
     void scheduleScroll();
 
     QWidget *m_window = nullptr;
