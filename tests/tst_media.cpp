@@ -672,8 +672,12 @@ void MediaTest::audioSourceBrowse()
 void MediaTest::browseWithoutProbeToolChangesNothing_data()
 {
     QTest::addColumn<bool>("source"); // sourceBrowse, else audioSourceBrowse
-    QTest::newRow("source") << true;
-    QTest::newRow("audio source") << false;
+    // The bundled helper is there and starts, but Debian's mediainfo cannot run.
+    QTest::addColumn<bool>("helperStarts");
+    QTest::newRow("source") << true << false;
+    QTest::newRow("audio source") << false << false;
+    QTest::newRow("source, Debian's mediainfo cannot run") << true << true;
+    QTest::newRow("audio source, Debian's mediainfo cannot run") << false << true;
 }
 
 // A bundle without a working mediainfo is something the user can repair: it is said, and the
@@ -681,8 +685,21 @@ void MediaTest::browseWithoutProbeToolChangesNothing_data()
 void MediaTest::browseWithoutProbeToolChangesNothing()
 {
     QFETCH(bool, source);
+    QFETCH(bool, helperStarts);
     QTemporaryDir emptyBundle;
     Bundle::setDirectory(emptyBundle.path());
+    if (helperStarts) {
+        // The real helper, with a library Debian's mediainfo needs made unloadable.
+        QVERIFY(QDir(emptyBundle.path()).mkdir("lib"));
+        touch(emptyBundle.filePath("lib/libmediainfo.so.0"));
+        QFile wrapper(emptyBundle.filePath("mediainfo"));
+        QVERIFY(wrapper.open(QIODevice::WriteOnly));
+        wrapper.write("#!/bin/sh\nLD_LIBRARY_PATH='" +
+                      QFile::encodeName(emptyBundle.filePath("lib")) + "' exec '" +
+                      QFile::encodeName(QDir(realBundle()).filePath("mediainfo")) + "' \"$@\"\n");
+        wrapper.close();
+        QVERIFY(wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
     TessorController *c = m_app.controller;
     const Form before{"/earlier/source.mov", "/earlier/music.m4a", "/earlier/out.mkv", 640, 360};
     setForm(before);
@@ -701,6 +718,10 @@ void MediaTest::browseWithoutProbeToolChangesNothing()
     QVERIFY2(answerer.seen().last().informativeText.contains("\"mediainfo\""),
              qPrintable(answerer.seen().last().informativeText));
     QVERIFY(answerer.seen().last().informativeText.contains(emptyBundle.path()));
+    if (helperStarts) // in the words of the failure itself
+        QVERIFY2(
+            answerer.seen().last().informativeText.contains("error while loading shared libraries"),
+            qPrintable(answerer.seen().last().informativeText));
 }
 
 void MediaTest::destBrowse_data()

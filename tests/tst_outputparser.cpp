@@ -135,9 +135,6 @@ void OutputParserTest::chunkRules_data()
     QTest::newRow("closing block and encoded in one chunk: an info chunk")
         << closing + encoded << 1 << 1 << true << unchanged << 0;
     QTest::newRow("[info] with a percent") << closing << 1 << 1 << true << unchanged << 0;
-    QTest::newRow("indexing with a percent and [error]")
-        << "ffms [info]: indexing input file [32.9%]  \r[error]" << 1 << 1 << false << unchanged
-        << 0;
     QTest::newRow("remux with a percent")
         << "x264 [remux]: muxing audio and video 40%\n"
         << 1 << 2 << false
@@ -167,8 +164,6 @@ void OutputParserTest::chunkRules_data()
         << "[97.0%] 194/200 frames, 31.00 fps, 1000.00 kb/s, eta 0:00:00  \r\n" + encoded << 1 << 1
         << false
         << Expected{97.0, "97.0% Completed, Pass 1/1", "FPS: 31.00", "Remaining: 0:00:00  "} << 0;
-    QTest::newRow("encoded and [error] in a non-final pass: nothing")
-        << "x264 [error]: oops\n" + encoded << 1 << 2 << false << unchanged << 0;
     QTest::newRow("a warning line is dropped")
         << "x264 [warning]: VBV is incompatible with constant QP, ignored.\n"
         << 1 << 1 << false << unchanged << 0;
@@ -209,34 +204,72 @@ void OutputParserTest::chunkRules()
     QCOMPARE(controllerState().totalPasses, totalPasses);
 }
 
+// Whichever rule takes a chunk, an "[error]" in it raises the alert once, the chunk is shown
+// once, and the rule's own effect on the progress controls still happens.
 void OutputParserTest::errorChunkRaisesItsAlert_data()
 {
     QTest::addColumn<QString>("chunk");
-    QTest::newRow("error line") << "x264 [error]: could not open output file `/nope/out.mkv'\n";
+    QTest::addColumn<int>("currentPass");
+    QTest::addColumn<int>("totalPasses");
+    QTest::addColumn<Expected>("expected");
+
+    const Expected unchanged;
+    const QString error = QStringLiteral("x264 [error]: writing '/m/out.mkv' failed: No space "
+                                         "left on device\n");
+    QTest::newRow("error line") << "x264 [error]: could not open output file `/nope/out.mkv'\n"
+                                << 1 << 1 << unchanged;
     // Format characters in the chunk are text, not directives.
-    QTest::newRow("error with format characters") << "x264 [error]: bad value %@ %d %1 %s\n";
+    QTest::newRow("error with format characters") << "x264 [error]: bad value %@ %d %1 %s\n"
+                                                  << 1 << 1 << unchanged;
     QTest::newRow("error naming a file with a percent in its name")
         << "lavf [error]: could not open input file `/media/100%.mov'\nx264 [error]: could not "
-           "open input file `/media/100%.mov'\n";
-    QTest::newRow("failed launch") << "x264 [error]: cannot start /x/x264: Permission denied\n";
+           "open input file `/media/100%.mov'\n"
+        << 1 << 1 << unchanged;
+    QTest::newRow("failed launch") << "x264 [error]: cannot start /x/x264: Permission denied\n"
+                                   << 1 << 1 << unchanged;
+    QTest::newRow("shares a read with an indexing line")
+        << "ffms [info]: indexing input file [32.9%]  \r" + error << 1 << 1 << unchanged;
+    QTest::newRow("shares a read with [info] lines")
+        << "x264 [info]: profile High, level 1.1\n" + error << 1 << 1 << unchanged;
+    QTest::newRow("shares a read with remux lines")
+        << "x264 remux: 37%\nx264 remux: 61%\n" + error << 1 << 1
+        << Expected{100.0, "100.0% Completed, Pass 1/1", {}, "Remaining: 0:00:00"};
+    QTest::newRow("shares a read with a progress line")
+        << QString::fromUtf8(kProgress) + error << 1 << 2
+        << Expected{4.5, "4.5% Completed, Pass 1/2", "FPS: 17.57", "Remaining: 0:00:10  "};
+    QTest::newRow("names a folder called encoded, last pass")
+        << "x264 [error]: cannot write in '/m/encoded': No such file or directory\n"
+        << 1 << 1 << Expected{100.0, "100.0% Completed, Pass 1/1", {}, "Remaining: 0:00:00"};
+    QTest::newRow("shares a read with encoded in a non-final pass")
+        << "x264 [error]: oops\n" + QString::fromUtf8(kEncoded) << 1 << 2 << unchanged;
 }
 
 void OutputParserTest::errorChunkRaisesItsAlert()
 {
     QFETCH(QString, chunk);
+    QFETCH(int, currentPass);
+    QFETCH(int, totalPasses);
+    QFETCH(Expected, expected);
+    setPasses(currentPass, totalPasses);
     const int attentionBefore = Dialogs::attentionRequestCount();
     ModalAnswerer answerer;
     answerer.clickButton(QStringLiteral("OK"));
+    answerer.clickButton(QStringLiteral("OK")); // a second alert would be recorded, then fail
     c->parseOutput(chunk);
 
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Encode failed"));
     QCOMPARE(answerer.seen().first().informativeText,
              QStringLiteral("Encode failed, error message was: ") + chunk);
-    QCOMPARE(c->textWindow->toPlainText(), kViewBefore + chunk);
+    // The view keeps a carriage return as a line break.
+    QCOMPARE(c->textWindow->toPlainText(),
+             kViewBefore + QString(chunk).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     QCOMPARE(Dialogs::attentionRequestCount() - attentionBefore, 1);
-    QCOMPARE(c->progBar->doubleValue(), kBarBefore);
-    QCOMPARE(c->etaLabel->text(), kEtaBefore);
+    QCOMPARE(c->progBar->doubleValue(), expected.bar < 0 ? kBarBefore : expected.bar);
+    QCOMPARE(c->completeLabel->text(),
+             expected.complete.isNull() ? kCompleteBefore : expected.complete);
+    QCOMPARE(c->fpsLabel->text(), expected.fps.isNull() ? kFpsBefore : expected.fps);
+    QCOMPARE(c->etaLabel->text(), expected.eta.isNull() ? kEtaBefore : expected.eta);
 }
 
 void OutputParserTest::everyErrorChunkRaisesItsOwnAlert()

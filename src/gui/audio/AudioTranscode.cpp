@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -39,6 +40,31 @@ QStringList afconvertArguments(int mode, const PopUp *quality, const QString &aa
     }
     arguments << "-o" << aacPath << aiffPath;
     return arguments;
+}
+
+// The last lines a converter wrote on its standard error: where it says what went wrong.
+QString lastErrorLines(const QByteArray &errors)
+{
+    QStringList lines = QString::fromLocal8Bit(errors).split(
+        QRegularExpression(QStringLiteral("[\\r\\n]")), Qt::SkipEmptyParts);
+    lines.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
+    constexpr qsizetype kShown = 4;
+    if (lines.size() > kShown)
+        lines = lines.mid(lines.size() - kShown);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Why a converter that ran did not finish its work, in its own words when it gave some.
+QString failureText(const QString &program, const QString &audioSource,
+                    const SyncProcess::Result &run)
+{
+    const QString said = lastErrorLines(run.errors);
+    const QString how = run.crashed ? QStringLiteral("it crashed")
+                                    : QStringLiteral("it ended with status %1").arg(run.exitCode);
+    return QStringLiteral("The audio converter %1 could not convert %2 (%3)%4\n\nChoose "
+                          "another audio source, or %5.")
+        .arg(program, audioSource, how, said.isEmpty() ? QStringLiteral(".") : ":\n" + said,
+             avoidAac);
 }
 
 } // namespace
@@ -90,9 +116,20 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
     progress(QStringLiteral("Audio conversion pass 1...\n"));
     const SyncProcess::Result pass1 =
         SyncProcess::run(avconv, {QStringLiteral("-i"), audioSourcePath, files.aiffPath},
-                         SyncProcess::Output::Inherit);
+                         SyncProcess::Output::InheritCaptureErrors);
     if (!pass1.started) {
         cannotStart(QStringLiteral("avconv"), pass1.error);
+        return {};
+    }
+    // A failed conversion is told now, in the converter's words, rather than as an encode
+    // that cannot read a temporary file the user never chose.
+    auto failed = [&](const QString &program, const SyncProcess::Result &run) {
+        AudioTemporaryFiles::remove(files.aiffPath);
+        AudioTemporaryFiles::remove(files.aacPath);
+        Dialogs::alert(failureTitle, failureText(program, audioSourcePath, run));
+    };
+    if (!pass1.succeeded()) {
+        failed(QStringLiteral("avconv"), pass1);
         return {};
     }
     progress(QStringLiteral("Pass 1 complete!\n"));
@@ -101,11 +138,15 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
         afconvertArguments(audioMode->selectedTag(), audioQuality, files.aacPath, files.aiffPath);
     progress(QStringLiteral("Audio conversion pass 2..."));
     const SyncProcess::Result pass2 =
-        SyncProcess::run(afconvert, arguments, SyncProcess::Output::Inherit);
+        SyncProcess::run(afconvert, arguments, SyncProcess::Output::InheritCaptureErrors);
     // The AIFF holds the whole soundtrack uncompressed; nothing needs it any more.
     AudioTemporaryFiles::remove(files.aiffPath);
     if (!pass2.started) {
         cannotStart(QStringLiteral("afconvert"), pass2.error);
+        return {};
+    }
+    if (!pass2.succeeded()) {
+        failed(QStringLiteral("afconvert"), pass2);
         return {};
     }
     progress(QStringLiteral("Audio encoding complete!"));

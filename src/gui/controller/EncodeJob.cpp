@@ -2,13 +2,17 @@
 
 #include "controller/ControllerState.h"
 #include "platform/Dialogs.h"
+#include "platform/DoubleProgressBar.h"
 #include "process/TaskWrapper.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace
@@ -31,6 +35,35 @@ bool isSameFile(const QString &a, const QString &b)
         ::stat(QFile::encodeName(b).constData(), &sb) != 0)
         return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Enough of a pass's output for its last lines, however long the pass ran.
+constexpr qsizetype kTailSize = 8192;
+constexpr qsizetype kTailLines = 12;
+
+// The last lines of a pass's output: progress lines end in a carriage return, blank ones
+// say nothing.
+QString lastLines(const QString &tail)
+{
+    QStringList lines =
+        tail.split(QRegularExpression(QStringLiteral("[\\r\\n]")), Qt::SkipEmptyParts);
+    lines.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
+    if (lines.size() > kTailLines)
+        lines = lines.mid(lines.size() - kTailLines);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// How the encoder ended, when no line of its own said so.
+QString endingOf(const ProcessOutcome &outcome, const QString &program)
+{
+    if (!outcome.started)
+        return QStringLiteral("%1 could not be started.").arg(program);
+    if (outcome.exited)
+        return QStringLiteral("%1 ended with status %2.").arg(program).arg(outcome.exitCode);
+    return QStringLiteral("%1 was stopped by signal %2 (%3) from outside Tessor.")
+        .arg(program)
+        .arg(outcome.signal)
+        .arg(QString::fromLocal8Bit(strsignal(outcome.signal)));
 }
 
 } // namespace
@@ -134,7 +167,7 @@ void TessorController::startPass()
         state.currentPass = 0;
         state.encoderTask.reset();
         closePanelAndShowForm();
-        emit jobEnded(false, QStringLiteral("No pass could start."));
+        emit jobEnded(JobEnd::Failed, QStringLiteral("No pass could start."));
         return;
     }
     // Replacing encoderTask releases the wrapper of a finished pass; it keeps itself alive
@@ -148,12 +181,19 @@ void TessorController::appendOutput(const QString &chunk)
 {
     if (m_tearingDown)
         return;
+    if (!chunk.isNull()) {
+        m_passOutputTail += chunk;
+        if (m_passOutputTail.size() > kTailSize)
+            m_passOutputTail.remove(0, m_passOutputTail.size() - kTailSize);
+    }
     parseOutput(chunk);
 }
 
 void TessorController::processStarted()
 {
     findRunning = true;
+    m_passAlerted = false;
+    m_passOutputTail.clear();
     textWindow->clear();
     closePanelButton->setText(kCancel);
 }
@@ -164,16 +204,81 @@ void TessorController::processFinished()
         return;
     ControllerState &state = controllerState();
     removeAudioTemporaries();
-    if (m_cancelRequested || state.currentPass == state.totalPasses) {
-        findRunning = false;
-        closePanelButton->setText(kDone);
-        state.currentPass = 0;
-        state.encoderTask.reset();
-        emit jobEnded(m_cancelRequested, m_jobErrorLine);
+    const ProcessOutcome outcome =
+        state.encoderTask ? state.encoderTask->outcome() : ProcessOutcome{};
+    const bool lastPass = state.currentPass == state.totalPasses;
+    if (m_cancelRequested) {
+        // A pass that had already ended when the cancel was confirmed is judged on its own
+        // result, so a finished file is not called cancelled, nor a failure hidden.
+        if (!outcome.endedBeforeStop || (!lastPass && !outcome.failed() && !m_passAlerted))
+            endJobCancelled();
+        else if (outcome.failed() || m_passAlerted)
+            endJobFailed(outcome);
+        else
+            endJobDone();
+        return;
+    }
+    if (outcome.failed() || m_passAlerted) {
+        endJobFailed(outcome);
+        return;
+    }
+    if (lastPass) {
+        endJobDone();
         return;
     }
     ++state.currentPass;
     startPass();
+}
+
+void TessorController::endJobDone()
+{
+    ControllerState &state = controllerState();
+    // The encoder's own last lines may have shared a read with others and set nothing.
+    progBar->setDoubleValue(100.0);
+    completeLabel->setText(QString::asprintf("%.1f%% Completed, Pass %d/%d", progBar->doubleValue(),
+                                             state.currentPass, state.totalPasses));
+    etaLabel->setText(QStringLiteral("Remaining: 0:00:00"));
+    findRunning = false;
+    closePanelButton->setText(kDone);
+    state.currentPass = 0;
+    state.encoderTask.reset();
+    emit jobEnded(JobEnd::Done, QString());
+}
+
+void TessorController::endJobCancelled()
+{
+    ControllerState &state = controllerState();
+    findRunning = false;
+    closePanelButton->setText(kClose);
+    state.currentPass = 0;
+    state.encoderTask.reset();
+    emit jobEnded(JobEnd::Cancelled, QString());
+}
+
+void TessorController::endJobFailed(const ProcessOutcome &outcome)
+{
+    ControllerState &state = controllerState();
+    completeLabel->setText(
+        QStringLiteral("Encode failed, Pass %1/%2").arg(state.currentPass).arg(state.totalPasses));
+    findRunning = false;
+    closePanelButton->setText(kClose);
+    state.currentPass = 0;
+    state.encoderTask.reset();
+    if (!m_passAlerted) {
+        // Nothing the parser recognised said so: what the encoder last wrote, and how it
+        // ended. A queued job keeps the ending for its row instead of holding the queue.
+        m_passAlerted = true;
+        const QString lines = lastLines(m_passOutputTail);
+        const QString ending = endingOf(outcome, QStringLiteral("x264"));
+        if (m_jobErrorLine.isEmpty())
+            m_jobErrorLine = ending;
+        Dialogs::requestAttention();
+        if (!m_queueJob)
+            Dialogs::alert(QStringLiteral("Encode failed"),
+                           QStringLiteral("Encode failed, error message was: ") +
+                               (lines.isEmpty() ? ending : lines + QLatin1Char('\n') + ending));
+    }
+    emit jobEnded(JobEnd::Failed, m_jobErrorLine);
 }
 
 void TessorController::clickCancelButton(QObject *)
@@ -196,8 +301,11 @@ void TessorController::clickCancelButton(QObject *)
                        QStringLiteral("Are you sure you want to cancel encoding?"))) {
             return;
         }
+        // The job's end (cancelled, or done or failed when the pass had ended meanwhile)
+        // sets the title; a job with no pass left to stop is simply cancelled.
         execx264();
-        closePanelButton->setText(kClose);
+        if (closePanelButton->text() == kCancel)
+            endJobCancelled();
         return;
     }
     closePanelAndShowForm();

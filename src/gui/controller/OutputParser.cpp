@@ -22,7 +22,8 @@ const ProgressPattern &progressPattern()
 
 // Sorts one chunk of encoder output by the first keyword it holds. The order matters: x264's
 // closing block holds "[info]" and many "%", its progress lines "%", and the tool's muxing
-// lines "%" and "remux".
+// lines "%" and "remux". An "[error]" is looked for whichever rule took the chunk, since a
+// read may hold an error together with any of those lines.
 void TessorController::parseOutput(const QString &chunk)
 {
     if (chunk.isNull())
@@ -33,49 +34,63 @@ void TessorController::parseOutput(const QString &chunk)
         return QString::asprintf("%.1f%% Completed, Pass %d/%d", progBar->doubleValue(),
                                  state.currentPass, state.totalPasses);
     };
+    bool shown = false;
+    bool attention = false;
     const auto show = [&] {
         TextView::append(textWindow, chunk);
         scheduleScroll();
+        shown = true;
+    };
+    const auto requestAttention = [&] {
+        Dialogs::requestAttention();
+        attention = true;
     };
 
-    if (chunk.contains(QLatin1String("indexing")))
-        return;
-    if (chunk.contains(QLatin1String("[info]"))) {
-        show();
-        return;
-    }
-    if (chunk.contains(QLatin1Char('%'))) {
-        if (chunk.contains(QLatin1String("remux"))) {
-            progBar->setDoubleValue(100.0);
-            completeLabel->setText(completion());
-            etaLabel->setText(QStringLiteral("Remaining: 0:00:00"));
+    // The rules proper; each may show the chunk and set the progress controls.
+    [&] {
+        if (chunk.contains(QLatin1String("indexing")))
             return;
-        }
-        if (const auto match = progressPattern().firstMatch(chunk)) {
-            progBar->setDoubleValue(TextReadings::doubleValue(match->percent));
-            completeLabel->setText(completion());
-            fpsLabel->setText(QStringLiteral("FPS: ") + match->fps);
-            etaLabel->setText(QStringLiteral("Remaining: ") + match->eta);
-            return;
-        }
-        // No progress line in it (one split across two reads, or an error naming a file
-        // such as "100%.mov"): the tests below still apply, so an error is not lost.
-    }
-    if (chunk.contains(QLatin1String("encoded"))) {
-        if (state.currentPass == state.totalPasses) {
-            progBar->setDoubleValue(100.0);
-            completeLabel->setText(completion());
-            etaLabel->setText(QStringLiteral("Remaining: 0:00:00"));
+        if (chunk.contains(QLatin1String("[info]"))) {
             show();
-            Dialogs::requestAttention();
+            return;
         }
+        if (chunk.contains(QLatin1Char('%'))) {
+            if (chunk.contains(QLatin1String("remux"))) {
+                progBar->setDoubleValue(100.0);
+                completeLabel->setText(completion());
+                etaLabel->setText(QStringLiteral("Remaining: 0:00:00"));
+                return;
+            }
+            if (const auto match = progressPattern().firstMatch(chunk)) {
+                progBar->setDoubleValue(TextReadings::doubleValue(match->percent));
+                completeLabel->setText(completion());
+                fpsLabel->setText(QStringLiteral("FPS: ") + match->fps);
+                etaLabel->setText(QStringLiteral("Remaining: ") + match->eta);
+                return;
+            }
+            // No progress line in it (one split across two reads, or an error naming a file
+            // such as "100%.mov"): the tests below still apply.
+        }
+        if (chunk.contains(QLatin1String("encoded"))) {
+            if (state.currentPass == state.totalPasses) {
+                progBar->setDoubleValue(100.0);
+                completeLabel->setText(completion());
+                etaLabel->setText(QStringLiteral("Remaining: 0:00:00"));
+                show();
+                requestAttention();
+            }
+            return;
+        }
+    }();
+
+    if (!chunk.contains(QLatin1String("[error]")))
         return;
-    }
-    if (chunk.contains(QLatin1String("[error]"))) {
+    if (!shown)
         show();
-        Dialogs::requestAttention();
-        reportEncodeFailure(chunk);
-    }
+    if (!attention)
+        requestAttention();
+    m_passAlerted = true;
+    reportEncodeFailure(chunk);
 }
 
 void TessorController::reportEncodeFailure(const QString &chunk)

@@ -18,6 +18,7 @@ class DoubleSlider;
 class Menu;
 class PopUp;
 class ProbeDocument;
+struct ProcessOutcome;
 class RadioGroup;
 class QueueRunner;
 struct QueueJob;
@@ -31,6 +32,9 @@ class TessorController : public QObject, public TaskWrapperController
     Q_OBJECT
 public:
     explicit TessorController(QObject *parent = nullptr);
+
+    // How an encode job ended.
+    enum class JobEnd { Done, Failed, Cancelled };
     ~TessorController() override;
 
     // The form's controls, connected by buildApplication(); the layout owns them.
@@ -176,9 +180,9 @@ public:
     bool startQueuedJob(const QueueJob &job, QString *error);
 
 signals:
-    // The job is over: by a confirmed cancel, by its last pass, or because no pass could
-    // start. `errorLine` is the encoder's first error line, empty when it printed none.
-    void jobEnded(bool cancelled, const QString &errorLine);
+    // The job on the panel is over. A failed job's `errorLine` is the encoder's first error
+    // line, or how it ended when it printed none; empty otherwise.
+    void jobEnded(TessorController::JobEnd end, const QString &errorLine);
     // The user cancelled a queued job and asked for the rest of the queue to stop as well.
     void queueStopRequested();
 
@@ -204,6 +208,14 @@ private:
     void closePanelAndShowForm();
     // Marks a stop asked for by a confirmed cancel, so processFinished ends the job.
     bool m_cancelRequested = false;
+    // The "Encode failed" alert was raised during the running pass.
+    bool m_passAlerted = false;
+    // The end of the running pass's output, for the alert of a failure that wrote no error.
+    QString m_passOutputTail;
+    // The three ways a job ends; each leaves no pass running and the panel up.
+    void endJobDone();
+    void endJobCancelled();
+    void endJobFailed(const ProcessOutcome &outcome);
 
     // --- audio pre-encode state (audio/) ---
     // AAC files handed to encoder passes that have not ended yet.

@@ -143,7 +143,7 @@ void QueueRunner::runNext()
     }
 }
 
-void QueueRunner::jobEnded(bool cancelled, const QString &errorLine)
+void QueueRunner::jobEnded(TessorController::JobEnd end, const QString &errorLine)
 {
     if (m_currentId.isEmpty())
         return; // a job started with Encode
@@ -153,13 +153,13 @@ void QueueRunner::jobEnded(bool cancelled, const QString &errorLine)
     m_controller->setQueueJob(false);
     m_currentId.clear();
     JobState state = JobState::Done;
-    if (cancelled)
+    if (end == TessorController::JobEnd::Cancelled)
         state = JobState::Cancelled;
-    else if (!errorLine.isEmpty())
+    else if (end == TessorController::JobEnd::Failed)
         state = JobState::Failed;
     if (state == JobState::Failed)
         ++m_failedInRun;
-    m_queue.finish(id, state, errorLine);
+    m_queue.finish(id, state, state == JobState::Failed ? errorLine : QString());
     // Out of the finished wrapper's stop before the next job starts its own.
     QTimer::singleShot(0, this, &QueueRunner::runNext);
 }

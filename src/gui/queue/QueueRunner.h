@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
-class TessorController;
+#include "controller/TessorController.h"
 
 // Runs the queue's waiting jobs one at a time, in order, through the form's own encode job,
 // and keeps the queue's file up to date. Owns the queue, its file and its lock.
@@ -50,7 +50,7 @@ private:
     void save();
     void runNext();
     void endRun();
-    void jobEnded(bool cancelled, const QString &errorLine);
+    void jobEnded(TessorController::JobEnd end, const QString &errorLine);
     void pollProgress();
 
     TessorController *m_controller;
