@@ -62,6 +62,22 @@ QStringList toolTemporaries(const QString &folder)
                                   QDir::Files | QDir::Hidden | QDir::System);
 }
 
+// The processes that have `path` among their arguments.
+QList<pid_t> processesMentioning(const QString &path)
+{
+    QList<pid_t> found;
+    const QByteArray wanted = QFile::encodeName(path);
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
+        if (pid.toInt() <= 0)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(wanted))
+            found << pid.toInt();
+    }
+    return found;
+}
+
 // Whether any process still has `path` among its arguments.
 bool processMentions(const QString &path)
 {
@@ -112,6 +128,7 @@ private slots:
     void windowActions();
 
     void realQueueOfThree();
+    void encoderKilledFromOutside();
     void cancelOneJobThenTheQueue();
     void stopAfterThisJob();
     void destinationThatAppearedIsNotOverwrittenUnasked();
@@ -525,6 +542,46 @@ void QueueJobsTest::realQueueOfThree()
     QCOMPARE(saved.jobs.size(), 3);
     QCOMPARE(saved.jobs.at(1).state, JobState::Failed);
     QCOMPARE(saved.jobs.at(1).errorLine, jobs[1].errorLine);
+}
+
+void QueueJobsTest::encoderKilledFromOutside()
+{
+    // The encoder dies without a line of its own: the job still fails, with how it ended on
+    // its row, no alert holds the queue, and the next job runs.
+    const QString slow = makeClip(QStringLiteral("slow.mkv"), 12.0);
+    const QString quick = makeClip(QStringLiteral("quick.mkv"));
+    QVERIFY(!slow.isEmpty() && !quick.isEmpty());
+    QDir media(m_media->path());
+    chooseSource(slow);
+    c->presetMode->selectItemWithTag(0); // Placebo
+    addToQueue(media.filePath("killed.mkv"));
+    c->presetMode->selectItemWithTag(4);
+    chooseSource(quick);
+    addToQueue(media.filePath("after.mkv"));
+
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("OK"));
+    window().findChild<QPushButton *>("startQueueButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(c->findRunning && c->progBar->doubleValue() > 0.0, kJobTimeout);
+    // The bundled x264 and the encoder it runs, killed together (children read first).
+    const QList<pid_t> tools = processesMentioning(media.filePath("killed.mkv"));
+    QCOMPARE(tools.size(), 1);
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(tools.at(0)));
+    QVERIFY(children.open(QIODevice::ReadOnly));
+    const QList<QByteArray> childPids = children.readAll().trimmed().split(' ');
+    ::kill(tools.at(0), SIGKILL);
+    for (const QByteArray &child : childPids)
+        ::kill(child.toInt(), SIGKILL);
+    QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
+
+    QCOMPARE(states(queue()), (QStringList{"failed", "done"}));
+    const QString why = queue().jobs().at(0).errorLine;
+    QVERIFY2(why.contains("x264 was stopped by signal 9"), qPrintable(why));
+    QVERIFY(window().table()->item(0, 3)->text().startsWith("Failed: x264 was stopped"));
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Queued jobs failed"));
+    QVERIFY(!QFile::exists(media.filePath("killed.mkv")));
+    QCOMPARE(ffprobeVideo(media.filePath("after.mkv")), QStringLiteral("h264,160,96"));
 }
 
 void QueueJobsTest::cancelOneJobThenTheQueue()

@@ -101,7 +101,7 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     QObject::connect(runner, &QueueRunner::runStateChanged, &application, [&] {
         if (!runner->isRunning())
-            QApplication::quit();
+            QCoreApplication::exit(0); // quit() would first ask the panel to close
     });
     timer.start();
     runner->start();

@@ -8,7 +8,12 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 jobs=${1:-20}
 rounds=${2:-5}
 build=${3:-$root/build-bench}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSOR_BUILD_BENCH=ON >/dev/null
+# A new build dir is made Release; an existing one keeps its own type and generator.
+if [[ -f $build/CMakeCache.txt ]]; then
+    cmake -S "$root" -B "$build" -DTESSOR_BUILD_BENCH=ON >/dev/null
+else
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSOR_BUILD_BENCH=ON >/dev/null
+fi
 cmake --build "$build" --target bench_queue tessor_tools >/dev/null
 
 work=$(mktemp -d --tmpdir bench_queue.XXXXXX)
