@@ -13,6 +13,7 @@
 #include <FakeTool.h>
 #include <ModalAnswerer.h>
 #include <PopUpChoice.h>
+#include <SettingsFixtures.h>
 
 #include <QCheckBox>
 #include <QDir>
@@ -140,8 +141,8 @@ void CommandLineTest::resetForm()
     chooseItem(c->audioMode, 2);
 }
 
-// Every control the builder depends on lands in its own field of the settings: each is set
-// to a value no other field holds, none to its start value.
+// Every control the builder depends on lands in its own field of the settings: the form is
+// given the values of settingsWithEveryField, none of them a start value.
 void CommandLineTest::formReadsEveryField()
 {
     ControllerState &state = controllerState();
@@ -172,37 +173,7 @@ void CommandLineTest::formReadsEveryField()
     chooseItem(c->audioMode, 3);
     selectItem(c->audioQuality, 5);
 
-    EncodeSettings expected;
-    expected.x264Path = "/opt/x264 \"beta\"";
-    expected.source = "/m/ünïcode $(source).mov";
-    expected.destination = "/m/out\nline.mkv";
-    expected.audioSource = "/m/a'udio.flac";
-    expected.rateMode = RateMode::Bitrate;
-    expected.rateValue = " 2500kbit";
-    expected.presetTitle = "Very Slow";
-    expected.tuneTitle = "Grain";
-    expected.level = Level::Baseline30;
-    expected.deblockA = "-2";
-    expected.deblockB = "3";
-    expected.deblockChanged = true;
-    expected.vaqAuto = true;
-    expected.vaqStrength = 0.15;
-    expected.vaqText = "0.150000";
-    expected.vaqChanged = true;
-    expected.psyRDText = "Off";
-    expected.psyTrellisText = "0.250000";
-    expected.psyRDChanged = true;
-    expected.fadeCompensation = 0.6;
-    expected.fadeCompensationText = "0.600000";
-    expected.sarX = "40";
-    expected.sarY = "33";
-    expected.onlyKeyframes = true;
-    expected.displayStats = true;
-    expected.customFlags = "--ref  4 ";
-    expected.audioMode = AudioMode::Mp3ByBitrate;
-    expected.audioQualityTag = 5;
-    expected.audioQualityTitle = "256";
-
+    const EncodeSettings expected = settingsWithEveryField();
     const EncodeSettings read = c->encodeSettings();
     // Key by key first, so a failure names the field.
     const QJsonObject readJson = read.toJson();

@@ -4,6 +4,8 @@
 #include "encoder/CommandLine.h"
 #include "encoder/EncodeSettings.h"
 
+#include <SettingsFixtures.h>
+
 #include <QJsonDocument>
 #include <QTest>
 #include <cmath>
@@ -56,43 +58,6 @@ QStringList argv(const QStringList &options)
 }
 
 const QStringList plainOptions{"--crf", "20", "--preset", "medium", "--tune", "default"};
-
-// A record with no field left at its default, each value distinct, so a field that does not
-// travel shows.
-EncodeSettings everyFieldSet()
-{
-    EncodeSettings s;
-    s.x264Path = "/opt/x264 \"beta\"";
-    s.source = "/m/ünïcode $(source).mov";
-    s.destination = "/m/out\nline.mkv";
-    s.audioSource = "/m/a'udio.flac";
-    s.rateMode = RateMode::Bitrate;
-    s.rateValue = " 2500kbit";
-    s.presetTitle = "Very Slow";
-    s.tuneTitle = "Grain";
-    s.level = Level::Baseline30;
-    s.deblockA = "-2";
-    s.deblockB = "3";
-    s.deblockChanged = true;
-    s.vaqAuto = true;
-    s.vaqStrength = 0.15;
-    s.vaqText = "0.150000";
-    s.vaqChanged = true;
-    s.psyRDText = "Off";
-    s.psyTrellisText = "0.250000";
-    s.psyRDChanged = true;
-    s.fadeCompensation = 0.6;
-    s.fadeCompensationText = "0.600000";
-    s.sarX = "40";
-    s.sarY = "33";
-    s.onlyKeyframes = true;
-    s.displayStats = true;
-    s.customFlags = "--ref  4 ";
-    s.audioMode = AudioMode::Mp3ByBitrate;
-    s.audioQualityTag = 5;
-    s.audioQualityTitle = "256";
-    return s;
-}
 
 QJsonObject withKey(QJsonObject json, const QString &key, const QJsonValue &value)
 {
@@ -521,14 +486,14 @@ void EncodeSettingsTest::jsonRoundTrip_data()
     QTest::addColumn<EncodeSettings>("settings");
     QTest::newRow("plain") << plain();
     QTest::newRow("a default record") << EncodeSettings{};
-    QTest::newRow("every field set") << everyFieldSet();
-    EncodeSettings outside = everyFieldSet();
+    QTest::newRow("every field set") << settingsWithEveryField();
+    EncodeSettings outside = settingsWithEveryField();
     outside.rateMode = static_cast<RateMode>(-3);
     outside.level = static_cast<Level>(99);
     outside.audioMode = static_cast<AudioMode>(6);
     outside.audioQualityTag = -1;
     QTest::newRow("tags outside their enums") << outside;
-    EncodeSettings extremes = everyFieldSet();
+    EncodeSettings extremes = settingsWithEveryField();
     extremes.vaqStrength = -std::numeric_limits<double>::infinity();
     extremes.fadeCompensation = std::numeric_limits<double>::infinity();
     extremes.audioQualityTag = std::numeric_limits<int>::min();
@@ -555,7 +520,7 @@ void EncodeSettingsTest::jsonRefused_data()
     QTest::addColumn<QJsonObject>("json");
     QTest::addColumn<QString>("error");
 
-    const QJsonObject good = everyFieldSet().toJson();
+    const QJsonObject good = settingsWithEveryField().toJson();
     QTest::newRow("no format") << withoutKey(good, "format")
                                << "The encode settings have no \"format\" key.";
     QTest::newRow("a later format")
