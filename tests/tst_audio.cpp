@@ -353,7 +353,7 @@ void AudioTest::converterFails()
     source.close();
     install(m_bundle->path(), "avconv", avconv);
     install(m_bundle->path(), "afconvert", Tool::Real);
-    chooseAudioMode(c, 0);
+    chooseItem(c->audioMode, 0);
 
     ModalAnswerer answerer;
     answerer.clickButton("OK");
