@@ -81,16 +81,7 @@ QList<pid_t> processesMentioning(const QString &path)
 // Whether any process still has `path` among its arguments.
 bool processMentions(const QString &path)
 {
-    const QByteArray wanted = QFile::encodeName(path);
-    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &pid : pids) {
-        if (pid.toInt() <= 0)
-            continue;
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(wanted))
-            return true;
-    }
-    return false;
+    return !processesMentioning(path).isEmpty();
 }
 
 QStringList states(const JobQueue &queue)
