@@ -278,8 +278,8 @@ void EncodeSettingsTest::vector_data()
     for (const char *flags : {"--ref  4 ", " --ref 4", "--ref\t4", " \t --ref \t 4\t"}) {
         QTest::newRow(qPrintable(QStringLiteral("custom flags split at runs of blanks: [%1]")
                                      .arg(QString::fromLatin1(flags))))
-            << Change([flags](EncodeSettings &s) { s.customFlags = QString::fromLatin1(flags); })
-            << 1 << QString() << opts({"--ref", "4", "--acodec", "none"});
+            << Change([flags](EncodeSettings &s) { s.customFlags = flags; }) << 1 << QString()
+            << opts({"--ref", "4", "--acodec", "none"});
     }
     row(
         "custom flags of blanks only give nothing",

@@ -147,6 +147,8 @@ private slots:
     void leadingInteger();
     void pathWithoutExtension_data();
     void pathWithoutExtension();
+    void lastLines_data();
+    void lastLines();
     void pixelSize_data();
     void pixelSize();
 
@@ -276,6 +278,32 @@ void MediaTest::leadingInteger()
     QFETCH(QString, text);
     QFETCH(int, expected);
     QCOMPARE(TextReadings::intValue(text), expected);
+}
+
+// The end of a program's output as an alert shows it.
+void MediaTest::lastLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("fewer lines than asked") << "one\ntwo\n" << 3 << "one\ntwo";
+    QTest::newRow("the last ones") << "one\ntwo\nthree\nfour" << 2 << "three\nfour";
+    QTest::newRow("progress lines end in a carriage return")
+        << "[1.0%] 1/9 frames\r[2.0%] 2/9 frames\rx264 [info]: done\n"
+        << 2 << "[2.0%] 2/9 frames\nx264 [info]: done";
+    QTest::newRow("blank lines and a line of blanks say nothing") << "one\r\n\n   \n\t\ntwo\n\n"
+                                                                  << 2 << "one\ntwo";
+    QTest::newRow("a partial last line counts") << "one\ntw" << 1 << "tw";
+    QTest::newRow("nothing") << "" << 4 << "";
+    QTest::newRow("only blanks") << " \r\n \n" << 4 << "";
+}
+
+void MediaTest::lastLines()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QCOMPARE(TextReadings::lastLines(text, count), expected);
 }
 
 void MediaTest::pathWithoutExtension_data()

@@ -11,6 +11,7 @@
 
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
+#include "SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,7 +67,8 @@ QList<ProcessInfo> processes()
     return found;
 }
 
-// The bundled x264 this test runs, and the child it started by `name`, if any.
+// The bundled x264 this test started (0 when there is none), and whether it now runs a
+// child of the given name.
 pid_t helperPid()
 {
     for (const ProcessInfo &p : processes()) {
@@ -103,30 +105,6 @@ QString audioOf(const QString &path)
         return QStringLiteral("ffprobe did not finish");
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
-
-// A tmpfs mounted for the life of this object, when the system lets us.
-class SmallDisk
-{
-public:
-    SmallDisk(const QString &dir, int kib) : m_dir(dir)
-    {
-        if (::geteuid() != 0)
-            return;
-        QProcess mount;
-        mount.start("mount", {"-t", "tmpfs", "-o", QString("size=%1k").arg(kib), "tmpfs", dir});
-        m_mounted = mount.waitForFinished(20000) && mount.exitCode() == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            QProcess::execute("umount", {m_dir});
-    }
-    bool mounted() const { return m_mounted; }
-
-private:
-    QString m_dir;
-    bool m_mounted = false;
-};
 
 // What happens to the running job from outside, besides the form.
 enum class During {

@@ -505,7 +505,7 @@ void TestTaskWrapper::outcome_data()
         << "kill -KILL $$"
         << "none" << true << false << 0 << int(SIGKILL) << false << true << true;
     QTest::newRow("closes its output, then exits 5")
-        << "exec >/dev/null 2>&1; sleep 0.2; exit 5"
+        << "exec >/dev/null 2>&1; exit 5"
         << "none" << true << true << 5 << 0 << false << true << true;
     QTest::newRow("stopped on request while it runs")
         << "exec sleep 300"

@@ -4,6 +4,7 @@
 // get through, and the probe, avconv and afconvert keep their contracts.
 
 #include <MediaFixtures.h>
+#include <SmallDisk.h>
 
 #include <QDir>
 #include <QFile>
@@ -113,30 +114,6 @@ QList<QByteArray> linesWith(const QByteArray &output, const QByteArray &needle)
     }
     return found;
 }
-
-// A tmpfs of `kib` KiB mounted for the life of this object, when the system lets us.
-class SmallDisk
-{
-public:
-    SmallDisk(const QString &dir, int kib) : m_dir(dir)
-    {
-        if (geteuid() != 0)
-            return;
-        QProcess mount;
-        mount.start("mount", {"-t", "tmpfs", "-o", QString("size=%1k").arg(kib), "tmpfs", dir});
-        m_mounted = mount.waitForFinished(20000) && mount.exitCode() == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            QProcess::execute("umount", {m_dir});
-    }
-    bool mounted() const { return m_mounted; }
-
-private:
-    QString m_dir;
-    bool m_mounted = false;
-};
 
 } // namespace
 

@@ -5,12 +5,12 @@
 #include "platform/Bundle.h"
 #include "platform/Dialogs.h"
 #include "platform/PopUp.h"
+#include "platform/TextReadings.h"
 #include "platform/TextView.h"
 #include "process/SyncProcess.h"
 
 #include <QDir>
 #include <QLabel>
-#include <QRegularExpression>
 
 #include <utility>
 
@@ -42,23 +42,12 @@ QStringList afconvertArguments(int mode, const PopUp *quality, const QString &aa
     return arguments;
 }
 
-// The last lines a converter wrote on its standard error: where it says what went wrong.
-QString lastErrorLines(const QByteArray &errors)
-{
-    QStringList lines = QString::fromLocal8Bit(errors).split(
-        QRegularExpression(QStringLiteral("[\\r\\n]")), Qt::SkipEmptyParts);
-    lines.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
-    constexpr qsizetype kShown = 4;
-    if (lines.size() > kShown)
-        lines = lines.mid(lines.size() - kShown);
-    return lines.join(QLatin1Char('\n'));
-}
-
 // Why a converter that ran did not finish its work, in its own words when it gave some.
 QString failureText(const QString &program, const QString &audioSource,
                     const SyncProcess::Result &run)
 {
-    const QString said = lastErrorLines(run.errors);
+    // Its last lines on standard error are where it says what went wrong.
+    const QString said = TextReadings::lastLines(QString::fromLocal8Bit(run.errors), 4);
     const QString how = run.crashed ? QStringLiteral("it crashed")
                                     : QStringLiteral("it ended with status %1").arg(run.exitCode);
     return QStringLiteral("The audio converter %1 could not convert %2 (%3)%4\n\nChoose "

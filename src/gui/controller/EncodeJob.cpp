@@ -3,6 +3,7 @@
 #include "controller/ControllerState.h"
 #include "platform/Dialogs.h"
 #include "platform/DoubleProgressBar.h"
+#include "platform/TextReadings.h"
 #include "process/TaskWrapper.h"
 
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -40,18 +40,6 @@ bool isSameFile(const QString &a, const QString &b)
 // Enough of a pass's output for its last lines, however long the pass ran.
 constexpr qsizetype kTailSize = 8192;
 constexpr qsizetype kTailLines = 12;
-
-// The last lines of a pass's output: progress lines end in a carriage return, blank ones
-// say nothing.
-QString lastLines(const QString &tail)
-{
-    QStringList lines =
-        tail.split(QRegularExpression(QStringLiteral("[\\r\\n]")), Qt::SkipEmptyParts);
-    lines.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
-    if (lines.size() > kTailLines)
-        lines = lines.mid(lines.size() - kTailLines);
-    return lines.join(QLatin1Char('\n'));
-}
 
 // How the encoder ended, when no line of its own said so.
 QString endingOf(const ProcessOutcome &outcome, const QString &program)
@@ -235,8 +223,7 @@ void TessorController::endJobDone()
     ControllerState &state = controllerState();
     // The encoder's own last lines may have shared a read with others and set nothing.
     progBar->setDoubleValue(100.0);
-    completeLabel->setText(QString::asprintf("%.1f%% Completed, Pass %d/%d", progBar->doubleValue(),
-                                             state.currentPass, state.totalPasses));
+    completeLabel->setText(completionText());
     etaLabel->setText(QStringLiteral("Remaining: 0:00:00"));
     findRunning = false;
     closePanelButton->setText(kDone);
@@ -268,7 +255,7 @@ void TessorController::endJobFailed(const ProcessOutcome &outcome)
         // Nothing the parser recognised said so: what the encoder last wrote, and how it
         // ended. A queued job keeps the ending for its row instead of holding the queue.
         m_passAlerted = true;
-        const QString lines = lastLines(m_passOutputTail);
+        const QString lines = TextReadings::lastLines(m_passOutputTail, kTailLines);
         const QString ending = endingOf(outcome, QStringLiteral("x264"));
         if (m_jobErrorLine.isEmpty())
             m_jobErrorLine = ending;

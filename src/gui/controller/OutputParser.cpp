@@ -20,6 +20,13 @@ const ProgressPattern &progressPattern()
 
 } // namespace
 
+QString TessorController::completionText() const
+{
+    const ControllerState &state = controllerState();
+    return QString::asprintf("%.1f%% Completed, Pass %d/%d", progBar->doubleValue(),
+                             state.currentPass, state.totalPasses);
+}
+
 // Sorts one chunk of encoder output by the first keyword it holds. The order matters: x264's
 // closing block holds "[info]" and many "%", its progress lines "%", and the tool's muxing
 // lines "%" and "remux". An "[error]" is looked for whichever rule took the chunk, since a
@@ -30,10 +37,6 @@ void TessorController::parseOutput(const QString &chunk)
         return; // bytes that were not UTF-8: nothing to show
 
     const ControllerState &state = controllerState();
-    const auto completion = [&] {
-        return QString::asprintf("%.1f%% Completed, Pass %d/%d", progBar->doubleValue(),
-                                 state.currentPass, state.totalPasses);
-    };
     bool shown = false;
     bool attention = false;
     const auto show = [&] {
@@ -57,13 +60,13 @@ void TessorController::parseOutput(const QString &chunk)
         if (chunk.contains(QLatin1Char('%'))) {
             if (chunk.contains(QLatin1String("remux"))) {
                 progBar->setDoubleValue(100.0);
-                completeLabel->setText(completion());
+                completeLabel->setText(completionText());
                 etaLabel->setText(QStringLiteral("Remaining: 0:00:00"));
                 return;
             }
             if (const auto match = progressPattern().firstMatch(chunk)) {
                 progBar->setDoubleValue(TextReadings::doubleValue(match->percent));
-                completeLabel->setText(completion());
+                completeLabel->setText(completionText());
                 fpsLabel->setText(QStringLiteral("FPS: ") + match->fps);
                 etaLabel->setText(QStringLiteral("Remaining: ") + match->eta);
                 return;
@@ -74,7 +77,7 @@ void TessorController::parseOutput(const QString &chunk)
         if (chunk.contains(QLatin1String("encoded"))) {
             if (state.currentPass == state.totalPasses) {
                 progBar->setDoubleValue(100.0);
-                completeLabel->setText(completion());
+                completeLabel->setText(completionText());
                 etaLabel->setText(QStringLiteral("Remaining: 0:00:00"));
                 show();
                 requestAttention();

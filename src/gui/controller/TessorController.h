@@ -194,6 +194,8 @@ private:
     QString m_jobErrorLine;
 
     void scheduleScroll();
+    // "%.1f%% Completed, Pass %d/%d" from the bar and the pass numbers.
+    QString completionText() const;
 
     QWidget *m_window = nullptr;
     QString m_x264Path;
