@@ -86,6 +86,7 @@ private slots:
     void chunkRules();
     void errorChunkRaisesItsAlert_data();
     void errorChunkRaisesItsAlert();
+    void everyErrorChunkRaisesItsOwnAlert_data();
     void everyErrorChunkRaisesItsOwnAlert();
     void absentChunkIsIgnored();
     void viewGetsChunksUnchangedAndScrollsLater();
@@ -272,15 +273,58 @@ void OutputParserTest::errorChunkRaisesItsAlert()
     QCOMPARE(c->etaLabel->text(), expected.eta.isNull() ? kEtaBefore : expected.eta);
 }
 
+void OutputParserTest::everyErrorChunkRaisesItsOwnAlert_data()
+{
+    QTest::addColumn<QStringList>("chunks");
+    QTest::addColumn<QStringList>("alerts"); // the text after "error message was: "
+    QTest::addColumn<QString>("view");       // added to the view; "*": every chunk
+    QTest::addColumn<Expected>("expected");
+
+    const Expected unchanged;
+    QTest::newRow("two error chunks, two alerts")
+        << QStringList{"x264 [error]: first\n", "x264 [error]: second\n"}
+        << QStringList{"x264 [error]: first\n", "x264 [error]: second\n"} << "*" << unchanged;
+    // x264 writes its prefix and its message in two writes.
+    QTest::newRow("an error line split across reads: one alert with the whole line")
+        << QStringList{"x264 [error]: ", "invalid argument: me = foo\n"}
+        << QStringList{"x264 [error]: invalid argument: me = foo\n"} << "*" << unchanged;
+    QTest::newRow("the rest of the line, then a progress line in the same read")
+        << QStringList{"lavf [error]: could not", " open input\n[12.5%] 30/240 frames, 30.00 fps, "
+                                                  "900.00 kb/s, eta 0:00:07"}
+        << QStringList{"lavf [error]: could not open input\n"}
+        << "lavf [error]: could not open input\n"
+        << Expected{12.5, "12.5% Completed, Pass 1/1", "FPS: 30.00", "Remaining: 0:00:07"};
+    QTest::newRow("a line over three reads, the last holding another error")
+        << QStringList{"x264 [error]: a long", " message", " ends here\rx264 [error]: next\n"}
+        << QStringList{"x264 [error]: a long message ends here\r", "x264 [error]: next\n"} << "*"
+        << unchanged;
+}
+
 void OutputParserTest::everyErrorChunkRaisesItsOwnAlert()
 {
+    QFETCH(QStringList, chunks);
+    QFETCH(QStringList, alerts);
+    QFETCH(QString, view);
+    QFETCH(Expected, expected);
     ModalAnswerer answerer;
-    answerer.clickButton(QStringLiteral("OK"));
-    answerer.clickButton(QStringLiteral("OK"));
-    c->parseOutput(QStringLiteral("x264 [error]: first half of a long"));
-    c->parseOutput(QStringLiteral(" message, x264 [error]: second half\n"));
-    QCOMPARE(answerer.seen().size(), 2);
-    QCOMPARE(answerer.pending(), 0);
+    for (int i = 0; i < chunks.size() + 1; ++i)
+        answerer.clickButton(QStringLiteral("OK"));
+    for (const QString &chunk : chunks)
+        c->parseOutput(chunk);
+
+    QStringList seen;
+    for (const ModalAnswerer::Seen &alert : answerer.seen())
+        seen << alert.informativeText.mid(
+            QStringLiteral("Encode failed, error message was: ").size());
+    QCOMPARE(seen, alerts);
+    // The error lines are in the view, once.
+    if (view == QLatin1String("*"))
+        view = chunks.join(QString());
+    QCOMPARE(c->textWindow->toPlainText(),
+             kViewBefore + view.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    QCOMPARE(c->progBar->doubleValue(), expected.bar < 0 ? kBarBefore : expected.bar);
+    QCOMPARE(c->completeLabel->text(),
+             expected.complete.isNull() ? kCompleteBefore : expected.complete);
 }
 
 void OutputParserTest::absentChunkIsIgnored()

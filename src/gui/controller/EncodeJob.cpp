@@ -181,6 +181,7 @@ void TessorController::processStarted()
 {
     findRunning = true;
     m_passAlerted = false;
+    m_unfinishedError = QString();
     m_passOutputTail.clear();
     textWindow->clear();
     closePanelButton->setText(kCancel);
@@ -192,6 +193,8 @@ void TessorController::processFinished()
         return;
     ControllerState &state = controllerState();
     removeAudioTemporaries();
+    // An error line the encoder never finished is shown as it stands.
+    raiseUnfinishedError();
     const ProcessOutcome outcome =
         state.encoderTask ? state.encoderTask->outcome() : ProcessOutcome{};
     const bool lastPass = state.currentPass == state.totalPasses;

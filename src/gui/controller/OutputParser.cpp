@@ -8,6 +8,8 @@
 #include "platform/TextView.h"
 
 #include <QLabel>
+#include <QRegularExpression>
+#include <utility>
 
 namespace
 {
@@ -35,6 +37,23 @@ void TessorController::parseOutput(const QString &chunk)
 {
     if (chunk.isNull())
         return; // bytes that were not UTF-8: nothing to show
+
+    if (!m_unfinishedError.isNull()) {
+        // x264 writes "x264 [error]: " and its message in two writes, which a busy reader
+        // may get in two reads: the rest of that line belongs to the error's alert.
+        static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n]"));
+        const qsizetype end = chunk.indexOf(lineEnd);
+        const QString rest = end < 0 ? chunk : chunk.left(end + 1);
+        TextView::append(textWindow, rest);
+        scheduleScroll();
+        m_unfinishedError += rest;
+        if (end < 0)
+            return;
+        raiseUnfinishedError();
+        if (end + 1 < chunk.size())
+            parseOutput(chunk.mid(end + 1));
+        return;
+    }
 
     const ControllerState &state = controllerState();
     bool shown = false;
@@ -93,14 +112,26 @@ void TessorController::parseOutput(const QString &chunk)
     if (!attention)
         requestAttention();
     m_passAlerted = true;
-    reportEncodeFailure(chunk);
+    m_unfinishedError = chunk;
+    // An error line that has not ended yet waits for the rest of its text.
+    const QString lastError = chunk.mid(chunk.lastIndexOf(QLatin1String("[error]")));
+    if (!lastError.contains(QLatin1Char('\n')) && !lastError.contains(QLatin1Char('\r')))
+        return;
+    raiseUnfinishedError();
 }
 
-void TessorController::reportEncodeFailure(const QString &chunk)
+void TessorController::raiseUnfinishedError()
 {
-    // The line the user needs is the first "[error]" line; the rest of the chunk is context.
+    if (m_unfinishedError.isNull())
+        return;
+    reportEncodeFailure(std::exchange(m_unfinishedError, QString()));
+}
+
+void TessorController::reportEncodeFailure(const QString &text)
+{
+    // The line the user needs is the first "[error]" line; the rest of the text is context.
     if (m_jobErrorLine.isEmpty()) {
-        const QStringList lines = QString(chunk)
+        const QStringList lines = QString(text)
                                       .replace(QLatin1Char('\r'), QLatin1Char('\n'))
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString &line : lines) {
@@ -114,7 +145,7 @@ void TessorController::reportEncodeFailure(const QString &chunk)
     // and the queue goes on; the end of the queue says how many jobs failed.
     if (m_queueJob)
         return;
-    // The chunk is data: joined, never used as a format.
+    // The text is data: joined, never used as a format.
     Dialogs::alert(QStringLiteral("Encode failed"),
-                   QStringLiteral("Encode failed, error message was: ") + chunk);
+                   QStringLiteral("Encode failed, error message was: ") + text);
 }

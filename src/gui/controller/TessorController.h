@@ -187,7 +187,7 @@ signals:
     void queueStopRequested();
 
 private:
-    void reportEncodeFailure(const QString &chunk);
+    void reportEncodeFailure(const QString &text);
     bool m_queueJob = false;
     // The settings of the queued job being run; the builder takes them instead of the form.
     std::shared_ptr<const EncodeSettings> m_queuedSettings;
@@ -212,6 +212,11 @@ private:
     bool m_cancelRequested = false;
     // The "Encode failed" alert was raised during the running pass.
     bool m_passAlerted = false;
+    // Encoder output that ends inside an "[error]" line, waiting for the rest of that line
+    // before its alert is shown; null when there is none.
+    QString m_unfinishedError;
+    // Shows the alert for m_unfinishedError, if there is one, and clears it.
+    void raiseUnfinishedError();
     // The end of the running pass's output, for the alert of a failure that wrote no error.
     QString m_passOutputTail;
     // The three ways a job ends; each leaves no pass running and the panel up.
