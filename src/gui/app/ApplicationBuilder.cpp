@@ -8,6 +8,9 @@
 #include "platform/PopUp.h"
 #include "platform/RadioGroup.h"
 #include "platform/Stepper.h"
+#include "queue/QueueRunner.h"
+#include "queue/QueueStore.h"
+#include "queue/QueueWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -329,13 +332,48 @@ QWidget *buildPanel(TessorController *c)
     c->textWindow->setMaximumBlockCount(0);
     layout->addWidget(c->textWindow, 1);
     c->closePanelButton = named(new QPushButton("Cancel"), "closePanelButton");
+    // Shown while the queue runs: the form, which opens the queue window, is hidden then.
+    auto *showQueue = named(new QPushButton("Show Queue"), "queuePanelButton",
+                            "Show the queue this job belongs to");
+    showQueue->setVisible(false);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(showQueue);
     buttons->addStretch(1);
     buttons->addWidget(c->closePanelButton);
     layout->addLayout(buttons);
     panel->resize(640, 420);
     panel->installEventFilter(new PanelCloseFilter(c, panel));
     return panel;
+}
+
+// The form's way into the queue: "Add to Queue" beside Encode, and the queue button that
+// shows how many jobs wait. Both go dim when another app holds the queue.
+void connectQueue(TessorController *c, QPushButton *addButton, QPushButton *queueButton)
+{
+    QueueRunner *runner = c->queueRunner;
+    auto *panelButton = c->encodePanel->findChild<QPushButton *>("queuePanelButton");
+    const auto update = [runner, queueButton, panelButton] {
+        queueButton->setText(QStringLiteral("Queue (%1)").arg(runner->queue().waitingCount()));
+        panelButton->setVisible(runner->isRunning());
+    };
+    QObject::connect(&runner->queue(), &JobQueue::changed, queueButton, update);
+    QObject::connect(&runner->queue(), &JobQueue::restored, queueButton, update);
+    QObject::connect(runner, &QueueRunner::runStateChanged, queueButton, update);
+    QObject::connect(runner, &QueueRunner::opened, queueButton, [=] {
+        for (QPushButton *b : {addButton, queueButton}) {
+            b->setEnabled(runner->isAvailable());
+            if (!runner->isAvailable())
+                b->setToolTip(runner->unavailableReason());
+        }
+        update();
+    });
+    QObject::connect(addButton, &QPushButton::clicked, c,
+                     [c, addButton] { c->addToQueue(addButton); });
+    QObject::connect(queueButton, &QPushButton::clicked, c,
+                     [c, queueButton] { c->showQueue(queueButton); });
+    QObject::connect(panelButton, &QPushButton::clicked, c,
+                     [c, panelButton] { c->showQueue(panelButton); });
+    update();
 }
 
 void connectActions(TessorController *c, QPushButton *encodeButton)
@@ -425,17 +463,34 @@ Application buildApplication()
         named(new QPushButton("&Encode"), "encodeButton", "Check the files and start x264");
     encodeButton->setDefault(true);
     encodeButton->setMinimumWidth(120);
+    auto *addToQueueButton = named(new QPushButton("Add to Queue"), "addToQueueButton",
+                                   "Check the files and put this encode in the queue; the "
+                                   "form stays as it is for the next one");
+    auto *queueButton =
+        named(new QPushButton("Queue"), "queueButton", "Show the queue of waiting jobs");
+    auto *actions = new QVBoxLayout;
+    actions->addStretch(1);
+    actions->addWidget(queueButton);
+    actions->addWidget(addToQueueButton);
+    actions->addWidget(encodeButton);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(audio, 1);
-    bottom->addWidget(encodeButton, 0, Qt::AlignBottom);
+    bottom->addLayout(actions);
     layout->addLayout(bottom);
 
     c->encodePanel = buildPanel(c);
     c->setWindow(window);
     connectActions(c, encodeButton);
 
+    // The queue is read from the user's data folder only by open(), which main() calls once
+    // the form is up; until then it is empty and nothing is written.
+    c->queueRunner = new QueueRunner(c, QueueStore::defaultDirectory(), c);
+    c->queueWindow = new QueueWindow(c->queueRunner);
+    connectQueue(c, addToQueueButton, queueButton);
+
     app.window = window;
     app.encodePanel = c->encodePanel;
+    app.queueWindow = c->queueWindow;
     app.controller = c;
     c->awakeFromNib();
     return app;
@@ -443,7 +498,9 @@ Application buildApplication()
 
 void destroyApplication(Application &app)
 {
-    // The window owns the controller, which may still stop a running pass: the panel goes last.
+    // The queue window watches the queue, which the controller owns: it goes first. The window
+    // owns the controller, which may still stop a running pass: the panel goes last.
+    delete app.queueWindow;
     delete app.window;
     delete app.encodePanel;
     app = Application{};

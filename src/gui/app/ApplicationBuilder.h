@@ -7,6 +7,7 @@ class TessorController;
 struct Application {
     QWidget *window = nullptr;      // owns the controller and the form's controls
     QWidget *encodePanel = nullptr; // the progress panel, a separate top-level window
+    QWidget *queueWindow = nullptr; // the job queue's window, a separate top-level window
     TessorController *controller = nullptr;
 };
 

@@ -1,8 +1,10 @@
 #include "BuildConfig.h"
 #include "app/ApplicationBuilder.h"
+#include "controller/TessorController.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopIntegration.h"
 #include "platform/TerminationSignals.h"
+#include "queue/QueueRunner.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,6 +71,8 @@ int main(int argc, char *argv[])
     {
         DesktopIntegration desktop(app);
         app.window->show();
+        // After the form is up, so what the user must hear about the saved queue has a window.
+        app.controller->queueRunner->open();
         if (!request.file.isEmpty()) {
             // Once the window is up, so that an alert about the file has a window to sit on.
             QTimer::singleShot(0, app.window, [&desktop, file = request.file] {

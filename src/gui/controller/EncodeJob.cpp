@@ -58,7 +58,18 @@ QString endingOf(const ProcessOutcome &outcome, const QString &program)
 
 void TessorController::encode(QObject *)
 {
-    ControllerState &state = controllerState();
+    if (!passesEncodeChecks())
+        return;
+    if (QFileInfo::exists(destFileBox->text()) &&
+        !Dialogs::question(QStringLiteral("Confirm Overwrite"),
+                           QStringLiteral("Destination file exists. Do you want to overwrite?")))
+        return;
+    startJob();
+}
+
+bool TessorController::passesEncodeChecks()
+{
+    const ControllerState &state = controllerState();
     const QString source = sourceFileBox->text();
     const QString destination = destFileBox->text();
 
@@ -66,24 +77,24 @@ void TessorController::encode(QObject *)
     if (state.sourceWidth < 1 || state.sourceHeight < 1 || source.isEmpty()) {
         Dialogs::alert(QStringLiteral("No source file"),
                        QStringLiteral("You have not selected a source file."));
-        return;
+        return false;
     }
     if (!QFileInfo::exists(source)) {
         Dialogs::alert(QStringLiteral("Source File Not Found"),
                        QStringLiteral("The source file could not be found."));
-        return;
+        return false;
     }
     if (destination.isEmpty()) {
         Dialogs::alert(QStringLiteral("No destination file"),
                        QStringLiteral("You have not chosen a destination file."));
-        return;
+        return false;
     }
     const QString extension = destination.right(4).toLower();
     if (destination.size() < 4 ||
         (extension != QLatin1String(".mkv") && extension != QLatin1String(".mp4"))) {
         Dialogs::alert(QStringLiteral("Invalid destination filename"),
                        QStringLiteral("Destination filename must end in .mkv or .mp4"));
-        return;
+        return false;
     }
     // The encoder would truncate a file it is still reading, and the overwrite question
     // below speaks of the destination only: the original would be lost without warning.
@@ -92,24 +103,25 @@ void TessorController::encode(QObject *)
             QStringLiteral("Invalid destination file"),
             QStringLiteral(
                 "The destination is one of the source files. Choose another destination."));
-        return;
+        return false;
     }
     if (x264Path().isEmpty()) {
         Dialogs::alert(
             QStringLiteral("Encoder not found"),
             QStringLiteral(
                 "Tessor's x264 encoder is missing from its installation. Reinstall Tessor."));
-        return;
+        return false;
     }
-    if (QFileInfo::exists(destination) &&
-        !Dialogs::question(QStringLiteral("Confirm Overwrite"),
-                           QStringLiteral("Destination file exists. Do you want to overwrite?")))
-        return;
+    return true;
+}
 
+void TessorController::startJob()
+{
     m_cancelRequested = false;
+    m_jobErrorLine.clear();
     window()->setVisible(false);
     encodePanel->setVisible(true);
-    state.currentPass = 1;
+    controllerState().currentPass = 1;
     emit jobStarted();
     execx264();
 }
@@ -144,7 +156,7 @@ void TessorController::startPass()
         state.currentPass = 0;
         state.encoderTask.reset();
         closePanelAndShowForm();
-        emit jobEnded(JobOutcome::Failed);
+        emit jobEnded(JobEnd::Failed, QStringLiteral("No pass could start."));
         return;
     }
     // Replacing encoderTask releases the wrapper of a finished pass; it keeps itself alive
@@ -224,7 +236,7 @@ void TessorController::endJobDone()
     closePanelButton->setText(kDone);
     state.currentPass = 0;
     state.encoderTask.reset();
-    emit jobEnded(JobOutcome::Done);
+    emit jobEnded(JobEnd::Done, QString());
 }
 
 void TessorController::endJobCancelled()
@@ -234,7 +246,7 @@ void TessorController::endJobCancelled()
     closePanelButton->setText(kClose);
     state.currentPass = 0;
     state.encoderTask.reset();
-    emit jobEnded(JobOutcome::Cancelled);
+    emit jobEnded(JobEnd::Cancelled, QString());
 }
 
 void TessorController::endJobFailed(const ProcessOutcome &outcome)
@@ -246,26 +258,46 @@ void TessorController::endJobFailed(const ProcessOutcome &outcome)
     closePanelButton->setText(kClose);
     state.currentPass = 0;
     state.encoderTask.reset();
-    // Told before the alert below, which waits for the user.
-    emit jobEnded(JobOutcome::Failed);
-    if (m_passAlerted)
-        return; // the encoder's own error line has been shown
-    // Nothing the parser recognised said so: what the encoder last wrote, and how it ended.
-    m_passAlerted = true;
-    const QString lines = TextReadings::lastLines(m_passOutputTail, kTailLines);
-    const QString ending = endingOf(outcome, QStringLiteral("x264"));
-    Dialogs::requestAttention();
-    Dialogs::alert(QStringLiteral("Encode failed"),
-                   QStringLiteral("Encode failed, error message was: ") +
-                       (lines.isEmpty() ? ending : lines + QLatin1Char('\n') + ending));
+    if (!m_passAlerted) {
+        // Nothing the parser recognised said so: what the encoder last wrote, and how it
+        // ended. A queued job keeps the ending for its row instead of holding the queue.
+        m_passAlerted = true;
+        const QString lines = TextReadings::lastLines(m_passOutputTail, kTailLines);
+        const QString ending = endingOf(outcome, QStringLiteral("x264"));
+        if (m_jobErrorLine.isEmpty())
+            m_jobErrorLine = ending;
+        // Told before the alert below, which waits for the user.
+        emit jobEnded(JobEnd::Failed, m_jobErrorLine);
+        Dialogs::requestAttention();
+        if (!m_queueJob)
+            Dialogs::alert(QStringLiteral("Encode failed"),
+                           QStringLiteral("Encode failed, error message was: ") +
+                               (lines.isEmpty() ? ending : lines + QLatin1Char('\n') + ending));
+        return;
+    }
+    emit jobEnded(JobEnd::Failed, m_jobErrorLine);
 }
 
 void TessorController::clickCancelButton(QObject *)
 {
     if (closePanelButton->text() == kCancel) {
-        if (!Dialogs::question(QStringLiteral("Confirm Cancel Encode"),
-                               QStringLiteral("Are you sure you want to cancel encoding?")))
+        if (m_queueJob) {
+            // A queued job: the user may want the rest of the queue to go on without it.
+            const int answer = Dialogs::choice(
+                QStringLiteral("Confirm Cancel Encode"),
+                QStringLiteral("Cancel only this job and go on with the queue, or stop the "
+                               "queue too?"),
+                {QStringLiteral("Keep Encoding"), QStringLiteral("Cancel This Job"),
+                 QStringLiteral("Stop Queue")});
+            if (answer == 0)
+                return;
+            if (answer == 2)
+                emit queueStopRequested();
+        } else if (!Dialogs::question(
+                       QStringLiteral("Confirm Cancel Encode"),
+                       QStringLiteral("Are you sure you want to cancel encoding?"))) {
             return;
+        }
         // The job's end (cancelled, or done or failed when the pass had ended meanwhile)
         // sets the title; a job with no pass left to stop is simply cancelled.
         execx264();

@@ -124,7 +124,27 @@ void TessorController::raiseUnfinishedError()
 {
     if (m_unfinishedError.isNull())
         return;
-    const QString text = std::exchange(m_unfinishedError, QString());
+    reportEncodeFailure(std::exchange(m_unfinishedError, QString()));
+}
+
+void TessorController::reportEncodeFailure(const QString &text)
+{
+    // The line the user needs is the first "[error]" line; the rest of the text is context.
+    if (m_jobErrorLine.isEmpty()) {
+        const QStringList lines = QString(text)
+                                      .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &line : lines) {
+            if (line.contains(QLatin1String("[error]"))) {
+                m_jobErrorLine = line.trimmed();
+                break;
+            }
+        }
+    }
+    // A queued job does not hold the queue on a modal alert: its row shows the error line
+    // and the queue goes on; the end of the queue says how many jobs failed.
+    if (m_queueJob)
+        return;
     // The text is data: joined, never used as a format.
     Dialogs::alert(QStringLiteral("Encode failed"),
                    QStringLiteral("Encode failed, error message was: ") + text);

@@ -20,6 +20,8 @@ class PopUp;
 class ProbeDocument;
 struct ProcessOutcome;
 class RadioGroup;
+class QueueRunner;
+struct QueueJob;
 class Stepper;
 struct EncodeSettings;
 
@@ -30,6 +32,10 @@ class TessorController : public QObject, public TaskWrapperController
     Q_OBJECT
 public:
     explicit TessorController(QObject *parent = nullptr);
+
+    // How an encode job ended.
+    enum class JobEnd { Done, Failed, Cancelled };
+    Q_ENUM(JobEnd)
     ~TessorController() override;
 
     // The form's controls, connected by buildApplication(); the layout owns them.
@@ -86,9 +92,9 @@ public:
     // true from the start of a job's first pass until the job ends.
     bool findRunning = false;
 
-    // How a job ended, for what the desktop tells the user about it.
-    enum class JobOutcome { Done, Failed, Cancelled };
-    Q_ENUM(JobOutcome)
+    // The job queue of this app, set by buildApplication (queue/).
+    QueueRunner *queueRunner = nullptr;
+    QWidget *queueWindow = nullptr;
 
     QWidget *window() const { return m_window; }
     void setWindow(QWidget *window) { m_window = window; }
@@ -154,6 +160,30 @@ public slots:
     void processStarted() override;
     void processFinished() override;
 
+    // Job queue (queue/)
+    void addToQueue(QObject *sender);
+    void showQueue(QObject *sender);
+
+public:
+    // The checks Encode runs before its overwrite question (each failure shows its alert).
+    bool passesEncodeChecks();
+    // Hides the form, shows the panel and starts pass 1 of the job the form describes.
+    void startJob();
+    // Set while the running job came from the queue: a cancel asks about the rest of the
+    // queue, and an encoder error is kept for the job's row instead of a modal alert.
+    void setQueueJob(bool queued)
+    {
+        m_queueJob = queued;
+        if (!queued)
+            m_queuedSettings.reset();
+    }
+    bool isQueueJob() const { return m_queueJob; }
+    // The first "[error]" line of the current or last job; empty when there was none.
+    const QString &jobErrorLine() const { return m_jobErrorLine; }
+    // Starts a queued job from its saved settings, exactly as Encode starts the form's job.
+    // False with `error` set when the settings cannot be used; nothing has started then.
+    bool startQueuedJob(const QueueJob &job, QString *error);
+
 signals:
     // The job's life as the desktop layer follows it (window title, log, copied commands,
     // notification, sleep inhibitor). The form and the job never depend on them.
@@ -166,10 +196,19 @@ signals:
     void jobPassStarted();
     // One chunk of a pass's output, before the parser decides what to show.
     void jobOutputReceived(const QString &chunk);
-    // The job is over and the panel says how.
-    void jobEnded(TessorController::JobOutcome outcome);
+    // The job on the panel is over. A failed job's `errorLine` is the encoder's first error
+    // line, or how it ended when it printed none; empty otherwise.
+    void jobEnded(TessorController::JobEnd end, const QString &errorLine);
+    // The user cancelled a queued job and asked for the rest of the queue to stop as well.
+    void queueStopRequested();
 
 private:
+    void reportEncodeFailure(const QString &text);
+    bool m_queueJob = false;
+    // The settings of the queued job being run; the builder takes them instead of the form.
+    std::shared_ptr<const EncodeSettings> m_queuedSettings;
+    QString m_jobErrorLine;
+
     void scheduleScroll();
     // "%.1f%% Completed, Pass %d/%d" from the bar and the pass numbers.
     QString completionText() const;

@@ -16,20 +16,20 @@ JobEndNotifier::JobEndNotifier(TessorController *controller)
     connect(controller, &TessorController::jobEnded, this, &JobEndNotifier::jobEnded);
 }
 
-QString JobEndNotifier::summary(TessorController::JobOutcome outcome)
+QString JobEndNotifier::summary(TessorController::JobEnd outcome)
 {
     switch (outcome) {
-    case TessorController::JobOutcome::Done:
+    case TessorController::JobEnd::Done:
         return QStringLiteral("Encode finished");
-    case TessorController::JobOutcome::Failed:
+    case TessorController::JobEnd::Failed:
         return QStringLiteral("Encode failed");
-    case TessorController::JobOutcome::Cancelled:
+    case TessorController::JobEnd::Cancelled:
         return QStringLiteral("Encode cancelled");
     }
     return {};
 }
 
-void JobEndNotifier::jobEnded(TessorController::JobOutcome outcome)
+void JobEndNotifier::jobEnded(TessorController::JobEnd outcome)
 {
     // The user watching the panel sees the end there.
     if (m_controller->encodePanel->isActiveWindow())

@@ -15,10 +15,10 @@ public:
     explicit JobEndNotifier(TessorController *controller);
 
     // The summary line for an outcome ("Encode finished", ...).
-    static QString summary(TessorController::JobOutcome outcome);
+    static QString summary(TessorController::JobEnd outcome);
 
 private:
-    void jobEnded(TessorController::JobOutcome outcome);
+    void jobEnded(TessorController::JobEnd outcome);
 
     TessorController *m_controller;
 };

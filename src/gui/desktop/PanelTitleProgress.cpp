@@ -31,7 +31,7 @@ PanelTitleProgress::PanelTitleProgress(TessorController *controller)
             refresh();
     });
     connect(controller, &TessorController::jobEnded, this,
-            [this](TessorController::JobOutcome outcome) {
+            [this](TessorController::JobEnd outcome) {
                 m_outcome = outcome;
                 m_phase = Phase::Ended;
                 refresh();
@@ -56,11 +56,11 @@ QString PanelTitleProgress::title() const
     }
     case Phase::Ended:
         switch (m_outcome) {
-        case TessorController::JobOutcome::Done:
+        case TessorController::JobEnd::Done:
             return QStringLiteral("Done") + kSeparator + m_destinationName;
-        case TessorController::JobOutcome::Failed:
+        case TessorController::JobEnd::Failed:
             return QStringLiteral("Failed") + kSeparator + m_destinationName;
-        case TessorController::JobOutcome::Cancelled:
+        case TessorController::JobEnd::Cancelled:
             return QStringLiteral("Cancelled") + kSeparator + m_destinationName;
         }
     }

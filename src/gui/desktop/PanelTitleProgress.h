@@ -23,7 +23,7 @@ private:
     enum class Phase { Idle, Starting, Running, Ended };
     TessorController *m_controller;
     Phase m_phase = Phase::Idle;
-    TessorController::JobOutcome m_outcome = TessorController::JobOutcome::Done;
+    TessorController::JobEnd m_outcome = TessorController::JobEnd::Done;
     QString m_idleTitle;
     QString m_destinationName;
 };

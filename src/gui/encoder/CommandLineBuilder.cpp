@@ -8,7 +8,8 @@
 // is converted, so nothing is converted for an encode that cannot run.
 QStringList TessorController::buildCommandLine()
 {
-    const EncodeSettings settings = encodeSettings();
+    // A queued job runs from the settings it was added with; the form may show another job.
+    const EncodeSettings settings = m_queuedSettings ? *m_queuedSettings : encodeSettings();
     ControllerState &state = controllerState();
     state.totalPasses = settings.passes();
     if (settings.x264Path.isEmpty())

@@ -59,6 +59,24 @@ bool question(const QString &title, const QString &informativeText)
     return box.clickedButton() == yes;
 }
 
+int choice(const QString &title, const QString &informativeText, const QStringList &buttons)
+{
+    ModalState::Guard guard;
+    QMessageBox box(activeWindow());
+    prepare(box, title, informativeText, QMessageBox::Question);
+    QList<QPushButton *> added;
+    for (const QString &text : buttons)
+        added << box.addButton(text,
+                               added.isEmpty() ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    if (!added.isEmpty()) {
+        box.setDefaultButton(added.constFirst());
+        box.setEscapeButton(added.constFirst());
+    }
+    box.exec();
+    const int index = static_cast<int>(added.indexOf(box.clickedButton()));
+    return index < 0 ? 0 : index;
+}
+
 namespace
 {
 PanelFolders *panelFolders = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -14,6 +15,10 @@ void alert(const QString &title, const QString &informativeText);
 
 // Default "No", alternate "Yes"; true only for "Yes".
 bool question(const QString &title, const QString &informativeText);
+
+// A question with more than two answers: the buttons in the order given, the first one the
+// default and the answer to Escape. The index of the button pressed.
+int choice(const QString &title, const QString &informativeText, const QStringList &buttons);
 
 // The file panels of the app. Each can open in the folder it was last used in.
 enum class Panel { Source, AudioSource, Destination, Log };

@@ -1,0 +1,185 @@
+#include "queue/QueueDocument.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSet>
+#include <cmath>
+
+namespace QueueDocument
+{
+
+namespace
+{
+
+const QString kFormatName = QStringLiteral("tessor-queue");
+
+const QStringList &jobKeys()
+{
+    static const QStringList keys{
+        "id",    "source", "destination", "sourceSize", "settings", "overwriteConfirmed",
+        "state", "pass",   "passes",      "percent",    "error"};
+    return keys;
+}
+
+QJsonObject jobToJson(const QueueJob &job)
+{
+    return QJsonObject{
+        {"id", job.id},
+        {"source", job.source},
+        {"destination", job.destination},
+        {"sourceSize", static_cast<double>(job.sourceSize)},
+        {"settings", job.settings},
+        {"overwriteConfirmed", job.overwriteConfirmed},
+        {"state", jobStateKey(job.state)},
+        {"pass", job.pass},
+        {"passes", job.passes},
+        {"percent", job.percent},
+        {"error", job.errorLine},
+    };
+}
+
+// A whole number that fits `int` or `qint64` exactly, as JSON numbers are doubles.
+bool wholeNumber(const QJsonValue &value, double max)
+{
+    if (!value.isDouble())
+        return false;
+    const double d = value.toDouble();
+    return std::isfinite(d) && d == std::floor(d) && d >= 0 && d <= max;
+}
+
+std::optional<QueueJob> jobFromJson(const QJsonValue &value, int index, QString *error)
+{
+    const auto fail = [&](const QString &why) {
+        *error = QStringLiteral("job %1: %2").arg(index + 1).arg(why);
+        return std::nullopt;
+    };
+    if (!value.isObject())
+        return fail(QStringLiteral("is not an object"));
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!jobKeys().contains(it.key()))
+            return fail(QStringLiteral("unknown field \"%1\"").arg(it.key()));
+    }
+    for (const QString &key : jobKeys()) {
+        if (!object.contains(key))
+            return fail(QStringLiteral("missing field \"%1\"").arg(key));
+    }
+    const auto mistyped = [&](const char *key) {
+        return fail(QStringLiteral("field \"%1\" has the wrong type").arg(QLatin1String(key)));
+    };
+
+    QueueJob job;
+    for (const char *key : {"id", "source", "destination", "state", "error"}) {
+        if (!object.value(QLatin1String(key)).isString())
+            return mistyped(key);
+    }
+    job.id = object.value("id").toString();
+    if (job.id.isEmpty())
+        return fail(QStringLiteral("empty id"));
+    job.source = object.value("source").toString();
+    job.destination = object.value("destination").toString();
+    job.errorLine = object.value("error").toString();
+    const auto state = jobStateFromKey(object.value("state").toString());
+    if (!state)
+        return fail(QStringLiteral("unknown state \"%1\"").arg(object.value("state").toString()));
+    job.state = *state;
+
+    const QJsonValue size = object.value("sourceSize");
+    // -1 stands for a size that could not be read.
+    if (!(size.isDouble() && size.toDouble() == -1) && !wholeNumber(size, 9.0e15))
+        return mistyped("sourceSize");
+    job.sourceSize = static_cast<qint64>(size.toDouble());
+    if (!object.value("settings").isObject())
+        return mistyped("settings");
+    job.settings = object.value("settings").toObject();
+    if (!object.value("overwriteConfirmed").isBool())
+        return mistyped("overwriteConfirmed");
+    job.overwriteConfirmed = object.value("overwriteConfirmed").toBool();
+    if (!wholeNumber(object.value("pass"), 1000))
+        return mistyped("pass");
+    job.pass = object.value("pass").toInt();
+    if (!wholeNumber(object.value("passes"), 1000))
+        return mistyped("passes");
+    job.passes = object.value("passes").toInt();
+    const QJsonValue percent = object.value("percent");
+    if (!percent.isDouble() || !std::isfinite(percent.toDouble()))
+        return mistyped("percent");
+    job.percent = percent.toDouble();
+    return job;
+}
+
+} // namespace
+
+QByteArray toJson(const QList<QueueJob> &jobs)
+{
+    QJsonArray array;
+    for (const QueueJob &job : jobs)
+        array.append(jobToJson(job));
+    const QJsonObject root{
+        {"format", kFormatName},
+        {"version", kFormatVersion},
+        {"jobs", array},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::optional<QList<QueueJob>> fromJson(const QByteArray &document, QString *error)
+{
+    QString ignored;
+    if (!error)
+        error = &ignored;
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(document, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("not valid JSON (%1 at byte %2)")
+                     .arg(parseError.errorString())
+                     .arg(parseError.offset);
+        return std::nullopt;
+    }
+    if (!json.isObject() || json.object().value("format").toString() != kFormatName) {
+        *error = QStringLiteral("not a Tessor queue");
+        return std::nullopt;
+    }
+    const QJsonObject root = json.object();
+    const QJsonValue version = root.value("version");
+    if (!wholeNumber(version, 1e9) || version.toInt() < 1) {
+        *error = QStringLiteral("no format version");
+        return std::nullopt;
+    }
+    if (version.toInt() != kFormatVersion) {
+        *error = QStringLiteral("format version %1, this Tessor reads version %2")
+                     .arg(version.toInt())
+                     .arg(kFormatVersion);
+        return std::nullopt;
+    }
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (it.key() != QLatin1String("format") && it.key() != QLatin1String("version") &&
+            it.key() != QLatin1String("jobs")) {
+            *error = QStringLiteral("unknown field \"%1\"").arg(it.key());
+            return std::nullopt;
+        }
+    }
+    if (!root.value("jobs").isArray()) {
+        *error = QStringLiteral("no list of jobs");
+        return std::nullopt;
+    }
+
+    QList<QueueJob> jobs;
+    QSet<QString> ids;
+    const QJsonArray array = root.value("jobs").toArray();
+    for (int i = 0; i < array.size(); ++i) {
+        std::optional<QueueJob> job = jobFromJson(array.at(i), i, error);
+        if (!job)
+            return std::nullopt;
+        if (ids.contains(job->id)) {
+            *error = QStringLiteral("job %1: the id of an earlier job").arg(i + 1);
+            return std::nullopt;
+        }
+        ids.insert(job->id);
+        jobs.append(std::move(*job));
+    }
+    return jobs;
+}
+
+} // namespace QueueDocument

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+// Where a queued job stands. A job found running when a saved queue is read back was cut
+// short by a crash or a kill and becomes Interrupted.
+enum class JobState { Waiting, Running, Done, Failed, Cancelled, Interrupted };
+
+// The word a state is saved as ("waiting", "running", ...) and shown as.
+QString jobStateKey(JobState state);
+std::optional<JobState> jobStateFromKey(const QString &key);
+
+// One encode waiting in, running from or finished in the queue.
+struct QueueJob {
+    QString id; // stable across saves, moves and retries
+    QString source;
+    QString destination;
+    qint64 sourceSize = -1;
+    // The form's encode settings when the job was added, as their own JSON document.
+    QJsonObject settings;
+    // The user agreed at add time to replace a destination that existed then; a destination
+    // that appears later is not overwritten without asking again.
+    bool overwriteConfirmed = false;
+    JobState state = JobState::Waiting;
+    int pass = 0;   // the pass running or reached, 1-based; 0 before the first
+    int passes = 0; // the job's number of passes once known
+    double percent = 0.0;
+    QString errorLine; // why a failed or cancelled job ended, as the user was told
+
+    // Failed, cancelled and interrupted jobs can be put back in line.
+    bool canRetry() const;
+    // Waiting or running: the job will still write its destination and read its source.
+    bool isPending() const;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+// One Tessor at a time owns the queue. The lock is a file beside the queue; one left by an
+// app that was killed is recognised as stale (its process is gone) and taken over.
+class QueueLock
+{
+public:
+    explicit QueueLock(const QString &directory);
+
+    // True when this app now holds the queue. Otherwise `refusal()` says why, in words for
+    // the user.
+    bool acquire();
+    QString refusal() const { return m_refusal; }
+
+private:
+    QString m_directory;
+    QLockFile m_lock;
+    QString m_refusal;
+};

@@ -1,0 +1,63 @@
+#include "queue/SettingsSummary.h"
+
+#include "encoder/EncodeSettings.h"
+
+#include <QFileInfo>
+
+namespace SettingsSummary
+{
+
+namespace
+{
+
+QString audioPart(const EncodeSettings &s)
+{
+    if (s.audioSource.isEmpty())
+        return QStringLiteral("no audio");
+    switch (s.audioMode) {
+    case AudioMode::AacByQuality:
+        return QStringLiteral("AAC ") + s.audioQualityTitle.toLower();
+    case AudioMode::AacByBitrate:
+        return QStringLiteral("AAC ") + s.audioQualityTitle;
+    case AudioMode::Mp3ByQuality:
+        return QStringLiteral("MP3 q%1").arg(s.audioQualityTag);
+    case AudioMode::Mp3ByBitrate:
+        return QStringLiteral("MP3 ") + s.audioQualityTitle;
+    case AudioMode::Alac:
+        return QStringLiteral("ALAC");
+    case AudioMode::Copy:
+        return QStringLiteral("audio copied");
+    }
+    return QStringLiteral("audio mode %1").arg(static_cast<int>(s.audioMode));
+}
+
+} // namespace
+
+QString of(const EncodeSettings &s)
+{
+    QStringList parts;
+    if (s.rateMode == RateMode::ConstantQuality)
+        parts << QStringLiteral("CRF ") + s.rateValue.trimmed();
+    else
+        parts << s.rateValue.trimmed() + QStringLiteral(" kbit/s, 2 passes");
+    const auto *preset = EncoderChoices::presetWithTitle(s.presetTitle);
+    parts << (preset ? QString::fromLatin1(preset->keyword) : s.presetTitle);
+    // The default tune is no tune: said by leaving it out.
+    if (const auto *tune = EncoderChoices::tuneWithTitle(s.tuneTitle))
+        if (QLatin1String(tune->keyword) != QLatin1String("default"))
+            parts << QString::fromLatin1(tune->keyword);
+    parts << audioPart(s);
+    const QString suffix = QFileInfo(s.destination).suffix();
+    if (!suffix.isEmpty())
+        parts << QLatin1Char('.') + suffix.toLower();
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString of(const QJsonObject &settings)
+{
+    QString error;
+    const std::optional<EncodeSettings> s = EncodeSettings::fromJson(settings, &error);
+    return s ? of(*s) : QStringLiteral("settings unreadable: ") + error;
+}
+
+} // namespace SettingsSummary

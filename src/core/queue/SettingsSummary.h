@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+struct EncodeSettings;
+
+// The settings of a queued job in one line, e.g. "CRF 20 · medium · film · AAC 128 · .mp4".
+namespace SettingsSummary
+{
+
+QString of(const EncodeSettings &settings);
+// From the saved JSON form; says so when the settings cannot be read.
+QString of(const QJsonObject &settings);
+
+} // namespace SettingsSummary

@@ -1,0 +1,86 @@
+#include "controller/TessorController.h"
+
+#include "encoder/EncodeSettings.h"
+#include "platform/Dialogs.h"
+#include "queue/QueueConflicts.h"
+#include "queue/QueueRunner.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace
+{
+QString absolute(const QString &path)
+{
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+} // namespace
+
+void TessorController::addToQueue(QObject *)
+{
+    if (!queueRunner || !queueRunner->isAvailable()) {
+        Dialogs::alert(QStringLiteral("The job queue is in use"),
+                       queueRunner ? queueRunner->unavailableReason() : QString());
+        return;
+    }
+    if (!passesEncodeChecks())
+        return;
+    JobQueue &queue = queueRunner->queue();
+    const QString destination = destFileBox->text();
+    // Before the overwrite question: nobody is asked about a file the queue then refuses.
+    if (const auto conflict = QueueConflicts::find(queue.jobs(), destination)) {
+        const QueueConflicts::Message message =
+            QueueConflicts::message(*conflict, queue.jobs().at(conflict->row));
+        Dialogs::alert(message.title, message.text);
+        return;
+    }
+    const bool exists = QFileInfo::exists(destination);
+    if (exists &&
+        !Dialogs::question(QStringLiteral("Confirm Overwrite"),
+                           QStringLiteral("Destination file exists. Do you want to overwrite?")))
+        return;
+
+    // The job runs later, maybe after a restart from another working directory: its paths
+    // are made absolute now, in the record as in the row.
+    EncodeSettings settings = encodeSettings();
+    settings.source = absolute(settings.source);
+    settings.destination = absolute(settings.destination);
+    settings.audioSource = absolute(settings.audioSource);
+    QueueJob job;
+    job.source = settings.source;
+    job.destination = settings.destination;
+    job.sourceSize = QFileInfo(settings.source).size();
+    job.settings = settings.toJson();
+    job.overwriteConfirmed = exists;
+    queue.add(std::move(job));
+}
+
+void TessorController::showQueue(QObject *)
+{
+    if (!queueWindow)
+        return;
+    queueWindow->show();
+    queueWindow->raise();
+    queueWindow->activateWindow();
+}
+
+bool TessorController::startQueuedJob(const QueueJob &job, QString *error)
+{
+    QString why;
+    std::optional<EncodeSettings> settings = EncodeSettings::fromJson(job.settings, &why);
+    if (!settings) {
+        *error = QStringLiteral("The saved settings could not be read: %1.").arg(why);
+        return false;
+    }
+    if (x264Path().isEmpty()) {
+        *error = QStringLiteral(
+            "Tessor's x264 encoder is missing from its installation. Reinstall Tessor.");
+        return false;
+    }
+    // This installation's encoder, wherever the one of the day the job was added lived.
+    settings->x264Path = x264Path();
+    m_queuedSettings = std::make_shared<const EncodeSettings>(std::move(*settings));
+    startJob();
+    return true;
+}

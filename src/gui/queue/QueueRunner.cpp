@@ -1,0 +1,189 @@
+#include "queue/QueueRunner.h"
+
+#include "controller/ControllerState.h"
+#include "controller/TessorController.h"
+#include "platform/Dialogs.h"
+#include "platform/DoubleProgressBar.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QueueRunner::QueueRunner(TessorController *controller, const QString &directory, QObject *parent)
+    : QObject(parent), m_controller(controller), m_store(directory), m_lock(directory)
+{
+    connect(&m_queue, &JobQueue::changed, this, &QueueRunner::save);
+    connect(controller, &TessorController::jobEnded, this, &QueueRunner::jobEnded);
+    connect(controller, &TessorController::queueStopRequested, this,
+            [this] { m_stopRequested = true; });
+    m_progressTimer.setInterval(250);
+    connect(&m_progressTimer, &QTimer::timeout, this, &QueueRunner::pollProgress);
+}
+
+void QueueRunner::open()
+{
+    m_available = m_lock.acquire();
+    emit opened();
+    if (!m_available) {
+        Dialogs::alert(QStringLiteral("The job queue is in use"), m_lock.refusal());
+        return;
+    }
+    const QueueStore::Loaded loaded = m_store.load();
+    if (!loaded.keptAs.isEmpty()) {
+        Dialogs::alert(QStringLiteral("The saved queue could not be read"),
+                       QStringLiteral("Tessor kept the file as %1 and starts with an empty "
+                                      "queue. What was wrong: %2.")
+                           .arg(QDir::toNativeSeparators(loaded.keptAs), loaded.problem));
+    } else if (!loaded.problem.isEmpty()) {
+        Dialogs::alert(QStringLiteral("The saved queue could not be read"),
+                       QStringLiteral("%1: %2. Tessor starts with an empty queue.")
+                           .arg(QDir::toNativeSeparators(m_store.filePath()), loaded.problem));
+    }
+    m_queue.restore(loaded.jobs);
+}
+
+QString QueueRunner::unavailableReason() const
+{
+    if (m_available)
+        return {};
+    return m_lock.refusal().isEmpty() ? QStringLiteral("The job queue has not been opened yet.")
+                                      : m_lock.refusal();
+}
+
+void QueueRunner::save()
+{
+    // Only the app holding the lock ever writes the queue.
+    if (!m_available)
+        return;
+    QString error;
+    if (m_store.save(m_queue.jobs(), &error)) {
+        m_saveFailureShown = false;
+        return;
+    }
+    if (m_saveFailureShown)
+        return;
+    m_saveFailureShown = true;
+    Dialogs::alert(QStringLiteral("The queue could not be saved"),
+                   QStringLiteral("%1: %2. The queue goes on, but changes made now are lost "
+                                  "if Tessor stops before a save succeeds.")
+                       .arg(QDir::toNativeSeparators(m_store.filePath()), error));
+}
+
+bool QueueRunner::canStart() const
+{
+    return m_available && !m_running && m_queue.waitingCount() > 0 && !m_controller->findRunning;
+}
+
+void QueueRunner::start()
+{
+    if (!canStart())
+        return;
+    m_running = true;
+    m_stopRequested = false;
+    m_failedInRun = 0;
+    emit runStateChanged();
+    runNext();
+}
+
+void QueueRunner::setStopAfterCurrent(bool stop)
+{
+    if (m_stopAfterCurrent == stop)
+        return;
+    m_stopAfterCurrent = stop;
+    emit runStateChanged();
+}
+
+void QueueRunner::runNext()
+{
+    m_currentId.clear();
+    if (!m_running)
+        return;
+    const QueueJob *next = m_queue.nextWaiting();
+    if (m_stopAfterCurrent || m_stopRequested || !next) {
+        endRun();
+        return;
+    }
+    const QueueJob job = *next;
+    const auto skip = [this, &job](JobState state, const QString &why) {
+        if (state == JobState::Failed)
+            ++m_failedInRun;
+        m_queue.finish(job.id, state, why);
+        QTimer::singleShot(0, this, &QueueRunner::runNext);
+    };
+    if (!QFileInfo::exists(job.source)) {
+        skip(JobState::Failed, QStringLiteral("The source file could not be found."));
+        return;
+    }
+    // The user agreed to replace only what existed when the job was added.
+    if (QFileInfo::exists(job.destination) && !job.overwriteConfirmed &&
+        !Dialogs::question(QStringLiteral("Confirm Overwrite"),
+                           QStringLiteral("%1 appeared after this job was added to the queue. "
+                                          "Do you want to overwrite it?")
+                               .arg(QDir::toNativeSeparators(job.destination)))) {
+        skip(JobState::Cancelled,
+             QStringLiteral("Not overwritten: the destination appeared after the job was added."));
+        return;
+    }
+    // The queue could change while the question was open.
+    if (const QueueJob *still = m_queue.job(job.id); !still || still->state != JobState::Waiting) {
+        QTimer::singleShot(0, this, &QueueRunner::runNext);
+        return;
+    }
+
+    m_currentId = job.id;
+    m_queue.markRunning(job.id);
+    m_controller->setQueueJob(true);
+    m_progressTimer.start();
+    QString error;
+    if (!m_controller->startQueuedJob(job, &error) && m_currentId == job.id) {
+        // The job's settings could not be used; nothing was started.
+        m_progressTimer.stop();
+        m_controller->setQueueJob(false);
+        m_currentId.clear();
+        skip(JobState::Failed, error);
+    }
+}
+
+void QueueRunner::jobEnded(TessorController::JobEnd end, const QString &errorLine)
+{
+    if (m_currentId.isEmpty())
+        return; // a job started with Encode
+    const QString id = m_currentId;
+    pollProgress();
+    m_progressTimer.stop();
+    m_controller->setQueueJob(false);
+    m_currentId.clear();
+    JobState state = JobState::Done;
+    if (end == TessorController::JobEnd::Cancelled)
+        state = JobState::Cancelled;
+    else if (end == TessorController::JobEnd::Failed)
+        state = JobState::Failed;
+    if (state == JobState::Failed)
+        ++m_failedInRun;
+    m_queue.finish(id, state, state == JobState::Failed ? errorLine : QString());
+    // Out of the finished wrapper's stop before the next job starts its own.
+    QTimer::singleShot(0, this, &QueueRunner::runNext);
+}
+
+void QueueRunner::endRun()
+{
+    m_running = false;
+    m_stopRequested = false;
+    m_stopAfterCurrent = false;
+    emit runStateChanged();
+    if (m_failedInRun > 0) {
+        Dialogs::requestAttention();
+        Dialogs::alert(QStringLiteral("Queued jobs failed"),
+                       QStringLiteral("%1 of the jobs in this run failed. The queue window shows "
+                                      "each one's error; Retry puts a job back in line.")
+                           .arg(m_failedInRun));
+    }
+}
+
+void QueueRunner::pollProgress()
+{
+    if (m_currentId.isEmpty() || !m_controller->findRunning)
+        return;
+    const ControllerState &state = controllerState();
+    m_queue.setProgress(m_currentId, state.currentPass, state.totalPasses,
+                        m_controller->progBar->doubleValue());
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "queue/JobQueue.h"
+#include "queue/QueueLock.h"
+#include "queue/QueueStore.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include "controller/TessorController.h"
+
+// Runs the queue's waiting jobs one at a time, in order, through the form's own encode job,
+// and keeps the queue's file up to date. Owns the queue, its file and its lock.
+class QueueRunner : public QObject
+{
+    Q_OBJECT
+public:
+    QueueRunner(TessorController *controller, const QString &directory, QObject *parent = nullptr);
+
+    // Takes the lock and reads the saved queue. Whatever the user must hear (another app
+    // holds the queue, the file was damaged) is shown as an alert, once.
+    void open();
+    // False when another app holds the queue: this one only encodes single jobs.
+    bool isAvailable() const { return m_available; }
+    QString unavailableReason() const;
+
+    JobQueue &queue() { return m_queue; }
+    const QueueStore &store() const { return m_store; }
+
+    // A run of the queue is under way: a job runs or the next one is about to start.
+    bool isRunning() const { return m_running; }
+    // Whether Start can begin a run now: the queue is ours, has waiting jobs, and neither a
+    // run nor a single encode is on screen.
+    bool canStart() const;
+    // Starts a run with the first waiting job. Nothing when canStart() is false.
+    void start();
+    // "Stop after this job": the running job finishes, no further job starts.
+    void setStopAfterCurrent(bool stop);
+    bool stopAfterCurrent() const { return m_stopAfterCurrent; }
+    // The id of the job that is running, empty between jobs.
+    QString currentJobId() const { return m_currentId; }
+
+signals:
+    // open() is done: isAvailable() says whether this app holds the queue.
+    void opened();
+    // A run started or ended, or "Stop after this job" changed.
+    void runStateChanged();
+
+private:
+    void save();
+    void runNext();
+    void endRun();
+    void jobEnded(TessorController::JobEnd end, const QString &errorLine);
+    void pollProgress();
+
+    TessorController *m_controller;
+    JobQueue m_queue;
+    QueueStore m_store;
+    QueueLock m_lock;
+    bool m_available = false;
+    bool m_running = false;
+    bool m_stopAfterCurrent = false;
+    bool m_stopRequested = false;
+    // A save failed and the user was told; cleared by the next good save.
+    bool m_saveFailureShown = false;
+    QString m_currentId;
+    int m_failedInRun = 0;
+    QTimer m_progressTimer;
+};

@@ -1,0 +1,256 @@
+#include "queue/QueueWindow.h"
+
+#include "platform/Dialogs.h"
+#include "queue/QueueRunner.h"
+#include "queue/SettingsSummary.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace
+{
+
+enum Column { SourceColumn, DestinationColumn, SettingsColumn, StateColumn, ColumnCount };
+
+QPushButton *button(const QString &text, const char *name, const QString &toolTip)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(toolTip);
+    return b;
+}
+
+QTableWidgetItem *cell(const QString &text, const QString &toolTip)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setToolTip(toolTip);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_runner(runner)
+{
+    setObjectName(QStringLiteral("queueWindow"));
+    setWindowTitle(QStringLiteral("Tessor — Queue"));
+
+    m_table = new QTableWidget(0, ColumnCount);
+    m_table->setObjectName(QStringLiteral("queueTable"));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Source"), QStringLiteral("Destination"),
+                                        QStringLiteral("Settings"), QStringLiteral("State")});
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->setVisible(true);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideMiddle);
+
+    m_start = button(QStringLiteral("Start Queue"), "startQueueButton",
+                     QStringLiteral("Run the waiting jobs one after another, from the top"));
+    m_stopAfter = button(QStringLiteral("Stop After This Job"), "stopAfterJobButton",
+                         QStringLiteral("Let the running job finish, then start no other"));
+    m_stopAfter->setCheckable(true);
+    m_up = button(QStringLiteral("Move Up"), "moveJobUpButton",
+                  QStringLiteral("Run this job earlier"));
+    m_down = button(QStringLiteral("Move Down"), "moveJobDownButton",
+                    QStringLiteral("Run this job later"));
+    m_remove = button(QStringLiteral("Remove"), "removeJobButton",
+                      QStringLiteral("Take this job out of the queue; no file is touched"));
+    m_retry = button(QStringLiteral("Retry"), "retryJobButton",
+                     QStringLiteral("Put a failed, cancelled or interrupted job back in line"));
+    m_openFolder = button(QStringLiteral("Open Folder"), "openJobFolderButton",
+                          QStringLiteral("Show the folder that holds this job's encoded file"));
+
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {m_start, m_stopAfter})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    for (QPushButton *b : {m_up, m_down, m_remove, m_retry, m_openFolder})
+        buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buttons);
+    resize(900, 320);
+    // Closing the form quits the app even while this window is open: the form is the app.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    connect(m_start, &QPushButton::clicked, this, &QueueWindow::startQueue);
+    connect(m_stopAfter, &QPushButton::clicked, this, &QueueWindow::toggleStopAfterCurrent);
+    connect(m_up, &QPushButton::clicked, this, &QueueWindow::moveSelectedUp);
+    connect(m_down, &QPushButton::clicked, this, &QueueWindow::moveSelectedDown);
+    connect(m_remove, &QPushButton::clicked, this, &QueueWindow::removeSelected);
+    connect(m_retry, &QPushButton::clicked, this, &QueueWindow::retrySelected);
+    connect(m_openFolder, &QPushButton::clicked, this, &QueueWindow::openSelectedFolder);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, &QueueWindow::updateButtons);
+
+    JobQueue &queue = m_runner->queue();
+    connect(&queue, &JobQueue::changed, this, &QueueWindow::rebuild);
+    connect(&queue, &JobQueue::restored, this, &QueueWindow::rebuild);
+    connect(&queue, &JobQueue::progressed, this, &QueueWindow::updateRow);
+    connect(m_runner, &QueueRunner::runStateChanged, this, &QueueWindow::updateButtons);
+    rebuild();
+}
+
+void QueueWindow::showEvent(QShowEvent *event)
+{
+    // A single encode may have started or ended since the buttons were last set.
+    updateButtons();
+    QWidget::showEvent(event);
+}
+
+QString QueueWindow::stateText(const QueueJob &job)
+{
+    switch (job.state) {
+    case JobState::Waiting:
+        return QStringLiteral("Waiting");
+    case JobState::Running:
+        if (job.pass < 1 || job.passes < 1)
+            return QStringLiteral("Running");
+        return QStringLiteral("Running, pass %1/%2, %3 %")
+            .arg(job.pass)
+            .arg(job.passes)
+            .arg(job.percent, 0, 'f', 1);
+    case JobState::Done:
+        return QStringLiteral("Done");
+    case JobState::Failed:
+        return job.errorLine.isEmpty() ? QStringLiteral("Failed")
+                                       : QStringLiteral("Failed: ") + job.errorLine;
+    case JobState::Cancelled:
+        return job.errorLine.isEmpty() ? QStringLiteral("Cancelled")
+                                       : QStringLiteral("Cancelled: ") + job.errorLine;
+    case JobState::Interrupted:
+        return QStringLiteral("Interrupted");
+    }
+    return {};
+}
+
+QString QueueWindow::selectedId() const
+{
+    const QList<QTableWidgetItem *> items = m_table->selectedItems();
+    return items.isEmpty()
+               ? QString()
+               : m_table->item(items.first()->row(), SourceColumn)->data(Qt::UserRole).toString();
+}
+
+void QueueWindow::selectJob(const QString &id)
+{
+    const int row = m_runner->queue().indexOf(id);
+    if (row < 0)
+        m_table->clearSelection();
+    else
+        m_table->selectRow(row);
+}
+
+void QueueWindow::rebuild()
+{
+    const QString selected = selectedId();
+    const QList<QueueJob> &jobs = m_runner->queue().jobs();
+    const QSignalBlocker blocker(m_table);
+    m_table->setRowCount(static_cast<int>(jobs.size()));
+    for (int row = 0; row < jobs.size(); ++row) {
+        const QueueJob &job = jobs.at(row);
+        auto *source = cell(QFileInfo(job.source).fileName(), job.source);
+        source->setData(Qt::UserRole, job.id);
+        m_table->setItem(row, SourceColumn, source);
+        m_table->setItem(row, DestinationColumn,
+                         cell(QFileInfo(job.destination).fileName(), job.destination));
+        const QString summary = SettingsSummary::of(job.settings);
+        m_table->setItem(row, SettingsColumn, cell(summary, summary));
+        const QString state = stateText(job);
+        m_table->setItem(row, StateColumn, cell(state, state));
+    }
+    m_table->resizeColumnsToContents();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    selectJob(selected);
+    updateButtons();
+}
+
+void QueueWindow::updateRow(const QString &id)
+{
+    const int row = m_runner->queue().indexOf(id);
+    if (row < 0 || row >= m_table->rowCount())
+        return;
+    const QString state = stateText(m_runner->queue().jobs().at(row));
+    m_table->item(row, StateColumn)->setText(state);
+    m_table->item(row, StateColumn)->setToolTip(state);
+}
+
+void QueueWindow::updateButtons()
+{
+    const JobQueue &queue = m_runner->queue();
+    const QueueJob *job = queue.job(selectedId());
+    const int row = job ? queue.indexOf(job->id) : -1;
+    const bool movable = job && job->state != JobState::Running;
+    const auto runningAt = [&](int r) {
+        return r >= 0 && r < queue.jobs().size() && queue.jobs().at(r).state == JobState::Running;
+    };
+    m_start->setEnabled(m_runner->canStart());
+    m_stopAfter->setEnabled(m_runner->isRunning());
+    m_stopAfter->setChecked(m_runner->stopAfterCurrent());
+    m_up->setEnabled(movable && row > 0 && !runningAt(row - 1));
+    m_down->setEnabled(movable && row + 1 < queue.jobs().size() && !runningAt(row + 1));
+    m_remove->setEnabled(movable);
+    m_retry->setEnabled(job && job->canRetry());
+    m_openFolder->setEnabled(job && job->state == JobState::Done);
+    if (!m_runner->isAvailable()) {
+        for (QPushButton *b : {m_start, m_up, m_down, m_remove, m_retry})
+            b->setEnabled(false);
+        m_start->setToolTip(m_runner->unavailableReason());
+    }
+}
+
+void QueueWindow::startQueue()
+{
+    m_runner->start();
+    updateButtons();
+}
+
+void QueueWindow::toggleStopAfterCurrent()
+{
+    m_runner->setStopAfterCurrent(!m_runner->stopAfterCurrent());
+}
+
+void QueueWindow::removeSelected()
+{
+    m_runner->queue().remove(selectedId());
+}
+
+void QueueWindow::moveSelectedUp()
+{
+    m_runner->queue().moveUp(selectedId());
+}
+
+void QueueWindow::moveSelectedDown()
+{
+    m_runner->queue().moveDown(selectedId());
+}
+
+void QueueWindow::retrySelected()
+{
+    m_runner->queue().retry(selectedId());
+    // Retrying while the queue is idle does not start it: the user may retry several first.
+    updateButtons();
+}
+
+void QueueWindow::openSelectedFolder()
+{
+    const QueueJob *job = m_runner->queue().job(selectedId());
+    if (!job)
+        return;
+    const QString folder = QFileInfo(job->destination).absolutePath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        Dialogs::alert(QStringLiteral("The folder could not be opened"),
+                       QStringLiteral("No program to show folders was found for %1. Open it "
+                                      "with your file manager.")
+                           .arg(QDir::toNativeSeparators(folder)));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QTableWidget;
+class QueueRunner;
+struct QueueJob;
+
+// The queue's own window: one row per job (source, destination, the settings in one line,
+// the state) and the buttons that start and stop the queue and change its jobs.
+class QueueWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QueueWindow(QueueRunner *runner, QWidget *parent = nullptr);
+
+    // The state column's text: "Waiting", "Running, pass 1/2, 42.0 %", "Failed: <error>", ...
+    static QString stateText(const QueueJob &job);
+
+    QTableWidget *table() const { return m_table; }
+    // The id of the selected job, empty when none is selected.
+    QString selectedId() const;
+    void selectJob(const QString &id);
+
+    // The buttons' actions, for the buttons and for tests.
+    void startQueue();
+    void toggleStopAfterCurrent();
+    void removeSelected();
+    void moveSelectedUp();
+    void moveSelectedDown();
+    void retrySelected();
+    void openSelectedFolder();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void rebuild();
+    void updateRow(const QString &id);
+    void updateButtons();
+
+    QueueRunner *m_runner;
+    QTableWidget *m_table;
+    QPushButton *m_start;
+    QPushButton *m_stopAfter;
+    QPushButton *m_up;
+    QPushButton *m_down;
+    QPushButton *m_remove;
+    QPushButton *m_retry;
+    QPushButton *m_openFolder;
+};

@@ -1,0 +1,549 @@
+// The job queue without the form: its saved document and what it refuses to read, the rules
+// of adding, removing, moving and retrying, the file in the data folder (written whole,
+// damaged files kept aside), the lock that keeps a second app away, and the add-time clashes
+// between a new destination and the jobs still to run.
+
+#include "queue/JobQueue.h"
+#include "queue/QueueConflicts.h"
+#include "queue/QueueDocument.h"
+#include "queue/QueueLock.h"
+#include "queue/QueueStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace
+{
+
+// Child mode: hold the queue lock of the folder named in this variable until killed.
+const char kHoldLockVariable[] = "TST_QUEUE_HOLD_LOCK";
+
+QueueJob sampleJob(const QString &source, const QString &destination,
+                   JobState state = JobState::Waiting)
+{
+    QueueJob job;
+    job.source = source;
+    job.destination = destination;
+    job.sourceSize = 123456;
+    job.settings = QJsonObject{{"version", 1}, {"rateMode", "crf"}, {"quantizer", "20"}};
+    job.state = state;
+    return job;
+}
+
+QStringList fileNames(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// One valid saved job, as the document holds it, for refusal rows to spoil.
+QJsonObject validJobObject()
+{
+    return QJsonObject{{"id", "a"},
+                       {"source", "/v/a.mov"},
+                       {"destination", "/v/a.mp4"},
+                       {"sourceSize", 10},
+                       {"settings", QJsonObject{}},
+                       {"overwriteConfirmed", false},
+                       {"state", "waiting"},
+                       {"pass", 0},
+                       {"passes", 0},
+                       {"percent", 0},
+                       {"error", ""}};
+}
+
+QByteArray documentWith(const QJsonArray &jobs, int version = QueueDocument::kFormatVersion)
+{
+    return QJsonDocument(
+               QJsonObject{{"format", "tessor-queue"}, {"version", version}, {"jobs", jobs}})
+        .toJson();
+}
+
+} // namespace
+
+class TestQueue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void documentRoundTrip();
+    void documentRefusals_data();
+    void documentRefusals();
+
+    void addRemoveMoveRetry();
+    void restoreInterruptsRunningJob();
+    void progressIsNotAChange();
+
+    void storeRoundTripLeavesOneFile();
+    void storeWithoutFile();
+    void damagedFileKeptAsideOnce_data();
+    void damagedFileKeptAsideOnce();
+    void storeSaveFailureKeepsOldFile();
+
+    void lockRefusesSecondHolder();
+    void lockOfKilledAppIsTakenOver();
+
+    void conflicts_data();
+    void conflicts();
+    void conflictMessagesNameTheOtherJob();
+};
+
+void TestQueue::documentRoundTrip()
+{
+    QList<QueueJob> jobs;
+    const JobState states[] = {JobState::Waiting, JobState::Running,   JobState::Done,
+                               JobState::Failed,  JobState::Cancelled, JobState::Interrupted};
+    int n = 0;
+    for (JobState state : states) {
+        QueueJob job = sampleJob(QStringLiteral("/films/é \"%1\" $(x).mov").arg(n),
+                                 QStringLiteral("/out/%1-export.mp4").arg(n), state);
+        job.id = QStringLiteral("id-%1").arg(n);
+        job.pass = n % 3;
+        job.passes = 2;
+        job.percent = 12.5 * n;
+        job.overwriteConfirmed = n % 2;
+        job.errorLine = state == JobState::Failed ? QStringLiteral("x264 [error]: could not open "
+                                                                   "input file 'a.mov'")
+                                                  : QString();
+        job.sourceSize = n == 0 ? -1 : qint64(5) * 1000 * 1000 * 1000 * n; // above 32 bits
+        job.settings.insert("nested", QJsonObject{{"list", QJsonArray{1, "two"}}});
+        jobs << job;
+        ++n;
+    }
+    QString error;
+    const auto back = QueueDocument::fromJson(QueueDocument::toJson(jobs), &error);
+    QVERIFY2(back, qPrintable(error));
+    QCOMPARE(back->size(), jobs.size());
+    for (int i = 0; i < jobs.size(); ++i) {
+        const QueueJob &a = jobs.at(i);
+        const QueueJob &b = back->at(i);
+        QCOMPARE(b.id, a.id);
+        QCOMPARE(b.source, a.source);
+        QCOMPARE(b.destination, a.destination);
+        QCOMPARE(b.sourceSize, a.sourceSize);
+        QCOMPARE(b.settings, a.settings);
+        QCOMPARE(b.overwriteConfirmed, a.overwriteConfirmed);
+        QCOMPARE(b.state, a.state);
+        QCOMPARE(b.pass, a.pass);
+        QCOMPARE(b.passes, a.passes);
+        QCOMPARE(b.percent, a.percent);
+        QCOMPARE(b.errorLine, a.errorLine);
+    }
+    QVERIFY(QueueDocument::toJson({}).contains("\"version\": 1"));
+}
+
+void TestQueue::documentRefusals_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("error");
+
+    const auto withJob = [](const std::function<void(QJsonObject &)> &spoil) {
+        QJsonObject job = validJobObject();
+        spoil(job);
+        return documentWith(QJsonArray{job});
+    };
+
+    QTest::newRow("empty file") << QByteArray() << "not valid JSON";
+    QTest::newRow("cut short") << documentWith(QJsonArray{validJobObject()}).chopped(20)
+                               << "not valid JSON";
+    QTest::newRow("zero bytes of a crashed write") << QByteArray(64, '\0') << "not valid JSON";
+    QTest::newRow("an array") << QByteArray("[]") << "not a Tessor queue";
+    QTest::newRow("another program's JSON")
+        << QByteArray(R"({"jobs": []})") << "not a Tessor queue";
+    QTest::newRow("no version") << QByteArray(R"({"format": "tessor-queue", "jobs": []})")
+                                << "no format version";
+    QTest::newRow("newer version")
+        << documentWith({}, 2) << "format version 2, this Tessor reads version 1";
+    QTest::newRow("unknown top-level field")
+        << QByteArray(R"({"format": "tessor-queue", "version": 1, "jobs": [], "x": 1})")
+        << "unknown field \"x\"";
+    QTest::newRow("jobs not a list")
+        << QByteArray(R"({"format": "tessor-queue", "version": 1, "jobs": {}})")
+        << "no list of jobs";
+    QTest::newRow("job not an object") << documentWith(QJsonArray{1}) << "job 1: is not an object";
+    QTest::newRow("missing settings")
+        << withJob([](QJsonObject &j) { j.remove("settings"); }) << "missing field \"settings\"";
+    QTest::newRow("unknown job field")
+        << withJob([](QJsonObject &j) { j.insert("priority", 1); }) << "unknown field \"priority\"";
+    QTest::newRow("unknown state")
+        << withJob([](QJsonObject &j) { j["state"] = "paused"; }) << "unknown state \"paused\"";
+    QTest::newRow("state as a number")
+        << withJob([](QJsonObject &j) { j["state"] = 1; }) << "field \"state\" has the wrong type";
+    QTest::newRow("negative pass")
+        << withJob([](QJsonObject &j) { j["pass"] = -1; }) << "field \"pass\" has the wrong type";
+    QTest::newRow("fractional passes") << withJob([](QJsonObject &j) { j["passes"] = 1.5; })
+                                       << "field \"passes\" has the wrong type";
+    QTest::newRow("size as text") << withJob([](QJsonObject &j) { j["sourceSize"] = "10"; })
+                                  << "field \"sourceSize\" has the wrong type";
+    QTest::newRow("settings as text") << withJob([](QJsonObject &j) { j["settings"] = "{}"; })
+                                      << "field \"settings\" has the wrong type";
+    QTest::newRow("overwrite as a number")
+        << withJob([](QJsonObject &j) { j["overwriteConfirmed"] = 1; })
+        << "field \"overwriteConfirmed\" has the wrong type";
+    QTest::newRow("empty id") << withJob([](QJsonObject &j) { j["id"] = ""; }) << "empty id";
+    QTest::newRow("two jobs with one id")
+        << documentWith(QJsonArray{validJobObject(), validJobObject()})
+        << "job 2: the id of an earlier job";
+}
+
+void TestQueue::documentRefusals()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, error);
+    QString why;
+    QVERIFY(!QueueDocument::fromJson(document, &why));
+    QVERIFY2(why.contains(error), qPrintable(why));
+}
+
+void TestQueue::addRemoveMoveRetry()
+{
+    JobQueue queue;
+    QSignalSpy changes(&queue, &JobQueue::changed);
+    const QString a = queue.add(sampleJob("/v/a.mov", "/v/a.mp4"));
+    const QString b = queue.add(sampleJob("/v/b.mov", "/v/b.mp4"));
+    const QString c = queue.add(sampleJob("/v/c.mov", "/v/c.mp4"));
+    QCOMPARE(changes.size(), 3);
+    QVERIFY(a != b && b != c && !a.isEmpty());
+    QCOMPARE(queue.waitingCount(), 3);
+    QCOMPARE(queue.nextWaiting()->id, a);
+
+    // Moving stops at both ends and reorders what runs next.
+    QVERIFY(!queue.moveUp(a));
+    QVERIFY(!queue.moveDown(c));
+    QVERIFY(queue.moveDown(a));
+    QCOMPARE(queue.nextWaiting()->id, b);
+    QVERIFY(queue.moveUp(c));
+    QCOMPARE(queue.jobs().at(0).id, b);
+    QCOMPARE(queue.jobs().at(1).id, c);
+    QCOMPARE(queue.jobs().at(2).id, a);
+
+    // The running job stays where it is and cannot be removed or jumped over.
+    queue.markRunning(b);
+    QCOMPARE(queue.running()->id, b);
+    QCOMPARE(queue.waitingCount(), 2);
+    QCOMPARE(queue.nextWaiting()->id, c);
+    QVERIFY(!queue.remove(b));
+    QVERIFY(!queue.moveUp(c));
+    QVERIFY(!queue.moveDown(b));
+    QVERIFY(!queue.retry(b));
+    const int beforeRefusals = static_cast<int>(changes.size());
+    QVERIFY(!queue.remove(QStringLiteral("no-such-id")));
+    QCOMPARE(changes.size(), beforeRefusals);
+
+    // Only failed, cancelled and interrupted jobs come back, cleared of what they reached.
+    queue.setProgress(b, 2, 2, 40.0);
+    queue.finish(b, JobState::Failed, QStringLiteral("x264 [error]: oops"));
+    QVERIFY(!queue.running());
+    QVERIFY(queue.retry(b));
+    const QueueJob *retried = queue.job(b);
+    QCOMPARE(retried->state, JobState::Waiting);
+    QCOMPARE(retried->pass, 0);
+    QCOMPARE(retried->percent, 0.0);
+    QVERIFY(retried->errorLine.isEmpty());
+    queue.markRunning(b);
+    queue.finish(b, JobState::Done);
+    QCOMPARE(queue.job(b)->percent, 100.0);
+    QVERIFY(!queue.retry(b));
+    QVERIFY(!queue.retry(c));
+
+    // A finished job can be cleared away; removing a waiting one leaves the rest in order.
+    QVERIFY(queue.remove(b));
+    QVERIFY(queue.remove(c));
+    QCOMPARE(queue.jobs().size(), 1);
+    QCOMPARE(queue.jobs().at(0).id, a);
+}
+
+void TestQueue::restoreInterruptsRunningJob()
+{
+    QueueJob running = sampleJob("/v/a.mov", "/v/a.mp4", JobState::Running);
+    running.id = "r";
+    running.pass = 2;
+    running.passes = 2;
+    running.percent = 37.0;
+    QueueJob done = sampleJob("/v/b.mov", "/v/b.mp4", JobState::Done);
+    done.id = "d";
+
+    JobQueue queue;
+    QSignalSpy changes(&queue, &JobQueue::changed);
+    queue.restore({running, done});
+    QCOMPARE(queue.job("r")->state, JobState::Interrupted);
+    QCOMPARE(queue.job("r")->pass, 2); // where it got is still shown
+    QCOMPARE(queue.job("d")->state, JobState::Done);
+    QCOMPARE(changes.size(), 1); // saved at once, so the file no longer says running
+
+    JobQueue quiet;
+    QSignalSpy none(&quiet, &JobQueue::changed);
+    quiet.restore({done});
+    QCOMPARE(none.size(), 0);
+}
+
+void TestQueue::progressIsNotAChange()
+{
+    JobQueue queue;
+    const QString id = queue.add(sampleJob("/v/a.mov", "/v/a.mp4"));
+    queue.markRunning(id);
+    QSignalSpy changes(&queue, &JobQueue::changed);
+    QSignalSpy progress(&queue, &JobQueue::progressed);
+    queue.setProgress(id, 1, 2, 0.0);  // a new pass: saved
+    queue.setProgress(id, 1, 2, 10.0); // percent only: shown, not saved
+    queue.setProgress(id, 1, 2, 55.5);
+    queue.setProgress(id, 2, 2, 0.0); // the next pass: saved
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(progress.size(), 2);
+    QCOMPARE(queue.job(id)->pass, 2);
+}
+
+void TestQueue::storeRoundTripLeavesOneFile()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("data/Tessor"); // not there yet: made on first save
+    QueueStore store(folder);
+    QList<QueueJob> jobs{sampleJob("/v/a.mov", "/v/a.mp4"),
+                         sampleJob("/v/b.mov", "/v/b.mkv", JobState::Failed)};
+    jobs[0].id = "one";
+    jobs[1].id = "two";
+    QString error;
+    QVERIFY2(store.save(jobs, &error), qPrintable(error));
+    jobs[1].errorLine = "changed";
+    QVERIFY2(store.save(jobs, &error), qPrintable(error));
+    // The save is a rename over the old file: nothing else is left in the folder.
+    QCOMPARE(fileNames(folder), QStringList{"queue.json"});
+
+    const QueueStore::Loaded loaded = store.load();
+    QVERIFY(loaded.problem.isEmpty());
+    QCOMPARE(loaded.jobs.size(), 2);
+    QCOMPARE(loaded.jobs.at(1).id, QStringLiteral("two"));
+    QCOMPARE(loaded.jobs.at(1).errorLine, QStringLiteral("changed"));
+}
+
+void TestQueue::storeWithoutFile()
+{
+    QTemporaryDir dir;
+    const QueueStore::Loaded loaded = QueueStore(dir.path()).load();
+    QVERIFY(loaded.jobs.isEmpty());
+    QVERIFY(loaded.problem.isEmpty());
+    QVERIFY(loaded.keptAs.isEmpty());
+    QVERIFY(fileNames(dir.path()).isEmpty());
+}
+
+void TestQueue::damagedFileKeptAsideOnce_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n not a queue");
+    QTest::newRow("half written") << documentWith(QJsonArray{validJobObject()}).left(40);
+    QTest::newRow("newer format") << documentWith({}, 7);
+}
+
+void TestQueue::damagedFileKeptAsideOnce()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    QueueStore store(dir.path());
+    writeFile(store.filePath(), content);
+
+    const QueueStore::Loaded first = store.load();
+    QVERIFY(first.jobs.isEmpty());
+    QVERIFY(!first.problem.isEmpty());
+    QVERIFY(first.keptAs.startsWith(dir.path() + "/queue-damaged-"));
+    QVERIFY(first.keptAs.endsWith(".json"));
+    QFile kept(first.keptAs);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content); // kept byte for byte, for the user to look at
+    QVERIFY(!QFile::exists(store.filePath()));
+
+    // Told once: the next start finds no file and nothing to report.
+    const QueueStore::Loaded second = store.load();
+    QVERIFY(second.problem.isEmpty());
+
+    // A second damaged file on the same second does not replace the first one kept.
+    writeFile(store.filePath(), content);
+    const QueueStore::Loaded third = store.load();
+    QVERIFY(!third.keptAs.isEmpty());
+    QVERIFY(third.keptAs != first.keptAs);
+    QVERIFY(QFile::exists(first.keptAs));
+}
+
+void TestQueue::storeSaveFailureKeepsOldFile()
+{
+    // The data folder's place is taken by a file: the save says why it failed, and the
+    // queue already in memory is not thrown away by the caller.
+    QTemporaryDir dir;
+    writeFile(dir.filePath("Tessor"), "not a folder");
+    QueueStore store(dir.filePath("Tessor"));
+    QString error;
+    QVERIFY(!store.save({sampleJob("/v/a.mov", "/v/a.mp4")}, &error));
+    QVERIFY2(error.contains("cannot create the folder"), qPrintable(error));
+
+    // A queue.json that cannot be replaced (here: a folder of that name) leaves it as it is.
+    QTemporaryDir other;
+    QVERIFY(QDir(other.path()).mkdir("queue.json"));
+    QueueStore blocked(other.path());
+    QVERIFY(!blocked.save({sampleJob("/v/a.mov", "/v/a.mp4")}, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(QFileInfo(blocked.filePath()).isDir());
+}
+
+void TestQueue::lockRefusesSecondHolder()
+{
+    QTemporaryDir dir;
+    {
+        QueueLock first(dir.path());
+        QVERIFY(first.acquire());
+        QVERIFY(first.acquire()); // asking again is harmless
+
+        // Another app: a real process of its own takes the same lock.
+        QProcess other;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kHoldLockVariable, dir.path());
+        other.setProcessEnvironment(env);
+        other.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(other.waitForFinished(30000));
+        QCOMPARE(other.exitCode(), 3);
+        QVERIFY2(other.readAllStandardOutput().contains("Another Tessor window (process " +
+                                                        QByteArray::number(::getpid()) + ")"),
+                 "the refusal names the holder");
+    }
+    // Released when the holder goes.
+    QueueLock later(dir.path());
+    QVERIFY(later.acquire());
+}
+
+void TestQueue::lockOfKilledAppIsTakenOver()
+{
+    QTemporaryDir dir;
+    QProcess holder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kHoldLockVariable, dir.path());
+    holder.setProcessEnvironment(env);
+    holder.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(holder.waitForReadyRead(30000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("holding"));
+
+    QueueLock mine(dir.path());
+    QVERIFY(!mine.acquire());
+    QVERIFY(mine.refusal().contains(QString::number(holder.processId())));
+
+    ::kill(static_cast<pid_t>(holder.processId()), SIGKILL);
+    QVERIFY(holder.waitForFinished(30000));
+    // The lock file is still there, but its process is gone.
+    QVERIFY(QFile::exists(dir.filePath("queue.lock")));
+    QVERIFY2(mine.acquire(), qPrintable(mine.refusal()));
+}
+
+void TestQueue::conflicts_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<int>("kind"); // -1: no conflict
+    QTest::addColumn<int>("row");
+
+    using C = QueueConflicts::Conflict;
+    // Rows of the queue built in conflicts(): 0 waiting a→out/a.mp4, 1 running b→out/b.mkv,
+    // 2 done c→out/c.mp4, 3 failed d→out/d.mp4, 4 waiting src/e.mov→out/e.mp4.
+    QTest::newRow("a waiting job's destination") << "out/a.mp4" << int(C::SameDestination) << 0;
+    QTest::newRow("the running job's destination") << "out/b.mkv" << int(C::SameDestination) << 1;
+    QTest::newRow("through a dot-dot") << "src/../out/a.mp4" << int(C::SameDestination) << 0;
+    QTest::newRow("through a link to the folder")
+        << "linked-out/a.mp4" << int(C::SameDestination) << 0;
+    QTest::newRow("a waiting job's source") << "src/e.mov" << int(C::DestinationIsSource) << 4;
+    QTest::newRow("a hard link to a queued source")
+        << "src/e-hardlink.mov" << int(C::DestinationIsSource) << 4;
+    QTest::newRow("a done job's destination") << "out/c.mp4" << -1 << -1;
+    QTest::newRow("a failed job's destination") << "out/d.mp4" << -1 << -1;
+    QTest::newRow("another case is another file") << "out/A.mp4" << -1 << -1;
+    QTest::newRow("another extension") << "out/a.mkv" << -1 << -1;
+    QTest::newRow("a new file") << "out/new.mp4" << -1 << -1;
+}
+
+void TestQueue::conflicts()
+{
+    QFETCH(QString, destination);
+    QFETCH(int, kind);
+    QFETCH(int, row);
+
+    QTemporaryDir dir;
+    QDir root(dir.path());
+    QVERIFY(root.mkpath("out") && root.mkpath("src"));
+    writeFile(root.filePath("src/e.mov"), "movie");
+    QVERIFY(::link(QFile::encodeName(root.filePath("src/e.mov")).constData(),
+                   QFile::encodeName(root.filePath("src/e-hardlink.mov")).constData()) == 0);
+    QVERIFY(QFile::link(root.filePath("out"), root.filePath("linked-out")));
+
+    // Queue paths are absolute, as the form stores them; the new one is relative to the
+    // working directory, as a typed path can be.
+    QList<QueueJob> jobs{
+        sampleJob(root.filePath("src/a.mov"), root.filePath("out/a.mp4")),
+        sampleJob(root.filePath("src/b.mov"), root.filePath("out/b.mkv"), JobState::Running),
+        sampleJob(root.filePath("src/c.mov"), root.filePath("out/c.mp4"), JobState::Done),
+        sampleJob(root.filePath("src/d.mov"), root.filePath("out/d.mp4"), JobState::Failed),
+        sampleJob(root.filePath("src/e.mov"), root.filePath("out/e.mp4")),
+    };
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const auto conflict = QueueConflicts::find(jobs, destination);
+    QDir::setCurrent(cwd);
+    if (kind < 0) {
+        QVERIFY(!conflict);
+        return;
+    }
+    QVERIFY(conflict);
+    QCOMPARE(int(conflict->kind), kind);
+    QCOMPARE(conflict->row, row);
+}
+
+void TestQueue::conflictMessagesNameTheOtherJob()
+{
+    const QueueJob other = sampleJob("/films/Episode 02.mkv", "/out/Episode 02-export.mp4");
+    using C = QueueConflicts::Conflict;
+    const auto same = QueueConflicts::message(C{C::SameDestination, 1}, other);
+    QCOMPARE(same.title, QStringLiteral("Destination already queued"));
+    QVERIFY2(same.text.contains("job 2 (Episode 02.mkv → Episode 02-export.mp4)"),
+             qPrintable(same.text));
+    const auto source = QueueConflicts::message(C{C::DestinationIsSource, 0}, other);
+    QCOMPARE(source.title, QStringLiteral("Destination is a queued source"));
+    QVERIFY2(source.text.contains("job 1 (Episode 02.mkv"), qPrintable(source.text));
+}
+
+namespace
+{
+// The other app of the lock tests: takes the lock and says so, or prints why it could not.
+int holdLock(const QString &directory)
+{
+    QueueLock lock(directory);
+    if (!lock.acquire()) {
+        std::printf("%s\n", qPrintable(lock.refusal()));
+        return 3;
+    }
+    std::printf("holding\n");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(kHoldLockVariable))
+        return holdLock(qEnvironmentVariable(kHoldLockVariable));
+    QCoreApplication app(argc, argv);
+    TestQueue test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_queue.moc"

@@ -1,0 +1,892 @@
+// The job queue through the real form, the real panel and the real bundled tools: what Add to
+// Queue refuses and what it stores, a queue of real encodes (order, states, a failure in the
+// middle, cancelling one job and the whole queue, "Stop After This Job", a destination that
+// appeared after adding), and what survives the app: quitting, a kill -9 during a job, a
+// damaged file and a second app kept away by the lock. The queue lives under a private
+// XDG_DATA_HOME; the "other app" is this executable run again in a host mode of its own.
+
+#include "app/ApplicationBuilder.h"
+#include "controller/ControllerState.h"
+#include "controller/TessorController.h"
+#include "encoder/EncodeSettings.h"
+#include "platform/Bundle.h"
+#include "platform/DoubleProgressBar.h"
+#include "platform/PopUp.h"
+#include "queue/QueueRunner.h"
+#include "queue/QueueStore.h"
+#include "queue/QueueWindow.h"
+
+#include "MediaFixtures.h"
+#include "ModalAnswerer.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+
+constexpr int kJobTimeout = 180000;
+// Host modes of this executable, chosen by this variable: "run" opens the saved queue and
+// starts it, printing "running" once a job is under way; "hold" opens it and waits.
+const char kHostVariable[] = "TST_QUEUEJOBS_HOST";
+
+QString ffprobeVideo(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
+                {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                 "stream=codec_name,width,height", "-of", "csv=p=0", path});
+    probe.waitForFinished(30000);
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+// Files the tools leave while they work: ".tessor-XXXXXX.mkv" beside the destination.
+QStringList toolTemporaries(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".tessor-*")},
+                                  QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// The processes that have `path` among their arguments.
+QList<pid_t> processesMentioning(const QString &path)
+{
+    QList<pid_t> found;
+    const QByteArray wanted = QFile::encodeName(path);
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
+        if (pid.toInt() <= 0)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(wanted))
+            found << pid.toInt();
+    }
+    return found;
+}
+
+// Whether any process still has `path` among its arguments.
+bool processMentions(const QString &path)
+{
+    return !processesMentioning(path).isEmpty();
+}
+
+QStringList states(const JobQueue &queue)
+{
+    QStringList list;
+    for (const QueueJob &job : queue.jobs())
+        list << jobStateKey(job.state);
+    return list;
+}
+
+} // namespace
+
+// Stands in for the desktop's file manager: Qt hands it the URLs it would have opened.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class QueueJobsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void addRefusals_data();
+    void addRefusals();
+    void addStoresTheFormsRecord();
+    void windowActions();
+
+    void realQueueOfThree();
+    void encoderKilledFromOutside();
+    void cancelOneJobThenTheQueue();
+    void stopAfterThisJob();
+    void destinationThatAppearedIsNotOverwrittenUnasked();
+
+    void quitAndStartAgain();
+    void killDuringAJobThenStartAgain();
+    void damagedFileIsKeptAsideOnce();
+    void secondAppIsRefusedByTheLock();
+
+private:
+    void startApp();
+    void stopApp();
+    // A real clip, chosen through the open panel: the form is filled as a user's would be.
+    void chooseSource(const QString &clip);
+    void addToQueue(const QString &destination);
+    QString makeClip(const QString &name, double seconds = 1.0);
+    QueueRunner &runner() { return *c->queueRunner; }
+    JobQueue &queue() { return c->queueRunner->queue(); }
+    QueueWindow &window() { return *static_cast<QueueWindow *>(m_app.queueWindow); }
+    QString dataFolder() const { return QueueStore::defaultDirectory(); }
+
+    QTemporaryDir m_data;
+    std::unique_ptr<QTemporaryDir> m_media;
+    Application m_app;
+    TessorController *c = nullptr;
+};
+
+void QueueJobsTest::initTestCase()
+{
+    QVERIFY(m_data.isValid());
+    // The user's data folder of every app in this test, the hosts included.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    QVERIFY(QueueStore::defaultDirectory().startsWith(m_data.path()));
+    if (MediaFixtures::ffmpegPath().isEmpty())
+        QSKIP("ffmpeg is not installed");
+}
+
+void QueueJobsTest::init()
+{
+    QDir(dataFolder()).removeRecursively();
+    m_media = std::make_unique<QTemporaryDir>();
+    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    startApp();
+}
+
+void QueueJobsTest::cleanup()
+{
+    stopApp();
+    m_media.reset();
+}
+
+void QueueJobsTest::startApp()
+{
+    m_app = buildApplication();
+    c = m_app.controller;
+    m_app.window->show();
+    c->queueRunner->open();
+}
+
+void QueueJobsTest::stopApp()
+{
+    if (c)
+        destroyApplication(m_app);
+    c = nullptr;
+}
+
+QString QueueJobsTest::makeClip(const QString &name, double seconds)
+{
+    const QString path = m_media->filePath(name);
+    MediaFixtures::Clip clip;
+    clip.seconds = seconds;
+    clip.width = 160;
+    clip.height = 96;
+    if (!MediaFixtures::make(path, clip))
+        return {};
+    return path;
+}
+
+void QueueJobsTest::chooseSource(const QString &clip)
+{
+    ModalAnswerer answerer;
+    answerer.chooseFile(clip);
+    c->sourceBrowseButton->click();
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(c->sourceFileBox->text(), clip);
+}
+
+void QueueJobsTest::addToQueue(const QString &destination)
+{
+    c->destFileBox->setText(destination);
+    const int before = static_cast<int>(queue().jobs().size());
+    m_app.window->findChild<QPushButton *>(QStringLiteral("addToQueueButton"))->click();
+    QCOMPARE(queue().jobs().size(), before + 1);
+}
+
+void QueueJobsTest::addRefusals_data()
+{
+    QTest::addColumn<QString>("source");      // "" none chosen; "missing": chosen, then gone
+    QTest::addColumn<QString>("destination"); // relative to the media folder; "=source"
+    QTest::addColumn<QString>("answer");      // the button pressed on the alert or question
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("added");
+
+    // In the queue before each row: job 1 a.mkv → out-a.mp4 (waiting), job 2 b.mkv →
+    // out-b.mp4 (done), job 3 c.mkv → out-c.mkv (waiting). existing.mp4 exists.
+    QTest::newRow("no source") << ""
+                               << "new.mp4"
+                               << "OK"
+                               << "No source file"
+                               << "You have not selected a source file." << false;
+    QTest::newRow("source gone") << "missing"
+                                 << "new.mp4"
+                                 << "OK"
+                                 << "Source File Not Found"
+                                 << "The source file could not be found." << false;
+    QTest::newRow("no destination") << "clip.mkv"
+                                    << ""
+                                    << "OK"
+                                    << "No destination file"
+                                    << "You have not chosen a destination file." << false;
+    QTest::newRow("wrong extension") << "clip.mkv"
+                                     << "new.avi"
+                                     << "OK"
+                                     << "Invalid destination filename"
+                                     << "Destination filename must end in .mkv or .mp4" << false;
+    QTest::newRow("destination is the source")
+        << "clip.mkv"
+        << "=source"
+        << "OK"
+        << "Invalid destination file"
+        << "The destination is one of the source files." << false;
+    QTest::newRow("a waiting job's destination")
+        << "clip.mkv"
+        << "out-a.mp4"
+        << "OK"
+        << "Destination already queued"
+        << "Queued job 1 (a.mkv → out-a.mp4) already writes this destination." << false;
+    QTest::newRow("a waiting job's source")
+        << "clip.mkv"
+        << "c.mkv"
+        << "OK"
+        << "Destination is a queued source"
+        << "This destination is the source of queued job 3 (c.mkv → out-c.mkv)" << false;
+    QTest::newRow("existing destination, not overwritten")
+        << "clip.mkv"
+        << "existing.mp4"
+        << "No"
+        << "Confirm Overwrite"
+        << "Destination file exists. Do you want to overwrite?" << false;
+    QTest::newRow("existing destination, overwritten")
+        << "clip.mkv"
+        << "existing.mp4"
+        << "Yes"
+        << "Confirm Overwrite"
+        << "Destination file exists. Do you want to overwrite?" << true;
+    QTest::newRow("a done job's destination is free again") << "clip.mkv"
+                                                            << "out-b.mp4"
+                                                            << ""
+                                                            << ""
+                                                            << "" << true;
+}
+
+void QueueJobsTest::addRefusals()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(QString, answer);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(bool, added);
+
+    QDir media(m_media->path());
+    for (const char *name : {"a.mkv", "b.mkv", "c.mkv", "existing.mp4"}) {
+        QFile file(media.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const auto queued = [&](const char *from, const char *to, JobState state) {
+        QueueJob job;
+        job.source = media.filePath(QLatin1String(from));
+        job.destination = media.filePath(QLatin1String(to));
+        const QString id = queue().add(job);
+        if (state != JobState::Waiting) {
+            queue().markRunning(id);
+            queue().finish(id, state);
+        }
+    };
+    queued("a.mkv", "out-a.mp4", JobState::Waiting);
+    queued("b.mkv", "out-b.mp4", JobState::Done);
+    queued("c.mkv", "out-c.mkv", JobState::Waiting);
+
+    if (!source.isEmpty()) {
+        const QString clip = makeClip(QStringLiteral("clip.mkv"));
+        QVERIFY(!clip.isEmpty());
+        chooseSource(clip);
+        if (source == QLatin1String("missing"))
+            QVERIFY(QFile::remove(clip));
+    }
+    c->destFileBox->setText(destination == QLatin1String("=source") ? c->sourceFileBox->text()
+                            : destination.isEmpty()                 ? QString()
+                                                                    : media.filePath(destination));
+    const QString formDestination = c->destFileBox->text();
+
+    ModalAnswerer answerer;
+    if (!answer.isEmpty())
+        answerer.clickButton(answer);
+    m_app.window->findChild<QPushButton *>(QStringLiteral("addToQueueButton"))->click();
+
+    QCOMPARE(answerer.pending(), 0);
+    if (title.isEmpty()) {
+        QVERIFY(answerer.seen().isEmpty());
+    } else {
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().at(0).title, title);
+        QVERIFY2(answerer.seen().at(0).informativeText.contains(text),
+                 qPrintable(answerer.seen().at(0).informativeText));
+    }
+    QCOMPARE(queue().jobs().size(), added ? 4 : 3);
+    // The form stays as it was, for the next job or to mend this one.
+    QCOMPARE(c->destFileBox->text(), formDestination);
+    QVERIFY(m_app.window->isVisible());
+    QVERIFY(!m_app.encodePanel->isVisible());
+    if (added) {
+        const QueueJob &job = queue().jobs().constLast();
+        QCOMPARE(job.overwriteConfirmed, destination == QLatin1String("existing.mp4"));
+    }
+}
+
+void QueueJobsTest::addStoresTheFormsRecord()
+{
+    const QString clip = makeClip(QStringLiteral("holiday clip.mkv"));
+    QVERIFY(!clip.isEmpty());
+    chooseSource(clip);
+    c->tuneMode->selectItemWithTag(2); // Film
+    c->changeTune(c->tuneMode);
+    const QString before = c->destFileBox->text();
+
+    // A relative destination is stored as the file it names now.
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(m_media->path());
+    addToQueue(QStringLiteral("relative-export.mkv"));
+    QDir::setCurrent(cwd);
+
+    const QueueJob &job = queue().jobs().constFirst();
+    QCOMPARE(job.state, JobState::Waiting);
+    QCOMPARE(job.source, clip);
+    QCOMPARE(job.destination, m_media->filePath(QStringLiteral("relative-export.mkv")));
+    QCOMPARE(job.sourceSize, QFileInfo(clip).size());
+    QVERIFY(!job.overwriteConfirmed);
+    QString error;
+    const auto settings = EncodeSettings::fromJson(job.settings, &error);
+    QVERIFY2(settings, qPrintable(error));
+    EncodeSettings expected = c->encodeSettings();
+    expected.destination = job.destination;
+    QCOMPARE(*settings, expected);
+
+    // The row, the form's queue button, and the file in the data folder.
+    QCOMPARE(window().table()->rowCount(), 1);
+    QCOMPARE(window().table()->item(0, 0)->text(), QStringLiteral("holiday clip.mkv"));
+    QCOMPARE(window().table()->item(0, 1)->text(), QStringLiteral("relative-export.mkv"));
+    QCOMPARE(window().table()->item(0, 2)->text(),
+             QStringLiteral("CRF 20 · medium · film · MP3 q0 · .mkv"));
+    QCOMPARE(window().table()->item(0, 3)->text(), QStringLiteral("Waiting"));
+    QCOMPARE(m_app.window->findChild<QPushButton *>("queueButton")->text(),
+             QStringLiteral("Queue (1)"));
+    QVERIFY(QFile::exists(QDir(dataFolder()).filePath("queue.json")));
+    c->destFileBox->setText(before);
+}
+
+void QueueJobsTest::windowActions()
+{
+    QDir media(m_media->path());
+    QStringList ids;
+    for (const char *name : {"a", "b", "c"}) {
+        QueueJob job;
+        job.source = media.filePath(QStringLiteral("%1.mkv").arg(QLatin1String(name)));
+        job.destination = media.filePath(QStringLiteral("%1.mp4").arg(QLatin1String(name)));
+        ids << queue().add(job);
+    }
+    QueueWindow &w = window();
+    auto *up = w.findChild<QPushButton *>("moveJobUpButton");
+    auto *down = w.findChild<QPushButton *>("moveJobDownButton");
+    auto *remove = w.findChild<QPushButton *>("removeJobButton");
+    auto *retry = w.findChild<QPushButton *>("retryJobButton");
+    auto *open = w.findChild<QPushButton *>("openJobFolderButton");
+    auto *start = w.findChild<QPushButton *>("startQueueButton");
+    const auto sources = [&] {
+        QStringList list;
+        for (int row = 0; row < w.table()->rowCount(); ++row)
+            list << w.table()->item(row, 0)->text();
+        return list;
+    };
+    QVERIFY(start->isEnabled());
+
+    // The selection follows the job it is on.
+    w.selectJob(ids[0]);
+    QVERIFY(!up->isEnabled());
+    QVERIFY(down->isEnabled());
+    QVERIFY(!retry->isEnabled());
+    QVERIFY(!open->isEnabled());
+    down->click();
+    QCOMPARE(sources(), (QStringList{"b.mkv", "a.mkv", "c.mkv"}));
+    QCOMPARE(w.selectedId(), ids[0]);
+    down->click();
+    QCOMPARE(sources(), (QStringList{"b.mkv", "c.mkv", "a.mkv"}));
+    QVERIFY(!down->isEnabled());
+    up->click();
+    QCOMPARE(sources(), (QStringList{"b.mkv", "a.mkv", "c.mkv"}));
+
+    // Remove takes the job out and touches no file.
+    w.selectJob(ids[2]);
+    remove->click();
+    QCOMPARE(sources(), (QStringList{"b.mkv", "a.mkv"}));
+    QCOMPARE(m_app.window->findChild<QPushButton *>("queueButton")->text(),
+             QStringLiteral("Queue (2)"));
+
+    // A failed job can be retried; a done one opens its folder through the desktop.
+    queue().markRunning(ids[1]);
+    queue().finish(ids[1], JobState::Failed, QStringLiteral("x264 [error]: boom"));
+    w.selectJob(ids[1]);
+    QCOMPARE(w.table()->item(0, 3)->text(), QStringLiteral("Failed: x264 [error]: boom"));
+    QVERIFY(retry->isEnabled());
+    retry->click();
+    QCOMPARE(w.table()->item(0, 3)->text(), QStringLiteral("Waiting"));
+    QVERIFY(!retry->isEnabled());
+
+    UrlCatcher opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    queue().markRunning(ids[0]);
+    queue().finish(ids[0], JobState::Done);
+    w.selectJob(ids[0]);
+    QVERIFY(open->isEnabled());
+    QVERIFY(!retry->isEnabled());
+    open->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(m_media->path())});
+
+    // A running job can be neither moved, nor removed, nor jumped over.
+    queue().markRunning(ids[1]);
+    w.selectJob(ids[1]);
+    QVERIFY(!remove->isEnabled());
+    QVERIFY(!down->isEnabled());
+    w.selectJob(ids[0]);
+    QVERIFY(!up->isEnabled());
+}
+
+void QueueJobsTest::realQueueOfThree()
+{
+    const QString one = makeClip(QStringLiteral("one.mkv"));
+    const QString two = makeClip(QStringLiteral("two.mkv"));
+    const QString three = makeClip(QStringLiteral("three.mkv"));
+    QVERIFY(!one.isEmpty() && !two.isEmpty() && !three.isEmpty());
+    QDir media(m_media->path());
+
+    chooseSource(one);
+    addToQueue(media.filePath("one-out.mp4"));
+    // The middle job asks x264 for something it refuses: it fails at its start.
+    chooseSource(two);
+    c->customFlags->setText(QStringLiteral("--me bogus"));
+    addToQueue(media.filePath("two-out.mkv"));
+    c->customFlags->clear();
+    chooseSource(three);
+    addToQueue(media.filePath("three-out.mkv"));
+
+    // What the app looked like each time a job started or ended.
+    QStringList started;
+    QList<bool> formHiddenPanelUp;
+    connect(&queue(), &JobQueue::changed, this, [&] {
+        if (const QueueJob *job = queue().running(); job && !started.contains(job->id))
+            started << job->id;
+    });
+    // At the end of each job (the next one starts from the event loop, after this).
+    connect(c, &TessorController::jobEnded, this, [&] {
+        formHiddenPanelUp << (!m_app.window->isVisible() && m_app.encodePanel->isVisible());
+    });
+
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("OK")); // the end of the run: one job failed
+    window().findChild<QPushButton *>("startQueueButton")->click();
+    QVERIFY(runner().isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.pending(), 0, 10000);
+    disconnect(&queue(), nullptr, this, nullptr);
+    disconnect(c, nullptr, this, nullptr);
+
+    const QList<QueueJob> &jobs = queue().jobs();
+    QCOMPARE(states(queue()), (QStringList{"done", "failed", "done"}));
+    QCOMPARE(started, (QStringList{jobs[0].id, jobs[1].id, jobs[2].id}));
+    QVERIFY2(jobs[1].errorLine.contains("[error]"), qPrintable(jobs[1].errorLine));
+    QVERIFY(window().table()->item(1, 3)->text().startsWith("Failed: "));
+    QCOMPARE(window().table()->item(0, 3)->text(), QStringLiteral("Done"));
+    // No alert stopped the queue at the failure; one said at the end what had failed.
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Queued jobs failed"));
+    QVERIFY(answerer.seen().at(0).informativeText.startsWith("1 of the jobs"));
+    // The panel stayed up through the whole run; the form came back only when asked.
+    QCOMPARE(formHiddenPanelUp, (QList<bool>{true, true, true}));
+    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Done!"));
+
+    QCOMPARE(ffprobeVideo(media.filePath("one-out.mp4")), QStringLiteral("h264,160,96"));
+    QVERIFY(!QFile::exists(media.filePath("two-out.mkv")));
+    QCOMPARE(ffprobeVideo(media.filePath("three-out.mkv")), QStringLiteral("h264,160,96"));
+    QVERIFY(toolTemporaries(media.path()).isEmpty());
+
+    c->closePanelButton->click();
+    QVERIFY(m_app.window->isVisible());
+    QVERIFY(!m_app.encodePanel->isVisible());
+    // The saved queue says the same.
+    const QueueStore::Loaded saved = QueueStore(dataFolder()).load();
+    QCOMPARE(saved.jobs.size(), 3);
+    QCOMPARE(saved.jobs.at(1).state, JobState::Failed);
+    QCOMPARE(saved.jobs.at(1).errorLine, jobs[1].errorLine);
+}
+
+void QueueJobsTest::encoderKilledFromOutside()
+{
+    // The encoder dies without a line of its own: the job still fails, with how it ended on
+    // its row, no alert holds the queue, and the next job runs.
+    const QString slow = makeClip(QStringLiteral("slow.mkv"), 12.0);
+    const QString quick = makeClip(QStringLiteral("quick.mkv"));
+    QVERIFY(!slow.isEmpty() && !quick.isEmpty());
+    QDir media(m_media->path());
+    chooseSource(slow);
+    c->presetMode->selectItemWithTag(0); // Placebo
+    addToQueue(media.filePath("killed.mkv"));
+    c->presetMode->selectItemWithTag(4);
+    chooseSource(quick);
+    addToQueue(media.filePath("after.mkv"));
+
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("OK"));
+    window().findChild<QPushButton *>("startQueueButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(c->findRunning && c->progBar->doubleValue() > 0.0, kJobTimeout);
+    // The bundled x264 and the encoder it runs, killed together (children read first).
+    const QList<pid_t> tools = processesMentioning(media.filePath("killed.mkv"));
+    QCOMPARE(tools.size(), 1);
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(tools.at(0)));
+    QVERIFY(children.open(QIODevice::ReadOnly));
+    const QList<QByteArray> childPids = children.readAll().trimmed().split(' ');
+    ::kill(tools.at(0), SIGKILL);
+    for (const QByteArray &child : childPids)
+        ::kill(child.toInt(), SIGKILL);
+    QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
+
+    QCOMPARE(states(queue()), (QStringList{"failed", "done"}));
+    const QString why = queue().jobs().at(0).errorLine;
+    QVERIFY2(why.contains("x264 was stopped by signal 9"), qPrintable(why));
+    QVERIFY(window().table()->item(0, 3)->text().startsWith("Failed: x264 was stopped"));
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Queued jobs failed"));
+    QVERIFY(!QFile::exists(media.filePath("killed.mkv")));
+    QCOMPARE(ffprobeVideo(media.filePath("after.mkv")), QStringLiteral("h264,160,96"));
+}
+
+void QueueJobsTest::cancelOneJobThenTheQueue()
+{
+    // Long enough at the slowest preset that each job is still encoding when cancelled.
+    const QString clip = makeClip(QStringLiteral("long.mkv"), 12.0);
+    QVERIFY(!clip.isEmpty());
+    chooseSource(clip);
+    c->presetMode->selectItemWithTag(0); // Placebo
+    QDir media(m_media->path());
+    for (const char *name : {"1.mkv", "2.mkv", "3.mkv"})
+        addToQueue(media.filePath(QLatin1String(name)));
+    const QList<QueueJob> jobs = queue().jobs();
+
+    const auto waitEncoding = [&](const QString &id) {
+        QTRY_VERIFY_WITH_TIMEOUT(queue().job(id)->state == JobState::Running && c->findRunning &&
+                                     c->progBar->doubleValue() > 0.0 &&
+                                     c->progBar->doubleValue() < 50.0,
+                                 kJobTimeout);
+    };
+    window().findChild<QPushButton *>("startQueueButton")->click();
+    waitEncoding(jobs[0].id);
+
+    ModalAnswerer answerer;
+    // "Keep Encoding" changes nothing.
+    answerer.clickButton(QStringLiteral("Keep Encoding"));
+    c->closePanelButton->click();
+    QCOMPARE(answerer.seen().constLast().title, QStringLiteral("Confirm Cancel Encode"));
+    QCOMPARE(queue().job(jobs[0].id)->state, JobState::Running);
+    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+
+    // Only this job: the next one starts by itself.
+    answerer.clickButton(QStringLiteral("Cancel This Job"));
+    c->closePanelButton->click();
+    QCOMPARE(queue().job(jobs[0].id)->state, JobState::Cancelled);
+    waitEncoding(jobs[1].id);
+    QVERIFY(!m_app.window->isVisible());
+
+    // The queue too: the running job is cancelled, the third one waits.
+    answerer.clickButton(QStringLiteral("Stop Queue"));
+    c->closePanelButton->click();
+    QCOMPARE(queue().job(jobs[1].id)->state, JobState::Cancelled);
+    QTest::qWait(500); // a next job would start from the event loop
+    QCOMPARE(queue().job(jobs[2].id)->state, JobState::Waiting);
+    QVERIFY(!runner().isRunning());
+    QVERIFY(!c->findRunning);
+    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+    QCOMPARE(answerer.seen().size(), 3);
+
+    for (const char *name : {"1.mkv", "2.mkv", "3.mkv"})
+        QVERIFY(!QFile::exists(media.filePath(QLatin1String(name))));
+    QTRY_VERIFY_WITH_TIMEOUT(toolTemporaries(media.path()).isEmpty(), 10000);
+    c->closePanelButton->click();
+    QVERIFY(m_app.window->isVisible());
+}
+
+void QueueJobsTest::stopAfterThisJob()
+{
+    const QString clip = makeClip(QStringLiteral("clip.mkv"), 6.0);
+    QVERIFY(!clip.isEmpty());
+    chooseSource(clip);
+    c->presetMode->selectItemWithTag(0); // Placebo: still running when the button is pressed
+    QDir media(m_media->path());
+    addToQueue(media.filePath("first.mkv"));
+    addToQueue(media.filePath("second.mkv"));
+
+    auto *stopAfter = window().findChild<QPushButton *>("stopAfterJobButton");
+    QVERIFY(!stopAfter->isEnabled());
+    window().findChild<QPushButton *>("startQueueButton")->click();
+    QVERIFY(stopAfter->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(c->findRunning, kJobTimeout);
+    stopAfter->click();
+    QVERIFY(stopAfter->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
+    QCOMPARE(states(queue()), (QStringList{"done", "waiting"}));
+    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Done!"));
+    QVERIFY(!stopAfter->isChecked()); // the next run goes to the end again
+    QCOMPARE(ffprobeVideo(media.filePath("first.mkv")), QStringLiteral("h264,160,96"));
+    QVERIFY(!QFile::exists(media.filePath("second.mkv")));
+}
+
+void QueueJobsTest::destinationThatAppearedIsNotOverwrittenUnasked()
+{
+    const QString clip = makeClip(QStringLiteral("clip.mkv"));
+    QVERIFY(!clip.isEmpty());
+    chooseSource(clip);
+    QDir media(m_media->path());
+    addToQueue(media.filePath("kept.mkv"));
+    addToQueue(media.filePath("replaced.mkv"));
+    for (const char *name : {"kept.mkv", "replaced.mkv"}) {
+        QFile file(media.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("written by someone else after the jobs were added");
+    }
+
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("No"));
+    answerer.clickButton(QStringLiteral("Yes"));
+    window().findChild<QPushButton *>("startQueueButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
+    QCOMPARE(answerer.seen().size(), 2);
+    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Confirm Overwrite"));
+    QVERIFY(answerer.seen().at(0).informativeText.contains("kept.mkv appeared after this job"));
+    QCOMPARE(states(queue()), (QStringList{"cancelled", "done"}));
+    QVERIFY(queue().jobs().at(0).errorLine.startsWith("Not overwritten"));
+    QFile kept(media.filePath("kept.mkv"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("written by someone else after the jobs were added"));
+    QCOMPARE(ffprobeVideo(media.filePath("replaced.mkv")), QStringLiteral("h264,160,96"));
+
+    // Agreed to at add time: the same file is replaced without a second question.
+    ModalAnswerer again;
+    again.clickButton(QStringLiteral("Yes"));
+    addToQueue(media.filePath("kept.mkv"));
+    QCOMPARE(again.seen().size(), 1);
+    window().findChild<QPushButton *>("startQueueButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
+    QCOMPARE(again.seen().size(), 1);
+    QCOMPARE(queue().jobs().constLast().state, JobState::Done);
+    QCOMPARE(ffprobeVideo(media.filePath("kept.mkv")), QStringLiteral("h264,160,96"));
+}
+
+void QueueJobsTest::quitAndStartAgain()
+{
+    const QString clip = makeClip(QStringLiteral("clip.mkv"));
+    QVERIFY(!clip.isEmpty());
+    chooseSource(clip);
+    QDir media(m_media->path());
+    addToQueue(media.filePath("a.mkv"));
+    c->encodeMode->selectItemWithTag(1);
+    c->changeRateMode(c->encodeMode);
+    addToQueue(media.filePath("b.mp4"));
+    const QList<QueueJob> before = queue().jobs();
+    queue().moveDown(before[0].id);
+    queue().markRunning(before[1].id);
+    queue().finish(before[1].id, JobState::Failed, QStringLiteral("x264 [error]: sample"));
+
+    stopApp();
+    startApp();
+    const QList<QueueJob> &after = queue().jobs();
+    QCOMPARE(after.size(), 2);
+    QCOMPARE(after[0].id, before[1].id);
+    QCOMPARE(after[0].state, JobState::Failed);
+    QCOMPARE(after[0].errorLine, QStringLiteral("x264 [error]: sample"));
+    QCOMPARE(after[0].settings, before[1].settings);
+    QCOMPARE(after[1].id, before[0].id);
+    QCOMPARE(after[1].state, JobState::Waiting);
+    QCOMPARE(window().table()->item(0, 2)->text(),
+             QStringLiteral("1000 kbit/s, 2 passes · medium · MP3 q0 · .mp4"));
+    QCOMPARE(m_app.window->findChild<QPushButton *>("queueButton")->text(),
+             QStringLiteral("Queue (1)"));
+}
+
+void QueueJobsTest::killDuringAJobThenStartAgain()
+{
+    // Slow enough at the slowest preset to be killed in the middle, short enough to retry.
+    const QString clip = makeClip(QStringLiteral("long.mkv"), 6.0);
+    QVERIFY(!clip.isEmpty());
+    chooseSource(clip);
+    c->presetMode->selectItemWithTag(0); // Placebo
+    const QString destination = m_media->filePath(QStringLiteral("killed.mp4"));
+    addToQueue(destination);
+    const QString id = queue().jobs().constFirst().id;
+    stopApp(); // the other app takes the queue
+
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kHostVariable, QStringLiteral("run"));
+    host.setProcessEnvironment(env);
+    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    host.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(host.waitForStarted(30000));
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += host.readAllStandardOutput()).contains("running"),
+                             kJobTimeout);
+    QCOMPARE(QueueStore(dataFolder()).load().jobs.at(0).state, JobState::Running);
+    ::kill(static_cast<pid_t>(host.processId()), SIGKILL);
+    QVERIFY(host.waitForFinished(30000));
+
+    // The encoder loses its reader and stops; what it wrote beside the destination goes.
+    QTRY_VERIFY_WITH_TIMEOUT(!processMentions(destination), 60000);
+    QVERIFY(!QFile::exists(destination));
+    QVERIFY(toolTemporaries(m_media->path()).isEmpty());
+
+    startApp();
+    QCOMPARE(queue().job(id)->state, JobState::Interrupted);
+    QCOMPARE(window().table()->item(0, 3)->text(), QStringLiteral("Interrupted"));
+    // The file says so too, before anything else happens.
+    QCOMPARE(QueueStore(dataFolder()).load().jobs.at(0).state, JobState::Interrupted);
+
+    // Retry runs it again, to the end this time.
+    window().selectJob(id);
+    window().findChild<QPushButton *>("retryJobButton")->click();
+    QCOMPARE(queue().job(id)->state, JobState::Waiting);
+    window().findChild<QPushButton *>("startQueueButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
+    QCOMPARE(queue().job(id)->state, JobState::Done);
+    QCOMPARE(ffprobeVideo(destination), QStringLiteral("h264,160,96"));
+}
+
+void QueueJobsTest::damagedFileIsKeptAsideOnce()
+{
+    stopApp();
+    QDir().mkpath(dataFolder());
+    const QString file = QDir(dataFolder()).filePath("queue.json");
+    QFile damaged(file);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(R"({"format": "tessor-queue", "version": 1, "jobs": [{"id": )");
+    damaged.close();
+
+    {
+        ModalAnswerer answerer;
+        answerer.clickButton(QStringLiteral("OK"));
+        startApp();
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().at(0).title, QStringLiteral("The saved queue could not be read"));
+        QVERIFY2(answerer.seen().at(0).informativeText.contains(
+                     QDir(dataFolder()).filePath("queue-damaged-")),
+                 qPrintable(answerer.seen().at(0).informativeText));
+        QVERIFY(queue().jobs().isEmpty());
+        QCOMPARE(QDir(dataFolder()).entryList({"queue-damaged-*.json"}).size(), 1);
+    }
+    // Told once: the next start says nothing, and the queue works.
+    stopApp();
+    ModalAnswerer quiet;
+    startApp();
+    QTest::qWait(100);
+    QVERIFY(quiet.seen().isEmpty());
+    QVERIFY(runner().isAvailable());
+}
+
+void QueueJobsTest::secondAppIsRefusedByTheLock()
+{
+    stopApp();
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kHostVariable, QStringLiteral("hold"));
+    host.setProcessEnvironment(env);
+    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    host.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(host.waitForReadyRead(60000));
+    QCOMPARE(host.readLine().trimmed(), QByteArray("open"));
+    const QByteArray fileBefore = [&] {
+        QFile f(QDir(dataFolder()).filePath("queue.json"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("OK"));
+    startApp();
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("The job queue is in use"));
+    QVERIFY2(answerer.seen().at(0).informativeText.contains(
+                 QStringLiteral("process %1").arg(host.processId())),
+             qPrintable(answerer.seen().at(0).informativeText));
+    QVERIFY(!runner().isAvailable());
+    QVERIFY(!m_app.window->findChild<QPushButton *>("addToQueueButton")->isEnabled());
+    QVERIFY(!m_app.window->findChild<QPushButton *>("queueButton")->isEnabled());
+    QVERIFY(!window().findChild<QPushButton *>("startQueueButton")->isEnabled());
+
+    // Nothing this app does reaches the other one's file.
+    queue().add(QueueJob{});
+    QFile after(QDir(dataFolder()).filePath("queue.json"));
+    QCOMPARE(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), fileBefore);
+
+    host.terminate();
+    QVERIFY(host.waitForFinished(30000));
+}
+
+namespace
+{
+
+// The other app of the persistence tests: the real form over the queue in this test's data
+// folder.
+int runHost(int argc, char *argv[], const QByteArray &mode)
+{
+    QApplication application(argc, argv);
+    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    Application app = buildApplication();
+    app.window->show();
+    QueueRunner *runner = app.controller->queueRunner;
+    runner->open();
+    if (!runner->isAvailable())
+        return 3;
+    if (mode == "hold") {
+        std::printf("open\n");
+        std::fflush(stdout);
+    } else {
+        bool told = false;
+        QObject::connect(&runner->queue(), &JobQueue::progressed, &application, [&] {
+            const QueueJob *job = runner->queue().running();
+            if (!told && job && job->percent > 2.0) {
+                told = true;
+                std::printf("running\n");
+                std::fflush(stdout);
+            }
+        });
+        runner->start();
+    }
+    const int result = QApplication::exec();
+    destroyApplication(app);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QByteArray host = qgetenv(kHostVariable);
+    if (!host.isEmpty())
+        return runHost(argc, argv, host);
+    QApplication application(argc, argv);
+    QueueJobsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_queuejobs.moc"
