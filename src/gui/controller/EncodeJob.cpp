@@ -266,10 +266,12 @@ void TessorController::endJobFailed(const ProcessOutcome &outcome)
         const QString ending = endingOf(outcome, QStringLiteral("x264"));
         if (m_jobErrorLine.isEmpty())
             m_jobErrorLine = ending;
-        // Told before the alert below, which waits for the user.
+        // Told before the alert below, which waits for the user; the queue forgets the job
+        // on hearing it, so whether it was queued is read first.
+        const bool queued = m_queueJob;
         emit jobEnded(JobEnd::Failed, m_jobErrorLine);
         Dialogs::requestAttention();
-        if (!m_queueJob)
+        if (!queued)
             Dialogs::alert(QStringLiteral("Encode failed"),
                            QStringLiteral("Encode failed, error message was: ") +
                                (lines.isEmpty() ? ending : lines + QLatin1Char('\n') + ending));
