@@ -1,8 +1,6 @@
-#include "app/ApplicationBuilder.h"
-#include "platform/TerminationSignals.h"
+#include "app/ApplicationRun.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,11 +26,5 @@ int main(int argc, char *argv[])
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessor"));
-    TerminationSignals::quitApplicationOnSignal();
-    Application app = buildApplication();
-    app.window->show();
-    const int result = QApplication::exec();
-    // Destroying the controller stops a job still running, so no encoder outlives the app.
-    destroyApplication(app);
-    return result;
+    return runApplication();
 }

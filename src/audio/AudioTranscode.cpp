@@ -1,14 +1,16 @@
 #include "controller/TessorController.h"
 
+#include "audio/AudioConversion.h"
 #include "audio/AudioTemporaryFiles.h"
 #include "platform/Bundle.h"
 #include "platform/Dialogs.h"
 #include "platform/PopUp.h"
 #include "platform/TextView.h"
-#include "process/SyncProcess.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <iterator>
 #include <utility>
@@ -54,7 +56,9 @@ QStringList afconvertArguments(int mode, const PopUp *quality, const QString &aa
 
 } // namespace
 
-QString TessorController::audioEncode(const QString &audioSourcePath)
+std::unique_ptr<AudioConversion>
+TessorController::prepareAudioConversion(const QString &audioSourcePath,
+                                         AudioTemporaryFiles::Pair &files)
 {
     // Both converters are looked up before anything runs, so a missing one costs no
     // conversion of a whole soundtrack and leaves no file behind.
@@ -76,7 +80,14 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
         return {};
     }
 
-    const AudioTemporaryFiles::Pair files = AudioTemporaryFiles::create();
+    QString folderError;
+    if (m_temporaryFolder.create(&folderError)) {
+        files = AudioTemporaryFiles::create(m_temporaryFolder.path());
+    } else {
+        files = {};
+        files.directory = AppTemporaryFolder::temporaryDirectory();
+        files.error = folderError;
+    }
     if (files.aiffPath.isEmpty()) {
         Dialogs::alert(failureTitle,
                        QStringLiteral("The temporary file could not be created in %1: %2. "
@@ -85,45 +96,110 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
                            .arg(QDir::toNativeSeparators(files.directory), files.error));
         return {};
     }
-    auto cannotStart = [&](const QString &program, const QString &reason) {
-        AudioTemporaryFiles::remove(files.aiffPath);
+
+    const QList<AudioConversion::Step> steps{
+        {QStringLiteral("avconv"), avconv,
+         QStringList{QStringLiteral("-i"), audioSourcePath, files.aiffPath},
+         QStringLiteral("Audio conversion pass 1...\n"), QStringLiteral("Pass 1 complete!\n")},
+        {QStringLiteral("afconvert"), afconvert,
+         afconvertArguments(audioMode->selectedTag(), audioQuality, files.aacPath, files.aiffPath),
+         QStringLiteral("Audio conversion pass 2..."), QStringLiteral("Audio encoding complete!")}};
+    auto conversion = std::make_unique<AudioConversion>(steps);
+    connect(conversion.get(), &AudioConversion::progress, this, [this](const QString &line) {
+        TextView::append(textWindow, line);
+        scheduleScroll();
+    });
+    return conversion;
+}
+
+QString TessorController::concludeAudioConversion(const AudioTemporaryFiles::Pair &files,
+                                                  const QString &failedStep, const QString &error)
+{
+    // The AIFF holds the whole soundtrack uncompressed; nothing needs it any more.
+    AudioTemporaryFiles::remove(files.aiffPath);
+    if (!failedStep.isEmpty()) {
         AudioTemporaryFiles::remove(files.aacPath);
         Dialogs::alert(failureTitle,
                        QStringLiteral("The audio converter %1 could not be started: %2. "
                                       "Reinstall it, or %3.")
-                           .arg(program, reason, avoidAac));
-    };
-    auto progress = [this](const QString &line) {
-        TextView::append(textWindow, line);
-        scheduleScroll();
-    };
-
-    progress(QStringLiteral("Audio conversion pass 1...\n"));
-    const SyncProcess::Result pass1 =
-        SyncProcess::run(avconv, {QStringLiteral("-i"), audioSourcePath, files.aiffPath},
-                         SyncProcess::Output::Inherit);
-    if (!pass1.started) {
-        cannotStart(QStringLiteral("avconv"), pass1.error);
+                           .arg(failedStep, error, avoidAac));
         return {};
     }
-    progress(QStringLiteral("Pass 1 complete!\n"));
-
-    const QStringList arguments =
-        afconvertArguments(audioMode->selectedTag(), audioQuality, files.aacPath, files.aiffPath);
-    progress(QStringLiteral("Audio conversion pass 2..."));
-    const SyncProcess::Result pass2 =
-        SyncProcess::run(afconvert, arguments, SyncProcess::Output::Inherit);
-    // The AIFF holds the whole soundtrack uncompressed; nothing needs it any more.
-    AudioTemporaryFiles::remove(files.aiffPath);
-    if (!pass2.started) {
-        cannotStart(QStringLiteral("afconvert"), pass2.error);
-        return {};
-    }
-    progress(QStringLiteral("Audio encoding complete!"));
-
-    // The encoder reads the AAC during the pass; it goes once that pass has ended.
+    // The encoder reads the AAC during the job; it goes once the job has ended.
     m_audioTemporaries.append(files.aacPath);
     return files.aacPath;
+}
+
+QString TessorController::audioEncode(const QString &audioSourcePath)
+{
+    AudioTemporaryFiles::Pair files;
+    const std::unique_ptr<AudioConversion> conversion =
+        prepareAudioConversion(audioSourcePath, files);
+    if (!conversion)
+        return {};
+    QString failedStep;
+    QString error;
+    connect(conversion.get(), &AudioConversion::finished, this,
+            [&](const QString &step, const QString &reason) {
+                failedStep = step;
+                error = reason;
+            });
+    conversion->start();
+    conversion->waitForFinished();
+    if (conversion->isRunning()) {
+        // The wait was cut short: the app is quitting.
+        conversion->stop();
+        AudioTemporaryFiles::remove(files.aiffPath);
+        AudioTemporaryFiles::remove(files.aacPath);
+        return {};
+    }
+    return concludeAudioConversion(files, failedStep, error);
+}
+
+bool TessorController::needsAudioStep() const
+{
+    const int mode = audioMode->selectedTag();
+    return !audioSourceFileBox->text().isEmpty() && (mode == 0 || mode == 1);
+}
+
+bool TessorController::startAudioStep()
+{
+    AudioTemporaryFiles::Pair files;
+    std::unique_ptr<AudioConversion> conversion =
+        prepareAudioConversion(audioSourceFileBox->text(), files);
+    if (!conversion)
+        return false;
+    m_audioStep = std::move(conversion);
+    m_audioStepFiles = files;
+    connect(m_audioStep.get(), &AudioConversion::finished, this,
+            [this](const QString &failedStep, const QString &error) {
+                // Destroyed from the event loop, not from inside its own signal.
+                m_audioStep.release()->deleteLater();
+                const QString aac =
+                    concludeAudioConversion(std::exchange(m_audioStepFiles, {}), failedStep, error);
+                if (aac.isEmpty()) {
+                    endJobWithoutPass();
+                    return;
+                }
+                m_jobAudioFile = aac;
+                startPass();
+            });
+    // The job is under way from here: the panel's button cancels it.
+    findRunning = true;
+    closePanelButton->setText(QStringLiteral("Cancel"));
+    m_audioStep->start();
+    return true;
+}
+
+void TessorController::stopAudioStep()
+{
+    if (!m_audioStep)
+        return;
+    m_audioStep->stop();
+    m_audioStep.reset();
+    const AudioTemporaryFiles::Pair files = std::exchange(m_audioStepFiles, {});
+    AudioTemporaryFiles::remove(files.aiffPath);
+    AudioTemporaryFiles::remove(files.aacPath);
 }
 
 void TessorController::changeAudioMode(QObject *)
@@ -153,4 +229,5 @@ void TessorController::removeAudioTemporaries()
     for (const QString &path : std::as_const(m_audioTemporaries))
         AudioTemporaryFiles::remove(path);
     m_audioTemporaries.clear();
+    m_jobAudioFile.clear();
 }

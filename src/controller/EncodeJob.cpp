@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "process/TaskWrapper.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -37,6 +38,8 @@ bool isSameFile(const QString &a, const QString &b)
 
 void TessorController::encode(QObject *)
 {
+    if (m_quitting)
+        return;
     ControllerState &state = controllerState();
     const QString source = sourceFileBox->text();
     const QString destination = destFileBox->text();
@@ -103,6 +106,16 @@ void TessorController::execx264()
     // which sees the mark and ends the job. The local reference keeps the wrapper alive
     // until its stopProcess has returned.
     m_cancelRequested = true;
+    if (m_audioStep) {
+        // Cancelled while the audio was being converted: no pass has run.
+        stopAudioStep();
+        removeAudioTemporaries();
+        findRunning = false;
+        closePanelButton->setText(kDone);
+        state.currentPass = 0;
+        m_cancelRequested = false;
+        return;
+    }
     const std::shared_ptr<TaskWrapper> task = state.encoderTask;
     if (task)
         task->stopProcess();
@@ -112,23 +125,60 @@ void TessorController::execx264()
 
 void TessorController::startPass()
 {
+    if (m_quitting)
+        return;
     ControllerState &state = controllerState();
+    // The audio is converted once, before the first pass; every pass is given that file.
+    if (m_jobAudioFile.isEmpty() && needsAudioStep()) {
+        if (!startAudioStep())
+            endJobWithoutPass();
+        return;
+    }
     QStringList arguments = buildCommandLine();
     if (arguments.isEmpty()) {
-        // Nothing can run, and the builder has already told the user why: end the job and
-        // give the form back rather than leave a panel whose only button has nothing to do.
-        removeAudioTemporaries();
-        findRunning = false;
-        state.currentPass = 0;
-        state.encoderTask.reset();
-        closePanelAndShowForm();
+        endJobWithoutPass();
         return;
     }
     // Replacing encoderTask releases the wrapper of a finished pass; it keeps itself alive
     // until its own stopProcess, from which this may be called, has returned.
     const auto task = std::make_shared<TaskWrapper>(this, std::move(arguments));
+    // The encoder's own temporary files (the two-pass statistics) go into the app's folder
+    // too, so that nothing of a job outlives the app.
+    if (m_temporaryFolder.create())
+        task->setEnvironmentVariable(QStringLiteral("TMPDIR"), m_temporaryFolder.path());
     state.encoderTask = task;
     task->startProcess();
+}
+
+void TessorController::endJobWithoutPass()
+{
+    // Nothing can run, and the user has already been told why: end the job and give the
+    // form back rather than leave a panel whose only button has nothing to do.
+    removeAudioTemporaries();
+    findRunning = false;
+    controllerState().currentPass = 0;
+    controllerState().encoderTask.reset();
+    closePanelAndShowForm();
+}
+
+void TessorController::stopJobSilently()
+{
+    m_tearingDown = true;
+    stopAudioStep();
+    if (const std::shared_ptr<TaskWrapper> task = std::move(controllerState().encoderTask))
+        task->stopProcess();
+    removeAudioTemporaries();
+    findRunning = false;
+    controllerState().currentPass = 0;
+}
+
+void TessorController::quitOnSignal()
+{
+    m_quitting = true;
+    // Every event loop ends, the modal ones included, and none runs again: an open question
+    // counts as answered "No", and an alert raised while the job stops closes at once.
+    QCoreApplication::exit(0);
+    stopJobSilently();
 }
 
 void TessorController::appendOutput(const QString &chunk)
@@ -150,8 +200,8 @@ void TessorController::processFinished()
     if (m_tearingDown)
         return;
     ControllerState &state = controllerState();
-    removeAudioTemporaries();
     if (m_cancelRequested || state.currentPass == state.totalPasses) {
+        removeAudioTemporaries();
         findRunning = false;
         closePanelButton->setText(kDone);
         state.currentPass = 0;

@@ -133,7 +133,9 @@ QStringList TessorController::buildCommandLine()
         switch (audioMode->selectedTag()) {
         case 0:
         case 1: {
-            const QString aac = audioEncode(audioSource);
+            // A job converts once and gives every pass that file.
+            const QString aac =
+                m_jobAudioFile.isEmpty() ? audioEncode(audioSource) : m_jobAudioFile;
             // The conversion could not run and has told the user why; no pass can start.
             if (aac.isEmpty())
                 return {};
