@@ -7,8 +7,10 @@
 #include "platform/Menu.h"
 #include "platform/PopUp.h"
 
+#include <FakeTool.h>
 #include <MediaFixtures.h>
 #include <ModalAnswerer.h>
+#include <PopUpChoice.h>
 
 #include <QDir>
 #include <QFile>
@@ -58,17 +60,6 @@ QString readAll(const QString &path)
 QStringList entries(const QString &dir)
 {
     return QDir(dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
-}
-
-void select(PopUp *popup, int tag)
-{
-    QVERIFY2(popup->selectItemWithTag(tag), qPrintable(QString("no item with tag %1").arg(tag)));
-}
-
-void chooseAudioMode(TessorController *c, int tag)
-{
-    select(c->audioMode, tag);
-    c->changeAudioMode(c->audioMode);
 }
 
 } // namespace
@@ -179,11 +170,7 @@ void AudioTest::install(const QString &dir, const QString &name, Tool kind)
                       "printf AAC > \"$out\"\n";
         }
     }
-    QFile file(QDir(dir).filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(script);
-    file.close();
-    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(writeExecutable(QDir(dir).filePath(name), script));
 }
 
 void AudioTest::converterArguments_data()
@@ -213,11 +200,11 @@ void AudioTest::converterArguments()
     install(m_bundle->path(), "avconv", Tool::Fake);
     install(m_bundle->path(), "afconvert", Tool::Fake);
     if (qualityTag == 7) {
-        select(c->audioMode, mode); // the quality popup keeps the MP3 menu it started with
+        selectItem(c->audioMode, mode); // the quality popup keeps the MP3 menu it started with
     } else {
-        chooseAudioMode(c, mode);
+        chooseItem(c->audioMode, mode);
     }
-    select(c->audioQuality, qualityTag);
+    selectItem(c->audioQuality, qualityTag);
 
     const QString aac = c->audioEncode(m_source);
     // In the app's own folder, whose name carries the app's pid.
@@ -263,8 +250,8 @@ void AudioTest::realConverters()
     QVERIFY(MediaFixtures::make(m_source, clip));
     install(m_bundle->path(), "avconv", Tool::Real);
     install(m_bundle->path(), "afconvert", Tool::Real);
-    chooseAudioMode(c, mode);
-    select(c->audioQuality, qualityTag);
+    chooseItem(c->audioMode, mode);
+    selectItem(c->audioQuality, qualityTag);
 
     const QString aac = c->audioEncode(m_source);
     QVERIFY(!aac.isEmpty());
@@ -285,7 +272,7 @@ void AudioTest::twoCallsTwoFiles()
 {
     install(m_bundle->path(), "avconv", Tool::Fake);
     install(m_bundle->path(), "afconvert", Tool::Fake);
-    chooseAudioMode(c, 0);
+    chooseItem(c->audioMode, 0);
     const QString first = c->audioEncode(m_source);
     const QString second = c->audioEncode(m_source);
     QVERIFY(!first.isEmpty() && !second.isEmpty());
@@ -335,7 +322,7 @@ void AudioTest::cannotConvert()
     const QString gone = QDir(tmp()).filePath("gone");
     if (tmpMissing)
         qputenv("TMPDIR", QFile::encodeName(gone));
-    chooseAudioMode(c, 1);
+    chooseItem(c->audioMode, 1);
 
     ModalAnswerer answerer;
     answerer.clickButton("OK");
@@ -361,7 +348,7 @@ void AudioTest::afconvertFoundOnPathFirst()
     install(m_bundle->path(), "avconv", Tool::Fake);
     install(onPath.path(), "afconvert", Tool::Fake);
     qputenv("PATH", QFile::encodeName(onPath.path()) + ':' + m_originalPath);
-    chooseAudioMode(c, 0);
+    chooseItem(c->audioMode, 0);
     ModalAnswerer answerer;
     answerer.clickButton("OK");
     const QString aac = c->audioEncode(m_source);
@@ -374,7 +361,7 @@ void AudioTest::scrollRunsWhileConvertersRun()
 {
     install(m_bundle->path(), "avconv", Tool::Fake);
     install(m_bundle->path(), "afconvert", Tool::Fake);
-    chooseAudioMode(c, 0);
+    chooseItem(c->audioMode, 0);
     m_app.encodePanel->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_app.encodePanel));
     for (int i = 0; i < 300; ++i)
@@ -428,7 +415,7 @@ void AudioTest::changeAudioMode()
     QFETCH(QString, caption);
     c->audioMode->addItem("Unknown", 9);
     for (int mode : modes)
-        chooseAudioMode(c, mode);
+        chooseItem(c->audioMode, mode);
 
     QCOMPARE(c->audioQuality->isHidden(), hidden);
     QCOMPARE(c->audioQualityLabel->isHidden(), hidden);

@@ -4,16 +4,21 @@
 #include "app/ApplicationBuilder.h"
 #include "controller/ControllerState.h"
 #include "controller/TessorController.h"
+#include "encoder/EncodeSettings.h"
 #include "platform/Bundle.h"
 #include "platform/DoubleSlider.h"
 #include "platform/Menu.h"
 #include "platform/PopUp.h"
 
+#include <FakeTool.h>
 #include <ModalAnswerer.h>
+#include <PopUpChoice.h>
+#include <SettingsFixtures.h>
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,39 +44,10 @@ QStringList argv(const QStringList &options)
 
 const QStringList plainOptions{"--crf", "20", "--preset", "medium", "--tune", "default"};
 
-void select(PopUp *popup, int tag)
-{
-    QVERIFY2(popup->selectItemWithTag(tag), qPrintable(QString("no item with tag %1").arg(tag)));
-}
-
-void selectTitle(PopUp *popup, const QString &title)
-{
-    const int index = popup->findText(title);
-    QVERIFY2(index >= 0, qPrintable("no item " + title));
-    popup->setCurrentIndex(index);
-}
-
-// A user's choice of audio mode: the item, then the popup's action.
-void chooseAudioMode(TessorController *c, int tag)
-{
-    select(c->audioMode, tag);
-    c->changeAudioMode(c->audioMode);
-}
-
 void setSlider(DoubleSlider *slider, QLabel *label, double value, const QString &text)
 {
     slider->setDoubleValue(value);
     label->setText(text);
-}
-
-// A bundle of two small converters that write their output files and nothing else.
-void writeScript(const QString &path, const QByteArray &body)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n" + body);
-    file.close();
-    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 } // namespace
@@ -87,6 +63,7 @@ private slots:
     void init();
     void cleanup();
 
+    void formReadsEveryField();
     void vector_data();
     void vector();
     void bitratePassesDifferOnlyInPass_data();
@@ -108,10 +85,13 @@ void CommandLineTest::initTestCase()
 {
     QVERIFY(m_bundle.isValid());
     QVERIFY(m_tmp.isValid());
-    writeScript(m_bundle.filePath("avconv"), "eval out=\\${$#}\nprintf FORM > \"$out\"\n");
-    writeScript(m_bundle.filePath("afconvert"),
-                "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && out=$2; shift; done\n"
-                "printf AAC > \"$out\"\n");
+    // A bundle of two small converters that write their output files and nothing else.
+    QVERIFY(writeExecutable(m_bundle.filePath("avconv"),
+                            "#!/bin/sh\neval out=\\${$#}\nprintf FORM > \"$out\"\n"));
+    QVERIFY(writeExecutable(m_bundle.filePath("afconvert"),
+                            "#!/bin/sh\n"
+                            "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && out=$2; shift; done\n"
+                            "printf AAC > \"$out\"\n"));
     qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
 }
 
@@ -144,11 +124,11 @@ void CommandLineTest::resetForm()
     c->sourceFileBox->setText(source);
     c->destFileBox->setText(dest);
     c->audioSourceFileBox->clear();
-    select(c->encodeMode, 0);
+    selectItem(c->encodeMode, 0);
     c->quantizer->setText("20");
-    selectTitle(c->presetMode, "Medium");
-    selectTitle(c->tuneMode, "Default");
-    select(c->levelPopUp, 0);
+    selectItemTitled(c->presetMode, "Medium");
+    selectItemTitled(c->tuneMode, "Default");
+    selectItem(c->levelPopUp, 0);
     c->deblockALabel->setText("0");
     c->deblockBLabel->setText("0");
     c->VAQAutoCheckBox->setCheckState(Qt::Unchecked);
@@ -161,7 +141,49 @@ void CommandLineTest::resetForm()
     c->onlyKeyframesCheckBox->setCheckState(Qt::Unchecked);
     c->displayStatsCheckBox->setCheckState(Qt::Unchecked);
     c->customFlags->clear();
-    chooseAudioMode(c, 2);
+    chooseItem(c->audioMode, 2);
+}
+
+// Every control the builder depends on lands in its own field of the settings: the form is
+// given the values of settingsWithEveryField, none of them a start value.
+void CommandLineTest::formReadsEveryField()
+{
+    ControllerState &state = controllerState();
+    c->setX264Path("/opt/x264 \"beta\"");
+    c->sourceFileBox->setText("/m/ünïcode $(source).mov");
+    c->destFileBox->setText("/m/out\nline.mkv");
+    c->audioSourceFileBox->setText("/m/a'udio.flac");
+    selectItem(c->encodeMode, 1);
+    c->quantizer->setText(" 2500kbit");
+    selectItemTitled(c->presetMode, "Very Slow");
+    selectItemTitled(c->tuneMode, "Grain");
+    selectItem(c->levelPopUp, 2);
+    c->deblockALabel->setText("-2");
+    c->deblockBLabel->setText("3");
+    state.deblockChanged = true;
+    c->VAQAutoCheckBox->setCheckState(Qt::Checked);
+    setSlider(c->VAQSlider, c->VAQLabel, 0.15, "0.150000");
+    state.vaqChanged = true;
+    c->RDLabel->setText("Off");
+    c->TrellisLabel->setText("0.250000");
+    state.psyRDChanged = true;
+    setSlider(c->fadeCompensationSlider, c->fadeCompLabel, 0.6, "0.600000");
+    c->SARXField->setText("40");
+    c->SARYField->setText("33");
+    c->onlyKeyframesCheckBox->setCheckState(Qt::Checked);
+    c->displayStatsCheckBox->setCheckState(Qt::Checked);
+    c->customFlags->setText("--ref  4 ");
+    chooseItem(c->audioMode, 3);
+    selectItem(c->audioQuality, 5);
+
+    const EncodeSettings expected = settingsWithEveryField();
+    const EncodeSettings read = c->encodeSettings();
+    // Key by key first, so a failure names the field.
+    const QJsonObject readJson = read.toJson();
+    const QJsonObject expectedJson = expected.toJson();
+    for (auto it = expectedJson.begin(); it != expectedJson.end(); ++it)
+        QVERIFY2(readJson.value(it.key()) == it.value(), qPrintable(it.key()));
+    QVERIFY(read == expected);
 }
 
 void CommandLineTest::vector_data()
@@ -170,6 +192,8 @@ void CommandLineTest::vector_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("totalPasses");
 
+    // Each option's rule is checked on settings records (tst_encodesettings); these rows go
+    // through the real form, so a control read wrongly or not at all shows here too.
     auto row = [](const char *name, FormSetup setup, const QStringList &expected, int passes = 1) {
         QTest::newRow(name) << setup << expected << passes;
     };
@@ -181,219 +205,54 @@ void CommandLineTest::vector_data()
         QStringList{x264, "--crf", "20", "--preset", "medium", "--tune", "default", "--acodec",
                     "none", "-o", dest, source});
     row(
-        "rate value as typed", [](TessorController *c) { c->quantizer->setText(" 23.5x"); },
-        argv({"--crf", " 23.5x", "--preset", "medium", "--tune", "default", "--acodec", "none"}));
-    row(
-        "bitrate pass 1",
-        [](TessorController *c) {
-            select(c->encodeMode, 1);
-            c->quantizer->setText("1000");
-        },
-        argv({"--bitrate", "1000", "--pass", "1", "--preset", "medium", "--tune", "default",
-              "--acodec", "none"}),
-        2);
-    row(
-        "preset Very Slow", [](TessorController *c) { selectTitle(c->presetMode, "Very Slow"); },
-        argv({"--crf", "20", "--preset", "veryslow", "--tune", "default", "--acodec", "none"}));
-    row(
         "unknown preset gives no --preset",
         [](TessorController *c) {
             c->presetMode->addItem("medium", 99);
-            select(c->presetMode, 99);
+            selectItem(c->presetMode, 99);
         },
         argv({"--crf", "20", "--tune", "default", "--acodec", "none"}));
-    row(
-        "tune Fastdecode", [](TessorController *c) { selectTitle(c->tuneMode, "Fastdecode"); },
-        argv({"--crf", "20", "--preset", "medium", "--tune", "fastdecode", "--acodec", "none"}));
     row(
         "unknown tune gives no --tune",
         [](TessorController *c) {
             c->tuneMode->addItem("Stillimage", 99);
-            select(c->tuneMode, 99);
+            selectItem(c->tuneMode, 99);
         },
         argv({"--crf", "20", "--preset", "medium", "--acodec", "none"}));
-    row(
-        "level 4.1", [](TessorController *c) { select(c->levelPopUp, 1); },
-        opts({"--level", "4.1", "--acodec", "none"}));
-    row(
-        "baseline 3.0", [](TessorController *c) { select(c->levelPopUp, 2); },
-        opts({"--profile", "baseline", "--level", "3.0", "--acodec", "none"}));
-    row(
-        "deblock 0:0 changed: no --filter",
-        [&](TessorController *) { state.deblockChanged = true; }, opts({"--acodec", "none"}));
-    row(
-        "deblock -2:-2 unchanged: no --filter",
-        [](TessorController *c) {
-            c->deblockALabel->setText("-2");
-            c->deblockBLabel->setText("-2");
-        },
-        opts({"--acodec", "none"}));
-    row(
-        "deblock 0:3 changed",
-        [&](TessorController *c) {
-            c->deblockBLabel->setText("3");
-            state.deblockChanged = true;
-        },
-        opts({"--filter", "0:3", "--acodec", "none"}));
-    // Adaptive quantization does not depend on the deblock values (both 0 here).
-    row(
-        "auto AQ, slider 0, unchanged",
-        [](TessorController *c) {
-            c->VAQAutoCheckBox->setCheckState(Qt::Checked);
-            setSlider(c->VAQSlider, c->VAQLabel, 0.0, "Off");
-        },
-        opts({"--aq-mode", "2", "--aq-strength", "1", "--acodec", "none"}));
-    row(
-        "AQ slider 0, unchanged",
-        [](TessorController *c) { setSlider(c->VAQSlider, c->VAQLabel, 0.0, "Off"); },
-        opts({"--aq-mode", "0", "--acodec", "none"}));
-    row(
-        "AQ slider 0, changed",
-        [&](TessorController *c) {
-            setSlider(c->VAQSlider, c->VAQLabel, 0.0, "Off");
-            state.vaqChanged = true;
-        },
-        opts({"--aq-mode", "0", "--acodec", "none"}));
-    row(
-        "AQ 1.5 changed",
-        [&](TessorController *c) {
-            setSlider(c->VAQSlider, c->VAQLabel, 1.5, "1.500000");
-            state.vaqChanged = true;
-        },
-        opts({"--aq-strength", "1.500000", "--acodec", "none"}));
-    row(
-        "AQ 1.5 unchanged",
-        [](TessorController *c) { setSlider(c->VAQSlider, c->VAQLabel, 1.5, "1.500000"); },
-        opts({"--acodec", "none"}));
-    row(
-        "psy labels set, flag clear",
-        [](TessorController *c) {
-            c->RDLabel->setText("0.500000");
-            c->TrellisLabel->setText("0.150000");
-        },
-        opts({"--acodec", "none"}));
-    row(
-        "psy Off:Off",
-        [&](TessorController *c) {
-            c->RDLabel->setText("Off");
-            state.psyRDChanged = true;
-        },
-        opts({"--psy-rd", "0:0", "--acodec", "none"}));
-    row(
-        "psy Off:0.15",
-        [&](TessorController *c) {
-            c->RDLabel->setText("Off");
-            c->TrellisLabel->setText("0.150000");
-            state.psyRDChanged = true;
-        },
-        opts({"--psy-rd", "0:0.150000", "--acodec", "none"}));
-    row(
-        "fade above 0, never moved",
-        [](TessorController *c) {
-            setSlider(c->fadeCompensationSlider, c->fadeCompLabel, 0.3, "0.300000");
-        },
-        opts({"--fade-compensation", "0.300000", "--acodec", "none"}));
-    row(
-        "SAR 0:0",
-        [](TessorController *c) {
-            c->SARXField->setText("0");
-            c->SARYField->setText("0");
-        },
-        opts({"--acodec", "none"}));
-    row(
-        "SAR 1:2", [](TessorController *c) { c->SARYField->setText("2"); },
-        opts({"--sar", "1:2", "--acodec", "none"}));
-    row(
-        "SAR texts as typed", [](TessorController *c) { c->SARXField->setText("4 "); },
-        opts({"--sar", "4 :1", "--acodec", "none"}));
     row(
         "partly checked box is not ticked",
         [](TessorController *c) { c->onlyKeyframesCheckBox->setCheckState(Qt::PartiallyChecked); },
         opts({"--acodec", "none"}));
     row(
-        "custom flags after the statistics",
-        [](TessorController *c) {
-            c->onlyKeyframesCheckBox->setCheckState(Qt::Checked);
-            c->displayStatsCheckBox->setCheckState(Qt::Checked);
-            c->customFlags->setText("--ref 4");
-        },
-        opts({"--keyint", "1", "--psnr", "--ssim", "--ref", "4", "--acodec", "none"}));
-    row(
-        "custom flags split at every blank",
-        [](TessorController *c) { c->customFlags->setText("--ref  4 "); },
-        opts({"--ref", "", "4", "", "--acodec", "none"}));
-    row(
-        "empty audio source, AAC mode: no conversion",
-        [](TessorController *c) { chooseAudioMode(c, 0); }, opts({"--acodec", "none"}));
-    row(
         "MP3 by quality",
         [](TessorController *c) {
             c->audioSourceFileBox->setText(audioFile);
-            select(c->audioQuality, 4);
+            selectItem(c->audioQuality, 4);
         },
         opts({"--acodec", "mp3", "--aquality", "4"}));
     row(
         "MP3 by bitrate",
         [](TessorController *c) {
             c->audioSourceFileBox->setText(audioFile);
-            chooseAudioMode(c, 3);
-            selectTitle(c->audioQuality, "192");
+            chooseItem(c->audioMode, 3);
+            selectItemTitled(c->audioQuality, "192");
         },
         opts({"--acodec", "mp3", "--abitrate", "192"}));
-    row(
-        "ALAC does not pass a separate file",
-        [](TessorController *c) {
-            c->audioSourceFileBox->setText(audioFile);
-            chooseAudioMode(c, 4);
-        },
-        opts({"--acodec", "alac"}));
-    row(
-        "copy from the source",
-        [](TessorController *c) {
-            c->audioSourceFileBox->setText(source);
-            chooseAudioMode(c, 5);
-        },
-        opts({"--acodec", "copy"}));
-    for (const QString &wmv :
-         {QStringLiteral("/media/clip.wmv"), QStringLiteral("/media/clip.WMV")}) {
-        const bool named = wmv.endsWith(".wmv");
-        QStringList expected{x264,     "--crf",   "20",       "--preset", "medium",
-                             "--tune", "default", "--acodec", "copy"};
-        if (named)
-            expected << "--audiofile" << wmv;
-        expected << "-o" << dest << wmv;
-        row(
-            named ? "copy from a .wmv source names it" : "copy from a .WMV source does not",
-            [wmv](TessorController *c) {
-                c->sourceFileBox->setText(wmv);
-                c->audioSourceFileBox->setText(wmv);
-                chooseAudioMode(c, 5);
-            },
-            expected);
-    }
-    row(
-        "copy from another file",
-        [](TessorController *c) {
-            c->audioSourceFileBox->setText(audioFile);
-            chooseAudioMode(c, 5);
-        },
-        opts({"--acodec", "copy", "--audiofile", audioFile}));
     row(
         "unknown audio mode gives no --acodec",
         [](TessorController *c) {
             c->audioSourceFileBox->setText(audioFile);
             c->audioMode->addItem("Opus", 6);
-            chooseAudioMode(c, 6);
+            chooseItem(c->audioMode, 6);
         },
         opts({}));
     row(
         "every option, in order",
         [&](TessorController *c) {
-            select(c->encodeMode, 1);
+            selectItem(c->encodeMode, 1);
             c->quantizer->setText("2500");
-            selectTitle(c->presetMode, "Ultra Fast");
-            selectTitle(c->tuneMode, "Grain");
-            select(c->levelPopUp, 2);
+            selectItemTitled(c->presetMode, "Ultra Fast");
+            selectItemTitled(c->tuneMode, "Grain");
+            selectItem(c->levelPopUp, 2);
             c->deblockALabel->setText("-1");
             c->deblockBLabel->setText("-1");
             setSlider(c->VAQSlider, c->VAQLabel, 0.5, "0.500000");
@@ -406,7 +265,7 @@ void CommandLineTest::vector_data()
             c->displayStatsCheckBox->setCheckState(Qt::Checked);
             c->customFlags->setText("--ref 4");
             c->audioSourceFileBox->setText(audioFile);
-            chooseAudioMode(c, 4);
+            chooseItem(c->audioMode, 4);
             state.deblockChanged = state.vaqChanged = state.psyRDChanged = true;
         },
         argv({"--bitrate",
@@ -468,10 +327,10 @@ void CommandLineTest::bitratePassesDifferOnlyInPass()
 {
     QFETCH(int, audioMode);
     QFETCH(bool, audioPathDiffers);
-    select(c->encodeMode, 1);
+    selectItem(c->encodeMode, 1);
     c->quantizer->setText("800");
     c->audioSourceFileBox->setText(audioFile);
-    chooseAudioMode(c, audioMode);
+    chooseItem(c->audioMode, audioMode);
 
     controllerState().currentPass = 1;
     const QStringList first = c->buildCommandLine();
@@ -521,9 +380,9 @@ void CommandLineTest::noPassCanStart()
         Bundle::setDirectory(emptyBundle.path());
     if (!hasX264)
         c->setX264Path({});
-    select(c->encodeMode, 1);
+    selectItem(c->encodeMode, 1);
     c->audioSourceFileBox->setText(audioFile);
-    chooseAudioMode(c, 1);
+    chooseItem(c->audioMode, 1);
 
     ModalAnswerer answerer;
     for (int i = 0; i < alerts; ++i)

@@ -11,6 +11,7 @@
 #include "platform/DoubleProgressBar.h"
 #include "platform/PopUp.h"
 
+#include "FakeTool.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 
@@ -124,11 +125,7 @@ public:
         for (auto it = m_steps.cbegin(); it != m_steps.cend(); ++it)
             script += QStringLiteral("%1)\n%2\n;;\n").arg(it.key()).arg(it.value().join('\n'));
         script += QStringLiteral("esac\ntouch \"$D/ended.$n\"\n");
-        QFile file(path());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(script.toUtf8());
-        file.close();
-        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(writeExecutable(path(), script.toUtf8()));
     }
 
     int runs() const

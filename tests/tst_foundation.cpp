@@ -13,6 +13,7 @@
 #include "platform/Stepper.h"
 #include "platform/TextReadings.h"
 
+#include "FakeTool.h"
 #include "ModalAnswerer.h"
 
 #include "platform/Dialogs.h"
@@ -347,15 +348,11 @@ void FoundationTest::closingTheFormStopsARunningEncoder()
     // careless tool might: tearing down must neither show that error nor leave a process.
     QTemporaryDir dir;
     const QString script = dir.filePath("x264");
-    QFile file(script);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n"
-               "trap 'echo \"x264 [error]: stopped\"; exit 1' TERM\n"
-               "sleep 300 &\n"
-               "echo started > \"$0.started\"\n"
-               "while :; do sleep 0.1; done\n");
-    file.close();
-    QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeUser));
+    QVERIFY(writeExecutable(script, "#!/bin/sh\n"
+                                    "trap 'echo \"x264 [error]: stopped\"; exit 1' TERM\n"
+                                    "sleep 300 &\n"
+                                    "echo started > \"$0.started\"\n"
+                                    "while :; do sleep 0.1; done\n"));
 
     m_app = buildApplication();
     TessorController *c = m_app.controller;

@@ -10,6 +10,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/TextReadings.h"
 
+#include "FakeTool.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 
@@ -54,17 +55,13 @@ class FakeMediainfo
 public:
     FakeMediainfo()
     {
-        QFile script(m_dir.filePath("mediainfo"));
-        if (!script.open(QIODevice::WriteOnly))
+        if (!writeExecutable(m_dir.filePath("mediainfo"),
+                             "#!/bin/sh\n"
+                             "here=$(dirname \"$0\")\n"
+                             "printf '%s\\0' \"$@\" > \"$here/arguments\"\n"
+                             "cat \"$here/stdout\"\n"
+                             "cat \"$here/stderr\" >&2\n"))
             qFatal("cannot write the fake mediainfo");
-        script.write("#!/bin/sh\n"
-                     "here=$(dirname \"$0\")\n"
-                     "printf '%s\\0' \"$@\" > \"$here/arguments\"\n"
-                     "cat \"$here/stdout\"\n"
-                     "cat \"$here/stderr\" >&2\n");
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                              QFileDevice::ExeOwner);
         serve({});
         Bundle::setDirectory(m_dir.path());
     }

@@ -8,6 +8,8 @@
 #include "platform/PopUp.h"
 #include "platform/Stepper.h"
 
+#include <PopUpChoice.h>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,16 +42,6 @@ private:
     static inline QStringList s_lines;
     QtMessageHandler m_previous;
 };
-
-// What a user's choice in a popup does: the item becomes current and the popup sends its
-// action, even when the item was already current.
-void choose(PopUp *popup, int tag)
-{
-    const int index = popup->findData(tag);
-    QVERIFY2(index >= 0, qPrintable(QString("no item with tag %1").arg(tag)));
-    popup->setCurrentIndex(index);
-    emit popup->activated(index);
-}
 
 // Types into a field and commits it with Return, which sends the pair's action.
 void typeAndCommit(QLineEdit *field, const QString &text)
@@ -137,7 +129,7 @@ void TestRateControls::rateModeRoundTrip()
     typeAndCommit(c->quantizer, "23");
     QCOMPARE(state.quantStepperValue, 23);
 
-    choose(c->encodeMode, 1);
+    chooseItem(c->encodeMode, 1);
     QCOMPARE(log.lines(), QStringList{"Shifing to Bitrate Mode..."});
     QCOMPARE(c->quantLabel->text(), QString("Bitrate:"));
     QCOMPARE(c->quantizer->text(), QString("1000"));
@@ -149,7 +141,7 @@ void TestRateControls::rateModeRoundTrip()
     QCOMPARE(state.quantStepperValue, 23); // the switch leaves it alone
 
     typeAndCommit(c->quantizer, "2500");
-    choose(c->encodeMode, 0);
+    chooseItem(c->encodeMode, 0);
     QCOMPARE(log.lines(), (QStringList{"Shifing to Bitrate Mode...", "Shifing to CRF Mode..."}));
     QCOMPARE(c->quantLabel->text(), QString("Quantizer:"));
     QCOMPARE(c->quantizer->text(), QString("23"));
@@ -159,7 +151,7 @@ void TestRateControls::rateModeRoundTrip()
     QCOMPARE(state.savedBitrate, 2500);
 
     // The bitrate left behind comes back.
-    choose(c->encodeMode, 1);
+    chooseItem(c->encodeMode, 1);
     QCOMPARE(c->quantizer->text(), QString("2500"));
     QCOMPARE(c->quantStepper->intValue(), 2500);
 }
@@ -187,7 +179,7 @@ void TestRateControls::rateModeNoSwitch()
     const double maximum = c->quantStepper->maxValue();
 
     LogCapture log;
-    choose(c->encodeMode, tag);
+    chooseItem(c->encodeMode, tag);
 
     QVERIFY(log.lines().isEmpty());
     QCOMPARE(c->quantLabel->text(), caption);
@@ -291,7 +283,7 @@ void TestRateControls::tuneDefaults()
     for (QLabel *label : tuned)
         label->setText("stale");
 
-    choose(c->tuneMode, tag);
+    chooseItem(c->tuneMode, tag);
 
     const QList<DoubleSlider *> sliders = {c->deblockASlider, c->deblockBSlider, c->VAQSlider,
                                            c->RDSlider, c->TrellisSlider};
@@ -371,7 +363,7 @@ void TestRateControls::sliderLabels()
     QFETCH(QString, otherDeblockLabel);
     QFETCH(QString, flag);
 
-    choose(c->tuneMode, 2); // Film: every flag clear, deblock labels "-1"
+    chooseItem(c->tuneMode, 2); // Film: every flag clear, deblock labels "-1"
     auto *s = m_app.window->findChild<DoubleSlider *>(slider);
     QVERIFY(s);
     QLabel *own = slider == "VAQSlider"                ? c->VAQLabel
@@ -411,7 +403,7 @@ void TestRateControls::vaqAutoBox()
     QFETCH(Qt::CheckState, state);
     QFETCH(bool, enabled);
 
-    choose(c->tuneMode, 1); // Animation: VAQ 0.6, flags clear
+    chooseItem(c->tuneMode, 1); // Animation: VAQ 0.6, flags clear
     c->VAQAutoCheckBox->setCheckState(before);
     c->VAQAutoCheckBox->setCheckState(state);
 
@@ -486,7 +478,7 @@ void TestRateControls::autoSAR()
     state.sourceWidth = width;
     state.sourceHeight = height;
 
-    choose(c->ARAutoCalc, tag);
+    chooseItem(c->ARAutoCalc, tag);
 
     if (x < 0) {
         QCOMPARE(state.sarXValue, 7);

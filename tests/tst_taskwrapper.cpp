@@ -1,3 +1,4 @@
+#include "FakeTool.h"
 #include "ModalAnswerer.h"
 #include "platform/Dialogs.h"
 #include "platform/ModalState.h"
@@ -155,11 +156,8 @@ void TestTaskWrapper::initTestCase()
     QVERIFY(m_dir.isValid());
     QCOMPARE(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
 
-    QFile noArguments(m_dir.filePath(QStringLiteral("count-arguments")));
-    QVERIFY(noArguments.open(QIODevice::WriteOnly));
-    noArguments.write("#!/bin/sh\necho \"$#\"\n");
-    noArguments.close();
-    QVERIFY(noArguments.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(writeExecutable(m_dir.filePath(QStringLiteral("count-arguments")),
+                            "#!/bin/sh\necho \"$#\"\n"));
 
     QFile plain(m_dir.filePath(QStringLiteral("not-executable")));
     QVERIFY(plain.open(QIODevice::WriteOnly));

@@ -1,5 +1,6 @@
 #include "controller/ControllerState.h"
 #include "controller/TessorController.h"
+#include "encoder/EncoderChoices.h"
 #include "media/ProbeDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
@@ -10,10 +11,10 @@
 namespace
 {
 
-// Tag 1 of the container choice is MP4; every other tag means Matroska.
+// Any tag of the container choice other than MP4 means Matroska.
 bool mp4Chosen(const RadioGroup *containerRadio)
 {
-    return containerRadio->selectedTag() == 1;
+    return containerRadio->selectedTag() == tagOf(Container::Mp4);
 }
 
 // A missing or broken bundled tool is something the user can repair, so it is said rather

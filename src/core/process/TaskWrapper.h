@@ -13,8 +13,9 @@ class TaskWrapperController;
 // Callbacks, all on the thread that created the wrapper (the main thread):
 // - processStarted: once, first thing in startProcess, before the program is launched.
 // - appendOutput: once per read of the pipe (at most 64 KiB), in order, one at a time; the
-//   next read starts only after the call has returned. Never while one of our alerts or
-//   questions is open (ModalState): the output waits in the pipe until it closes.
+//   next read starts only after the call has returned. Never while delivery is held
+//   (OutputHold, held while one of our alerts or questions is open): the output waits in
+//   the pipe until the hold is released.
 // - processFinished: once, last, from inside stopProcess (at end of output, on request, or
 //   on destruction). The controller may drop its reference to the wrapper inside it.
 // The program runs in its own process group and gets SIGTERM when the app dies

@@ -23,6 +23,7 @@ class PopUp;
 class ProbeDocument;
 class RadioGroup;
 class Stepper;
+struct EncodeSettings;
 
 // The one controller of the form and of the progress panel. Its member functions live in
 // the folder of the area they belong to (encoder/, media/, audio/, controller/).
@@ -95,6 +96,9 @@ public:
     // the controller.
     AppTemporaryFolder &temporaryFolder() { return m_temporaryFolder; }
 
+    // The form as it stands, read into the record the command-line builder works from.
+    EncodeSettings encodeSettings() const;
+
 public slots:
     // Start-up (controller/)
     void awakeFromNib();
@@ -134,6 +138,8 @@ public slots:
     void vaqCheck(QObject *sender);
 
     // Command-line builder (encoder/)
+    // Reads the form into settings, converts the audio when they ask for it, and hands both
+    // to CommandLine::build for the pass in currentPass.
     QStringList buildCommandLine();
 
     // Encode job and output parser (controller/)

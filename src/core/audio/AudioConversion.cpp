@@ -1,7 +1,7 @@
 #include "audio/AudioConversion.h"
 
-#include "platform/ModalState.h"
 #include "process/HelperLifetime.h"
+#include "process/OutputHold.h"
 
 #include <QEventLoop>
 #include <QProcess>
@@ -67,13 +67,13 @@ void AudioConversion::whenNoModalIsOpen(void (AudioConversion::*next)())
     // Like the encoder's output, the step's progress waits while one of our alerts or
     // questions is open, and goes on once the answer has been handled: a cancel answered
     // "Yes" then finds the step still running and stops it.
-    ModalState &modal = ModalState::instance();
-    if (!modal.isActive()) {
+    OutputHold &hold = OutputHold::instance();
+    if (!hold.isHeld()) {
         (this->*next)();
         return;
     }
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(&modal, &ModalState::ended, this, [this, connection, next] {
+    *connection = connect(&hold, &OutputHold::released, this, [this, connection, next] {
         disconnect(*connection);
         QTimer::singleShot(0, this, [this, next] { whenNoModalIsOpen(next); });
     });

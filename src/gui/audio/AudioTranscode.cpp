@@ -2,6 +2,7 @@
 
 #include "audio/AudioConversion.h"
 #include "audio/AudioTemporaryFiles.h"
+#include "encoder/EncoderChoices.h"
 #include "platform/Bundle.h"
 #include "platform/Dialogs.h"
 #include "platform/PopUp.h"
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <iterator>
 #include <utility>
 
 namespace
@@ -21,30 +21,19 @@ namespace
 const QString failureTitle = QStringLiteral("Audio conversion failed");
 const QString avoidAac = QStringLiteral("choose an audio mode other than AAC");
 
-// afconvert's "-q" value for the selected item of the AAC quality menu; empty for a tag the
-// menu does not have.
-QString aacQualityValue(int tag)
-{
-    static const char *const values[] = {"0", "32", "64", "96", "127"};
-    if (tag < 0 || tag >= static_cast<int>(std::size(values)))
-        return {};
-    return QString::fromLatin1(values[tag]);
-}
-
 // The arguments of the AAC pass for the audio mode and the selected quality item.
 QStringList afconvertArguments(int mode, const PopUp *quality, const QString &aacPath,
                                const QString &aiffPath)
 {
     QStringList arguments;
-    if (mode == 0) {
+    if (mode == tagOf(AudioMode::AacByQuality)) {
         arguments << "-d"
                   << "aac";
         // An item outside the table leaves the quality to afconvert rather than pass a
         // lone "-q".
-        const QString value = aacQualityValue(quality->selectedTag());
-        if (!value.isEmpty())
-            arguments << "-q" << value;
-    } else if (mode == 1) {
+        if (const auto *row = EncoderChoices::aacQualityWithTag(quality->selectedTag()))
+            arguments << "-q" << QString::fromLatin1(row->value);
+    } else if (mode == tagOf(AudioMode::AacByBitrate)) {
         // The menu's titles are kilobits per second; afconvert takes bits per second.
         arguments << "-d"
                   << "aac"
@@ -209,16 +198,17 @@ void TessorController::changeAudioMode(QObject *)
         const char *caption;
     };
     const int mode = audioMode->selectedTag();
+    // Indexed by the modes that have a quality choice, AacByQuality to Mp3ByBitrate.
     const Row rows[] = {{aacqualityMenu, "Quality:"},
                         {aacbitrateMenu, "Bitrate:"},
                         {mp3QualityMenu, "Quality:"},
                         {mp3bitrateMenu, "Bitrate:"}};
-    if (mode >= 0 && mode <= 3) {
+    if (mode >= tagOf(AudioMode::AacByQuality) && mode <= tagOf(AudioMode::Mp3ByBitrate)) {
         audioQualityLabel->setHidden(false);
         audioQuality->setHidden(false);
         audioQuality->setMenu(rows[mode].menu);
         audioQualityLabel->setText(QString::fromLatin1(rows[mode].caption));
-    } else if (mode == 4 || mode == 5) {
+    } else if (mode == tagOf(AudioMode::Alac) || mode == tagOf(AudioMode::Copy)) {
         audioQualityLabel->setHidden(true);
         audioQuality->setHidden(true);
     }

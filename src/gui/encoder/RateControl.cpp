@@ -1,5 +1,6 @@
 #include "controller/ControllerState.h"
 #include "controller/TessorController.h"
+#include "encoder/EncoderChoices.h"
 #include "platform/DiagnosticLog.h"
 #include "platform/PopUp.h"
 #include "platform/Stepper.h"
@@ -52,17 +53,17 @@ void setRateStepper(Stepper *stepper, double maximum, int value)
 void TessorController::changeRateMode(QObject *)
 {
     ControllerState &state = controllerState();
-    const int tag = encodeMode->selectedTag();
+    const bool constantQuality = encodeMode->selectedTag() == tagOf(RateMode::ConstantQuality);
     const QString caption = quantLabel->text();
 
-    if (tag == 0 && caption == bitrateCaption) {
+    if (constantQuality && caption == bitrateCaption) {
         DiagnosticLog::write(QStringLiteral("Shifing to CRF Mode..."));
         const int leftBitrate = TextReadings::intValue(quantizer->text());
         quantLabel->setText(quantizerCaption);
         quantizer->setText(QString::number(state.savedQuantizer));
         setRateStepper(quantStepper, 51, state.savedQuantizer);
         state.savedBitrate = leftBitrate;
-    } else if (tag != 0 && caption == quantizerCaption) {
+    } else if (!constantQuality && caption == quantizerCaption) {
         DiagnosticLog::write(QStringLiteral("Shifing to Bitrate Mode..."));
         const int leftQuantizer = TextReadings::intValue(quantizer->text());
         quantLabel->setText(bitrateCaption);

@@ -1,5 +1,6 @@
 #include "controller/ControllerState.h"
 #include "controller/TessorController.h"
+#include "encoder/EncoderChoices.h"
 #include "platform/PopUp.h"
 
 #include <QLineEdit>
@@ -19,18 +20,18 @@ struct DisplayRatio {
 };
 
 // Multipliers of the source width and height for each display aspect ratio of the popup;
-// tag 0 (square pixels) is handled before this is asked.
+// square pixels are handled before this is asked.
 DisplayRatio displayRatioForTag(int tag)
 {
-    switch (tag) {
-    case 1:
-        return {3, 4}; // 4:3
-    case 2:
-        return {9, 16}; // 16:9
-    case 3:
-        return {50, 89}; // 1.78:1
-    case 4:
-        return {20, 47}; // 2.35:1
+    switch (static_cast<DisplayAspect>(tag)) {
+    case DisplayAspect::Ratio4x3:
+        return {3, 4};
+    case DisplayAspect::Ratio16x9:
+        return {9, 16};
+    case DisplayAspect::Ratio178:
+        return {50, 89}; // 89:50
+    case DisplayAspect::Ratio235:
+        return {20, 47}; // 47:20
     default:
         return {1, 1};
     }
@@ -76,7 +77,7 @@ void TessorController::changeSAR(QObject *)
     const int tag = ARAutoCalc->selectedTag();
     std::int64_t x = 1;
     std::int64_t y = 1;
-    if (tag != 0) {
+    if (tag != tagOf(DisplayAspect::Square)) {
         const DisplayRatio ratio = displayRatioForTag(tag);
         const std::int64_t w = std::int64_t{ratio.widthFactor} * state.sourceWidth;
         if (w == 0)

@@ -11,7 +11,8 @@ class QProcess;
 // waits for, so the progress panel stays live while they run and the step can be stopped.
 // Each step is announced by a line before its converter starts and another once it has
 // exited; what they say is the caller's. Every outcome is reported from the event loop,
-// never from inside start(), and never while one of our alerts or questions is open.
+// never from inside start(), and never while child output is held (OutputHold: one of the
+// app's alerts or questions is open).
 class AudioConversion : public QObject
 {
     Q_OBJECT

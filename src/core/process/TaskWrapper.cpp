@@ -1,7 +1,7 @@
 #include "process/TaskWrapper.h"
 
-#include "platform/ModalState.h"
 #include "process/HelperLifetime.h"
+#include "process/OutputHold.h"
 #include "process/TaskWrapperController.h"
 
 #include <QFile>
@@ -101,7 +101,7 @@ void TaskWrapper::startProcess()
         m_controller->processStarted();
     if (d->state != Impl::State::Running)
         return; // stopped from inside processStarted
-    connect(&ModalState::instance(), &ModalState::ended, this, &TaskWrapper::resumeDelivery);
+    connect(&OutputHold::instance(), &OutputHold::released, this, &TaskWrapper::resumeDelivery);
     launch();
 }
 
@@ -220,7 +220,7 @@ void TaskWrapper::launch()
     }
 
     d->notifier = new QSocketNotifier(d->readFd, QSocketNotifier::Read, this);
-    d->notifier->setEnabled(!ModalState::instance().isActive());
+    d->notifier->setEnabled(!OutputHold::instance().isHeld());
     connect(d->notifier, &QSocketNotifier::activated, this, &TaskWrapper::readOnce);
 }
 
@@ -228,7 +228,7 @@ void TaskWrapper::readOnce()
 {
     if (d->state != Impl::State::Running || d->delivering)
         return;
-    if (ModalState::instance().isActive()) {
+    if (OutputHold::instance().isHeld()) {
         // A modal's nested loop: leave the output in the pipe until the modal closes.
         d->notifier->setEnabled(false);
         return;
@@ -250,7 +250,7 @@ void TaskWrapper::deliverLaunchFailure()
 {
     if (d->state != Impl::State::Running || d->delivering || d->launchFailure.isNull())
         return;
-    if (ModalState::instance().isActive())
+    if (OutputHold::instance().isHeld())
         return; // resumeDelivery schedules us again
     auto self = weak_from_this().lock();
     const QString text = std::exchange(d->launchFailure, QString());
@@ -264,7 +264,7 @@ void TaskWrapper::deliverLaunchFailure()
 
 void TaskWrapper::resumeDelivery()
 {
-    if (d->state != Impl::State::Running || d->delivering || ModalState::instance().isActive())
+    if (d->state != Impl::State::Running || d->delivering || OutputHold::instance().isHeld())
         return;
     if (d->notifier)
         d->notifier->setEnabled(true);

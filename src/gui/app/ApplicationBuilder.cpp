@@ -1,6 +1,7 @@
 #include "app/ApplicationBuilder.h"
 
 #include "controller/TessorController.h"
+#include "encoder/EncoderChoices.h"
 #include "platform/DoubleProgressBar.h"
 #include "platform/DoubleSlider.h"
 #include "platform/Menu.h"
@@ -114,8 +115,9 @@ void buildFiles(TessorController *c, QGroupBox *box)
     fileRow(2, "Destination:", c->destFileBox, c->destBrowseButton);
 
     c->containerRadio = named(new RadioGroup, "containerRadio");
-    c->containerRadio->addOption("MP4", 1, "Write an MP4 file (-o name.mp4)");
-    c->containerRadio->addOption("MKV", 2, "Write a Matroska file (-o name.mkv)");
+    c->containerRadio->addOption("MP4", tagOf(Container::Mp4), "Write an MP4 file (-o name.mp4)");
+    c->containerRadio->addOption("MKV", tagOf(Container::Mkv),
+                                 "Write a Matroska file (-o name.mkv)");
     grid->addWidget(new QLabel("Container:"), 3, 0, Qt::AlignRight);
     grid->addWidget(c->containerRadio, 3, 1, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -129,8 +131,8 @@ void buildVideo(TessorController *c, QGroupBox *box)
     c->encodeMode = named(new PopUp, "encodeMode",
                           "Constant quality in one pass (--crf) or an average bitrate in two "
                           "passes (--bitrate, --pass)");
-    c->encodeMode->addItem("Constant quality (CRF, one pass)", 0);
-    c->encodeMode->addItem("Average bitrate (two passes)", 1);
+    c->encodeMode->addItem("Constant quality (CRF, one pass)", tagOf(RateMode::ConstantQuality));
+    c->encodeMode->addItem("Average bitrate (two passes)", tagOf(RateMode::Bitrate));
     form->addRow("Rate control:", c->encodeMode);
 
     c->quantLabel = named(new QLabel("Quantizer:"), "quantLabel");
@@ -146,27 +148,24 @@ void buildVideo(TessorController *c, QGroupBox *box)
 
     c->presetMode = named(new PopUp, "presetMode",
                           "--preset: slower presets give smaller files at the same quality");
-    const char *presets[] = {"Placebo", "Very Slow", "Slower",    "Slow",       "Medium",
-                             "Fast",    "Faster",    "Very Fast", "Super Fast", "Ultra Fast"};
     int tag = 0;
-    for (const char *title : presets)
-        c->presetMode->addItem(QString::fromLatin1(title), tag++);
-    c->presetMode->selectItemWithTag(4);
+    for (const EncoderChoices::Preset &preset : EncoderChoices::presets)
+        c->presetMode->addItem(QString::fromLatin1(preset.title), tag++);
+    c->presetMode->selectItemWithTag(EncoderChoices::defaultPresetTag);
     form->addRow("Preset:", c->presetMode);
 
     c->tuneMode = named(new PopUp, "tuneMode",
                         "--tune: loads the tune's deblocking, AQ and psy values below");
-    const char *tunes[] = {"Default", "Animation", "Film", "Grain", "Fastdecode"};
     tag = 0;
-    for (const char *title : tunes)
-        c->tuneMode->addItem(QString::fromLatin1(title), tag++);
+    for (const EncoderChoices::Tune &tune : EncoderChoices::tunes)
+        c->tuneMode->addItem(QString::fromLatin1(tune.title), tag++);
     form->addRow("Tune:", c->tuneMode);
 
     c->levelPopUp =
         named(new PopUp, "levelPopUp", "--level and --profile restrictions for older players");
-    c->levelPopUp->addItem("No restriction", 0);
-    c->levelPopUp->addItem("Level 4.1 (Blu-ray, most TVs)", 1);
-    c->levelPopUp->addItem("Baseline profile, level 3.0 (old phones)", 2);
+    c->levelPopUp->addItem("No restriction", tagOf(Level::Unrestricted));
+    c->levelPopUp->addItem("Level 4.1 (Blu-ray, most TVs)", tagOf(Level::Level41));
+    c->levelPopUp->addItem("Baseline profile, level 3.0 (old phones)", tagOf(Level::Baseline30));
     form->addRow("Compatibility:", c->levelPopUp);
 
     c->onlyKeyframesCheckBox = named(new QCheckBox("Keyframes only"), "onlyKeyframesCheckBox",
@@ -246,12 +245,12 @@ void buildTuning(TessorController *c, QGroupBox *box)
     }
     c->ARAutoCalc = named(new PopUp, "ARAutoCalc",
                           "Compute --sar from the source size for this display aspect ratio");
-    c->ARAutoCalc->addItem("Square pixels (1:1)", 0);
-    c->ARAutoCalc->addItem("Display 4:3", 1);
-    c->ARAutoCalc->addItem("Display 16:9", 2);
-    c->ARAutoCalc->addItem("Display 1.78:1", 3);
-    c->ARAutoCalc->addItem("Display 2.35:1", 4);
-    c->ARAutoCalc->addItem("Display 1:1", 5);
+    c->ARAutoCalc->addItem("Square pixels (1:1)", tagOf(DisplayAspect::Square));
+    c->ARAutoCalc->addItem("Display 4:3", tagOf(DisplayAspect::Ratio4x3));
+    c->ARAutoCalc->addItem("Display 16:9", tagOf(DisplayAspect::Ratio16x9));
+    c->ARAutoCalc->addItem("Display 1.78:1", tagOf(DisplayAspect::Ratio178));
+    c->ARAutoCalc->addItem("Display 2.35:1", tagOf(DisplayAspect::Ratio235));
+    c->ARAutoCalc->addItem("Display 1:1", tagOf(DisplayAspect::Ratio1x1));
     grid->addWidget(new QLabel("Sample aspect:"), r, 0, Qt::AlignRight);
     grid->addWidget(row({c->SARXField, c->SARXStepper, new QLabel(":"), c->SARYField,
                          c->SARYStepper, c->ARAutoCalc}),
@@ -265,19 +264,20 @@ void buildAudio(TessorController *c, QGroupBox *box)
     form->setLabelAlignment(Qt::AlignRight);
     c->audioMode = named(new PopUp, "audioMode",
                          "--acodec: how the soundtrack is written into the destination");
-    c->audioMode->addItem("AAC, by quality", 0);
-    c->audioMode->addItem("AAC, by bitrate", 1);
-    c->audioMode->addItem("MP3, by quality", 2);
-    c->audioMode->addItem("MP3, by bitrate", 3);
-    c->audioMode->addItem("Apple Lossless (ALAC)", 4);
-    c->audioMode->addItem("Copy unchanged", 5);
-    c->audioMode->selectItemWithTag(2);
+    c->audioMode->addItem("AAC, by quality", tagOf(AudioMode::AacByQuality));
+    c->audioMode->addItem("AAC, by bitrate", tagOf(AudioMode::AacByBitrate));
+    c->audioMode->addItem("MP3, by quality", tagOf(AudioMode::Mp3ByQuality));
+    c->audioMode->addItem("MP3, by bitrate", tagOf(AudioMode::Mp3ByBitrate));
+    c->audioMode->addItem("Apple Lossless (ALAC)", tagOf(AudioMode::Alac));
+    c->audioMode->addItem("Copy unchanged", tagOf(AudioMode::Copy));
+    c->audioMode->selectItemWithTag(tagOf(AudioMode::Mp3ByQuality));
     form->addRow("Audio:", c->audioMode);
 
     QObject *owner = box;
-    c->aacqualityMenu =
-        menu(owner, "aacqualityMenu",
-             {{"Lowest", 0}, {"Low", 1}, {"Medium", 2}, {"High", 3}, {"Highest", 4}});
+    QList<Menu::Item> aacQualityItems;
+    for (const EncoderChoices::AacQuality &quality : EncoderChoices::aacQualities)
+        aacQualityItems.append({QString::fromLatin1(quality.title), int(aacQualityItems.size())});
+    c->aacqualityMenu = menu(owner, "aacqualityMenu", aacQualityItems);
     c->aacbitrateMenu =
         menu(owner, "aacbitrateMenu",
              {{"64", 0}, {"96", 1}, {"128", 2}, {"160", 3}, {"192", 4}, {"256", 5}, {"320", 6}});

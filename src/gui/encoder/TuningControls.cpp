@@ -1,32 +1,15 @@
 #include "controller/ControllerState.h"
 #include "controller/TessorController.h"
+#include "encoder/EncoderChoices.h"
 #include "platform/DoubleSlider.h"
 #include "platform/PopUp.h"
 #include "platform/TextReadings.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <iterator>
 
 namespace
 {
-
-// x264's defaults for each tune, as the form's sliders show them.
-struct TuneDefaults {
-    int deblockA;
-    int deblockB;
-    double vaq;
-    double psyRD;
-    double psyTrellis;
-};
-
-constexpr TuneDefaults tuneTable[] = {
-    {0, 0, 1.0, 1.0, 0.0},    // Default
-    {1, 1, 0.6, 0.4, 0.0},    // Animation
-    {-1, -1, 1.0, 1.0, 0.15}, // Film
-    {-2, -2, 0.5, 1.0, 0.25}, // Grain
-    {0, 0, 0.6, 0.4, 0.0},    // Fastdecode
-};
 
 // The command-line builder copies these label texts into the encoder's arguments, so a
 // slider at zero must read "Off" and any other value exactly six decimals. NaN is not zero.
@@ -43,14 +26,13 @@ void showStrength(const DoubleSlider *slider, QLabel *label)
 // so the builder leaves the tune's own values to x264.
 void TessorController::changeTune(QObject *)
 {
-    const int tag = tuneMode->selectedTag();
-    if (tag >= 0 && tag < static_cast<int>(std::size(tuneTable))) {
-        const TuneDefaults &row = tuneTable[tag];
-        deblockASlider->setIntValue(row.deblockA);
-        deblockBSlider->setIntValue(row.deblockB);
-        VAQSlider->setDoubleValue(row.vaq);
-        RDSlider->setDoubleValue(row.psyRD);
-        TrellisSlider->setDoubleValue(row.psyTrellis);
+    // A tag without a row leaves the sliders as they are; the rest still happens.
+    if (const EncoderChoices::Tune *tune = EncoderChoices::tuneWithTag(tuneMode->selectedTag())) {
+        deblockASlider->setIntValue(tune->deblockA);
+        deblockBSlider->setIntValue(tune->deblockB);
+        VAQSlider->setDoubleValue(tune->vaq);
+        RDSlider->setDoubleValue(tune->psyRD);
+        TrellisSlider->setDoubleValue(tune->psyTrellis);
     }
 
     updateVAQSlider(VAQSlider);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "process/OutputHold.h"
+
 #include <QObject>
 
-// Counts the alerts and questions of ours that are open. Qt's nested event loops would
-// deliver child output while a modal is up; readers hold delivery while `isActive()` and
-// resume on `ended()`, so output is handled only once the user has answered.
+// Counts the alerts and questions of ours that are open. Each one also holds child-output
+// delivery (OutputHold), since Qt's nested event loops would otherwise deliver output while
+// the user has not answered yet; it is handled once the last modal has closed.
 class ModalState : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,9 @@ public:
         ~Guard();
         Guard(const Guard &) = delete;
         Guard &operator=(const Guard &) = delete;
+
+    private:
+        OutputHold::Guard m_hold;
     };
 
 signals:

@@ -1,0 +1,129 @@
+#include "encoder/CommandLine.h"
+
+#include "platform/TextReadings.h"
+
+namespace
+{
+
+// A psy label reads "Off" at zero; x264 wants the number.
+QString psyValue(const QString &text)
+{
+    return text == QLatin1String("Off") ? QStringLiteral("0") : text;
+}
+
+} // namespace
+
+QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString &aacPath)
+{
+    if (s.x264Path.isEmpty())
+        return {};
+    // The conversion could not run and has told the user why; no pass can start.
+    if (s.needsAacPreEncode() && aacPath.isEmpty())
+        return {};
+
+    QStringList args{s.x264Path};
+    if (s.rateMode == RateMode::ConstantQuality)
+        args << "--crf" << s.rateValue;
+    else
+        args << "--bitrate" << s.rateValue << "--pass" << QString::number(pass);
+
+    // A title not in the tables gives no option at all: a bare "--preset" would swallow the
+    // next argument as its value.
+    if (const auto *preset = EncoderChoices::presetWithTitle(s.presetTitle))
+        args << "--preset" << QString::fromLatin1(preset->keyword);
+    if (const auto *tune = EncoderChoices::tuneWithTitle(s.tuneTitle))
+        args << "--tune" << QString::fromLatin1(tune->keyword);
+
+    switch (s.level) {
+    case Level::Level41:
+        args << "--level"
+             << "4.1";
+        break;
+    case Level::Baseline30:
+        args << "--profile"
+             << "baseline"
+             << "--level"
+             << "3.0";
+        break;
+    default:
+        break;
+    }
+
+    if ((TextReadings::intValue(s.deblockA) != 0 || TextReadings::intValue(s.deblockB) != 0) &&
+        s.deblockChanged)
+        args << "--filter" << s.deblockA + ':' + s.deblockB;
+
+    // Adaptive quantization is decided on its own controls alone, whatever the deblock
+    // values are.
+    if (s.vaqAuto)
+        args << "--aq-mode"
+             << "2"
+             << "--aq-strength"
+             << "1";
+    else if (s.vaqStrength == 0.0)
+        args << "--aq-mode"
+             << "0";
+    else if (s.vaqChanged)
+        args << "--aq-strength" << s.vaqText;
+
+    if (s.psyRDChanged)
+        args << "--psy-rd" << psyValue(s.psyRDText) + ':' + psyValue(s.psyTrellisText);
+
+    if (s.fadeCompensation > 0.0)
+        args << "--fade-compensation" << s.fadeCompensationText;
+
+    if (TextReadings::intValue(s.sarX) > 1 || TextReadings::intValue(s.sarY) > 1)
+        args << "--sar" << s.sarX + ':' + s.sarY;
+
+    if (s.onlyKeyframes)
+        args << "--keyint"
+             << "1";
+    if (s.displayStats)
+        args << "--psnr"
+             << "--ssim";
+
+    // Split at every single blank: two blanks in a row deliberately give an empty argument.
+    if (!s.customFlags.isEmpty())
+        args << s.customFlags.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+
+    if (s.audioSource.isEmpty()) {
+        args << "--acodec"
+             << "none";
+    } else {
+        switch (s.audioMode) {
+        case AudioMode::AacByQuality:
+        case AudioMode::AacByBitrate:
+            args << "--acodec"
+                 << "copy"
+                 << "--audiofile" << aacPath;
+            break;
+        case AudioMode::Mp3ByQuality:
+            args << "--acodec"
+                 << "mp3"
+                 << "--aquality" << QString::number(s.audioQualityTag);
+            break;
+        case AudioMode::Mp3ByBitrate:
+            args << "--acodec"
+                 << "mp3"
+                 << "--abitrate" << s.audioQualityTitle;
+            break;
+        case AudioMode::Alac:
+            args << "--acodec"
+                 << "alac";
+            break;
+        case AudioMode::Copy:
+            args << "--acodec"
+                 << "copy";
+            // x264 takes the audio of its own input unless told otherwise; a .wmv source
+            // is passed explicitly as well.
+            if (s.audioSource != s.source || s.source.endsWith(QLatin1String(".wmv")))
+                args << "--audiofile" << s.audioSource;
+            break;
+        default:
+            break;
+        }
+    }
+
+    args << "-o" << s.destination << s.source;
+    return args;
+}

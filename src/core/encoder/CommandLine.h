@@ -1,0 +1,17 @@
+#pragma once
+
+#include "encoder/EncodeSettings.h"
+
+#include <QStringList>
+
+namespace CommandLine
+{
+
+// The x264 argument vector of one pass: element 0 is settings.x264Path, then the options in
+// their fixed order, then "-o", the destination and the source. `pass` is written after
+// "--pass" in bitrate mode; `aacPath` is the converted audio the AAC modes hand to x264.
+// Runs nothing and reads nothing but its arguments. Empty when no pass can start: no x264
+// path, or an AAC mode that needs a converted file and was given none.
+QStringList build(const EncodeSettings &settings, int pass, const QString &aacPath);
+
+} // namespace CommandLine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "encoder/EncoderChoices.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+// One encode as the form describes it: every value the x264 vector is built from, read from
+// the form in one place (TessorController::encodeSettings) so a job can be built, stored and
+// built again without a live form. Texts are kept exactly as the controls held them (the
+// encoder gets them as typed); tags may lie outside their enums, as a popup's can.
+struct EncodeSettings {
+    QString x264Path;
+    QString source;
+    QString destination;
+    QString audioSource; // empty: no audio
+
+    RateMode rateMode = RateMode::ConstantQuality;
+    QString rateValue; // the CRF value or the bitrate, as typed
+    QString presetTitle;
+    QString tuneTitle;
+    Level level = Level::Unrestricted;
+
+    // The tuning sliders reach x264 as their labels' texts; the changed-flags say which of
+    // them the user moved after the last tune choice.
+    QString deblockA;
+    QString deblockB;
+    bool deblockChanged = false;
+    bool vaqAuto = false;
+    double vaqStrength = 0.0; // the slider's value
+    QString vaqText;
+    bool vaqChanged = false;
+    QString psyRDText;
+    QString psyTrellisText;
+    bool psyRDChanged = false;
+    double fadeCompensation = 0.0; // the slider's value
+    QString fadeCompensationText;
+
+    QString sarX; // as typed
+    QString sarY;
+    bool onlyKeyframes = false;
+    bool displayStats = false;
+    QString customFlags;
+
+    AudioMode audioMode = AudioMode::Mp3ByQuality;
+    int audioQualityTag = 0;
+    QString audioQualityTitle;
+
+    // 1 for constant quality, 2 for any other rate mode.
+    int passes() const;
+    // The AAC modes with an audio source: Tessor converts the audio itself before each pass.
+    bool needsAacPreEncode() const;
+
+    // The JSON form carries "format": formatVersion and one key per field. Reading refuses a
+    // document with another format, a missing or unknown key or a value of the wrong type,
+    // and says which in `error`; nothing is filled in by default.
+    static constexpr int formatVersion = 1;
+    QJsonObject toJson() const;
+    static std::optional<EncodeSettings> fromJson(const QJsonObject &json, QString *error);
+
+    bool operator==(const EncodeSettings &) const = default;
+};

@@ -1,0 +1,48 @@
+#include "encoder/EncoderChoices.h"
+
+#include <cstddef>
+
+namespace EncoderChoices
+{
+
+namespace
+{
+
+template <typename Row, std::size_t N>
+const Row *withTitle(const Row (&rows)[N], const QString &title)
+{
+    for (const Row &row : rows) {
+        if (title == QLatin1String(row.title))
+            return &row;
+    }
+    return nullptr;
+}
+
+template <typename Row, std::size_t N> const Row *withTag(const Row (&rows)[N], int tag)
+{
+    return tag >= 0 && tag < static_cast<int>(N) ? &rows[tag] : nullptr;
+}
+
+} // namespace
+
+const Preset *presetWithTitle(const QString &title)
+{
+    return withTitle(presets, title);
+}
+
+const Tune *tuneWithTitle(const QString &title)
+{
+    return withTitle(tunes, title);
+}
+
+const Tune *tuneWithTag(int tag)
+{
+    return withTag(tunes, tag);
+}
+
+const AacQuality *aacQualityWithTag(int tag)
+{
+    return withTag(aacQualities, tag);
+}
+
+} // namespace EncoderChoices

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+
+// The tags of the form's popups and radio group that more than one part of Tessor reads, and
+// the tables of titles behind them. The form builds its items from these; the command-line
+// builder, the audio pre-encode and the tuning actions read the same names. A tag may also
+// hold a value outside its enum (a popup can be given any item): every reader says what such
+// a tag does.
+
+// encodeMode: 0 is constant quality (one pass); any other tag is an average bitrate (two).
+enum class RateMode : int { ConstantQuality = 0, Bitrate = 1 };
+
+// containerRadio: 1 is MP4; any other tag is Matroska.
+enum class Container : int { Mp4 = 1, Mkv = 2 };
+
+// levelPopUp: the level and profile restriction; any other tag restricts nothing.
+enum class Level : int { Unrestricted = 0, Level41 = 1, Baseline30 = 2 };
+
+// audioMode. The two AAC modes are converted by Tessor before the encoder runs; the others
+// are x264's own audio options.
+enum class AudioMode : int {
+    AacByQuality = 0,
+    AacByBitrate = 1,
+    Mp3ByQuality = 2,
+    Mp3ByBitrate = 3,
+    Alac = 4,
+    Copy = 5,
+};
+
+// ARAutoCalc: the display aspect ratio the sample aspect ratio is computed for. Square
+// resets it to 1:1; any other nonzero tag outside the enum counts as a 1:1 display.
+enum class DisplayAspect : int {
+    Square = 0,
+    Ratio4x3 = 1,
+    Ratio16x9 = 2,
+    Ratio178 = 3,
+    Ratio235 = 4,
+    Ratio1x1 = 5,
+};
+
+template <typename Choice> constexpr int tagOf(Choice choice)
+{
+    return static_cast<int>(choice);
+}
+
+namespace EncoderChoices
+{
+
+// presetMode's items, tag = position. x264 is given the keyword of the selected title.
+struct Preset {
+    const char *title;
+    const char *keyword;
+};
+inline constexpr Preset presets[] = {{"Placebo", "placebo"},      {"Very Slow", "veryslow"},
+                                     {"Slower", "slower"},        {"Slow", "slow"},
+                                     {"Medium", "medium"},        {"Fast", "fast"},
+                                     {"Faster", "faster"},        {"Very Fast", "veryfast"},
+                                     {"Super Fast", "superfast"}, {"Ultra Fast", "ultrafast"}};
+// "Medium", x264's own default.
+inline constexpr int defaultPresetTag = 4;
+
+// tuneMode's items, tag = position: the title, x264's keyword, and the values the tune
+// loads into the deblocking, adaptive-quantization, psy-RD and psy-trellis sliders (x264's
+// defaults for that tune).
+struct Tune {
+    const char *title;
+    const char *keyword;
+    int deblockA;
+    int deblockB;
+    double vaq;
+    double psyRD;
+    double psyTrellis;
+};
+inline constexpr Tune tunes[] = {
+    {"Default", "default", 0, 0, 1.0, 1.0, 0.0},
+    {"Animation", "animation", 1, 1, 0.6, 0.4, 0.0},
+    {"Film", "film", -1, -1, 1.0, 1.0, 0.15},
+    {"Grain", "grain", -2, -2, 0.5, 1.0, 0.25},
+    {"Fastdecode", "fastdecode", 0, 0, 0.6, 0.4, 0.0},
+};
+
+// The AAC quality menu's items, tag = position, with afconvert's "-q" value for each.
+struct AacQuality {
+    const char *title;
+    const char *value;
+};
+inline constexpr AacQuality aacQualities[] = {
+    {"Lowest", "0"}, {"Low", "32"}, {"Medium", "64"}, {"High", "96"}, {"Highest", "127"}};
+
+// Lookups; null when no row has that title or tag (titles compare exactly).
+const Preset *presetWithTitle(const QString &title);
+const Tune *tuneWithTitle(const QString &title);
+const Tune *tuneWithTag(int tag);
+const AacQuality *aacQualityWithTag(int tag);
+
+} // namespace EncoderChoices

@@ -1,0 +1,26 @@
+#include "controller/TessorController.h"
+
+#include "controller/ControllerState.h"
+#include "encoder/CommandLine.h"
+#include "encoder/EncodeSettings.h"
+
+// The passes are counted first, whatever follows; the x264 path is checked before any audio
+// is converted, so nothing is converted for an encode that cannot run.
+QStringList TessorController::buildCommandLine()
+{
+    const EncodeSettings settings = encodeSettings();
+    ControllerState &state = controllerState();
+    state.totalPasses = settings.passes();
+    if (settings.x264Path.isEmpty())
+        return {};
+
+    QString aacPath;
+    if (settings.needsAacPreEncode()) {
+        // A job converts once, before its first pass, and gives every pass that file.
+        aacPath = m_jobAudioFile.isEmpty() ? audioEncode(settings.audioSource) : m_jobAudioFile;
+        // The conversion could not run and has told the user why; no pass can start.
+        if (aacPath.isEmpty())
+            return {};
+    }
+    return CommandLine::build(settings, state.currentPass, aacPath);
+}

@@ -1,0 +1,63 @@
+#include "controller/TessorController.h"
+
+#include "controller/ControllerState.h"
+#include "encoder/EncodeSettings.h"
+#include "platform/DoubleSlider.h"
+#include "platform/PopUp.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace
+{
+
+// Only a fully ticked box counts; a partly checked one does not.
+bool ticked(const QCheckBox *box)
+{
+    return box->checkState() == Qt::Checked;
+}
+
+} // namespace
+
+// The one place the form is read for an encode: every control the vector depends on, plus
+// the changed-flags kept beside the sliders.
+EncodeSettings TessorController::encodeSettings() const
+{
+    const ControllerState &state = controllerState();
+    EncodeSettings s;
+    s.x264Path = x264Path();
+    s.source = sourceFileBox->text();
+    s.destination = destFileBox->text();
+    s.audioSource = audioSourceFileBox->text();
+
+    s.rateMode = static_cast<RateMode>(encodeMode->selectedTag());
+    s.rateValue = quantizer->text();
+    s.presetTitle = presetMode->titleOfSelectedItem();
+    s.tuneTitle = tuneMode->titleOfSelectedItem();
+    s.level = static_cast<Level>(levelPopUp->selectedTag());
+
+    s.deblockA = deblockALabel->text();
+    s.deblockB = deblockBLabel->text();
+    s.deblockChanged = state.deblockChanged;
+    s.vaqAuto = ticked(VAQAutoCheckBox);
+    s.vaqStrength = VAQSlider->doubleValue();
+    s.vaqText = VAQLabel->text();
+    s.vaqChanged = state.vaqChanged;
+    s.psyRDText = RDLabel->text();
+    s.psyTrellisText = TrellisLabel->text();
+    s.psyRDChanged = state.psyRDChanged;
+    s.fadeCompensation = fadeCompensationSlider->doubleValue();
+    s.fadeCompensationText = fadeCompLabel->text();
+
+    s.sarX = SARXField->text();
+    s.sarY = SARYField->text();
+    s.onlyKeyframes = ticked(onlyKeyframesCheckBox);
+    s.displayStats = ticked(displayStatsCheckBox);
+    s.customFlags = customFlags->text();
+
+    s.audioMode = static_cast<AudioMode>(audioMode->selectedTag());
+    s.audioQualityTag = audioQuality->selectedTag();
+    s.audioQualityTitle = audioQuality->titleOfSelectedItem();
+    return s;
+}

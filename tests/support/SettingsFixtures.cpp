@@ -1,0 +1,36 @@
+#include "SettingsFixtures.h"
+
+EncodeSettings settingsWithEveryField()
+{
+    EncodeSettings s;
+    s.x264Path = "/opt/x264 \"beta\"";
+    s.source = "/m/ünïcode $(source).mov";
+    s.destination = "/m/out\nline.mkv";
+    s.audioSource = "/m/a'udio.flac";
+    s.rateMode = RateMode::Bitrate;
+    s.rateValue = " 2500kbit";
+    s.presetTitle = "Very Slow";
+    s.tuneTitle = "Grain";
+    s.level = Level::Baseline30;
+    s.deblockA = "-2";
+    s.deblockB = "3";
+    s.deblockChanged = true;
+    s.vaqAuto = true;
+    s.vaqStrength = 0.15;
+    s.vaqText = "0.150000";
+    s.vaqChanged = true;
+    s.psyRDText = "Off";
+    s.psyTrellisText = "0.250000";
+    s.psyRDChanged = true;
+    s.fadeCompensation = 0.6;
+    s.fadeCompensationText = "0.600000";
+    s.sarX = "40";
+    s.sarY = "33";
+    s.onlyKeyframes = true;
+    s.displayStats = true;
+    s.customFlags = "--ref  4 ";
+    s.audioMode = AudioMode::Mp3ByBitrate;
+    s.audioQualityTag = 5;
+    s.audioQualityTitle = "256";
+    return s;
+}

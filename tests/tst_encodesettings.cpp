@@ -1,0 +1,548 @@
+// The encode settings record without a form: the x264 vector it gives for every option, in
+// order and under its conditions, and its JSON form with the documents it refuses.
+
+#include "encoder/CommandLine.h"
+#include "encoder/EncodeSettings.h"
+
+#include <SettingsFixtures.h>
+
+#include <QJsonDocument>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace
+{
+
+const QString x264 = QStringLiteral("/opt/tessor/x264");
+const QString source = QStringLiteral("/media/in clip.mov");
+const QString dest = QStringLiteral("/media/in clip-export.mkv");
+const QString audioFile = QStringLiteral("/media/score.m4a");
+const QString aacFile = QStringLiteral("/tmp/Tessor.a1B2c3.aac");
+
+using Change = std::function<void(EncodeSettings &)>;
+
+// The settings of the plainest vector: what the form shows at start, with paths filled in.
+EncodeSettings plain()
+{
+    EncodeSettings s;
+    s.x264Path = x264;
+    s.source = source;
+    s.destination = dest;
+    s.rateMode = RateMode::ConstantQuality;
+    s.rateValue = "20";
+    s.presetTitle = "Medium";
+    s.tuneTitle = "Default";
+    s.level = Level::Unrestricted;
+    s.deblockA = "0";
+    s.deblockB = "0";
+    s.vaqStrength = 1.0;
+    s.vaqText = "1.000000";
+    s.psyRDText = "1.000000";
+    s.psyTrellisText = "Off";
+    s.fadeCompensation = 0.0;
+    s.fadeCompensationText = "Off";
+    s.sarX = "1";
+    s.sarY = "1";
+    s.audioMode = AudioMode::Mp3ByQuality;
+    s.audioQualityTag = 0;
+    s.audioQualityTitle = "0 (best)";
+    return s;
+}
+
+// Everything between the encoder's path and the output pair.
+QStringList argv(const QStringList &options)
+{
+    return QStringList{x264} + options + QStringList{"-o", dest, source};
+}
+
+const QStringList plainOptions{"--crf", "20", "--preset", "medium", "--tune", "default"};
+
+QJsonObject withKey(QJsonObject json, const QString &key, const QJsonValue &value)
+{
+    json.insert(key, value);
+    return json;
+}
+
+QJsonObject withoutKey(QJsonObject json, const QString &key)
+{
+    json.remove(key);
+    return json;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(EncodeSettings)
+
+class EncodeSettingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void vector_data();
+    void vector();
+    void passes_data();
+    void passes();
+    void jsonRoundTrip_data();
+    void jsonRoundTrip();
+    void jsonRefused_data();
+    void jsonRefused();
+};
+
+void EncodeSettingsTest::vector_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("pass");
+    QTest::addColumn<QString>("aacPath");
+    QTest::addColumn<QStringList>("expected");
+
+    auto row = [](const char *name, Change change, const QStringList &expected, int pass = 1,
+                  const QString &aac = {}) {
+        QTest::newRow(name) << change << pass << aac << expected;
+    };
+    auto opts = [](const QStringList &more) { return argv(plainOptions + more); };
+
+    row(
+        "plain settings, word for word", [](EncodeSettings &) {},
+        QStringList{x264, "--crf", "20", "--preset", "medium", "--tune", "default", "--acodec",
+                    "none", "-o", dest, source});
+    row(
+        "rate value as typed", [](EncodeSettings &s) { s.rateValue = " 23.5x"; },
+        argv({"--crf", " 23.5x", "--preset", "medium", "--tune", "default", "--acodec", "none"}));
+    row(
+        "bitrate pass 1",
+        [](EncodeSettings &s) {
+            s.rateMode = RateMode::Bitrate;
+            s.rateValue = "1000";
+        },
+        argv({"--bitrate", "1000", "--pass", "1", "--preset", "medium", "--tune", "default",
+              "--acodec", "none"}));
+    row(
+        "bitrate pass 2",
+        [](EncodeSettings &s) {
+            s.rateMode = RateMode::Bitrate;
+            s.rateValue = "1000";
+        },
+        argv({"--bitrate", "1000", "--pass", "2", "--preset", "medium", "--tune", "default",
+              "--acodec", "none"}),
+        2);
+    row(
+        "a rate tag outside the enum is a bitrate",
+        [](EncodeSettings &s) { s.rateMode = static_cast<RateMode>(7); },
+        argv({"--bitrate", "20", "--pass", "1", "--preset", "medium", "--tune", "default",
+              "--acodec", "none"}));
+    row(
+        "preset Very Slow", [](EncodeSettings &s) { s.presetTitle = "Very Slow"; },
+        argv({"--crf", "20", "--preset", "veryslow", "--tune", "default", "--acodec", "none"}));
+    row(
+        "unknown preset gives no --preset", [](EncodeSettings &s) { s.presetTitle = "medium"; },
+        argv({"--crf", "20", "--tune", "default", "--acodec", "none"}));
+    row(
+        "no preset title gives no --preset", [](EncodeSettings &s) { s.presetTitle.clear(); },
+        argv({"--crf", "20", "--tune", "default", "--acodec", "none"}));
+    row(
+        "tune Fastdecode", [](EncodeSettings &s) { s.tuneTitle = "Fastdecode"; },
+        argv({"--crf", "20", "--preset", "medium", "--tune", "fastdecode", "--acodec", "none"}));
+    row(
+        "unknown tune gives no --tune", [](EncodeSettings &s) { s.tuneTitle = "Stillimage"; },
+        argv({"--crf", "20", "--preset", "medium", "--acodec", "none"}));
+    row(
+        "level 4.1", [](EncodeSettings &s) { s.level = Level::Level41; },
+        opts({"--level", "4.1", "--acodec", "none"}));
+    row(
+        "baseline 3.0", [](EncodeSettings &s) { s.level = Level::Baseline30; },
+        opts({"--profile", "baseline", "--level", "3.0", "--acodec", "none"}));
+    row(
+        "a level tag outside the enum restricts nothing",
+        [](EncodeSettings &s) { s.level = static_cast<Level>(3); }, opts({"--acodec", "none"}));
+    row(
+        "deblock 0:0 changed: no --filter", [](EncodeSettings &s) { s.deblockChanged = true; },
+        opts({"--acodec", "none"}));
+    row(
+        "deblock -2:-2 unchanged: no --filter",
+        [](EncodeSettings &s) {
+            s.deblockA = "-2";
+            s.deblockB = "-2";
+        },
+        opts({"--acodec", "none"}));
+    row(
+        "deblock 0:3 changed",
+        [](EncodeSettings &s) {
+            s.deblockB = "3";
+            s.deblockChanged = true;
+        },
+        opts({"--filter", "0:3", "--acodec", "none"}));
+    // Adaptive quantization does not depend on the deblock values (both 0 here).
+    row(
+        "auto AQ, slider 0, unchanged",
+        [](EncodeSettings &s) {
+            s.vaqAuto = true;
+            s.vaqStrength = 0.0;
+            s.vaqText = "Off";
+        },
+        opts({"--aq-mode", "2", "--aq-strength", "1", "--acodec", "none"}));
+    row(
+        "AQ slider 0, unchanged",
+        [](EncodeSettings &s) {
+            s.vaqStrength = 0.0;
+            s.vaqText = "Off";
+        },
+        opts({"--aq-mode", "0", "--acodec", "none"}));
+    row(
+        "AQ slider 0, changed",
+        [](EncodeSettings &s) {
+            s.vaqStrength = 0.0;
+            s.vaqText = "Off";
+            s.vaqChanged = true;
+        },
+        opts({"--aq-mode", "0", "--acodec", "none"}));
+    row(
+        "AQ slider at negative zero counts as zero",
+        [](EncodeSettings &s) { s.vaqStrength = -0.0; },
+        opts({"--aq-mode", "0", "--acodec", "none"}));
+    row(
+        "AQ 1.5 changed",
+        [](EncodeSettings &s) {
+            s.vaqStrength = 1.5;
+            s.vaqText = "1.500000";
+            s.vaqChanged = true;
+        },
+        opts({"--aq-strength", "1.500000", "--acodec", "none"}));
+    row(
+        "AQ 1.5 unchanged",
+        [](EncodeSettings &s) {
+            s.vaqStrength = 1.5;
+            s.vaqText = "1.500000";
+        },
+        opts({"--acodec", "none"}));
+    row(
+        "psy labels set, flag clear",
+        [](EncodeSettings &s) {
+            s.psyRDText = "0.500000";
+            s.psyTrellisText = "0.150000";
+        },
+        opts({"--acodec", "none"}));
+    row(
+        "psy Off:Off",
+        [](EncodeSettings &s) {
+            s.psyRDText = "Off";
+            s.psyRDChanged = true;
+        },
+        opts({"--psy-rd", "0:0", "--acodec", "none"}));
+    row(
+        "psy Off:0.15",
+        [](EncodeSettings &s) {
+            s.psyRDText = "Off";
+            s.psyTrellisText = "0.150000";
+            s.psyRDChanged = true;
+        },
+        opts({"--psy-rd", "0:0.150000", "--acodec", "none"}));
+    row(
+        "fade above 0, never moved",
+        [](EncodeSettings &s) {
+            s.fadeCompensation = 0.3;
+            s.fadeCompensationText = "0.300000";
+        },
+        opts({"--fade-compensation", "0.300000", "--acodec", "none"}));
+    row(
+        "fade not a number: no --fade-compensation",
+        [](EncodeSettings &s) {
+            s.fadeCompensation = std::numeric_limits<double>::quiet_NaN();
+            s.fadeCompensationText = "nan";
+        },
+        opts({"--acodec", "none"}));
+    row(
+        "SAR 0:0",
+        [](EncodeSettings &s) {
+            s.sarX = "0";
+            s.sarY = "0";
+        },
+        opts({"--acodec", "none"}));
+    row(
+        "SAR 1:2", [](EncodeSettings &s) { s.sarY = "2"; },
+        opts({"--sar", "1:2", "--acodec", "none"}));
+    row(
+        "SAR texts as typed", [](EncodeSettings &s) { s.sarX = "4 "; },
+        opts({"--sar", "4 :1", "--acodec", "none"}));
+    row(
+        "custom flags after the statistics",
+        [](EncodeSettings &s) {
+            s.onlyKeyframes = true;
+            s.displayStats = true;
+            s.customFlags = "--ref 4";
+        },
+        opts({"--keyint", "1", "--psnr", "--ssim", "--ref", "4", "--acodec", "none"}));
+    row(
+        "custom flags split at every blank", [](EncodeSettings &s) { s.customFlags = "--ref  4 "; },
+        opts({"--ref", "", "4", "", "--acodec", "none"}));
+    row(
+        "empty audio source, AAC mode: no conversion wanted",
+        [](EncodeSettings &s) { s.audioMode = AudioMode::AacByQuality; },
+        opts({"--acodec", "none"}));
+    row(
+        "AAC by quality takes the converted file",
+        [](EncodeSettings &s) {
+            s.audioSource = audioFile;
+            s.audioMode = AudioMode::AacByQuality;
+        },
+        opts({"--acodec", "copy", "--audiofile", aacFile}), 1, aacFile);
+    row(
+        "AAC by bitrate takes the converted file",
+        [](EncodeSettings &s) {
+            s.audioSource = audioFile;
+            s.audioMode = AudioMode::AacByBitrate;
+        },
+        opts({"--acodec", "copy", "--audiofile", aacFile}), 1, aacFile);
+    row("AAC without a converted file: no pass can start",
+        [](EncodeSettings &s) {
+            s.audioSource = audioFile;
+            s.audioMode = AudioMode::AacByBitrate;
+        },
+        {});
+    row(
+        "a converted file is ignored outside the AAC modes",
+        [](EncodeSettings &s) {
+            s.audioSource = audioFile;
+            s.audioMode = AudioMode::Alac;
+        },
+        opts({"--acodec", "alac"}), 1, aacFile);
+    row(
+        "MP3 by quality",
+        [](EncodeSettings &s) {
+            s.audioSource = audioFile;
+            s.audioQualityTag = 4;
+            s.audioQualityTitle = "4";
+        },
+        opts({"--acodec", "mp3", "--aquality", "4"}));
+    row(
+        "MP3 by bitrate",
+        [](EncodeSettings &s) {
+            s.audioSource = audioFile;
+            s.audioMode = AudioMode::Mp3ByBitrate;
+            s.audioQualityTag = 3;
+            s.audioQualityTitle = "192";
+        },
+        opts({"--acodec", "mp3", "--abitrate", "192"}));
+    row(
+        "ALAC does not pass a separate file",
+        [](EncodeSettings &s) {
+            s.audioSource = audioFile;
+            s.audioMode = AudioMode::Alac;
+        },
+        opts({"--acodec", "alac"}));
+    row(
+        "copy from the source",
+        [](EncodeSettings &s) {
+            s.audioSource = source;
+            s.audioMode = AudioMode::Copy;
+        },
+        opts({"--acodec", "copy"}));
+    for (const QString &wmv :
+         {QStringLiteral("/media/clip.wmv"), QStringLiteral("/media/clip.WMV")}) {
+        const bool named = wmv.endsWith(".wmv");
+        QStringList expected{x264,     "--crf",   "20",       "--preset", "medium",
+                             "--tune", "default", "--acodec", "copy"};
+        if (named)
+            expected << "--audiofile" << wmv;
+        expected << "-o" << dest << wmv;
+        row(
+            named ? "copy from a .wmv source names it" : "copy from a .WMV source does not",
+            [wmv](EncodeSettings &s) {
+                s.source = wmv;
+                s.audioSource = wmv;
+                s.audioMode = AudioMode::Copy;
+            },
+            expected);
+    }
+    row(
+        "copy from another file",
+        [](EncodeSettings &s) {
+            s.audioSource = audioFile;
+            s.audioMode = AudioMode::Copy;
+        },
+        opts({"--acodec", "copy", "--audiofile", audioFile}));
+    row(
+        "unknown audio mode gives no --acodec",
+        [](EncodeSettings &s) {
+            s.audioSource = audioFile;
+            s.audioMode = static_cast<AudioMode>(6);
+        },
+        opts({}));
+    row("no x264: nothing to run", [](EncodeSettings &s) { s.x264Path.clear(); }, {});
+    row(
+        "every option, in order",
+        [](EncodeSettings &s) {
+            s.rateMode = RateMode::Bitrate;
+            s.rateValue = "2500";
+            s.presetTitle = "Ultra Fast";
+            s.tuneTitle = "Grain";
+            s.level = Level::Baseline30;
+            s.deblockA = "-1";
+            s.deblockB = "-1";
+            s.vaqStrength = 0.5;
+            s.vaqText = "0.500000";
+            s.psyRDText = "1.000000";
+            s.psyTrellisText = "0.150000";
+            s.fadeCompensation = 0.6;
+            s.fadeCompensationText = "0.600000";
+            s.sarX = "4";
+            s.sarY = "3";
+            s.onlyKeyframes = true;
+            s.displayStats = true;
+            s.customFlags = "--ref 4";
+            s.audioSource = audioFile;
+            s.audioMode = AudioMode::Alac;
+            s.deblockChanged = s.vaqChanged = s.psyRDChanged = true;
+        },
+        argv({"--bitrate",
+              "2500",
+              "--pass",
+              "1",
+              "--preset",
+              "ultrafast",
+              "--tune",
+              "grain",
+              "--profile",
+              "baseline",
+              "--level",
+              "3.0",
+              "--filter",
+              "-1:-1",
+              "--aq-strength",
+              "0.500000",
+              "--psy-rd",
+              "1.000000:0.150000",
+              "--fade-compensation",
+              "0.600000",
+              "--sar",
+              "4:3",
+              "--keyint",
+              "1",
+              "--psnr",
+              "--ssim",
+              "--ref",
+              "4",
+              "--acodec",
+              "alac"}));
+}
+
+void EncodeSettingsTest::vector()
+{
+    QFETCH(Change, change);
+    QFETCH(int, pass);
+    QFETCH(QString, aacPath);
+    QFETCH(QStringList, expected);
+    EncodeSettings settings = plain();
+    change(settings);
+    QCOMPARE(CommandLine::build(settings, pass, aacPath), expected);
+}
+
+void EncodeSettingsTest::passes_data()
+{
+    QTest::addColumn<int>("rateTag");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("constant quality") << tagOf(RateMode::ConstantQuality) << 1;
+    QTest::newRow("bitrate") << tagOf(RateMode::Bitrate) << 2;
+    QTest::newRow("any other tag is a bitrate") << -1 << 2;
+}
+
+void EncodeSettingsTest::passes()
+{
+    QFETCH(int, rateTag);
+    QFETCH(int, passes);
+    EncodeSettings settings = plain();
+    settings.rateMode = static_cast<RateMode>(rateTag);
+    QCOMPARE(settings.passes(), passes);
+}
+
+void EncodeSettingsTest::jsonRoundTrip_data()
+{
+    QTest::addColumn<EncodeSettings>("settings");
+    QTest::newRow("plain") << plain();
+    QTest::newRow("a default record") << EncodeSettings{};
+    QTest::newRow("every field set") << settingsWithEveryField();
+    EncodeSettings outside = settingsWithEveryField();
+    outside.rateMode = static_cast<RateMode>(-3);
+    outside.level = static_cast<Level>(99);
+    outside.audioMode = static_cast<AudioMode>(6);
+    outside.audioQualityTag = -1;
+    QTest::newRow("tags outside their enums") << outside;
+    EncodeSettings extremes = settingsWithEveryField();
+    extremes.vaqStrength = -std::numeric_limits<double>::infinity();
+    extremes.fadeCompensation = std::numeric_limits<double>::infinity();
+    extremes.audioQualityTag = std::numeric_limits<int>::min();
+    QTest::newRow("infinite sliders, smallest tag") << extremes;
+}
+
+void EncodeSettingsTest::jsonRoundTrip()
+{
+    QFETCH(EncodeSettings, settings);
+    // Through the text a stored job would be, not just the object.
+    const QByteArray text = QJsonDocument(settings.toJson()).toJson();
+    const QJsonObject read = QJsonDocument::fromJson(text).object();
+    QCOMPARE(read.value("format").toInt(), EncodeSettings::formatVersion);
+    QString error;
+    const std::optional<EncodeSettings> back = EncodeSettings::fromJson(read, &error);
+    QVERIFY2(back, qPrintable(error));
+    QCOMPARE(error, QString());
+    QVERIFY(*back == settings);
+    QCOMPARE(CommandLine::build(*back, 2, aacFile), CommandLine::build(settings, 2, aacFile));
+}
+
+void EncodeSettingsTest::jsonRefused_data()
+{
+    QTest::addColumn<QJsonObject>("json");
+    QTest::addColumn<QString>("error");
+
+    const QJsonObject good = settingsWithEveryField().toJson();
+    QTest::newRow("no format") << withoutKey(good, "format")
+                               << "The encode settings have no \"format\" key.";
+    QTest::newRow("a later format")
+        << withKey(good, "format", 2)
+        << "The encode settings are in format 2; this version of Tessor reads format 1 only.";
+    QTest::newRow("format as text") << withKey(good, "format", "1")
+                                    << "The encode settings' \"format\" must be a whole number.";
+    QTest::newRow("a missing key")
+        << withoutKey(good, "customFlags") << "The encode settings have no \"customFlags\" key.";
+    QTest::newRow("an unknown key")
+        << withKey(good, "twoPass", true) << "The encode settings have an unknown key \"twoPass\".";
+    QTest::newRow("a key in another case") << withKey(withoutKey(good, "sarX"), "sarx", "1")
+                                           << "The encode settings have an unknown key \"sarx\".";
+    QTest::newRow("a number for a text")
+        << withKey(good, "rateValue", 20) << "The encode settings' \"rateValue\" must be a text.";
+    QTest::newRow("null for a text") << withKey(good, "source", QJsonValue())
+                                     << "The encode settings' \"source\" must be a text.";
+    QTest::newRow("a text for a flag")
+        << withKey(good, "vaqChanged", "true")
+        << "The encode settings' \"vaqChanged\" must be true or false.";
+    QTest::newRow("1 for a flag")
+        << withKey(good, "onlyKeyframes", 1)
+        << "The encode settings' \"onlyKeyframes\" must be true or false.";
+    QTest::newRow("a fraction for a tag")
+        << withKey(good, "audioMode", 1.5)
+        << "The encode settings' \"audioMode\" must be a whole number.";
+    QTest::newRow("a tag past the int range")
+        << withKey(good, "audioQualityTag", 4294967296.0)
+        << "The encode settings' \"audioQualityTag\" must be a whole number.";
+    QTest::newRow("a text for a tag")
+        << withKey(good, "level", "1") << "The encode settings' \"level\" must be a whole number.";
+    QTest::newRow("an unknown word for a slider")
+        << withKey(good, "vaqStrength", "Off")
+        << "The encode settings' \"vaqStrength\" must be a number.";
+    QTest::newRow("an empty document")
+        << QJsonObject() << "The encode settings have no \"format\" key.";
+}
+
+void EncodeSettingsTest::jsonRefused()
+{
+    QFETCH(QJsonObject, json);
+    QFETCH(QString, error);
+    QString said;
+    QVERIFY(!EncodeSettings::fromJson(json, &said));
+    QCOMPARE(said, error);
+}
+
+QTEST_GUILESS_MAIN(EncodeSettingsTest)
+#include "tst_encodesettings.moc"
