@@ -6,7 +6,7 @@ bytes left in the temporary directory and beside the destination once they have 
 what is left after a fresh start (of the app; for the killed helper, of the next x264 run
 writing to that folder). Run by hand against a build directory:
 
-    bench/lifetime/kill_leftovers.py BUILD_DIR
+    bench/lifetime/kill_leftovers.py BUILD_DIR [case ...]
 
 BUILD_DIR must hold bin/tessor, bin/tessor_jobdriver (built with the tests) and the bundle.
 """
@@ -67,12 +67,12 @@ def descendants(root):
     return {pid: table[pid] for pid in family}
 
 
-def ours(snapshot, dirs):
+def ours(snapshot, dirs, app):
     table = processes()
     alive = set()
     for pid, (parent, zombie, args) in table.items():
         line = " ".join(args)
-        if zombie:
+        if zombie or pid == app:
             continue
         if pid in snapshot or any(d in line for d in dirs):
             alive.add((pid, os.path.basename(args[0]) if args else "?"))
@@ -107,7 +107,10 @@ jobs = {
     "x264 killed": [video_sound, video_sound, "crf", "Placebo", "2"],
 }
 
+only = sys.argv[2:]
 for phase, (source, audio, mode, preset, tag) in jobs.items():
+    if only and phase not in only:
+        continue
     tmp = tempfile.mkdtemp(prefix="kl-tmp.")
     out = tempfile.mkdtemp(prefix="kl-out.")
     runtime = tempfile.mkdtemp(prefix="kl-run.")
@@ -123,7 +126,8 @@ for phase, (source, audio, mode, preset, tag) in jobs.items():
         for pid, (parent, _, args) in snapshot.items():
             if phase == "x264 killed":
                 # The bundled x264, once it has written its temporary file.
-                if args and args[0].endswith("libexec/tessor/x264") and \
+                # (x264 itself runs under the same argv[0]: the tool is the app's child.)
+                if parent == app.pid and args and args[0].endswith("libexec/tessor/x264") and \
                         any(n.startswith(".tessor-") for n in os.listdir(out)):
                     target = pid
             elif is_phase(phase, args):
@@ -136,11 +140,18 @@ for phase, (source, audio, mode, preset, tag) in jobs.items():
     killed = time.time()
     os.kill(target, signal.SIGKILL)
     dirs = [tmp, out]
-    time.sleep(2)
-    at2s = sorted(name for _, name in ours(snapshot, dirs))
-    while ours(snapshot, dirs) and time.time() < killed + 120:
-        time.sleep(0.05)
-    ran_on = time.time() - killed
+    at2s, last_seen = None, killed
+    while time.time() < killed + 120:
+        alive = ours(snapshot, dirs, app.pid)
+        now = time.time()
+        if alive:
+            last_seen = now
+        if at2s is None and now >= killed + 2:
+            at2s = sorted(name for _, name in alive)
+        if not alive and at2s is not None:
+            break
+        time.sleep(0.02)
+    ran_on = last_seen - killed
     if phase == "x264 killed":
         app.send_signal(signal.SIGTERM)
     try:
