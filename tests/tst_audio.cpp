@@ -82,6 +82,8 @@ private slots:
     void twoCallsTwoFiles();
     void cannotConvert_data();
     void cannotConvert();
+    void converterFails_data();
+    void converterFails();
     void afconvertFoundOnPathFirst();
     void scrollRunsWhileConvertersRun();
     void changeAudioMode_data();
@@ -339,6 +341,51 @@ void AudioTest::cannotConvert()
     QVERIFY(!QFile::exists(log("afconvert")));
 
     qputenv("TMPDIR", QFile::encodeName(tmp()));
+    QCOMPARE(inFolder(), {});
+}
+
+// A converter that runs but fails is told at once, in its own words; nothing is handed on.
+void AudioTest::converterFails_data()
+{
+    QTest::addColumn<Tool>("avconv");
+    QTest::addColumn<QString>("mentioned"); // the converter's own last error words
+    QTest::addColumn<QString>("view");
+
+    QTest::newRow("avconv cannot read the source")
+        << Tool::Real << "Invalid data found when processing input"
+        << "Audio conversion pass 1...\n";
+    // The fake avconv leaves a file that is no AIFF at all.
+    QTest::newRow("afconvert cannot read what avconv wrote")
+        << Tool::Fake << "afconvert: error:"
+        << "Audio conversion pass 1...\nPass 1 complete!\nAudio conversion pass 2...";
+}
+
+void AudioTest::converterFails()
+{
+    QFETCH(Tool, avconv);
+    QFETCH(QString, mentioned);
+    QFETCH(QString, view);
+    QFile source(m_source);
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("not a sound file at all\n");
+    source.close();
+    install(m_bundle->path(), "avconv", avconv);
+    install(m_bundle->path(), "afconvert", Tool::Real);
+    chooseItem(c->audioMode, 0);
+
+    ModalAnswerer answerer;
+    answerer.clickButton("OK");
+    QCOMPARE(c->audioEncode(m_source), QString());
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().constFirst().title, "Audio conversion failed");
+    const QString informative = answerer.seen().constFirst().informativeText;
+    const QString converter = avconv == Tool::Real ? "avconv" : "afconvert";
+    QVERIFY2(informative.startsWith("The audio converter " + converter + " could not convert " +
+                                    m_source + " (it ended with status 1):\n"),
+             qPrintable(informative));
+    QVERIFY2(informative.contains(mentioned), qPrintable(informative));
+    QCOMPARE(c->textWindow->toPlainText(), view);
+    QCOMPARE(QFile::exists(log("afconvert")), avconv != Tool::Real);
     QCOMPARE(inFolder(), {});
 }
 

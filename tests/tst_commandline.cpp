@@ -228,7 +228,7 @@ void CommandLineTest::vector_data()
             c->audioSourceFileBox->setText(audioFile);
             selectItem(c->audioQuality, 4);
         },
-        opts({"--acodec", "mp3", "--aquality", "4"}));
+        opts({"--acodec", "mp3", "--aquality", "4", "--audiofile", audioFile}));
     row(
         "MP3 by bitrate",
         [](TessorController *c) {
@@ -236,7 +236,7 @@ void CommandLineTest::vector_data()
             chooseItem(c->audioMode, 3);
             selectItemTitled(c->audioQuality, "192");
         },
-        opts({"--acodec", "mp3", "--abitrate", "192"}));
+        opts({"--acodec", "mp3", "--abitrate", "192", "--audiofile", audioFile}));
     row(
         "unknown audio mode gives no --acodec",
         [](TessorController *c) {
@@ -297,7 +297,9 @@ void CommandLineTest::vector_data()
               "--ref",
               "4",
               "--acodec",
-              "alac"}),
+              "alac",
+              "--audiofile",
+              audioFile}),
         2);
 }
 

@@ -87,6 +87,8 @@ public:
         chunk.write(bytes);
         m_steps[run] << QStringLiteral("cat \"$D/%1\"; sleep 0.4").arg(name);
     }
+    // Shell commands of its own.
+    void step(int run, const QByteArray &commands) { m_steps[run] << QString::fromUtf8(commands); }
     // The whole real output of one pass, each piece its own write.
     void writePass(int run)
     {
@@ -226,7 +228,9 @@ private slots:
     void cancel();
     void outputEndsWhileCancelQuestionIsOpen_data();
     void outputEndsWhileCancelQuestionIsOpen();
-    void encoderErrorDoesNotStopTheJob();
+    void encoderErrorEndsTheJob();
+    void passOutcomeFromStatus_data();
+    void passOutcomeFromStatus();
     void launchFailure();
     void nothingToRunGivesTheFormBack();
     void realEncoder();
@@ -628,8 +632,11 @@ void EncodeJobTest::cancel()
 void EncodeJobTest::outputEndsWhileCancelQuestionIsOpen_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::newRow("No: the job goes on to pass 2") << "No";
-    QTest::newRow("Yes: a cancel") << "Yes";
+    QTest::addColumn<bool>("bitrate");
+    QTest::newRow("No: the job goes on to pass 2") << "No" << true;
+    QTest::newRow("Yes: a cancel") << "Yes" << true;
+    // The work was done while the question was open: the file is there, so no cancel.
+    QTest::newRow("Yes after the last pass ended: done") << "Yes" << false;
 }
 
 // The encoder writes its last chunks and exits while the question is up. Nothing of that is
@@ -637,6 +644,7 @@ void EncodeJobTest::outputEndsWhileCancelQuestionIsOpen_data()
 void EncodeJobTest::outputEndsWhileCancelQuestionIsOpen()
 {
     QFETCH(QString, answer);
+    QFETCH(bool, bitrate);
     FakeEncoder fake;
     fake.write(1, kHeader);
     fake.write(1, kProgress1);
@@ -647,7 +655,8 @@ void EncodeJobTest::outputEndsWhileCancelQuestionIsOpen()
     fake.writePass(2);
     fake.install();
     prepareForm(m_source, m_media().filePath(QStringLiteral("out.mkv")));
-    useBitrateMode();
+    if (bitrate)
+        useBitrateMode();
     pressEncode();
     QTRY_VERIFY_WITH_TIMEOUT(fake.isBlocked(1), kJobTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(c->progBar->doubleValue(), 24.0, kJobTimeout);
@@ -681,7 +690,18 @@ void EncodeJobTest::outputEndsWhileCancelQuestionIsOpen()
     QCOMPARE(atAnswer.bar, 24.0);
     QCOMPARE(atAnswer.button, QStringLiteral("Cancel"));
 
-    if (answer == QLatin1String("Yes")) {
+    if (!bitrate) {
+        // The held output is delivered on the way out, and the job ends as it would have.
+        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Done!"));
+        QCOMPARE(c->progBar->doubleValue(), 100.0);
+        QCOMPARE(c->completeLabel->text(), QStringLiteral("100.0% Completed, Pass 1/1"));
+        QCOMPARE(controllerState().currentPass, 0);
+        QVERIFY(!c->findRunning);
+        QVERIFY(!controllerState().encoderTask);
+        QVERIFY(c->textWindow->toPlainText().endsWith(QString::fromUtf8(kEncoded)));
+        c->closePanelButton->click();
+        expectIdleWithForm();
+    } else if (answer == QLatin1String("Yes")) {
         // The held output is delivered on the way out, then the job ends as a cancel.
         QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
         QCOMPARE(controllerState().currentPass, 0);
@@ -700,45 +720,128 @@ void EncodeJobTest::outputEndsWhileCancelQuestionIsOpen()
     }
 }
 
-// An "[error]" chunk raises its alert and the job still runs to its end.
-void EncodeJobTest::encoderErrorDoesNotStopTheJob()
+// An "[error]" chunk raises its alert, and the pass it came from has failed: no second pass,
+// "Close", the failure in the completion line.
+void EncodeJobTest::encoderErrorEndsTheJob()
 {
     const QByteArray error = "x264 [error]: could not open output file `/x/100%.mkv'\n";
     FakeEncoder fake;
     fake.write(1, kHeader);
     fake.write(1, error);
+    fake.writePass(2);
     fake.install();
     prepareForm(m_source, m_media().filePath(QStringLiteral("out.mkv")));
+    useBitrateMode();
     ModalAnswerer answerer;
     answerer.clickButton(QStringLiteral("OK"));
+    answerer.clickButton(QStringLiteral("OK")); // a second alert would be recorded
     pressEncode();
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Close"), kJobTimeout);
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Encode failed"));
     QCOMPARE(answerer.seen().first().informativeText,
              QStringLiteral("Encode failed, error message was: ") + QString::fromUtf8(error));
     QCOMPARE(c->textWindow->toPlainText(), QString::fromUtf8(kHeader) + QString::fromUtf8(error));
+    QCOMPARE(c->completeLabel->text(), QStringLiteral("Encode failed, Pass 1/2"));
     QCOMPARE(controllerState().currentPass, 0);
     QVERIFY(!c->findRunning);
+    QVERIFY(!controllerState().encoderTask);
+    QTest::qWait(500); // a second pass would have started by now
+    QCOMPARE(fake.runs(), 1);
+    c->closePanelButton->click();
+    expectIdleWithForm();
 }
 
-// An encoder that cannot be started is reported through the "Encode failed" alert and the
-// job ends as after any pass.
+void EncodeJobTest::passOutcomeFromStatus_data()
+{
+    QTest::addColumn<QByteArray>("ending"); // shell commands after the replayed output
+    QTest::addColumn<bool>("bitrate");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("complete");
+    QTest::addColumn<QString>("alertEnd"); // how the alert's text ends; empty: no alert
+    QTest::addColumn<int>("runs");
+
+    QTest::newRow("non-zero status without an error line, pass 1 of 2")
+        << QByteArray("exit 3") << true << "Close"
+        << "Encode failed, Pass 1/2"
+        << "x264 ended with status 3." << 1;
+    QTest::newRow("killed by a signal nobody here sent")
+        << QByteArray("kill -KILL $$") << false << "Close"
+        << "Encode failed, Pass 1/1"
+        << "x264 was stopped by signal 9 (Killed) from outside Tessor." << 1;
+    QTest::newRow("clean end whose last read held info and encoded together")
+        << QByteArray("exit 0") << false << "Done!"
+        << "100.0% Completed, Pass 1/1" << QString() << 1;
+}
+
+// The pass's outcome comes from the encoder's wait status as well as from its output. The
+// fake writes a progress line, then x264's closing block and "encoded" in one write.
+void EncodeJobTest::passOutcomeFromStatus()
+{
+    QFETCH(QByteArray, ending);
+    QFETCH(bool, bitrate);
+    QFETCH(QString, button);
+    QFETCH(QString, complete);
+    QFETCH(QString, alertEnd);
+    QFETCH(int, runs);
+
+    FakeEncoder fake;
+    fake.write(1, kHeader);
+    fake.write(1, kProgress1);
+    fake.write(1, QByteArray(kClosing) + kEncoded);
+    fake.step(1, ending);
+    fake.writePass(2);
+    fake.install();
+    prepareForm(m_source, m_media().filePath(QStringLiteral("out.mkv")));
+    if (bitrate)
+        useBitrateMode();
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("OK"));
+    answerer.clickButton(QStringLiteral("OK"));
+    pressEncode();
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), button, kJobTimeout);
+    QCOMPARE(c->completeLabel->text(), complete);
+    QCOMPARE(controllerState().currentPass, 0);
+    QVERIFY(!c->findRunning);
+    QVERIFY(!controllerState().encoderTask);
+    if (alertEnd.isEmpty()) {
+        QVERIFY(answerer.seen().isEmpty());
+        QCOMPARE(c->progBar->doubleValue(), 100.0);
+    } else {
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Encode failed"));
+        // The last lines of the pass's output, then how the encoder ended.
+        const QString text = answerer.seen().first().informativeText;
+        QVERIFY2(text.startsWith(QStringLiteral("Encode failed, error message was: ")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("\n") + QString::fromUtf8(kEncoded).trimmed() +
+                               QStringLiteral("\n") + alertEnd),
+                 qPrintable(text));
+    }
+    QTest::qWait(500); // a second pass would have started by now
+    QCOMPARE(fake.runs(), runs);
+}
+
+// An encoder that cannot be started is reported through the "Encode failed" alert, and the
+// job ends there.
 void EncodeJobTest::launchFailure()
 {
     FakeEncoder fake;
     fake.install();
     prepareForm(m_source, m_media().filePath(QStringLiteral("out.mkv")));
+    useBitrateMode();
     QFile(fake.path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     ModalAnswerer answerer;
     answerer.clickButton(QStringLiteral("OK"));
+    answerer.clickButton(QStringLiteral("OK"));
     pressEncode();
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Close"), kJobTimeout);
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Encode failed"));
     QVERIFY2(answerer.seen().first().informativeText.contains(QStringLiteral("cannot start ") +
                                                               fake.path()),
              qPrintable(answerer.seen().first().informativeText));
+    QCOMPARE(c->completeLabel->text(), QStringLiteral("Encode failed, Pass 1/2"));
     QCOMPARE(controllerState().currentPass, 0);
     QVERIFY(!c->findRunning);
     QVERIFY(!controllerState().encoderTask);

@@ -274,9 +274,16 @@ void EncodeSettingsTest::vector_data()
             s.customFlags = "--ref 4";
         },
         opts({"--keyint", "1", "--psnr", "--ssim", "--ref", "4", "--acodec", "none"}));
+    // Stray blanks give no empty argument, which x264 would read as an input file named ''.
+    for (const char *flags : {"--ref  4 ", " --ref 4", "--ref\t4", " \t --ref \t 4\t"}) {
+        QTest::newRow(qPrintable(QStringLiteral("custom flags split at runs of blanks: [%1]")
+                                     .arg(QString::fromLatin1(flags))))
+            << Change([flags](EncodeSettings &s) { s.customFlags = flags; }) << 1 << QString()
+            << opts({"--ref", "4", "--acodec", "none"});
+    }
     row(
-        "custom flags split at every blank", [](EncodeSettings &s) { s.customFlags = "--ref  4 "; },
-        opts({"--ref", "", "4", "", "--acodec", "none"}));
+        "custom flags of blanks only give nothing",
+        [](EncodeSettings &s) { s.customFlags = "   "; }, opts({"--acodec", "none"}));
     row(
         "empty audio source, AAC mode: no conversion wanted",
         [](EncodeSettings &s) { s.audioMode = AudioMode::AacByQuality; },
@@ -307,7 +314,7 @@ void EncodeSettingsTest::vector_data()
             s.audioSource = audioFile;
             s.audioMode = AudioMode::Alac;
         },
-        opts({"--acodec", "alac"}), 1, aacFile);
+        opts({"--acodec", "alac", "--audiofile", audioFile}), 1, aacFile);
     row(
         "MP3 by quality",
         [](EncodeSettings &s) {
@@ -315,7 +322,7 @@ void EncodeSettingsTest::vector_data()
             s.audioQualityTag = 4;
             s.audioQualityTitle = "4";
         },
-        opts({"--acodec", "mp3", "--aquality", "4"}));
+        opts({"--acodec", "mp3", "--aquality", "4", "--audiofile", audioFile}));
     row(
         "MP3 by bitrate",
         [](EncodeSettings &s) {
@@ -324,11 +331,26 @@ void EncodeSettingsTest::vector_data()
             s.audioQualityTag = 3;
             s.audioQualityTitle = "192";
         },
-        opts({"--acodec", "mp3", "--abitrate", "192"}));
+        opts({"--acodec", "mp3", "--abitrate", "192", "--audiofile", audioFile}));
     row(
-        "ALAC does not pass a separate file",
+        "ALAC passes a separate file",
         [](EncodeSettings &s) {
             s.audioSource = audioFile;
+            s.audioMode = AudioMode::Alac;
+        },
+        opts({"--acodec", "alac", "--audiofile", audioFile}));
+    row(
+        "MP3 from the source itself",
+        [](EncodeSettings &s) {
+            s.audioSource = source;
+            s.audioQualityTag = 2;
+            s.audioQualityTitle = "2";
+        },
+        opts({"--acodec", "mp3", "--aquality", "2"}));
+    row(
+        "ALAC from the source itself",
+        [](EncodeSettings &s) {
+            s.audioSource = source;
             s.audioMode = AudioMode::Alac;
         },
         opts({"--acodec", "alac"}));
@@ -425,7 +447,9 @@ void EncodeSettingsTest::vector_data()
               "--ref",
               "4",
               "--acodec",
-              "alac"}));
+              "alac",
+              "--audiofile",
+              audioFile}));
 }
 
 void EncodeSettingsTest::vector()

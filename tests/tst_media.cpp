@@ -147,6 +147,8 @@ private slots:
     void leadingInteger();
     void pathWithoutExtension_data();
     void pathWithoutExtension();
+    void lastLines_data();
+    void lastLines();
     void pixelSize_data();
     void pixelSize();
 
@@ -276,6 +278,32 @@ void MediaTest::leadingInteger()
     QFETCH(QString, text);
     QFETCH(int, expected);
     QCOMPARE(TextReadings::intValue(text), expected);
+}
+
+// The end of a program's output as an alert shows it.
+void MediaTest::lastLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("fewer lines than asked") << "one\ntwo\n" << 3 << "one\ntwo";
+    QTest::newRow("the last ones") << "one\ntwo\nthree\nfour" << 2 << "three\nfour";
+    QTest::newRow("progress lines end in a carriage return")
+        << "[1.0%] 1/9 frames\r[2.0%] 2/9 frames\rx264 [info]: done\n"
+        << 2 << "[2.0%] 2/9 frames\nx264 [info]: done";
+    QTest::newRow("blank lines and a line of blanks say nothing") << "one\r\n\n   \n\t\ntwo\n\n"
+                                                                  << 2 << "one\ntwo";
+    QTest::newRow("a partial last line counts") << "one\ntw" << 1 << "tw";
+    QTest::newRow("nothing") << "" << 4 << "";
+    QTest::newRow("only blanks") << " \r\n \n" << 4 << "";
+}
+
+void MediaTest::lastLines()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QCOMPARE(TextReadings::lastLines(text, count), expected);
 }
 
 void MediaTest::pathWithoutExtension_data()
@@ -669,8 +697,12 @@ void MediaTest::audioSourceBrowse()
 void MediaTest::browseWithoutProbeToolChangesNothing_data()
 {
     QTest::addColumn<bool>("source"); // sourceBrowse, else audioSourceBrowse
-    QTest::newRow("source") << true;
-    QTest::newRow("audio source") << false;
+    // The bundled helper is there and starts, but Debian's mediainfo cannot run.
+    QTest::addColumn<bool>("helperStarts");
+    QTest::newRow("source") << true << false;
+    QTest::newRow("audio source") << false << false;
+    QTest::newRow("source, Debian's mediainfo cannot run") << true << true;
+    QTest::newRow("audio source, Debian's mediainfo cannot run") << false << true;
 }
 
 // A bundle without a working mediainfo is something the user can repair: it is said, and the
@@ -678,8 +710,21 @@ void MediaTest::browseWithoutProbeToolChangesNothing_data()
 void MediaTest::browseWithoutProbeToolChangesNothing()
 {
     QFETCH(bool, source);
+    QFETCH(bool, helperStarts);
     QTemporaryDir emptyBundle;
     Bundle::setDirectory(emptyBundle.path());
+    if (helperStarts) {
+        // The real helper, with a library Debian's mediainfo needs made unloadable.
+        QVERIFY(QDir(emptyBundle.path()).mkdir("lib"));
+        touch(emptyBundle.filePath("lib/libmediainfo.so.0"));
+        QFile wrapper(emptyBundle.filePath("mediainfo"));
+        QVERIFY(wrapper.open(QIODevice::WriteOnly));
+        wrapper.write("#!/bin/sh\nLD_LIBRARY_PATH='" +
+                      QFile::encodeName(emptyBundle.filePath("lib")) + "' exec '" +
+                      QFile::encodeName(QDir(realBundle()).filePath("mediainfo")) + "' \"$@\"\n");
+        wrapper.close();
+        QVERIFY(wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
     TessorController *c = m_app.controller;
     const Form before{"/earlier/source.mov", "/earlier/music.m4a", "/earlier/out.mkv", 640, 360};
     setForm(before);
@@ -698,6 +743,10 @@ void MediaTest::browseWithoutProbeToolChangesNothing()
     QVERIFY2(answerer.seen().last().informativeText.contains("\"mediainfo\""),
              qPrintable(answerer.seen().last().informativeText));
     QVERIFY(answerer.seen().last().informativeText.contains(emptyBundle.path()));
+    if (helperStarts) // in the words of the failure itself
+        QVERIFY2(
+            answerer.seen().last().informativeText.contains("error while loading shared libraries"),
+            qPrintable(answerer.seen().last().informativeText));
 }
 
 void MediaTest::destBrowse_data()

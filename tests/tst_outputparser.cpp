@@ -86,6 +86,7 @@ private slots:
     void chunkRules();
     void errorChunkRaisesItsAlert_data();
     void errorChunkRaisesItsAlert();
+    void everyErrorChunkRaisesItsOwnAlert_data();
     void everyErrorChunkRaisesItsOwnAlert();
     void absentChunkIsIgnored();
     void viewGetsChunksUnchangedAndScrollsLater();
@@ -135,9 +136,6 @@ void OutputParserTest::chunkRules_data()
     QTest::newRow("closing block and encoded in one chunk: an info chunk")
         << closing + encoded << 1 << 1 << true << unchanged << 0;
     QTest::newRow("[info] with a percent") << closing << 1 << 1 << true << unchanged << 0;
-    QTest::newRow("indexing with a percent and [error]")
-        << "ffms [info]: indexing input file [32.9%]  \r[error]" << 1 << 1 << false << unchanged
-        << 0;
     QTest::newRow("remux with a percent")
         << "x264 [remux]: muxing audio and video 40%\n"
         << 1 << 2 << false
@@ -167,8 +165,6 @@ void OutputParserTest::chunkRules_data()
         << "[97.0%] 194/200 frames, 31.00 fps, 1000.00 kb/s, eta 0:00:00  \r\n" + encoded << 1 << 1
         << false
         << Expected{97.0, "97.0% Completed, Pass 1/1", "FPS: 31.00", "Remaining: 0:00:00  "} << 0;
-    QTest::newRow("encoded and [error] in a non-final pass: nothing")
-        << "x264 [error]: oops\n" + encoded << 1 << 2 << false << unchanged << 0;
     QTest::newRow("a warning line is dropped")
         << "x264 [warning]: VBV is incompatible with constant QP, ignored.\n"
         << 1 << 1 << false << unchanged << 0;
@@ -209,45 +205,126 @@ void OutputParserTest::chunkRules()
     QCOMPARE(controllerState().totalPasses, totalPasses);
 }
 
+// Whichever rule takes a chunk, an "[error]" in it raises the alert once, the chunk is shown
+// once, and the rule's own effect on the progress controls still happens.
 void OutputParserTest::errorChunkRaisesItsAlert_data()
 {
     QTest::addColumn<QString>("chunk");
-    QTest::newRow("error line") << "x264 [error]: could not open output file `/nope/out.mkv'\n";
+    QTest::addColumn<int>("currentPass");
+    QTest::addColumn<int>("totalPasses");
+    QTest::addColumn<Expected>("expected");
+
+    const Expected unchanged;
+    const QString error = QStringLiteral("x264 [error]: writing '/m/out.mkv' failed: No space "
+                                         "left on device\n");
+    QTest::newRow("error line") << "x264 [error]: could not open output file `/nope/out.mkv'\n"
+                                << 1 << 1 << unchanged;
     // Format characters in the chunk are text, not directives.
-    QTest::newRow("error with format characters") << "x264 [error]: bad value %@ %d %1 %s\n";
+    QTest::newRow("error with format characters") << "x264 [error]: bad value %@ %d %1 %s\n"
+                                                  << 1 << 1 << unchanged;
     QTest::newRow("error naming a file with a percent in its name")
         << "lavf [error]: could not open input file `/media/100%.mov'\nx264 [error]: could not "
-           "open input file `/media/100%.mov'\n";
-    QTest::newRow("failed launch") << "x264 [error]: cannot start /x/x264: Permission denied\n";
+           "open input file `/media/100%.mov'\n"
+        << 1 << 1 << unchanged;
+    QTest::newRow("failed launch") << "x264 [error]: cannot start /x/x264: Permission denied\n"
+                                   << 1 << 1 << unchanged;
+    QTest::newRow("shares a read with an indexing line")
+        << "ffms [info]: indexing input file [32.9%]  \r" + error << 1 << 1 << unchanged;
+    QTest::newRow("shares a read with [info] lines")
+        << "x264 [info]: profile High, level 1.1\n" + error << 1 << 1 << unchanged;
+    QTest::newRow("shares a read with remux lines")
+        << "x264 remux: 37%\nx264 remux: 61%\n" + error << 1 << 1
+        << Expected{100.0, "100.0% Completed, Pass 1/1", {}, "Remaining: 0:00:00"};
+    QTest::newRow("shares a read with a progress line")
+        << QString::fromUtf8(kProgress) + error << 1 << 2
+        << Expected{4.5, "4.5% Completed, Pass 1/2", "FPS: 17.57", "Remaining: 0:00:10  "};
+    QTest::newRow("names a folder called encoded, last pass")
+        << "x264 [error]: cannot write in '/m/encoded': No such file or directory\n"
+        << 1 << 1 << Expected{100.0, "100.0% Completed, Pass 1/1", {}, "Remaining: 0:00:00"};
+    QTest::newRow("shares a read with encoded in a non-final pass")
+        << "x264 [error]: oops\n" + QString::fromUtf8(kEncoded) << 1 << 2 << unchanged;
 }
 
 void OutputParserTest::errorChunkRaisesItsAlert()
 {
     QFETCH(QString, chunk);
+    QFETCH(int, currentPass);
+    QFETCH(int, totalPasses);
+    QFETCH(Expected, expected);
+    setPasses(currentPass, totalPasses);
     const int attentionBefore = Dialogs::attentionRequestCount();
     ModalAnswerer answerer;
     answerer.clickButton(QStringLiteral("OK"));
+    answerer.clickButton(QStringLiteral("OK")); // a second alert would be recorded, then fail
     c->parseOutput(chunk);
 
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Encode failed"));
     QCOMPARE(answerer.seen().first().informativeText,
              QStringLiteral("Encode failed, error message was: ") + chunk);
-    QCOMPARE(c->textWindow->toPlainText(), kViewBefore + chunk);
+    // The view keeps a carriage return as a line break.
+    QCOMPARE(c->textWindow->toPlainText(),
+             kViewBefore + QString(chunk).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     QCOMPARE(Dialogs::attentionRequestCount() - attentionBefore, 1);
-    QCOMPARE(c->progBar->doubleValue(), kBarBefore);
-    QCOMPARE(c->etaLabel->text(), kEtaBefore);
+    QCOMPARE(c->progBar->doubleValue(), expected.bar < 0 ? kBarBefore : expected.bar);
+    QCOMPARE(c->completeLabel->text(),
+             expected.complete.isNull() ? kCompleteBefore : expected.complete);
+    QCOMPARE(c->fpsLabel->text(), expected.fps.isNull() ? kFpsBefore : expected.fps);
+    QCOMPARE(c->etaLabel->text(), expected.eta.isNull() ? kEtaBefore : expected.eta);
+}
+
+void OutputParserTest::everyErrorChunkRaisesItsOwnAlert_data()
+{
+    QTest::addColumn<QStringList>("chunks");
+    QTest::addColumn<QStringList>("alerts"); // the text after "error message was: "
+    QTest::addColumn<QString>("view");       // added to the view; "*": every chunk
+    QTest::addColumn<Expected>("expected");
+
+    const Expected unchanged;
+    QTest::newRow("two error chunks, two alerts")
+        << QStringList{"x264 [error]: first\n", "x264 [error]: second\n"}
+        << QStringList{"x264 [error]: first\n", "x264 [error]: second\n"} << "*" << unchanged;
+    // x264 writes its prefix and its message in two writes.
+    QTest::newRow("an error line split across reads: one alert with the whole line")
+        << QStringList{"x264 [error]: ", "invalid argument: me = foo\n"}
+        << QStringList{"x264 [error]: invalid argument: me = foo\n"} << "*" << unchanged;
+    QTest::newRow("the rest of the line, then a progress line in the same read")
+        << QStringList{"lavf [error]: could not", " open input\n[12.5%] 30/240 frames, 30.00 fps, "
+                                                  "900.00 kb/s, eta 0:00:07"}
+        << QStringList{"lavf [error]: could not open input\n"}
+        << "lavf [error]: could not open input\n"
+        << Expected{12.5, "12.5% Completed, Pass 1/1", "FPS: 30.00", "Remaining: 0:00:07"};
+    QTest::newRow("a line over three reads, the last holding another error")
+        << QStringList{"x264 [error]: a long", " message", " ends here\rx264 [error]: next\n"}
+        << QStringList{"x264 [error]: a long message ends here\r", "x264 [error]: next\n"} << "*"
+        << unchanged;
 }
 
 void OutputParserTest::everyErrorChunkRaisesItsOwnAlert()
 {
+    QFETCH(QStringList, chunks);
+    QFETCH(QStringList, alerts);
+    QFETCH(QString, view);
+    QFETCH(Expected, expected);
     ModalAnswerer answerer;
-    answerer.clickButton(QStringLiteral("OK"));
-    answerer.clickButton(QStringLiteral("OK"));
-    c->parseOutput(QStringLiteral("x264 [error]: first half of a long"));
-    c->parseOutput(QStringLiteral(" message, x264 [error]: second half\n"));
-    QCOMPARE(answerer.seen().size(), 2);
-    QCOMPARE(answerer.pending(), 0);
+    for (int i = 0; i < chunks.size() + 1; ++i)
+        answerer.clickButton(QStringLiteral("OK"));
+    for (const QString &chunk : chunks)
+        c->parseOutput(chunk);
+
+    QStringList seen;
+    for (const ModalAnswerer::Seen &alert : answerer.seen())
+        seen << alert.informativeText.mid(
+            QStringLiteral("Encode failed, error message was: ").size());
+    QCOMPARE(seen, alerts);
+    // The error lines are in the view, once.
+    if (view == QLatin1String("*"))
+        view = chunks.join(QString());
+    QCOMPARE(c->textWindow->toPlainText(),
+             kViewBefore + view.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    QCOMPARE(c->progBar->doubleValue(), expected.bar < 0 ? kBarBefore : expected.bar);
+    QCOMPARE(c->completeLabel->text(),
+             expected.complete.isNull() ? kCompleteBefore : expected.complete);
 }
 
 void OutputParserTest::absentChunkIsIgnored()

@@ -51,13 +51,6 @@ void typeAndCommit(QLineEdit *field, const QString &text)
     QTest::keyClick(field, Qt::Key_Return);
 }
 
-void clickUp(Stepper *stepper)
-{
-    auto *up = stepper->findChild<QToolButton *>(QStringLiteral("up"));
-    QVERIFY(up);
-    QTest::mouseClick(up, Qt::LeftButton);
-}
-
 // Moves a slider with the keyboard as a user would: to its left end, then step by step.
 void moveSliderTo(DoubleSlider *slider, double value, double step)
 {
@@ -193,31 +186,57 @@ void TestRateControls::rateModeNoSwitch()
 void TestRateControls::stepperPairs_data()
 {
     QTest::addColumn<QString>("pair");
-    QTest::addColumn<QString>("typed"); // empty: click the stepper's up arrow instead
+    QTest::addColumn<QString>("typed"); // typed into the field, if anything
+    QTest::addColumn<QString>("arrow"); // then: "up" or "down" clicked; empty: Return pressed
     QTest::addColumn<int>("expected");
 
     QTest::newRow("rate field 23.9") << "quant"
-                                     << "23.9" << 23;
+                                     << "23.9"
+                                     << "" << 23;
     QTest::newRow("rate field with blanks and sign") << "quant"
-                                                     << "  -7kbit" << -7;
+                                                     << "  -7kbit"
+                                                     << "" << -7;
     QTest::newRow("rate field without digits") << "quant"
-                                               << "abc" << 0;
+                                               << "abc"
+                                               << "" << 0;
     QTest::newRow("rate stepper up") << "quant"
-                                     << "" << 21;
+                                     << ""
+                                     << "up" << 21;
     QTest::newRow("SAR x field 40.5") << "sarx"
-                                      << "40.5" << 40;
+                                      << "40.5"
+                                      << "" << 40;
     QTest::newRow("SAR x stepper up") << "sarx"
-                                      << "" << 2;
+                                      << ""
+                                      << "up" << 2;
     QTest::newRow("SAR y field 33") << "sary"
-                                    << "33" << 33;
+                                    << "33"
+                                    << "" << 33;
     QTest::newRow("SAR y stepper up") << "sary"
-                                      << "" << 2;
+                                      << ""
+                                      << "up" << 2;
+    // The arrow steps from what was typed and not yet committed, not from the old value.
+    QTest::newRow("rate 30 typed, then up") << "quant"
+                                            << "30"
+                                            << "up" << 31;
+    QTest::newRow("rate 30 typed, then down") << "quant"
+                                              << "30"
+                                              << "down" << 29;
+    QTest::newRow("SAR x 4 typed, then up") << "sarx"
+                                            << "4"
+                                            << "up" << 5;
+    QTest::newRow("SAR y 9 typed, then down") << "sary"
+                                              << "9"
+                                              << "down" << 8;
+    QTest::newRow("SAR y 7.5 typed, then up") << "sary"
+                                              << "7.5"
+                                              << "up" << 8;
 }
 
 void TestRateControls::stepperPairs()
 {
     QFETCH(QString, pair);
     QFETCH(QString, typed);
+    QFETCH(QString, arrow);
     QFETCH(int, expected);
     ControllerState &state = controllerState();
 
@@ -231,10 +250,18 @@ void TestRateControls::stepperPairs()
                   : pair == "sarx" ? &state.sarXValue
                                    : &state.sarYValue;
 
-    if (typed.isEmpty())
-        clickUp(stepper);
-    else
-        typeAndCommit(field, typed);
+    if (!typed.isEmpty()) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+    }
+    if (arrow.isEmpty()) {
+        QTest::keyClick(field, Qt::Key_Return);
+    } else {
+        auto *button = stepper->findChild<QToolButton *>(arrow);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
 
     QCOMPARE(*stored, expected);
     QCOMPARE(field->text(), QString::number(expected));

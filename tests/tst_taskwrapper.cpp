@@ -146,6 +146,8 @@ private slots:
     void endOfOutputWaitsForOpenQuestion();
     void stopReturnsWhenTheGroupHoldsOn_data();
     void stopReturnsWhenTheGroupHoldsOn();
+    void outcome_data();
+    void outcome();
 
 private:
     QTemporaryDir m_dir;
@@ -478,6 +480,112 @@ void TestTaskWrapper::stopReturnsWhenTheGroupHoldsOn()
     wrapper.reset();
     QVERIFY(noChildLeft());
     QCOMPARE(openDescriptors(), descriptors);
+}
+
+// How the program ended, as its wait status told; the stop is one of: none (it ends by
+// itself), on request while it runs, or on request once it has already exited while delivery
+// was held (a cancel answered after the work was done).
+void TestTaskWrapper::outcome_data()
+{
+    QTest::addColumn<QString>("script"); // prints its pid, waits for the go file, then this
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("exited");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("signalledByUs");
+    QTest::addColumn<bool>("endedBeforeStop");
+    QTest::addColumn<bool>("failed");
+
+    QTest::newRow("exits 0") << "exit 0"
+                             << "none" << true << true << 0 << 0 << false << true << false;
+    QTest::newRow("exits 3") << "exit 3"
+                             << "none" << true << true << 3 << 0 << false << true << true;
+    QTest::newRow("killed by a signal we did not send")
+        << "kill -KILL $$"
+        << "none" << true << false << 0 << int(SIGKILL) << false << true << true;
+    QTest::newRow("closes its output, then exits 5")
+        << "exec >/dev/null 2>&1; exit 5"
+        << "none" << true << true << 5 << 0 << false << true << true;
+    QTest::newRow("stopped on request while it runs")
+        << "exec sleep 300"
+        << "running" << true << false << 0 << int(SIGTERM) << true << false << false;
+    QTest::newRow("stopped on request after it had exited 0")
+        << "exit 0"
+        << "exited" << true << true << 0 << 0 << false << true << false;
+    QTest::newRow("stopped on request after it had exited 2")
+        << "exit 2"
+        << "exited" << true << true << 2 << 0 << false << true << true;
+    QTest::newRow("cannot be started")
+        << QString() << "none" << false << false << 0 << 0 << false << false << true;
+}
+
+void TestTaskWrapper::outcome()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, stop);
+    QFETCH(bool, started);
+    QFETCH(bool, exited);
+    QFETCH(int, code);
+    QFETCH(int, signal);
+    QFETCH(bool, signalledByUs);
+    QFETCH(bool, endedBeforeStop);
+    QFETCH(bool, failed);
+
+    const QString go = m_dir.filePath(QStringLiteral("go"));
+    QFile::remove(go);
+    const QStringList arguments =
+        started
+            ? shell(QStringLiteral("echo $$; until [ -e \"$1\" ]; do sleep 0.01; done; ") + script,
+                    {go})
+            : QStringList{QStringLiteral("/nonexistent/tessor/x264")};
+    Recorder recorder;
+    auto wrapper = std::make_shared<TaskWrapper>(&recorder, arguments);
+    wrapper->startProcess();
+    if (started) {
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.output().contains(QLatin1Char('\n')), Patience);
+        const pid_t child = pidsFrom(recorder.output()).value(0);
+        QVERIFY(child > 0);
+        if (stop == QLatin1String("running")) {
+            QVERIFY(touch(go));
+            const auto runsSleep = [child] {
+                QFile comm(QStringLiteral("/proc/%1/comm").arg(child));
+                return comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("sleep");
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(runsSleep(), Patience);
+            wrapper->stopProcess();
+        } else if (stop == QLatin1String("exited")) {
+            // Delivery is held, as under an open question, while the child ends; the
+            // question closes and the stop comes before the loop turns again.
+            auto hold = std::make_unique<ModalState::Guard>();
+            QVERIFY(touch(go));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    siginfo_t info{};
+                    return ::waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                           info.si_pid == child;
+                }(),
+                Patience);
+            QVERIFY(!recorder.finished());
+            hold.reset();
+            wrapper->stopProcess();
+        } else {
+            QVERIFY(touch(go));
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.finished(), Patience);
+    QVERIFY(recorder.wellFormed());
+
+    const ProcessOutcome &outcome = wrapper->outcome();
+    QCOMPARE(outcome.started, started);
+    QCOMPARE(outcome.exited, exited);
+    QCOMPARE(outcome.exitCode, code);
+    QCOMPARE(outcome.signal, signal);
+    QCOMPARE(outcome.signalledByUs, signalledByUs);
+    QCOMPARE(outcome.endedBeforeStop, endedBeforeStop);
+    QCOMPARE(outcome.failed(), failed);
+    wrapper.reset();
+    QVERIFY(noChildLeft());
 }
 
 QTEST_MAIN(TestTaskWrapper)

@@ -4,6 +4,7 @@
 // get through, and the probe, avconv and afconvert keep their contracts.
 
 #include <MediaFixtures.h>
+#include <SmallDisk.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,30 +116,6 @@ QList<QByteArray> linesWith(const QByteArray &output, const QByteArray &needle)
     return found;
 }
 
-// A tmpfs of `kib` KiB mounted for the life of this object, when the system lets us.
-class SmallDisk
-{
-public:
-    SmallDisk(const QString &dir, int kib) : m_dir(dir)
-    {
-        if (geteuid() != 0)
-            return;
-        QProcess mount;
-        mount.start("mount", {"-t", "tmpfs", "-o", QString("size=%1k").arg(kib), "tmpfs", dir});
-        m_mounted = mount.waitForFinished(20000) && mount.exitCode() == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            QProcess::execute("umount", {m_dir});
-    }
-    bool mounted() const { return m_mounted; }
-
-private:
-    QString m_dir;
-    bool m_mounted = false;
-};
-
 } // namespace
 
 class ToolsTest : public QObject
@@ -156,6 +133,10 @@ private slots:
     void x264ArgumentsPassUnchanged();
     void refusals_data();
     void refusals();
+    void checkedBeforeAnyFrame_data();
+    void checkedBeforeAnyFrame();
+    void overwriteKeepsPermissionBits_data();
+    void overwriteKeepsPermissionBits();
     void fullDisk_data();
     void fullDisk();
     void stop_data();
@@ -390,7 +371,8 @@ void ToolsTest::x264ArgumentsPassUnchanged()
     QVERIFY2(run.exitCode == 0, run.output.constData());
     QCOMPARE(linesWith(run.output, "fade-compensation"),
              QList<QByteArray>{"x264 [warning]: --fade-compensation is not supported by this "
-                               "encoder; ignored"});
+                               "encoder; ignored (x264's weighted prediction, --weightp, on by "
+                               "default in most presets, handles fades)"});
     const QString settings = info(dest, "Video;%Encoded_Library_Settings%");
     QVERIFY2(settings.contains("keyint=20 "), qPrintable(settings));
     QVERIFY2(settings.contains("deadzone=6,6"), qPrintable(settings)); // grain's
@@ -463,6 +445,114 @@ void ToolsTest::refusals()
     QCOMPARE(readText(earlier), QString("an earlier encode"));
     QCOMPARE(leftovers(dir), QStringList{});
     QCOMPARE(allEntries(dir), QStringList{"out.mkv"});
+}
+
+// What would fail only at the end (the audio, the destination folder, the final rename) is
+// told before x264 starts, in the first pass as in the second and in a one-pass encode.
+void ToolsTest::checkedBeforeAnyFrame_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination"); // in a fresh directory
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("message"); // $P is the destination path
+
+    const struct {
+        const char *name;
+        QString source;
+        QString destination;
+        QStringList options;
+        QString message;
+    } cases[] = {
+        {"destination is a folder", m_source, "out.mkv", {}, "cannot write '$P': Is a directory"},
+        {"destination name of 256 bytes",
+         m_source,
+         QString(252, QLatin1Char('n')) + ".mkv",
+         {},
+         "cannot write '$P': File name too long"},
+        {"destination folder missing",
+         m_source,
+         "no such dir/out.mkv",
+         {},
+         "cannot write in '$D/no such dir': No such file or directory; choose a destination in a "
+         "folder you can write to"},
+        {"source without audio", m_silent, "out.mkv", {"--acodec", "copy"}, "has no audio track"},
+        {"audio an .mp4 cannot hold",
+         m_pcmSource,
+         "out.mp4",
+         {"--acodec", "copy"},
+         "cannot be copied into an .mp4 file"},
+    };
+    const struct {
+        const char *name;
+        QStringList options;
+    } passes[] = {{"one pass", {"--crf", "30"}},
+                  {"pass 1", {"--bitrate", "300", "--pass", "1"}},
+                  {"pass 2", {"--bitrate", "300", "--pass", "2"}}};
+    for (const auto &c : cases) {
+        for (const auto &pass : passes)
+            QTest::addRow("%s, %s", c.name, pass.name)
+                << c.source << c.destination << pass.options + c.options << c.message;
+    }
+}
+
+void ToolsTest::checkedBeforeAnyFrame()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(QStringList, options);
+    QFETCH(QString, message);
+
+    const QString dir = freshDir();
+    const QString dest = dir + "/" + destination;
+    if (message.contains("Is a directory"))
+        QVERIFY(QDir().mkdir(dest));
+    const Run run = runTool("x264", QStringList{"--preset", "ultrafast"} + options +
+                                        QStringList{"-o", dest, source});
+    QVERIFY(run.exitCode != 0);
+    const QString expected = QString(message).replace("$P", dest).replace("$D", dir);
+    QVERIFY2(run.output.contains(expected.toUtf8()), run.output.constData());
+    QCOMPARE(linesWith(run.output, "[error]").size(), 1);
+    // x264 never started: none of its lines, not even the first "[info]" ones.
+    QCOMPARE(linesWith(run.output, "[info]"), QList<QByteArray>{});
+    QCOMPARE(leftovers(dir), QStringList{});
+}
+
+void ToolsTest::overwriteKeepsPermissionBits_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("before"); // -1: no file there
+    QTest::addColumn<int>("after");
+
+    const QStringList mux{"--acodec", "copy"};
+    QTest::newRow("mkv written by x264 over 0640") << "out.mkv" << QStringList{} << 0640 << 0640;
+    QTest::newRow("mp4 remuxed over 0604") << "out.mp4" << QStringList{} << 0604 << 0604;
+    QTest::newRow("mkv with audio over 0755") << "out.mkv" << mux << 0755 << 0755;
+    QTest::newRow("new file: what the umask gives") << "out.mkv" << QStringList{} << -1 << 0644;
+}
+
+void ToolsTest::overwriteKeepsPermissionBits()
+{
+    QFETCH(QString, destination);
+    QFETCH(QStringList, options);
+    QFETCH(int, before);
+    QFETCH(int, after);
+
+    const mode_t mask = ::umask(022);
+    const QString dest = freshDir() + "/" + destination;
+    if (before >= 0) {
+        QVERIFY(writeText(dest, "an earlier encode"));
+        QCOMPARE(::chmod(QFile::encodeName(dest).constData(), static_cast<mode_t>(before)), 0);
+    }
+    const Run run = runTool("x264", QStringList{"--crf", "30", "--preset", "ultrafast"} + options +
+                                        QStringList{"-o", dest, m_source});
+    ::umask(mask);
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+    struct stat st {
+    };
+    QCOMPARE(::stat(QFile::encodeName(dest).constData(), &st), 0);
+    QCOMPARE(static_cast<int>(st.st_mode & 07777), after);
+    QVERIFY(readText(dest) != QString("an earlier encode"));
 }
 
 void ToolsTest::fullDisk_data()

@@ -18,9 +18,11 @@
 //
 // The destination only ever appears whole: x264 writes a private file beside it, ffmpeg muxes
 // that with the audio into a second private file when audio or .mp4 is asked for, and the
-// result is renamed over the destination. "--pass 1" writes only the stats file, which lives
-// in a private directory of the temp directory (unless the user gave --stats) under a name
-// made from the destination, and goes after pass 2.
+// result is renamed over the destination, keeping the permission bits of a file it replaces.
+// Before x264 starts, in every pass, the audio, the destination folder and the destination
+// name are checked, so that nothing fails only after a long encode. "--pass 1" writes only
+// the stats file, which lives in a private directory of the temp directory (unless the user
+// gave --stats) under a name made from the destination, and goes after pass 2.
 
 #include "ToolSupport.h"
 
@@ -130,7 +132,9 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
         }
         if (taken) {
             if (options[at].rfind("--fade-compensation", 0) == 0)
-                warning("--fade-compensation is not supported by this encoder; ignored");
+                warning("--fade-compensation is not supported by this encoder; ignored (x264's "
+                        "weighted prediction, --weightp, on by default in most presets, "
+                        "handles fades)");
             continue;
         }
         // x264's own options: passed on as they stand, but some are worth knowing.
@@ -491,6 +495,35 @@ bool remux(const std::string &video, const std::optional<std::string> &audioSour
     return true;
 }
 
+// What would make the private files beside the destination impossible, or the final rename
+// fail, told before the encode rather than after it, in the words those steps use.
+bool destinationUsable(const std::string &destination, const std::string &directory)
+{
+    int problem = 0;
+    struct stat st {
+    };
+    const long nameMax = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+    if (::lstat(destination.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        problem = EISDIR;
+    else if (destination.size() >= PATH_MAX ||
+             (nameMax > 0 && tool::fileNameOf(destination).size() > static_cast<size_t>(nameMax)))
+        problem = ENAMETOOLONG;
+    if (problem != 0) {
+        error("cannot write '" + destination + "': " + tool::errnoText(problem));
+        return false;
+    }
+    std::string createError;
+    const std::optional<std::string> probe = tool::createTemporaryIn(directory, "", createError);
+    if (!probe) {
+        error("cannot write in '" + directory + "': " + createError +
+              "; choose a destination in a folder you can write to");
+        return false;
+    }
+    ::unlink(probe->c_str());
+    tool::forgetTemporary(*probe);
+    return true;
+}
+
 // Stopped: the job is over, so its private statistics go with the temporary files.
 [[noreturn]] void stop(int sig, const std::optional<std::string> &stats)
 {
@@ -542,23 +575,8 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         return tool::waitChild(pid, {});
     };
 
-    if (firstPass) {
-        // Pass 2 needs the statistics alone: no audio, no container, nothing at the
-        // destination.
-        if (const int sig = tool::stopSignal())
-            stop(sig, stats);
-        const tool::ChildStatus status = runX264("/dev/null");
-        if (const int sig = tool::stopSignal())
-            stop(sig, stats);
-        if (stats)
-            removeStats(*stats, true);
-        if (!status.exited)
-            reportEncoderFailure(status, {}, destination);
-        return status.exited ? status.code : 1;
-    }
-
-    // From here on the private statistics go whatever happens once pass 2 is over; a third
-    // pass (x264's read-and-rewrite) keeps them for the next.
+    // The private statistics go whatever happens once pass 2 is over; a third pass (x264's
+    // read-and-rewrite) keeps them for the next, and a first pass leaves only whole ones.
     auto finish = [&](int code) {
         tool::removeTemporaries();
         if (stats)
@@ -566,6 +584,8 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         return code;
     };
 
+    // Everything that would otherwise fail only after a long encode is checked before the
+    // first frame, in both passes: the audio, the destination folder and the name.
     const std::string name = tool::fileNameOf(destination);
     if (name.empty() || name == "." || name == "..") {
         error("the destination '" + destination + "' is not a file name");
@@ -600,6 +620,23 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         return finish(1);
     if (const int sig = tool::stopSignal())
         stop(sig, stats);
+
+    if (!destinationUsable(destination, directory))
+        return finish(1);
+    if (firstPass) {
+        // Pass 2 needs the statistics alone: no audio, no container, nothing at the
+        // destination.
+        if (const int sig = tool::stopSignal())
+            stop(sig, stats);
+        const tool::ChildStatus status = runX264("/dev/null");
+        if (const int sig = tool::stopSignal())
+            stop(sig, stats);
+        if (stats)
+            removeStats(*stats, true);
+        if (!status.exited)
+            reportEncoderFailure(status, {}, destination);
+        return status.exited ? status.code : 1;
+    }
 
     std::string createError;
     const std::string videoSuffix =
@@ -639,6 +676,11 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
 
     if (const int sig = tool::stopSignal())
         stop(sig, stats);
+    // A file that is replaced keeps its permission bits; a new one gets what the umask gives.
+    struct stat replaced {
+    };
+    if (::stat(destination.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode))
+        ::chmod(finished.c_str(), replaced.st_mode & 0777);
     if (::rename(finished.c_str(), destination.c_str()) < 0) {
         error("cannot write '" + destination + "': " + tool::errnoText(errno));
         return finish(1);

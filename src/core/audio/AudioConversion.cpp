@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 AudioConversion::AudioConversion(QList<Step> steps, QObject *parent)
@@ -33,7 +34,7 @@ void AudioConversion::startStep()
         return;
     if (m_next >= m_steps.size()) {
         m_running = false;
-        emit finished({}, {});
+        emit finished({});
         return;
     }
     const Step &step = m_steps.at(m_next);
@@ -43,9 +44,13 @@ void AudioConversion::startStep()
     m_process = new QProcess(this);
     m_process->setProgram(step.program);
     m_process->setArguments(step.arguments);
-    // The converters' own messages go where the app's go, as they always have.
+    // The converters' output goes where the app's goes; their standard error is kept as well,
+    // for the alert of a conversion that fails, and then passed on.
     m_process->setInputChannelMode(QProcess::ForwardedInputChannel);
-    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    m_lastRun = {};
+    connect(m_process, &QProcess::readyReadStandardError, this,
+            [this] { m_lastRun.errors += m_process->readAllStandardError(); });
     HelperLifetime::tieToApp(*m_process);
     // Queued, so that an outcome reaches us from the event loop even when QProcess reports
     // it from inside start().
@@ -83,8 +88,22 @@ void AudioConversion::stepEnded()
 {
     if (!m_running || !m_process)
         return;
+    m_lastRun.started = true;
+    m_lastRun.errors += m_process->readAllStandardError();
+    m_lastRun.crashed = m_process->exitStatus() != QProcess::NormalExit;
+    m_lastRun.exitCode = m_process->exitCode();
     m_process->deleteLater();
     m_process = nullptr;
+    if (!m_lastRun.errors.isEmpty()) {
+        std::fwrite(m_lastRun.errors.constData(), 1, static_cast<size_t>(m_lastRun.errors.size()),
+                    stderr);
+        std::fflush(stderr);
+    }
+    if (!m_lastRun.succeeded()) {
+        m_running = false;
+        emit finished(m_steps.at(m_next).name);
+        return;
+    }
     emit progress(m_steps.at(m_next).done);
     ++m_next;
     startStep();
@@ -94,11 +113,12 @@ void AudioConversion::stepFailedToStart()
 {
     if (!m_running || !m_process)
         return;
-    const QString error = m_process->errorString();
+    m_lastRun = {};
+    m_lastRun.error = m_process->errorString();
     m_process->deleteLater();
     m_process = nullptr;
     m_running = false;
-    emit finished(m_steps.at(m_next).name, error);
+    emit finished(m_steps.at(m_next).name);
 }
 
 void AudioConversion::stop()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "process/SyncProcess.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -36,11 +38,15 @@ public:
     // Runs the event loop, user input excluded, until the steps have finished.
     void waitForFinished();
 
+    // How the last step that ran went: not started (with the reason), or its exit status and
+    // what it wrote on standard error (which also goes on to the app's own).
+    const SyncProcess::Result &lastRun() const { return m_lastRun; }
+
 signals:
     void progress(const QString &line);
-    // Every step ran (failedStep empty), or the step named `failedStep` could not start for
-    // the reason `error`, and none after it ran.
-    void finished(const QString &failedStep, const QString &error);
+    // Every step ran and succeeded (failedStep empty), or the step named `failedStep` could
+    // not start or failed (lastRun() says which), and none after it ran.
+    void finished(const QString &failedStep);
 
 private:
     void startStep();
@@ -52,4 +58,5 @@ private:
     qsizetype m_next = 0;
     QProcess *m_process = nullptr;
     bool m_running = false;
+    SyncProcess::Result m_lastRun;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/TextReadings.h"
 
+#include <QRegularExpression>
+
 namespace
 {
 
@@ -82,10 +84,13 @@ QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString 
         args << "--psnr"
              << "--ssim";
 
-    // Split at every single blank: two blanks in a row deliberately give an empty argument.
-    if (!s.customFlags.isEmpty())
-        args << s.customFlags.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    // Split at runs of blanks: a stray or doubled blank must not become an empty argument,
+    // which x264 would take for an input file named ''.
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    args << s.customFlags.split(blanks, Qt::SkipEmptyParts);
 
+    // x264 takes the audio of its own input unless told otherwise.
+    const bool separateAudio = s.audioSource != s.source;
     if (s.audioSource.isEmpty()) {
         args << "--acodec"
              << "none";
@@ -101,22 +106,27 @@ QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString 
             args << "--acodec"
                  << "mp3"
                  << "--aquality" << QString::number(s.audioQualityTag);
+            if (separateAudio)
+                args << "--audiofile" << s.audioSource;
             break;
         case AudioMode::Mp3ByBitrate:
             args << "--acodec"
                  << "mp3"
                  << "--abitrate" << s.audioQualityTitle;
+            if (separateAudio)
+                args << "--audiofile" << s.audioSource;
             break;
         case AudioMode::Alac:
             args << "--acodec"
                  << "alac";
+            if (separateAudio)
+                args << "--audiofile" << s.audioSource;
             break;
         case AudioMode::Copy:
             args << "--acodec"
                  << "copy";
-            // x264 takes the audio of its own input unless told otherwise; a .wmv source
-            // is passed explicitly as well.
-            if (s.audioSource != s.source || s.source.endsWith(QLatin1String(".wmv")))
+            // A .wmv source is passed explicitly as well.
+            if (separateAudio || s.source.endsWith(QLatin1String(".wmv")))
                 args << "--audiofile" << s.audioSource;
             break;
         default:

@@ -1,6 +1,8 @@
 #include "platform/TextReadings.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
+#include <QStringList>
 #include <charconv>
 #include <climits>
 
@@ -73,6 +75,16 @@ QString pathWithoutExtension(const QString &path)
 QString formatFixed(double value)
 {
     return QString::asprintf("%f", value);
+}
+
+QString lastLines(const QString &text, qsizetype count)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n]"));
+    QStringList lines = text.split(lineEnd, Qt::SkipEmptyParts);
+    lines.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
+    if (lines.size() > count)
+        lines = lines.mid(lines.size() - count);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace TextReadings

@@ -25,4 +25,8 @@ QString pathWithoutExtension(const QString &path);
 // "%f": fixed notation with six decimals, 0.6 -> "0.600000".
 QString formatFixed(double value);
 
+// The last `count` lines of a program's output that hold more than blanks, joined by line
+// feeds. A carriage return ends a line as a line feed does (progress lines end in one).
+QString lastLines(const QString &text, qsizetype count);
+
 } // namespace TextReadings

@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QProcess>
 
+#include <cstdio>
+
 namespace SyncProcess
 {
 
@@ -17,11 +19,15 @@ Result run(const QString &program, const QStringList &arguments, Output mode)
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
     HelperLifetime::tieToApp(process);
     process.setProcessChannelMode(mode == Output::Capture ? QProcess::MergedChannels
-                                                          : QProcess::ForwardedChannels);
+                                  : mode == Output::InheritCaptureErrors
+                                      ? QProcess::ForwardedOutputChannel
+                                      : QProcess::ForwardedChannels);
     QEventLoop loop;
     bool failedToStart = false;
     QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop,
                      [&] { result.output += process.readAllStandardOutput(); });
+    QObject::connect(&process, &QProcess::readyReadStandardError, &loop,
+                     [&] { result.errors += process.readAllStandardError(); });
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {
@@ -38,6 +44,14 @@ Result run(const QString &program, const QStringList &arguments, Output mode)
     }
     result.started = true;
     result.output += process.readAllStandardOutput();
+    result.errors += process.readAllStandardError();
+    result.exitCode = process.exitCode();
+    result.crashed = process.exitStatus() == QProcess::CrashExit;
+    if (mode == Output::InheritCaptureErrors && !result.errors.isEmpty()) {
+        std::fwrite(result.errors.constData(), 1, static_cast<size_t>(result.errors.size()),
+                    stderr);
+        std::fflush(stderr);
+    }
     return result;
 }
 

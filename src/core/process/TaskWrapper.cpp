@@ -41,6 +41,9 @@ constexpr qsizetype ReadSize = 64 * 1024;
 // group) before we stop waiting for end of file.
 constexpr auto TerminateGrace = 3s;
 constexpr auto KillGrace = 1s;
+// How long a program that has closed its output may take to exit before it is terminated.
+// Its descriptors close as it exits, so this is normally a matter of microseconds.
+constexpr auto ExitGrace = 1s;
 
 // Each chunk is decoded on its own: no bytes carry over, and a chunk that is not valid
 // UTF-8 as a whole, including one that ends inside a character, gives a null text.
@@ -200,6 +203,7 @@ void TaskWrapper::launch()
             } else {
                 d->pid = pid;
                 d->readFd = fds[0];
+                m_outcome.started = true;
                 // A spurious wake-up must never block the main thread in read().
                 fcntl(d->readFd, F_SETFL, fcntl(d->readFd, F_GETFL) | O_NONBLOCK);
             }
@@ -237,7 +241,7 @@ void TaskWrapper::readOnce()
     if (count < 0 && (errno == EINTR || errno == EAGAIN))
         return;
     if (count <= 0) {
-        stopProcess();
+        finish(true);
         return;
     }
     auto self = weak_from_this().lock();
@@ -283,6 +287,11 @@ void TaskWrapper::deliver(const char *bytes, qsizetype size)
 
 void TaskWrapper::stopProcess()
 {
+    finish(false);
+}
+
+void TaskWrapper::finish(bool atEndOfOutput)
+{
     // processFinished may drop the controller's reference; stay alive until we return.
     auto self = weak_from_this().lock();
     if (d->state == Impl::State::Stopping)
@@ -291,6 +300,13 @@ void TaskWrapper::stopProcess()
     if (d->notifier)
         d->notifier->setEnabled(false);
     if (d->pid > 0) {
+        // Whether the program ended by itself or by our terminate is part of its outcome:
+        // at end of output it gets a moment to exit first, and a stop on request looks
+        // before it signals. The group is signalled either way, for what is left of it.
+        if (!m_outcome.endedBeforeStop)
+            m_outcome.endedBeforeStop = hasEnded(atEndOfOutput);
+        if (!m_outcome.endedBeforeStop)
+            m_outcome.signalledByUs = true;
         ::kill(-d->pid, SIGTERM);
         d->terminatedAt = Clock::now();
     }
@@ -299,6 +315,28 @@ void TaskWrapper::stopProcess()
     d->state = Impl::State::Stopped;
     if (TaskWrapperController *controller = std::exchange(m_controller, nullptr))
         controller->processFinished();
+}
+
+// Whether the child has exited, without reaping it: while it is a zombie its pid, and so its
+// group id, cannot be reused, and the group can still be signalled safely.
+bool TaskWrapper::hasEnded(bool wait)
+{
+    const auto deadline = Clock::now() + ExitGrace;
+    auto pause = 50us;
+    for (;;) {
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(d->pid), &info, WEXITED | WNOHANG | WNOWAIT) < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (info.si_pid == d->pid)
+            return true;
+        if (!wait || Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min<std::chrono::microseconds>(pause * 2, 10ms);
+    }
 }
 
 void TaskWrapper::drain()
@@ -343,23 +381,39 @@ void TaskWrapper::reap()
     if (d->pid <= 0)
         return;
     int status = 0;
+    bool reaped = false;
+    bool lost = false; // reaped by someone else: no status to read
     // End of output normally means the program has exited, or is about to.
     auto pause = 50us;
-    while (!d->killed && Clock::now() < d->terminatedAt + TerminateGrace) {
+    while (!d->killed && !reaped && !lost && Clock::now() < d->terminatedAt + TerminateGrace) {
         const pid_t done = ::waitpid(d->pid, &status, WNOHANG);
-        if (done == d->pid || (done < 0 && errno != EINTR)) {
-            d->pid = -1;
-            return;
+        reaped = done == d->pid;
+        lost = done < 0 && errno != EINTR;
+        if (!reaped && !lost) {
+            std::this_thread::sleep_for(pause);
+            pause = std::min<std::chrono::microseconds>(pause * 2, 10ms);
         }
-        std::this_thread::sleep_for(pause);
-        pause = std::min<std::chrono::microseconds>(pause * 2, 10ms);
     }
-    // It closed its output but ignores the request: kill its group and wait for it.
-    if (!d->killed) {
-        ::kill(-d->pid, SIGKILL);
-        d->killed = true;
-    }
-    while (::waitpid(d->pid, &status, 0) < 0 && errno == EINTR) {
+    if (!reaped && !lost) {
+        // It closed its output but ignores the request: kill its group and wait for it.
+        if (!d->killed) {
+            ::kill(-d->pid, SIGKILL);
+            d->killed = true;
+        }
+        pid_t done;
+        while ((done = ::waitpid(d->pid, &status, 0)) < 0 && errno == EINTR) {
+        }
+        reaped = done == d->pid;
     }
     d->pid = -1;
+    // Without a status (someone else reaped the child) the outcome says neither exit nor
+    // signal, which counts as no failure.
+    if (!reaped)
+        return;
+    if (WIFEXITED(status)) {
+        m_outcome.exited = true;
+        m_outcome.exitCode = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        m_outcome.signal = WTERMSIG(status);
+    }
 }

@@ -7,6 +7,30 @@
 
 class TaskWrapperController;
 
+// How the program of a wrapper ended, from its wait status. Complete once processFinished
+// has been called.
+struct ProcessOutcome {
+    bool started = false; // false when it could not be launched (or never was)
+    bool exited = false;  // ended by itself through exit(); exitCode holds the status
+    int exitCode = 0;
+    int signal = 0; // the signal that ended it, when it did not exit
+    // The wrapper had signalled the program's group before the program ended: a stop on
+    // request, or one that outlived its own end of output.
+    bool signalledByUs = false;
+    // With neither exited nor a signal the status is unknown (reaped elsewhere): no failure.
+    // The program had already ended when its stop began (a stop on request that came too
+    // late to matter, or the normal end of output).
+    bool endedBeforeStop = false;
+
+    // Ended by itself with status 0.
+    bool succeeded() const { return started && exited && exitCode == 0; }
+    // Could not start, exited with a non-zero status, or died by a signal nobody here sent.
+    bool failed() const
+    {
+        return !started || (exited && exitCode != 0) || (signal != 0 && !signalledByUs);
+    }
+};
+
 // Runs one program with its standard output and error merged into one pipe and hands the
 // output to its controller chunk by chunk, on the main thread. See TaskWrapperController.
 //
@@ -42,6 +66,8 @@ public:
     {
         m_environment.insert(name, value);
     }
+    // How the program ended; read it in or after processFinished.
+    const ProcessOutcome &outcome() const { return m_outcome; }
 
 private:
     struct Impl;
@@ -51,6 +77,8 @@ private:
     void deliverLaunchFailure();
     void resumeDelivery();
     void deliver(const char *bytes, qsizetype size);
+    void finish(bool atEndOfOutput);
+    bool hasEnded(bool wait);
     void drain();
     void reap();
 
@@ -58,4 +86,5 @@ private:
     TaskWrapperController *m_controller;
     QStringList m_arguments;
     QMap<QString, QString> m_environment;
+    ProcessOutcome m_outcome;
 };

@@ -225,8 +225,11 @@ void buildTuning(TessorController *c, QGroupBox *box)
     c->TrellisLabel = valueLabel("TrellisLabel", "Off");
     sliderRow("Psy-trellis:", c->TrellisSlider, c->TrellisLabel);
 
-    c->fadeCompensationSlider = named(new DoubleSlider(0, 1, 0.05), "fadeCompensationSlider",
-                                      "--fade-compensation: weighted prediction for fades");
+    c->fadeCompensationSlider =
+        named(new DoubleSlider(0, 1, 0.05), "fadeCompensationSlider",
+              "Fade compensation has no effect with this encoder: x264's weighted "
+              "prediction (--weightp, on by default in most presets) "
+              "handles fades.");
     c->fadeCompensationSlider->setDoubleValue(0);
     c->fadeCompLabel = valueLabel("fadeCompLabel", "Off");
     sliderRow("Fade compensation:", c->fadeCompensationSlider, c->fadeCompLabel);
@@ -377,6 +380,11 @@ void connectActions(TessorController *c, QPushButton *encodeButton)
                          [c, stepper, action] { (c->*action)(stepper); });
         QObject::connect(field, &QLineEdit::editingFinished, c,
                          [c, field, action] { (c->*action)(field); });
+        // The arrows take no focus, so a click ends no editing: take the typed text first.
+        QObject::connect(stepper, &Stepper::aboutToStep, c, [c, field, action] {
+            if (field->isModified())
+                (c->*action)(field);
+        });
     };
     pair(c->quantizer, c->quantStepper, &TessorController::quantStepperSet);
     pair(c->SARXField, c->SARXStepper, &TessorController::sarxStepperSet);

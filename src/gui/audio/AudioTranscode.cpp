@@ -6,6 +6,7 @@
 #include "platform/Bundle.h"
 #include "platform/Dialogs.h"
 #include "platform/PopUp.h"
+#include "platform/TextReadings.h"
 #include "platform/TextView.h"
 
 #include <QDir>
@@ -41,6 +42,20 @@ QStringList afconvertArguments(int mode, const PopUp *quality, const QString &aa
     }
     arguments << "-o" << aacPath << aiffPath;
     return arguments;
+}
+
+// Why a converter that ran did not finish its work, in its own words when it gave some.
+QString failureText(const QString &program, const QString &audioSource,
+                    const SyncProcess::Result &run)
+{
+    // Its last lines on standard error are where it says what went wrong.
+    const QString said = TextReadings::lastLines(QString::fromLocal8Bit(run.errors), 4);
+    const QString how = run.crashed ? QStringLiteral("it crashed")
+                                    : QStringLiteral("it ended with status %1").arg(run.exitCode);
+    return QStringLiteral("The audio converter %1 could not convert %2 (%3)%4\n\nChoose "
+                          "another audio source, or %5.")
+        .arg(program, audioSource, how, said.isEmpty() ? QStringLiteral(".") : ":\n" + said,
+             avoidAac);
 }
 
 } // namespace
@@ -102,16 +117,23 @@ TessorController::prepareAudioConversion(const QString &audioSourcePath,
 }
 
 QString TessorController::concludeAudioConversion(const AudioTemporaryFiles::Pair &files,
-                                                  const QString &failedStep, const QString &error)
+                                                  const QString &audioSourcePath,
+                                                  const QString &failedStep,
+                                                  const SyncProcess::Result &run)
 {
     // The AIFF holds the whole soundtrack uncompressed; nothing needs it any more.
     AudioTemporaryFiles::remove(files.aiffPath);
     if (!failedStep.isEmpty()) {
         AudioTemporaryFiles::remove(files.aacPath);
-        Dialogs::alert(failureTitle,
-                       QStringLiteral("The audio converter %1 could not be started: %2. "
-                                      "Reinstall it, or %3.")
-                           .arg(failedStep, error, avoidAac));
+        if (!run.started)
+            Dialogs::alert(failureTitle,
+                           QStringLiteral("The audio converter %1 could not be started: %2. "
+                                          "Reinstall it, or %3.")
+                               .arg(failedStep, run.error, avoidAac));
+        else
+            // A failed conversion is told now, in the converter's words, rather than as an
+            // encode that cannot read a temporary file the user never chose.
+            Dialogs::alert(failureTitle, failureText(failedStep, audioSourcePath, run));
         return {};
     }
     // The encoder reads the AAC during the job; it goes once the job has ended.
@@ -127,12 +149,8 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
     if (!conversion)
         return {};
     QString failedStep;
-    QString error;
     connect(conversion.get(), &AudioConversion::finished, this,
-            [&](const QString &step, const QString &reason) {
-                failedStep = step;
-                error = reason;
-            });
+            [&](const QString &step) { failedStep = step; });
     conversion->start();
     conversion->waitForFinished();
     if (conversion->isRunning()) {
@@ -142,7 +160,7 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
         AudioTemporaryFiles::remove(files.aacPath);
         return {};
     }
-    return concludeAudioConversion(files, failedStep, error);
+    return concludeAudioConversion(files, audioSourcePath, failedStep, conversion->lastRun());
 }
 
 bool TessorController::needsAudioStep() const
@@ -160,19 +178,20 @@ bool TessorController::startAudioStep()
         return false;
     m_audioStep = std::move(conversion);
     m_audioStepFiles = files;
-    connect(m_audioStep.get(), &AudioConversion::finished, this,
-            [this](const QString &failedStep, const QString &error) {
-                // Destroyed from the event loop, not from inside its own signal.
-                m_audioStep.release()->deleteLater();
-                const QString aac =
-                    concludeAudioConversion(std::exchange(m_audioStepFiles, {}), failedStep, error);
-                if (aac.isEmpty()) {
-                    endJobWithoutPass();
-                    return;
-                }
-                m_jobAudioFile = aac;
-                startPass();
-            });
+    connect(m_audioStep.get(), &AudioConversion::finished, this, [this](const QString &failedStep) {
+        // Destroyed from the event loop, not from inside its own signal.
+        AudioConversion *finished = m_audioStep.release();
+        finished->deleteLater();
+        const QString aac =
+            concludeAudioConversion(std::exchange(m_audioStepFiles, {}), audioSourceFileBox->text(),
+                                    failedStep, finished->lastRun());
+        if (aac.isEmpty()) {
+            endJobWithoutPass();
+            return;
+        }
+        m_jobAudioFile = aac;
+        startPass();
+    });
     // The job is under way from here: the panel's button cancels it.
     findRunning = true;
     closePanelButton->setText(QStringLiteral("Cancel"));

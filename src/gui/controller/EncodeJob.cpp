@@ -2,14 +2,18 @@
 
 #include "controller/ControllerState.h"
 #include "platform/Dialogs.h"
+#include "platform/DoubleProgressBar.h"
+#include "platform/TextReadings.h"
 #include "process/TaskWrapper.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace
@@ -32,6 +36,23 @@ bool isSameFile(const QString &a, const QString &b)
         ::stat(QFile::encodeName(b).constData(), &sb) != 0)
         return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Enough of a pass's output for its last lines, however long the pass ran.
+constexpr qsizetype kTailSize = 8192;
+constexpr qsizetype kTailLines = 12;
+
+// How the encoder ended, when no line of its own said so.
+QString endingOf(const ProcessOutcome &outcome, const QString &program)
+{
+    if (!outcome.started)
+        return QStringLiteral("%1 could not be started.").arg(program);
+    if (outcome.exited)
+        return QStringLiteral("%1 ended with status %2.").arg(program).arg(outcome.exitCode);
+    return QStringLiteral("%1 was stopped by signal %2 (%3) from outside Tessor.")
+        .arg(program)
+        .arg(outcome.signal)
+        .arg(QString::fromLocal8Bit(strsignal(outcome.signal)));
 }
 
 } // namespace
@@ -109,10 +130,7 @@ void TessorController::execx264()
     if (m_audioStep) {
         // Cancelled while the audio was being converted: no pass has run.
         stopAudioStep();
-        removeAudioTemporaries();
-        findRunning = false;
-        closePanelButton->setText(kDone);
-        state.currentPass = 0;
+        endJobCancelled();
         m_cancelRequested = false;
         return;
     }
@@ -185,12 +203,20 @@ void TessorController::appendOutput(const QString &chunk)
 {
     if (m_tearingDown)
         return;
+    if (!chunk.isNull()) {
+        m_passOutputTail += chunk;
+        if (m_passOutputTail.size() > kTailSize)
+            m_passOutputTail.remove(0, m_passOutputTail.size() - kTailSize);
+    }
     parseOutput(chunk);
 }
 
 void TessorController::processStarted()
 {
     findRunning = true;
+    m_passAlerted = false;
+    m_unfinishedError = QString();
+    m_passOutputTail.clear();
     textWindow->clear();
     closePanelButton->setText(kCancel);
 }
@@ -200,16 +226,81 @@ void TessorController::processFinished()
     if (m_tearingDown)
         return;
     ControllerState &state = controllerState();
-    if (m_cancelRequested || state.currentPass == state.totalPasses) {
-        removeAudioTemporaries();
-        findRunning = false;
-        closePanelButton->setText(kDone);
-        state.currentPass = 0;
-        state.encoderTask.reset();
+    // An error line the encoder never finished is shown as it stands.
+    raiseUnfinishedError();
+    const ProcessOutcome outcome =
+        state.encoderTask ? state.encoderTask->outcome() : ProcessOutcome{};
+    const bool lastPass = state.currentPass == state.totalPasses;
+    if (m_cancelRequested) {
+        // A pass that had already ended when the cancel was confirmed is judged on its own
+        // result, so a finished file is not called cancelled, nor a failure hidden.
+        if (!outcome.endedBeforeStop || (!lastPass && !outcome.failed() && !m_passAlerted))
+            endJobCancelled();
+        else if (outcome.failed() || m_passAlerted)
+            endJobFailed(outcome);
+        else
+            endJobDone();
+        return;
+    }
+    if (outcome.failed() || m_passAlerted) {
+        endJobFailed(outcome);
+        return;
+    }
+    if (lastPass) {
+        endJobDone();
         return;
     }
     ++state.currentPass;
     startPass();
+}
+
+void TessorController::endJobDone()
+{
+    // The job's AAC served its passes; nothing needs it any more.
+    removeAudioTemporaries();
+    ControllerState &state = controllerState();
+    // The encoder's own last lines may have shared a read with others and set nothing.
+    progBar->setDoubleValue(100.0);
+    completeLabel->setText(completionText());
+    etaLabel->setText(QStringLiteral("Remaining: 0:00:00"));
+    findRunning = false;
+    closePanelButton->setText(kDone);
+    state.currentPass = 0;
+    state.encoderTask.reset();
+}
+
+void TessorController::endJobCancelled()
+{
+    // The job's AAC served its passes; nothing needs it any more.
+    removeAudioTemporaries();
+    ControllerState &state = controllerState();
+    findRunning = false;
+    closePanelButton->setText(kClose);
+    state.currentPass = 0;
+    state.encoderTask.reset();
+}
+
+void TessorController::endJobFailed(const ProcessOutcome &outcome)
+{
+    // The job's AAC served its passes; nothing needs it any more.
+    removeAudioTemporaries();
+    ControllerState &state = controllerState();
+    completeLabel->setText(
+        QStringLiteral("Encode failed, Pass %1/%2").arg(state.currentPass).arg(state.totalPasses));
+    findRunning = false;
+    closePanelButton->setText(kClose);
+    state.currentPass = 0;
+    state.encoderTask.reset();
+    if (m_passAlerted)
+        return; // the encoder's own error line has been shown
+    // Nothing the parser recognised said so: what the encoder last wrote, and how it ended.
+    m_passAlerted = true;
+    const QString lines = TextReadings::lastLines(m_passOutputTail, kTailLines);
+    const QString ending = endingOf(outcome, QStringLiteral("x264"));
+    Dialogs::requestAttention();
+    Dialogs::alert(QStringLiteral("Encode failed"),
+                   QStringLiteral("Encode failed, error message was: ") +
+                       (lines.isEmpty() ? ending : lines + QLatin1Char('\n') + ending));
 }
 
 void TessorController::clickCancelButton(QObject *)
@@ -218,8 +309,11 @@ void TessorController::clickCancelButton(QObject *)
         if (!Dialogs::question(QStringLiteral("Confirm Cancel Encode"),
                                QStringLiteral("Are you sure you want to cancel encoding?")))
             return;
+        // The job's end (cancelled, or done or failed when the pass had ended meanwhile)
+        // sets the title; a job with no pass left to stop is simply cancelled.
         execx264();
-        closePanelButton->setText(kClose);
+        if (closePanelButton->text() == kCancel)
+            endJobCancelled();
         return;
     }
     closePanelAndShowForm();

@@ -2,6 +2,7 @@
 
 #include "audio/AudioTemporaryFiles.h"
 #include "platform/AppTemporaryFolder.h"
+#include "process/SyncProcess.h"
 #include "process/TaskWrapperController.h"
 
 #include <QObject>
@@ -21,6 +22,7 @@ class DoubleSlider;
 class Menu;
 class PopUp;
 class ProbeDocument;
+struct ProcessOutcome;
 class RadioGroup;
 class Stepper;
 struct EncodeSettings;
@@ -156,6 +158,8 @@ public slots:
 
 private:
     void scheduleScroll();
+    // "%.1f%% Completed, Pass %d/%d" from the bar and the pass numbers.
+    QString completionText() const;
 
     QWidget *m_window = nullptr;
     QString m_x264Path;
@@ -176,6 +180,19 @@ private:
     bool m_cancelRequested = false;
     // Set once the app has been asked to end.
     bool m_quitting = false;
+    // The "Encode failed" alert was raised during the running pass.
+    bool m_passAlerted = false;
+    // Encoder output that ends inside an "[error]" line, waiting for the rest of that line
+    // before its alert is shown; null when there is none.
+    QString m_unfinishedError;
+    // Shows the alert for m_unfinishedError, if there is one, and clears it.
+    void raiseUnfinishedError();
+    // The end of the running pass's output, for the alert of a failure that wrote no error.
+    QString m_passOutputTail;
+    // The three ways a job ends; each leaves no pass running and the panel up.
+    void endJobDone();
+    void endJobCancelled();
+    void endJobFailed(const ProcessOutcome &outcome);
 
     // --- audio pre-encode state (audio/) ---
     // AAC files made for the running job (or by a direct audioEncode); they go when the job
@@ -185,9 +202,10 @@ private:
     std::unique_ptr<AudioConversion> prepareAudioConversion(const QString &audioSourcePath,
                                                             AudioTemporaryFiles::Pair &files);
     // After the converters: the AIFF goes; the AAC path, or empty after telling the user
-    // which converter could not start.
+    // which converter could not start or failed, in its own words.
     QString concludeAudioConversion(const AudioTemporaryFiles::Pair &files,
-                                    const QString &failedStep, const QString &error);
+                                    const QString &audioSourcePath, const QString &failedStep,
+                                    const SyncProcess::Result &run);
     // A job whose audio is converted to AAC first.
     bool needsAudioStep() const;
     // Starts the conversion as the job's first step, the panel up and its Cancel live; the

@@ -65,10 +65,14 @@ void TessorController::sourceBrowse(QObject *)
     state.sourceHeight = pixelSize(heights.constFirst().stringValue());
     state.sourceWidth = pixelSize(widths.constFirst().stringValue());
 
+    const QString previousSource = sourceFileBox->text();
     sourceFileBox->setText(path);
-    // Without audio in the source, an audio file chosen earlier stays.
+    // Without audio in the source, an audio file the user chose stays; the previous
+    // source's own soundtrack does not, or it would be muxed onto the new video.
     if (!audioTracks.isEmpty())
         audioSourceFileBox->setText(path);
+    else if (!previousSource.isEmpty() && audioSourceFileBox->text() == previousSource)
+        audioSourceFileBox->clear();
     const QString base = TextReadings::pathWithoutExtension(path);
     destFileBox->setText(base + (mp4Chosen(containerRadio) ? QStringLiteral("-export.mp4")
                                                            : QStringLiteral("-export.mkv")));

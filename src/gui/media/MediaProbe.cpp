@@ -25,9 +25,25 @@ std::shared_ptr<ProbeDocument> TessorController::probeMedia(const QString &path)
                              .arg(QDir::toNativeSeparators(tool), result.error);
         return nullptr;
     }
-    // The exit status says nothing the document does not: a tool that fails but prints a
-    // usable description is believed.
-    return ProbeDocument::fromData(result.output);
+    // A tool that fails but prints a usable description is believed. One that fails and
+    // prints no description at all (our helper that cannot run Debian's mediainfo, say) is
+    // a broken installation, not a file without video.
+    std::shared_ptr<ProbeDocument> document = ProbeDocument::fromData(result.output);
+    if (!result.succeeded() && document->nodesForXPath(QStringLiteral("./Mediainfo")).isEmpty()) {
+        const QString said = QString::fromLocal8Bit(result.output).trimmed();
+        m_probeFailure =
+            QStringLiteral("The helper program \"mediainfo\" (%1) failed: %2. "
+                           "Reinstall Tessor, or install Debian's mediainfo "
+                           "package.")
+                .arg(QDir::toNativeSeparators(tool),
+                     said.isEmpty()
+                         ? (result.crashed
+                                ? QStringLiteral("it crashed")
+                                : QStringLiteral("it ended with status %1").arg(result.exitCode))
+                         : said);
+        return nullptr;
+    }
+    return document;
 }
 
 bool TessorController::micheck(const QString &path)

@@ -37,6 +37,7 @@ int Stepper::intValue() const
 
 void Stepper::stepBy(int direction)
 {
+    emit aboutToStep();
     m_value = std::clamp(m_value + direction * m_increment, std::min(m_min, m_max), m_max);
     emit activated();
 }

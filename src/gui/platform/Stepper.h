@@ -25,6 +25,9 @@ public:
     void stepBy(int direction);
 
 signals:
+    // Before a step: whoever pairs the stepper with a field hands it a value typed there
+    // and not yet taken, so the step starts from what the user sees.
+    void aboutToStep();
     void activated();
 
 private:

@@ -1,0 +1,492 @@
+// Whole jobs through the real form, the real bundled tools and the real x264, ffmpeg and
+// mediainfo, on small clips made here: how a job ends (done, or failed with what the user is
+// told), and which soundtrack ends up in the file.
+
+#include "app/ApplicationBuilder.h"
+#include "controller/ControllerState.h"
+#include "controller/TessorController.h"
+#include "platform/Bundle.h"
+#include "platform/DoubleProgressBar.h"
+#include "platform/PopUp.h"
+
+#include "MediaFixtures.h"
+#include "ModalAnswerer.h"
+#include "SmallDisk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <functional>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr int kJobTimeout = 120000; // ms; a wait for the job's end, never a measure of speed
+
+struct ProcessInfo {
+    pid_t pid = 0;
+    pid_t parent = 0;
+    char state = 0;
+    QByteArray name;
+};
+
+QList<ProcessInfo> processes()
+{
+    QList<ProcessInfo> found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+        if (open < 0 || close < 0)
+            continue;
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (rest.size() < 2)
+            continue;
+        found.append({pid, static_cast<pid_t>(rest.at(1).toInt()), rest.at(0).at(0),
+                      line.mid(open + 1, close - open - 1)});
+    }
+    return found;
+}
+
+// The bundled x264 this test started (0 when there is none), and whether it now runs a
+// child of the given name.
+pid_t helperPid()
+{
+    for (const ProcessInfo &p : processes()) {
+        if (p.parent == ::getpid() && p.name == "x264")
+            return p.pid;
+    }
+    return 0;
+}
+bool helperRuns(pid_t helper, const QByteArray &child)
+{
+    for (const ProcessInfo &p : processes()) {
+        if (p.parent == helper && p.name == child && p.state != 'Z')
+            return true;
+    }
+    return false;
+}
+char stateOf(pid_t pid)
+{
+    for (const ProcessInfo &p : processes()) {
+        if (p.pid == pid)
+            return p.state;
+    }
+    return 0;
+}
+
+// The audio streams of a file as "sample rate,channels" lines; empty when it has none.
+QString audioOf(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
+                {"-v", "error", "-select_streams", "a", "-show_entries",
+                 "stream=channels,sample_rate", "-of", "csv=p=0", path});
+    if (!probe.waitForFinished(60000))
+        return QStringLiteral("ffprobe did not finish");
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+// What happens to the running job from outside, besides the form.
+enum class During {
+    Nothing,
+    // The helper is killed with SIGKILL while x264 encodes.
+    HelperKilled,
+    // The disk fills once x264 is done; the remux then fails, and everything the helper writes
+    // from its first remux line to its error arrives in one read.
+    DiskFillsBeforeRemux,
+};
+
+struct JobCase {
+    bool bitrate = false;
+    QString source = QStringLiteral("silent");       // a clip of initTestCase
+    QString destination = QStringLiteral("out.mkv"); // in the case's folder
+    bool destinationIsFolder = false;
+    QString flags;
+    QString audio;     // audio source, a clip of initTestCase; empty: none
+    int audioMode = 5; // with an audio source
+    During during = During::Nothing;
+    QString complete;            // completeLabel at the end
+    QString alert;               // what the one "Encode failed" alert says; empty: no alert
+    bool beforeAnyFrame = false; // x264 itself never starts
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(JobCase)
+
+class RealJobsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void passOutcomes_data();
+    void passOutcomes();
+    void soundtrack_data();
+    void soundtrack();
+
+private:
+    QString clip(const QString &name) const { return m_clips->filePath(name); }
+    void chooseSource(ModalAnswerer &answerer, const QString &path);
+    void pressEncode();
+
+    std::unique_ptr<QTemporaryDir> m_clips;
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    QByteArray m_originalTmpdir;
+    std::unique_ptr<QTemporaryDir> m_case;
+    Application m_app;
+    TessorController *c = nullptr;
+};
+
+void RealJobsTest::initTestCase()
+{
+    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    if (Bundle::pathForResource(QStringLiteral("x264")).isEmpty() ||
+        MediaFixtures::ffmpegPath().isEmpty())
+        QSKIP("the bundled tools or ffmpeg are not built here");
+    m_clips = std::make_unique<QTemporaryDir>();
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_clips->isValid() && m_tmp->isValid());
+    // The app's and the tools' temporary files go here, so any left over would show.
+    m_originalTmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_tmp->path()));
+
+    using MediaFixtures::Clip;
+    Clip withAudio; // its own soundtrack: mono, 44.1 kHz
+    withAudio.seconds = 1;
+    withAudio.width = 160;
+    withAudio.height = 96;
+    withAudio.audioChannels = 1;
+    withAudio.sampleRate = 44100;
+    QVERIFY(MediaFixtures::make(clip("clip.mkv"), withAudio));
+    Clip silent = withAudio;
+    silent.audio = false;
+    QVERIFY(MediaFixtures::make(clip("silent.mkv"), silent));
+    Clip music; // the soundtrack chosen apart: stereo, 48 kHz
+    music.video = false;
+    music.seconds = 1;
+    music.audioCodec = QStringLiteral("flac");
+    QVERIFY(MediaFixtures::make(clip("music.mka"), music));
+    Clip wav = music;
+    wav.audioCodec = QStringLiteral("pcm_s16le");
+    QVERIFY(MediaFixtures::make(clip("pcm.wav"), wav));
+    Clip slow = silent; // long enough to be caught encoding
+    slow.seconds = 20;
+    slow.width = 640;
+    slow.height = 360;
+    QVERIFY(MediaFixtures::make(clip("long.mkv"), slow));
+}
+
+void RealJobsTest::init()
+{
+    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    m_app = buildApplication();
+    c = m_app.controller;
+    c->awakeFromNib();
+    m_app.window->show();
+    m_case = std::make_unique<QTemporaryDir>();
+}
+
+void RealJobsTest::cleanup()
+{
+    if (controllerState().encoderTask) {
+        c->findRunning = true;
+        c->execx264();
+    }
+    destroyApplication(m_app);
+    m_case.reset();
+    const QStringList left =
+        QDir(m_tmp->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+}
+
+void RealJobsTest::cleanupTestCase()
+{
+    qputenv("TMPDIR", m_originalTmpdir);
+}
+
+void RealJobsTest::chooseSource(ModalAnswerer &answerer, const QString &path)
+{
+    answerer.chooseFile(path);
+    c->sourceBrowseButton->click();
+    QCOMPARE(c->sourceFileBox->text(), path);
+}
+
+void RealJobsTest::pressEncode()
+{
+    auto *button = m_app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"));
+    QVERIFY(button);
+    button->click();
+}
+
+void RealJobsTest::passOutcomes_data()
+{
+    QTest::addColumn<JobCase>("job");
+    const auto row = [](const char *name, JobCase job) { QTest::newRow(name) << job; };
+
+    JobCase clean;
+    clean.complete = QStringLiteral("100.0% Completed, Pass 1/1");
+    row("a clean job", clean);
+
+    JobCase pass1;
+    pass1.bitrate = true;
+    pass1.flags = QStringLiteral("--me foo");
+    pass1.complete = QStringLiteral("Encode failed, Pass 1/2");
+    pass1.alert = QStringLiteral("x264 [error]: invalid argument: me = foo");
+    row("an error in pass 1 of a bitrate job", pass1);
+
+    JobCase crf;
+    crf.flags = QStringLiteral("--bframes abc");
+    crf.complete = QStringLiteral("Encode failed, Pass 1/1");
+    crf.alert = QStringLiteral("x264 [error]: invalid argument: bframes = abc");
+    row("an error in a CRF job", crf);
+
+    JobCase killed;
+    killed.source = QStringLiteral("long");
+    killed.flags = QStringLiteral("--preset placebo");
+    killed.during = During::HelperKilled;
+    killed.complete = QStringLiteral("Encode failed, Pass 1/1");
+    killed.alert = QStringLiteral("x264 was stopped by signal 9 (Killed) from outside Tessor.");
+    row("the helper killed from outside", killed);
+
+    JobCase remux;
+    remux.destination = QStringLiteral("out.mp4");
+    remux.during = During::DiskFillsBeforeRemux;
+    remux.complete = QStringLiteral("Encode failed, Pass 1/1");
+    remux.alert = QStringLiteral("x264 remux: 0%\nx264 [error]: writing '$P' failed: ");
+    row("an error that shares a read with remux lines", remux);
+
+    JobCase folder;
+    folder.destinationIsFolder = true;
+    folder.complete = QStringLiteral("Encode failed, Pass 1/1");
+    folder.alert = QStringLiteral("x264 [error]: cannot write '$P': Is a directory");
+    folder.beforeAnyFrame = true;
+    row("an existing folder as destination", folder);
+
+    JobCase encoded;
+    encoded.destination = QStringLiteral("encoded/out.mkv");
+    encoded.complete = QStringLiteral("Encode failed, Pass 1/1");
+    encoded.alert = QStringLiteral("x264 [error]: cannot write in '$D/encoded': No such file or "
+                                   "directory; choose a destination in a folder you can write to");
+    encoded.beforeAnyFrame = true;
+    row("a destination in a missing folder named encoded", encoded);
+
+    JobCase longName;
+    longName.destination = QString(252, QLatin1Char('n')) + QStringLiteral(".mkv");
+    longName.complete = QStringLiteral("Encode failed, Pass 1/1");
+    longName.alert = QStringLiteral("x264 [error]: cannot write '$P': File name too long");
+    longName.beforeAnyFrame = true;
+    row("a 256-byte destination name", longName);
+
+    JobCase badAudio;
+    badAudio.bitrate = true;
+    badAudio.destination = QStringLiteral("out.mp4");
+    badAudio.audio = QStringLiteral("pcm.wav");
+    badAudio.audioMode = 5;
+    badAudio.complete = QStringLiteral("Encode failed, Pass 1/2");
+    badAudio.alert = QStringLiteral("x264 [error]: the audio of '$A' (pcm_s16le) cannot be copied "
+                                    "into an .mp4 file");
+    badAudio.beforeAnyFrame = true;
+    row("a two-pass job with an unusable audio source", badAudio);
+
+    JobCase missingFolder;
+    missingFolder.bitrate = true;
+    missingFolder.destination = QStringLiteral("gone/out.mkv");
+    missingFolder.complete = QStringLiteral("Encode failed, Pass 1/2");
+    missingFolder.alert = QStringLiteral("x264 [error]: cannot write in '$D/gone'");
+    missingFolder.beforeAnyFrame = true;
+    row("a two-pass job with a missing destination folder", missingFolder);
+}
+
+void RealJobsTest::passOutcomes()
+{
+    QFETCH(JobCase, job);
+
+    const QString dir = m_case->path();
+    const QString destination = dir + QLatin1Char('/') + job.destination;
+    std::unique_ptr<SmallDisk> disk;
+    if (job.during == During::DiskFillsBeforeRemux) {
+        disk = std::make_unique<SmallDisk>(dir, 4096);
+        if (!disk->mounted())
+            QSKIP("needs root to mount a small tmpfs");
+    }
+    if (job.destinationIsFolder)
+        QVERIFY(QDir().mkdir(destination));
+
+    ModalAnswerer answerer;
+    chooseSource(answerer, clip(job.source + QStringLiteral(".mkv")));
+    if (!job.audio.isEmpty()) {
+        answerer.chooseFile(clip(job.audio));
+        c->audioSourceBrowseButton->click();
+        QCOMPARE(c->audioSourceFileBox->text(), clip(job.audio));
+        c->audioMode->selectItemWithTag(job.audioMode);
+        c->changeAudioMode(c->audioMode);
+    }
+    if (job.bitrate) {
+        c->encodeMode->selectItemWithTag(1);
+        c->changeRateMode(c->encodeMode);
+    }
+    c->customFlags->setText(job.flags);
+    c->destFileBox->setText(destination);
+    if (job.destinationIsFolder)
+        answerer.clickButton(QStringLiteral("Yes")); // the overwrite question
+    // Every alert is answered and recorded; a second one would show in the count.
+    answerer.clickButton(QStringLiteral("OK"));
+    answerer.clickButton(QStringLiteral("OK"));
+    const int panelsAndQuestions =
+        static_cast<int>(answerer.seen().size()) + (job.destinationIsFolder ? 1 : 0);
+    pressEncode();
+    QVERIFY(m_app.encodePanel->isVisible());
+
+    if (job.during == During::HelperKilled) {
+        pid_t helper = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((helper = helperPid()) > 0 && helperRuns(helper, "x264"),
+                                 kJobTimeout);
+        QCOMPARE(::kill(helper, SIGKILL), 0);
+    } else if (job.during == During::DiskFillsBeforeRemux) {
+        // Hold the helper once x264 runs, let x264 finish and its output arrive, fill the
+        // disk, then let the helper go on without reading its output until it has ended.
+        pid_t helper = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((helper = helperPid()) > 0 && helperRuns(helper, "x264"),
+                                 kJobTimeout);
+        QCOMPARE(::kill(helper, SIGSTOP), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!helperRuns(helper, "x264"), kJobTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(c->textWindow->toPlainText().contains("encoded"), kJobTimeout);
+        QTest::qWait(300); // whatever x264 wrote last is read
+        QFile filler(dir + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(64 * 1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        QCOMPARE(::kill(helper, SIGCONT), 0);
+        for (int i = 0; i < 6000 && stateOf(helper) != 'Z'; ++i)
+            QThread::msleep(10); // no event is handled meanwhile, so nothing is read
+        QCOMPARE(stateOf(helper), 'Z');
+        QFile::remove(dir + QStringLiteral("/filler"));
+    }
+
+    const QString button = job.alert.isEmpty() ? QStringLiteral("Done!") : QStringLiteral("Close");
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), button, kJobTimeout);
+    QCOMPARE(c->completeLabel->text(), job.complete);
+    QCOMPARE(controllerState().currentPass, 0);
+    QVERIFY(!c->findRunning);
+    QVERIFY(!controllerState().encoderTask);
+
+    const QList<ModalAnswerer::Seen> alerts = answerer.seen().mid(panelsAndQuestions);
+    if (job.alert.isEmpty()) {
+        QVERIFY2(alerts.isEmpty(), qPrintable(alerts.value(0).informativeText));
+        QCOMPARE(c->progBar->doubleValue(), 100.0);
+        QCOMPARE(audioOf(destination), QString());
+        QVERIFY(QFileInfo(destination).isFile());
+    } else {
+        QCOMPARE(alerts.size(), 1);
+        QCOMPARE(alerts.first().title, QStringLiteral("Encode failed"));
+        const QString expected = QString(job.alert)
+                                     .replace("$P", destination)
+                                     .replace("$D", dir)
+                                     .replace("$A", clip(job.audio));
+        QVERIFY2(alerts.first().informativeText.contains(expected),
+                 qPrintable(alerts.first().informativeText));
+        // No destination, or the folder that was there, untouched.
+        QCOMPARE(QFileInfo(destination).isDir(), job.destinationIsFolder);
+        QCOMPARE(QFileInfo::exists(destination), job.destinationIsFolder);
+    }
+    if (job.beforeAnyFrame) {
+        // x264 never started: not even its first "[info]" lines were written.
+        QVERIFY2(!c->textWindow->toPlainText().contains(QStringLiteral("[info]")),
+                 qPrintable(c->textWindow->toPlainText()));
+    }
+    // Nothing of the helper's is left beside the destination, unless it was killed, which
+    // it cannot clean up after.
+    if (job.during != During::HelperKilled) {
+        const QStringList left =
+            QDir(dir).entryList({QStringLiteral(".tessor-*")}, QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+    }
+
+    c->closePanelButton->click();
+    QVERIFY(m_app.window->isVisible());
+    QVERIFY(!m_app.encodePanel->isVisible());
+}
+
+void RealJobsTest::soundtrack_data()
+{
+    // Steps, in order: "source:NAME" and "audio:NAME" choose a clip through the open panel.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("audioMode");
+    QTest::addColumn<QString>("audioField"); // the audio-source field before Encode
+    QTest::addColumn<QString>("written");    // the audio streams of the result
+
+    const QString music = QStringLiteral("48000,2"); // music.mka
+    const QStringList separate{"source:clip.mkv", "audio:music.mka"};
+    QTest::newRow("MP3 from a separate file") << separate << 2 << "music.mka" << music;
+    QTest::newRow("ALAC from a separate file") << separate << 4 << "music.mka" << music;
+    QTest::newRow("copy from a separate file") << separate << 5 << "music.mka" << music;
+    QTest::newRow("AAC from a separate file") << separate << 0 << "music.mka" << music;
+    QTest::newRow("MP3 from the source itself") << QStringList{"source:clip.mkv"} << 2 << "clip.mkv"
+                                                << "44100,1";
+    QTest::newRow("a new source without audio drops the previous source's")
+        << QStringList{"source:clip.mkv", "source:silent.mkv"} << 2 << ""
+        << "";
+    QTest::newRow("a new source without audio keeps a file chosen apart")
+        << QStringList{"source:clip.mkv", "audio:music.mka", "source:silent.mkv"} << 2
+        << "music.mka" << music;
+}
+
+void RealJobsTest::soundtrack()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, audioMode);
+    QFETCH(QString, audioField);
+    QFETCH(QString, written);
+
+    ModalAnswerer answerer;
+    for (const QString &step : steps) {
+        const QString name = step.section(QLatin1Char(':'), 1);
+        if (step.startsWith(QLatin1String("source:"))) {
+            chooseSource(answerer, clip(name));
+        } else {
+            answerer.chooseFile(clip(name));
+            c->audioSourceBrowseButton->click();
+        }
+    }
+    QCOMPARE(c->audioSourceFileBox->text(), audioField.isEmpty() ? QString() : clip(audioField));
+    c->audioMode->selectItemWithTag(audioMode);
+    c->changeAudioMode(c->audioMode);
+    const QString destination = m_case->filePath(QStringLiteral("out.mkv"));
+    c->destFileBox->setText(destination);
+    answerer.clickButton(QStringLiteral("OK")); // an alert would be recorded
+    const int panels = static_cast<int>(answerer.seen().size());
+    pressEncode();
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QCOMPARE(answerer.seen().size(), panels);
+    QCOMPARE(audioOf(destination), written);
+}
+
+QTEST_MAIN(RealJobsTest)
+#include "tst_realjobs.moc"
