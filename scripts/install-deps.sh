@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libgl-dev libicu-dev libxml2-dev
     x264 ffmpeg mediainfo
     fonts-dejavu-core
+    desktop-file-utils appstream dpkg-dev dbus xvfb xauth xdotool librsvg2-bin twm x11-utils
 )
 
 missing=()

@@ -37,7 +37,7 @@ void ModalAnswerer::poll()
     m_handled.append(modal);
     const Answer answer = m_queue.takeFirst();
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        m_seen.append({QStringLiteral("message"), box->text(), box->informativeText()});
+        m_seen.append({QStringLiteral("message"), box->text(), box->informativeText(), {}});
         if (answer.kind == Answer::Button) {
             for (QAbstractButton *button : box->buttons()) {
                 if (button->text() == answer.value) {
@@ -51,7 +51,10 @@ void ModalAnswerer::poll()
         return;
     }
     if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-        m_seen.append({QStringLiteral("file"), dialog->windowTitle(), {}});
+        m_seen.append({QStringLiteral("file"),
+                       dialog->windowTitle(),
+                       {},
+                       dialog->directory().absolutePath()});
         if (answer.kind == Answer::File) {
             dialog->selectFile(answer.value);
             static_cast<QDialog *>(dialog)->accept(); // public through the base

@@ -17,6 +17,7 @@ public:
         QString kind;            // "message" or "file"
         QString title;           // message box text (our alerts put the title there)
         QString informativeText; // message box informative text
+        QString directory;       // the folder a file dialog opened in
     };
 
     explicit ModalAnswerer(QObject *parent = nullptr);

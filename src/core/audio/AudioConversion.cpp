@@ -64,6 +64,9 @@ void AudioConversion::startStep()
                 whenNoModalIsOpen(&AudioConversion::stepFailedToStart);
         },
         Qt::QueuedConnection);
+    emit stepStarting(QStringList{step.program} + step.arguments);
+    if (!m_running)
+        return;
     m_process->start(QIODevice::ReadOnly);
 }
 

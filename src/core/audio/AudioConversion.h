@@ -44,6 +44,8 @@ public:
 
 signals:
     void progress(const QString &line);
+    // A converter is about to start: its program and arguments.
+    void stepStarting(const QStringList &commandLine);
     // Every step ran and succeeded (failedStep empty), or the step named `failedStep` could
     // not start or failed (lastRun() says which), and none after it ran.
     void finished(const QString &failedStep);

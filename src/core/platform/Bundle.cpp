@@ -1,5 +1,7 @@
 #include "platform/Bundle.h"
 
+#include "BuildConfig.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +23,8 @@ QString directory()
 {
     if (!overriddenDirectory().isEmpty())
         return overriddenDirectory();
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../libexec/tessor");
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/" TESSOR_LIBEXEC_FROM_BIN));
 }
 
 void setDirectory(const QString &dir)

@@ -7,7 +7,8 @@
 namespace Bundle
 {
 
-// <dir of the executable>/../libexec/tessor unless a test pointed it elsewhere.
+// The helpers' folder at the path from bin to libexec/tessor fixed when the project was
+// configured (../libexec/tessor by default), unless a test pointed it elsewhere.
 QString directory();
 void setDirectory(const QString &dir);
 

@@ -422,7 +422,7 @@ Application buildApplication()
     buildAudio(c, audio);
 
     auto *encodeButton =
-        named(new QPushButton("Encode"), "encodeButton", "Check the files and start x264");
+        named(new QPushButton("&Encode"), "encodeButton", "Check the files and start x264");
     encodeButton->setDefault(true);
     encodeButton->setMinimumWidth(120);
     auto *bottom = new QHBoxLayout;

@@ -8,7 +8,8 @@
 #include <QApplication>
 #include <QWidget>
 
-int runApplication(const std::function<void(Application &)> &started)
+int runApplication(const std::function<void(Application &)> &started,
+                   const std::function<void()> &ending)
 {
     AppTemporaryFolder::removeAbandoned();
     Application app = buildApplication();
@@ -17,10 +18,12 @@ int runApplication(const std::function<void(Application &)> &started)
     // Made now rather than at the first job, so that a second app starting meanwhile sees
     // this one as alive. When it cannot be made, the job that needs it says why.
     controller->temporaryFolder().create();
-    app.window->show();
     if (started)
         started(app);
+    app.window->show();
     const int result = QApplication::exec();
+    if (ending)
+        ending();
     // Destroying the controller stops a job still running, so no encoder outlives the app.
     destroyApplication(app);
     return result;

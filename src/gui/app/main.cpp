@@ -1,8 +1,17 @@
+#include "BuildConfig.h"
+#include "app/ApplicationBuilder.h"
 #include "app/ApplicationRun.h"
+#include "desktop/CommandLine.h"
+#include "desktop/DesktopIntegration.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -15,10 +24,28 @@ bool hasGraphicalSession()
     };
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
+
+QStringList rawArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // --help and --version answer before anything needs a display.
+    const CommandLine::Request early = CommandLine::parse(rawArguments(argc, argv));
+    if (early.action == CommandLine::Request::Action::Help) {
+        std::fputs(CommandLine::helpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (early.action == CommandLine::Request::Action::Version) {
+        std::fputs(CommandLine::versionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     if (!hasGraphicalSession()) {
         std::fputs("Tessor needs a graphical session: no X11 or Wayland display was found.\n",
                    stderr);
@@ -26,5 +53,28 @@ int main(int argc, char *argv[])
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessor"));
-    return runApplication();
+    QApplication::setApplicationVersion(QStringLiteral(TESSOR_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSOR_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral(TESSOR_APP_ID), QIcon(QStringLiteral(":/icons/" TESSOR_APP_ID "-256.png"))));
+    // Qt has taken its own options (-platform, -style, ...) out of the list by now.
+    const CommandLine::Request request = CommandLine::parse(QApplication::arguments());
+    if (request.action == CommandLine::Request::Action::Error) {
+        std::fprintf(stderr, "tessor: %s\nTry 'tessor --help'.\n",
+                     request.message.toLocal8Bit().constData());
+        return 2;
+    }
+    std::unique_ptr<DesktopIntegration> desktop;
+    return runApplication(
+        [&desktop, &request](Application &app) {
+            desktop = std::make_unique<DesktopIntegration>(app);
+            if (!request.file.isEmpty()) {
+                // Once the window is up, so that an alert about the file has a window to sit
+                // on.
+                QTimer::singleShot(0, app.window, [&desktop, file = request.file] {
+                    desktop->openArgument(file, QDir::currentPath());
+                });
+            }
+        },
+        [&desktop] { desktop.reset(); });
 }

@@ -109,6 +109,8 @@ TessorController::prepareAudioConversion(const QString &audioSourcePath,
          afconvertArguments(audioMode->selectedTag(), audioQuality, files.aacPath, files.aiffPath),
          QStringLiteral("Audio conversion pass 2..."), QStringLiteral("Audio encoding complete!")}};
     auto conversion = std::make_unique<AudioConversion>(steps);
+    connect(conversion.get(), &AudioConversion::stepStarting, this,
+            [this](const QStringList &commandLine) { emit jobCommandStarting(commandLine); });
     connect(conversion.get(), &AudioConversion::progress, this, [this](const QString &line) {
         TextView::append(textWindow, line);
         scheduleScroll();

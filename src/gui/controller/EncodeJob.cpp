@@ -113,6 +113,7 @@ void TessorController::encode(QObject *)
     window()->setVisible(false);
     encodePanel->setVisible(true);
     state.currentPass = 1;
+    emit jobStarted();
     execx264();
 }
 
@@ -159,6 +160,7 @@ void TessorController::startPass()
     }
     // Replacing encoderTask releases the wrapper of a finished pass; it keeps itself alive
     // until its own stopProcess, from which this may be called, has returned.
+    emit jobCommandStarting(arguments);
     const auto task = std::make_shared<TaskWrapper>(this, std::move(arguments));
     // The encoder's own temporary files (the two-pass statistics) go into the app's folder
     // too, so that nothing of a job outlives the app.
@@ -177,6 +179,7 @@ void TessorController::endJobWithoutPass()
     controllerState().currentPass = 0;
     controllerState().encoderTask.reset();
     closePanelAndShowForm();
+    emit jobEnded(JobOutcome::Failed);
 }
 
 void TessorController::stopJobSilently()
@@ -203,6 +206,7 @@ void TessorController::appendOutput(const QString &chunk)
 {
     if (m_tearingDown)
         return;
+    emit jobOutputReceived(chunk);
     if (!chunk.isNull()) {
         m_passOutputTail += chunk;
         if (m_passOutputTail.size() > kTailSize)
@@ -219,6 +223,7 @@ void TessorController::processStarted()
     m_passOutputTail.clear();
     textWindow->clear();
     closePanelButton->setText(kCancel);
+    emit jobPassStarted();
 }
 
 void TessorController::processFinished()
@@ -267,6 +272,7 @@ void TessorController::endJobDone()
     closePanelButton->setText(kDone);
     state.currentPass = 0;
     state.encoderTask.reset();
+    emit jobEnded(JobOutcome::Done);
 }
 
 void TessorController::endJobCancelled()
@@ -278,6 +284,7 @@ void TessorController::endJobCancelled()
     closePanelButton->setText(kClose);
     state.currentPass = 0;
     state.encoderTask.reset();
+    emit jobEnded(JobOutcome::Cancelled);
 }
 
 void TessorController::endJobFailed(const ProcessOutcome &outcome)
@@ -291,6 +298,8 @@ void TessorController::endJobFailed(const ProcessOutcome &outcome)
     closePanelButton->setText(kClose);
     state.currentPass = 0;
     state.encoderTask.reset();
+    // Told before the alert below, which waits for the user.
+    emit jobEnded(JobOutcome::Failed);
     if (m_passAlerted)
         return; // the encoder's own error line has been shown
     // Nothing the parser recognised said so: what the encoder last wrote, and how it ended.

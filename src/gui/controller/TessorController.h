@@ -90,6 +90,10 @@ public:
     // true from the start of a job's first pass until the job ends.
     bool findRunning = false;
 
+    // How a job ended, for what the desktop tells the user about it.
+    enum class JobOutcome { Done, Failed, Cancelled };
+    Q_ENUM(JobOutcome)
+
     QWidget *window() const { return m_window; }
     void setWindow(QWidget *window) { m_window = window; }
     const QString &x264Path() const { return m_x264Path; }
@@ -112,6 +116,10 @@ public slots:
     bool micheck(const QString &path);
     void audioSourceBrowse(QObject *sender);
     void sourceBrowse(QObject *sender);
+    // What the two browse actions do once their panel has given a path; the command line and
+    // drops hand their file over here, so it is taken exactly as if chosen in the panel.
+    void openSource(const QString &path);
+    void openAudioSource(const QString &path);
     void destBrowse(QObject *sender);
     void changeContainer(QObject *sender);
 
@@ -155,6 +163,21 @@ public slots:
     // The session asks the app to end (SIGTERM, SIGHUP, SIGINT): every event loop ends, the
     // running job stops without a question, its temporary files go, and no job starts again.
     void quitOnSignal();
+
+signals:
+    // The job's life as the desktop layer follows it (window title, log, copied commands,
+    // notification, sleep inhibitor). The form and the job never depend on them.
+    // The checks have passed and the panel is up.
+    void jobStarted();
+    // A program of the job is about to start with this exact vector: the audio converters,
+    // then the encoder of each pass.
+    void jobCommandStarting(const QStringList &arguments);
+    // A pass's encoder has started; currentPass says which.
+    void jobPassStarted();
+    // One chunk of a pass's output, before the parser decides what to show.
+    void jobOutputReceived(const QString &chunk);
+    // The job is over and the panel says how.
+    void jobEnded(TessorController::JobOutcome outcome);
 
 private:
     void scheduleScroll();
@@ -221,9 +244,9 @@ private:
     AppTemporaryFolder m_temporaryFolder;
 
     // --- media (media/) ---
-    // The open panel, then the probe of the chosen file into `path`'s document. Null when the
-    // panel was cancelled or the probe could not run (the user has been told why).
-    std::shared_ptr<ProbeDocument> chooseAndProbe(QString &path);
+    // The probe of a chosen file. Null when the probe could not run (the user has been told
+    // why).
+    std::shared_ptr<ProbeDocument> probeChosen(const QString &path);
     // Why the last probeMedia call gave no document: the alert the browse actions show.
     QString m_probeFailure;
 

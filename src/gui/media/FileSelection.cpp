@@ -26,11 +26,8 @@ void alertProbeFailure(const QString &why)
 
 } // namespace
 
-std::shared_ptr<ProbeDocument> TessorController::chooseAndProbe(QString &path)
+std::shared_ptr<ProbeDocument> TessorController::probeChosen(const QString &path)
 {
-    path = Dialogs::openFile();
-    if (path.isNull())
-        return nullptr;
     std::shared_ptr<ProbeDocument> document = probeMedia(path);
     if (!document)
         alertProbeFailure(m_probeFailure);
@@ -39,8 +36,14 @@ std::shared_ptr<ProbeDocument> TessorController::chooseAndProbe(QString &path)
 
 void TessorController::sourceBrowse(QObject *)
 {
-    QString path;
-    const std::shared_ptr<ProbeDocument> document = chooseAndProbe(path);
+    const QString path = Dialogs::openFile(Dialogs::Panel::Source);
+    if (!path.isNull())
+        openSource(path);
+}
+
+void TessorController::openSource(const QString &path)
+{
+    const std::shared_ptr<ProbeDocument> document = probeChosen(path);
     if (!document)
         return;
     const QList<ProbeDocument::Node> videoTracks = document->nodesForXPath(ProbeQuery::videoTracks);
@@ -80,8 +83,14 @@ void TessorController::sourceBrowse(QObject *)
 
 void TessorController::audioSourceBrowse(QObject *)
 {
-    QString path;
-    const std::shared_ptr<ProbeDocument> document = chooseAndProbe(path);
+    const QString path = Dialogs::openFile(Dialogs::Panel::AudioSource);
+    if (!path.isNull())
+        openAudioSource(path);
+}
+
+void TessorController::openAudioSource(const QString &path)
+{
+    const std::shared_ptr<ProbeDocument> document = probeChosen(path);
     if (!document)
         return;
     if (document->nodesForXPath(ProbeQuery::audioTracks).isEmpty()) {
@@ -95,7 +104,7 @@ void TessorController::audioSourceBrowse(QObject *)
 void TessorController::destBrowse(QObject *)
 {
     // The name is taken as typed: the container is checked when an encode starts.
-    const QString path = Dialogs::saveFile();
+    const QString path = Dialogs::saveFile(Dialogs::Panel::Destination);
     if (path.isNull())
         return;
     destFileBox->setText(path);

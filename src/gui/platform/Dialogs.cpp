@@ -59,28 +59,51 @@ bool question(const QString &title, const QString &informativeText)
     return box.clickedButton() == yes;
 }
 
-QString openFile()
+namespace
+{
+PanelFolders *panelFolders = nullptr;
+
+// Runs the panel in its remembered folder and remembers where the chosen file is.
+QString runPanel(QFileDialog &dialog, Panel panel)
+{
+    if (panelFolders) {
+        const QString folder = panelFolders->folderFor(panel);
+        if (!folder.isEmpty())
+            dialog.setDirectory(folder);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    if (panelFolders)
+        panelFolders->chosen(panel, path);
+    return path;
+}
+} // namespace
+
+void setPanelFolders(PanelFolders *folders)
+{
+    panelFolders = folders;
+}
+
+QString openFile(Panel panel)
 {
     ModalState::Guard guard;
     QFileDialog dialog(activeWindow());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return runPanel(dialog, panel);
 }
 
-QString saveFile()
+QString saveFile(Panel panel)
 {
     ModalState::Guard guard;
     QFileDialog dialog(activeWindow());
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The encode job asks about overwriting itself, once the job is about to start.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    if (panel == Panel::Destination)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return runPanel(dialog, panel);
 }
 
 namespace

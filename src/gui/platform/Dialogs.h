@@ -15,11 +15,28 @@ void alert(const QString &title, const QString &informativeText);
 // Default "No", alternate "Yes"; true only for "Yes".
 bool question(const QString &title, const QString &informativeText);
 
-// Open panel: files only, one at a time, no filter. Null string unless the user chose a file.
-QString openFile();
+// The file panels of the app. Each can open in the folder it was last used in.
+enum class Panel { Source, AudioSource, Destination, Log };
 
-// Save panel with its defaults. Null string unless the user chose a path.
-QString saveFile();
+// Remembers where each panel was last used. Without one, panels open where Qt puts them.
+class PanelFolders
+{
+public:
+    virtual ~PanelFolders() = default;
+    // Empty when the panel has no folder to open in.
+    virtual QString folderFor(Panel panel) const = 0;
+    virtual void chosen(Panel panel, const QString &path) = 0;
+};
+
+// Not owned; null forgets it.
+void setPanelFolders(PanelFolders *folders);
+
+// Open panel: files only, one at a time, no filter. Null string unless the user chose a file.
+QString openFile(Panel panel);
+
+// Save panel with its defaults; only the destination's leaves the overwrite question to the
+// encode job. Null string unless the user chose a path.
+QString saveFile(Panel panel);
 
 // The informational attention request (the window is flashed, not the critical kind).
 void requestAttention();

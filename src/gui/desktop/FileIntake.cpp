@@ -1,0 +1,61 @@
+#include "desktop/FileIntake.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace FileIntake
+{
+
+namespace
+{
+
+const QString kAccepts = QStringLiteral(
+    "Tessor takes one video file on this computer as the source, or one file with sound "
+    "dropped on the audio source.");
+
+Intake refuse(const QString &title, const QString &why)
+{
+    return Intake{{}, title, why + QLatin1Char(' ') + kAccepts};
+}
+
+QString shown(const QUrl &url)
+{
+    return url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
+}
+
+} // namespace
+
+Intake fromUrls(const QList<QUrl> &urls)
+{
+    if (urls.isEmpty())
+        return refuse(QStringLiteral("Nothing to open"), QStringLiteral("No file was given."));
+    if (urls.size() > 1)
+        return refuse(QStringLiteral("Only one file at a time"),
+                      QStringLiteral("%1 items were dropped.").arg(urls.size()));
+    const QUrl &url = urls.constFirst();
+    if (!url.isLocalFile())
+        return refuse(
+            QStringLiteral("Not a local file"),
+            QStringLiteral("\u201c%1\u201d is not a file on this computer.").arg(shown(url)));
+    const QString path = QDir::cleanPath(url.toLocalFile());
+    const QFileInfo info(path);
+    if (!info.exists())
+        return refuse(QStringLiteral("File not found"),
+                      QStringLiteral("\u201c%1\u201d does not exist.").arg(path));
+    if (info.isDir())
+        return refuse(QStringLiteral("A folder cannot be encoded"),
+                      QStringLiteral("\u201c%1\u201d is a folder.").arg(path));
+    return Intake{info.absoluteFilePath(), {}, {}};
+}
+
+Intake fromArgument(const QString &argument, const QString &workingDirectory)
+{
+    // An address with a scheme (file:, https:, ...) is taken as one; anything else is a path,
+    // even when it holds a colon.
+    const QUrl asUrl(argument, QUrl::StrictMode);
+    if (asUrl.isValid() && asUrl.scheme().size() > 1 && argument.contains(QLatin1String(":/")))
+        return fromUrls({asUrl});
+    return fromUrls({QUrl::fromLocalFile(QDir(workingDirectory).absoluteFilePath(argument))});
+}
+
+} // namespace FileIntake

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "desktop/JobLog.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class TessorController;
+
+// What the current (or last) job ran and printed: the exact vector of every program it
+// started, in order, and the log of their output. Kept from the start of one job to the
+// start of the next.
+class JobRecord : public QObject
+{
+    Q_OBJECT
+public:
+    explicit JobRecord(TessorController *controller);
+
+    // The job's commands quoted for a POSIX shell, one per line, each running only if the one
+    // before succeeded. Passes that have not started yet are included: they run the vector of
+    // the pass before with their own pass number, as the job will.
+    QString shellCommands() const;
+    const QList<QStringList> &commands() const { return m_commands; }
+    const JobLog &log() const { return m_log; }
+
+signals:
+    void changed();
+
+private:
+    TessorController *m_controller;
+    QList<QStringList> m_commands;
+    JobLog m_log;
+};

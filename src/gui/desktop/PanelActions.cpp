@@ -1,0 +1,91 @@
+#include "desktop/PanelActions.h"
+
+#include "controller/TessorController.h"
+#include "desktop/JobRecord.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace
+{
+
+// The row that holds `button` inside `layout`, searched through nested layouts.
+QBoxLayout *rowHolding(QLayout *layout, QWidget *button)
+{
+    if (!layout)
+        return nullptr;
+    if (auto *box = qobject_cast<QBoxLayout *>(layout); box && box->indexOf(button) >= 0)
+        return box;
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QBoxLayout *found = rowHolding(layout->itemAt(i)->layout(), button))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+PanelActions::PanelActions(TessorController *controller, JobRecord *record)
+    : QObject(controller), m_controller(controller), m_record(record),
+      m_copy(new QPushButton(QStringLiteral("Copy Command"))),
+      m_save(new QPushButton(QStringLiteral("Save Log\u2026")))
+{
+    m_copy->setObjectName(QStringLiteral("copyCommandButton"));
+    m_copy->setToolTip(QStringLiteral(
+        "Copy the job's command lines, quoted for a shell, to run the same job in a terminal"));
+    m_save->setObjectName(QStringLiteral("saveLogButton"));
+    m_save->setToolTip(QStringLiteral("Save everything the programs printed during the job"));
+    QWidget *panel = controller->encodePanel;
+    if (QBoxLayout *row = rowHolding(panel->layout(), controller->closePanelButton)) {
+        row->insertWidget(0, m_copy);
+        row->insertWidget(1, m_save);
+    } else {
+        m_copy->setParent(panel);
+        m_save->setParent(panel);
+    }
+    connect(m_copy, &QPushButton::clicked, this, &PanelActions::copyCommand);
+    connect(m_save, &QPushButton::clicked, this, &PanelActions::saveLog);
+    connect(record, &JobRecord::changed, this, &PanelActions::refresh);
+    refresh();
+}
+
+void PanelActions::refresh()
+{
+    m_copy->setEnabled(!m_record->commands().isEmpty());
+    m_save->setEnabled(!m_record->log().isEmpty());
+}
+
+void PanelActions::copyCommand()
+{
+    QApplication::clipboard()->setText(m_record->shellCommands());
+}
+
+void PanelActions::saveLog()
+{
+    const QString path = Dialogs::saveFile(Dialogs::Panel::Log);
+    if (path.isNull())
+        return;
+    const QString failure = writeLog(path);
+    if (!failure.isNull())
+        Dialogs::alert(QStringLiteral("Could not save the log"),
+                       QStringLiteral("%1: %2. Choose another folder or name.").arg(path, failure));
+}
+
+QString PanelActions::writeLog(const QString &path) const
+{
+    // Written whole under a temporary name, then renamed: a full disk never leaves half a log
+    // in place of an earlier one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QByteArray text = m_record->log().text();
+    if (file.write(text) != text.size())
+        return file.errorString();
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+class JobRecord;
+class QPushButton;
+class TessorController;
+
+// The progress panel's "Copy Command" and "Save Log…" buttons, placed beside its own button.
+class PanelActions : public QObject
+{
+    Q_OBJECT
+public:
+    PanelActions(TessorController *controller, JobRecord *record);
+
+    QPushButton *copyCommandButton() const { return m_copy; }
+    QPushButton *saveLogButton() const { return m_save; }
+
+    // Puts the job's commands on the clipboard.
+    void copyCommand();
+    // Asks where, then writes the log there; an alert says why when it cannot.
+    void saveLog();
+    // Writes the log to `path`; the reason when it could not, else a null string.
+    QString writeLog(const QString &path) const;
+
+private:
+    void refresh();
+
+    TessorController *m_controller;
+    JobRecord *m_record;
+    QPushButton *m_copy;
+    QPushButton *m_save;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QSettings>
+
+class QWidget;
+
+// Where the user works, kept between runs in the user's configuration folder
+// ($XDG_CONFIG_HOME/tessor/tessor.ini): the folder each file panel was last used in, and the
+// main window's size and place. Only these: the form's values start afresh every time. A
+// damaged file is ignored and replaced by the next change.
+class RememberedPlaces : public Dialogs::PanelFolders
+{
+public:
+    RememberedPlaces();
+
+    QString folderFor(Dialogs::Panel panel) const override;
+    void chosen(Dialogs::Panel panel, const QString &path) override;
+
+    // Gives the window its last size and place; false (and nothing changes) when none is
+    // remembered or what is remembered cannot be used.
+    bool restoreWindow(QWidget *window) const;
+    void rememberWindow(const QWidget *window);
+
+    QString fileName() const { return m_settings.fileName(); }
+
+private:
+    void write(const QString &key, const QVariant &value);
+
+    QSettings m_settings;
+    bool m_damaged = false;
+};

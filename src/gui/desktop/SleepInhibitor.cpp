@@ -1,0 +1,60 @@
+#include "desktop/SleepInhibitor.h"
+
+#include "controller/TessorController.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QFileInfo>
+#include <QLineEdit>
+
+SleepInhibitor::SleepInhibitor(TessorController *controller)
+    : QObject(controller), m_controller(controller)
+{
+    // From the start of the job, so the audio pre-encode before the first pass is covered too.
+    connect(controller, &TessorController::jobStarted, this, &SleepInhibitor::acquire);
+    connect(controller, &TessorController::jobPassStarted, this, &SleepInhibitor::acquire);
+    connect(controller, &TessorController::jobEnded, this, &SleepInhibitor::release);
+}
+
+void SleepInhibitor::acquire()
+{
+    m_wanted = true;
+    if (m_lock.isValid() || m_asking)
+        return;
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected())
+        return;
+    QDBusMessage inhibit = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
+    const QString name = QFileInfo(m_controller->destFileBox->text()).fileName();
+    inhibit << QStringLiteral("sleep") << QStringLiteral("Tessor")
+            << QStringLiteral("Encoding %1").arg(name) << QStringLiteral("block");
+    // Asked without waiting, so a slow or absent logind never holds up the pass.
+    m_asking = true;
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(inhibit), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher *call) {
+                call->deleteLater();
+                m_asking = false;
+                const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *call;
+                if (reply.isError() || !reply.value().isValid())
+                    return;
+                // A job that ended while the question was out lets the lock go at once.
+                if (!m_wanted)
+                    return;
+                m_lock = reply.value();
+                emit heldChanged(true);
+            });
+}
+
+void SleepInhibitor::release()
+{
+    m_wanted = false;
+    if (!m_lock.isValid())
+        return;
+    m_lock = QDBusUnixFileDescriptor(); // closes our descriptor: logind lifts the lock
+    emit heldChanged(false);
+}

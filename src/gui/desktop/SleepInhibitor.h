@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDBusUnixFileDescriptor>
+#include <QObject>
+
+class TessorController;
+
+// Keeps the session from suspending while a job runs (its passes and the audio pre-encode):
+// logind's Inhibit("sleep") on the system bus hands out a file descriptor that holds the lock until
+// it is closed, so the lock goes when the job ends, and with the process if it crashes. Without a
+// system bus or logind nothing happens.
+class SleepInhibitor : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SleepInhibitor(TessorController *controller);
+
+    bool isHeld() const { return m_lock.isValid(); }
+
+signals:
+    // The lock was taken or given back (for tests and diagnostics).
+    void heldChanged(bool held);
+
+private:
+    void acquire();
+    void release();
+
+    TessorController *m_controller;
+    QDBusUnixFileDescriptor m_lock;
+    bool m_wanted = false;
+    bool m_asking = false;
+};

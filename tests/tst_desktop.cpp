@@ -1,0 +1,930 @@
+// Tessor on the desktop, with no session or system bus at all: the command line, files
+// opened from outside the panels (argument and drops), remembered folders and window place,
+// the panel's title, Copy Command and Save Log.
+
+#include "BuildConfig.h"
+#include "app/ApplicationBuilder.h"
+#include "controller/ControllerState.h"
+#include "controller/TessorController.h"
+#include "desktop/CommandLine.h"
+#include "desktop/DesktopIntegration.h"
+#include "desktop/FileDropHandler.h"
+#include "desktop/JobLog.h"
+#include "desktop/JobRecord.h"
+#include "desktop/PanelActions.h"
+#include "desktop/RememberedPlaces.h"
+#include "desktop/ShellQuoting.h"
+#include "desktop/SleepInhibitor.h"
+#include "platform/Bundle.h"
+#include "platform/PopUp.h"
+#include "platform/RadioGroup.h"
+
+#include "GatedEncoder.h"
+#include "MediaFixtures.h"
+#include "ModalAnswerer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace
+{
+
+constexpr int kJobTimeout = 120000;
+
+QString realBundle()
+{
+    return QString::fromUtf8(TESSOR_BUNDLE_DIR);
+}
+
+// What choosing a file may change on the form.
+struct Form {
+    QString source, audio, dest;
+    int width, height;
+    bool operator==(const Form &) const = default;
+};
+
+char *toString(const Form &f)
+{
+    return qstrdup(QStringLiteral("source \"%1\", audio \"%2\", dest \"%3\", %4x%5")
+                       .arg(f.source, f.audio, f.dest)
+                       .arg(f.width)
+                       .arg(f.height)
+                       .toUtf8()
+                       .constData());
+}
+
+// Where a file comes from when it does not come through a panel.
+enum class Route { Argument, DropOnForm, DropOnSourceField, DropOnAudioField, DropOnAudioButton };
+enum class Item { Video, AudioOnly, Missing, Folder, Remote, Several };
+
+const char *routeName(Route r)
+{
+    switch (r) {
+    case Route::Argument:
+        return "argument";
+    case Route::DropOnForm:
+        return "drop on form";
+    case Route::DropOnSourceField:
+        return "drop on source field";
+    case Route::DropOnAudioField:
+        return "drop on audio field";
+    case Route::DropOnAudioButton:
+        return "drop on audio button";
+    }
+    return "";
+}
+
+bool isAudioRoute(Route r)
+{
+    return r == Route::DropOnAudioField || r == Route::DropOnAudioButton;
+}
+
+// A drag of `mime` that ends on `target`, delivered as Qt delivers it: to the nearest
+// widget from the target upwards that takes drops, at the target's centre.
+void dragAndDrop(QWidget *target, QMimeData *mime)
+{
+    QWidget *receiver = target;
+    while (receiver && !receiver->acceptDrops())
+        receiver = receiver->parentWidget();
+    QVERIFY2(receiver, "nothing under the target takes drops");
+    const QPoint at = target->mapTo(receiver->window(), target->rect().center());
+    const QPoint inReceiver = receiver->mapFrom(receiver->window(), at);
+    QDragEnterEvent enter(inReceiver, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(inReceiver, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent drop(QPointF(inReceiver), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+QString tessorExecutable()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tessor"));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class DesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void commandLine_data();
+    void commandLine();
+    void programWithoutDisplay_data();
+    void programWithoutDisplay();
+
+    void intake_data();
+    void intake();
+    void textDraggedIntoAFieldStaysText();
+
+    void secondStartOpensPanelsWhereTheUserWas();
+    void damagedSettingsAreIgnored_data();
+    void damagedSettingsAreIgnored();
+
+    void panelTitleFollowsTheJob_data();
+    void panelTitleFollowsTheJob();
+
+    void copiedCommandMakesTheSameFile();
+    void copiedCommandOfATwoPassJobWithAac();
+    void saveLogKeepsEverythingPrinted();
+    void saveLogIntoAMissingFolderSaysWhy();
+    void jobLogBound_data();
+    void jobLogBound();
+    void shellQuotingSurvivesTheShell_data();
+    void shellQuotingSurvivesTheShell();
+
+private:
+    void restart();
+    Form form() const;
+    void setForm(const Form &f);
+    void prepareJob(const QString &destination, bool bitrate);
+    void pressEncode();
+    // Runs one way of handing the form a file; gives the form afterwards and the alerts.
+    QList<ModalAnswerer::Seen> handOver(Route route, const QList<QUrl> &urls,
+                                        const QString &argument);
+    QList<ModalAnswerer::Seen> throughPanel(bool audio, const QString &path);
+
+    QTemporaryDir m_files;
+    QString m_video, m_audioOnly, m_silentVideo;
+    Application m_app;
+    TessorController *c = nullptr;
+    std::unique_ptr<DesktopIntegration> m_desktop;
+};
+
+void DesktopTest::initTestCase()
+{
+    QVERIFY2(!QDBusConnection::sessionBus().isConnected(), "these tests run without a bus");
+    QVERIFY2(!QDBusConnection::systemBus().isConnected(), "these tests run without a bus");
+    QVERIFY2(!MediaFixtures::ffmpegPath().isEmpty(), "ffmpeg is needed to make the test clips");
+    MediaFixtures::Clip video;
+    video.seconds = 1.0;
+    video.width = 160;
+    video.height = 96;
+    m_video = m_files.filePath(QStringLiteral("my clip's take 1.mov"));
+    QVERIFY(MediaFixtures::make(m_video, video));
+    video.audio = false;
+    m_silentVideo = m_files.filePath(QStringLiteral("silent.mkv"));
+    QVERIFY(MediaFixtures::make(m_silentVideo, video));
+    MediaFixtures::Clip sound;
+    sound.video = false;
+    sound.seconds = 1.0;
+    m_audioOnly = m_files.filePath(QStringLiteral("song.m4a"));
+    QVERIFY(MediaFixtures::make(m_audioOnly, sound));
+    QVERIFY(QDir(m_files.path()).mkdir(QStringLiteral("a folder.mov")));
+}
+
+void DesktopTest::init()
+{
+    Bundle::setDirectory(realBundle());
+    QFile::remove(RememberedPlaces().fileName());
+    m_app = buildApplication();
+    c = m_app.controller;
+    m_desktop = std::make_unique<DesktopIntegration>(m_app);
+    m_app.window->show();
+}
+
+void DesktopTest::cleanup()
+{
+    m_desktop.reset();
+    destroyApplication(m_app);
+    c = nullptr;
+    Bundle::setDirectory(realBundle());
+}
+
+void DesktopTest::restart()
+{
+    cleanup();
+    m_app = buildApplication();
+    c = m_app.controller;
+    m_desktop = std::make_unique<DesktopIntegration>(m_app);
+    m_app.window->show();
+}
+
+Form DesktopTest::form() const
+{
+    return Form{c->sourceFileBox->text(), c->audioSourceFileBox->text(), c->destFileBox->text(),
+                controllerState().sourceWidth, controllerState().sourceHeight};
+}
+
+void DesktopTest::setForm(const Form &f)
+{
+    c->sourceFileBox->setText(f.source);
+    c->audioSourceFileBox->setText(f.audio);
+    c->destFileBox->setText(f.dest);
+    controllerState().sourceWidth = f.width;
+    controllerState().sourceHeight = f.height;
+}
+
+// --- the command line ---------------------------------------------------------------------
+
+void DesktopTest::commandLine_data()
+{
+    using A = CommandLine::Request::Action;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("nothing") << QStringList{} << int(A::Run) << ""
+                             << "";
+    QTest::newRow("one file") << QStringList{"clip.mov"} << int(A::Run) << "clip.mov"
+                              << "";
+    QTest::newRow("a file address")
+        << QStringList{"file:///m/clip.mov"} << int(A::Run) << "file:///m/clip.mov"
+        << "";
+    QTest::newRow("--help") << QStringList{"--help"} << int(A::Help) << ""
+                            << "";
+    QTest::newRow("-h after a file") << QStringList{"clip.mov", "-h"} << int(A::Help) << ""
+                                     << "";
+    QTest::newRow("--version") << QStringList{"--version"} << int(A::Version) << ""
+                               << "";
+    QTest::newRow("-v") << QStringList{"-v"} << int(A::Version) << ""
+                        << "";
+    QTest::newRow("help wins over an unknown option")
+        << QStringList{"--frobnicate", "--help"} << int(A::Help) << ""
+        << "";
+    QTest::newRow("help wins over two files")
+        << QStringList{"a.mov", "b.mov", "--version"} << int(A::Version) << ""
+        << "";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << int(A::Error) << ""
+                                    << "unknown option '--frobnicate'";
+    QTest::newRow("two files") << QStringList{"a.mov", "b.mov"} << int(A::Error) << ""
+                               << "one file at a time, 2 were given";
+    QTest::newRow("a file after --") << QStringList{"--", "-clip.mov"} << int(A::Run) << "-clip.mov"
+                                     << "";
+    QTest::newRow("--help after -- is a file")
+        << QStringList{"--", "--help"} << int(A::Run) << "--help"
+        << "";
+    QTest::newRow("a lone dash is a file") << QStringList{"-"} << int(A::Run) << "-"
+                                           << "";
+}
+
+void DesktopTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    const CommandLine::Request request =
+        CommandLine::parse(QStringList{QStringLiteral("tessor")} + arguments);
+    QCOMPARE(int(request.action), action);
+    QCOMPARE(request.file, file);
+    QCOMPARE(request.message, message);
+}
+
+// The real program, started as a user would, with or without a display.
+void DesktopTest::programWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("--help") << QStringList{"--help"} << false << 0 << "Usage: tessor [FILE]\n"
+                            << "";
+    QTest::newRow("-h with a file")
+        << QStringList{"clip.mov", "-h"} << false << 0 << "Usage: tessor [FILE]\n"
+        << "";
+    QTest::newRow("--version") << QStringList{"--version"} << false << 0
+                               << "Tessor " TESSOR_VERSION "\n"
+                               << "";
+    QTest::newRow("a file, no display")
+        << QStringList{"clip.mov"} << false << 1 << ""
+        << "Tessor needs a graphical session: no X11 or Wayland display was found.\n";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true << 2 << ""
+                                    << "tessor: unknown option '--frobnicate'\n"
+                                       "Try 'tessor --help'.\n";
+    QTest::newRow("Qt's own option is not ours to refuse, two files are")
+        << QStringList{"-platform", "offscreen", "a.mov", "b.mov"} << true << 2 << ""
+        << "tessor: one file at a time, 2 were given\nTry 'tessor --help'.\n";
+}
+
+void DesktopTest::programWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    if (display)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess tessor;
+    tessor.setProcessEnvironment(env);
+    tessor.start(tessorExecutable(), arguments);
+    QVERIFY2(tessor.waitForFinished(60000), "tessor did not end");
+    QCOMPARE(tessor.exitStatus(), QProcess::NormalExit);
+    const QString stdOut = QString::fromLocal8Bit(tessor.readAllStandardOutput());
+    QCOMPARE(tessor.exitCode(), exitCode);
+    if (out.startsWith(QLatin1String("Usage")))
+        QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
+    else
+        QCOMPARE(stdOut, out);
+    // Qt may say something of its own first (a missing runtime folder, for one).
+    const QString stdErr = QString::fromLocal8Bit(tessor.readAllStandardError());
+    QVERIFY2(err.isEmpty() ? stdErr.isEmpty() || !stdErr.contains(QLatin1String("tessor"))
+                           : stdErr.endsWith(err),
+             qPrintable(stdErr));
+}
+
+// --- open with and drops ------------------------------------------------------------------
+
+QList<ModalAnswerer::Seen> DesktopTest::throughPanel(bool audio, const QString &path)
+{
+    ModalAnswerer answerer;
+    answerer.chooseFile(path);
+    answerer.clickButton(QStringLiteral("OK"));
+    (audio ? c->audioSourceBrowseButton : c->sourceBrowseButton)->click();
+    QList<ModalAnswerer::Seen> alerts = answerer.seen();
+    alerts.removeFirst(); // the panel itself
+    return alerts;
+}
+
+QList<ModalAnswerer::Seen> DesktopTest::handOver(Route route, const QList<QUrl> &urls,
+                                                 const QString &argument)
+{
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("OK"));
+    if (route == Route::Argument) {
+        m_desktop->openArgument(argument, m_files.path());
+        return answerer.seen();
+    }
+    QWidget *target = nullptr;
+    switch (route) {
+    case Route::DropOnForm:
+        target = c->textLabel;
+        break;
+    case Route::DropOnSourceField:
+        target = c->sourceFileBox;
+        break;
+    case Route::DropOnAudioField:
+        target = c->audioSourceFileBox;
+        break;
+    case Route::DropOnAudioButton:
+        target = c->audioSourceBrowseButton;
+        break;
+    case Route::Argument:
+        break;
+    }
+    QSignalSpy handled(&m_desktop->drops(), &FileDropHandler::dropHandled);
+    auto *mime = new QMimeData;
+    mime->setUrls(urls);
+    std::unique_ptr<QMimeData> owner(mime);
+    dragAndDrop(target, mime);
+    if (!handled.wait(60000))
+        qWarning("the drop was not handled");
+    return answerer.seen();
+}
+
+void DesktopTest::intake_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<int>("item");
+    // Empty: the same fields and alerts as choosing the file in the panel.
+    QTest::addColumn<QString>("refusal");
+
+    const QList<QPair<Item, QString>> items = {
+        {Item::Video, {}},
+        {Item::AudioOnly, {}},
+        {Item::Missing, QStringLiteral("File not found")},
+        {Item::Folder, QStringLiteral("A folder cannot be encoded")},
+        {Item::Remote, QStringLiteral("Not a local file")},
+        {Item::Several, QStringLiteral("Only one file at a time")},
+    };
+    const char *itemNames[] = {"video",  "audio only",     "missing file",
+                               "folder", "remote address", "several files"};
+    for (Route route : {Route::Argument, Route::DropOnForm, Route::DropOnSourceField,
+                        Route::DropOnAudioField, Route::DropOnAudioButton}) {
+        for (const auto &[item, refusal] : items) {
+            // A command line names one file; several are refused before any window exists.
+            if (route == Route::Argument && item == Item::Several)
+                continue;
+            QTest::addRow("%s, %s", routeName(route), itemNames[int(item)])
+                << int(route) << int(item) << refusal;
+        }
+    }
+}
+
+void DesktopTest::intake()
+{
+    QFETCH(int, route);
+    QFETCH(int, item);
+    QFETCH(QString, refusal);
+    const Route r = Route(route);
+
+    QString path, argument;
+    QList<QUrl> urls;
+    switch (Item(item)) {
+    case Item::Video:
+        path = m_video;
+        break;
+    case Item::AudioOnly:
+        path = m_audioOnly;
+        break;
+    case Item::Missing:
+        path = m_files.filePath(QStringLiteral("gone.mov"));
+        break;
+    case Item::Folder:
+        path = m_files.filePath(QStringLiteral("a folder.mov"));
+        break;
+    case Item::Remote:
+        urls = {QUrl(QStringLiteral("https://example.org/clip.mov"))};
+        argument = QStringLiteral("https://example.org/clip.mov");
+        break;
+    case Item::Several:
+        urls = {QUrl::fromLocalFile(m_video), QUrl::fromLocalFile(m_silentVideo)};
+        break;
+    }
+    if (!path.isEmpty()) {
+        urls = {QUrl::fromLocalFile(path)};
+        // A relative path on the command line is taken from the working folder.
+        argument = QFileInfo(path).fileName();
+    }
+
+    const Form before{QStringLiteral("/nowhere/earlier.mkv"),
+                      QStringLiteral("/nowhere/earlier sound.m4a"),
+                      QStringLiteral("/nowhere/earlier-export.mkv"), 640, 480};
+    QList<ModalAnswerer::Seen> expectedAlerts;
+    Form expected = before;
+    if (refusal.isEmpty()) {
+        setForm(before);
+        expectedAlerts = throughPanel(isAudioRoute(r), path);
+        expected = form();
+    }
+
+    setForm(before);
+    const QList<ModalAnswerer::Seen> alerts = handOver(r, urls, argument);
+    QCOMPARE(form(), expected);
+    if (refusal.isEmpty()) {
+        QCOMPARE(alerts.size(), expectedAlerts.size());
+        for (qsizetype i = 0; i < alerts.size(); ++i) {
+            QCOMPARE(alerts[i].title, expectedAlerts[i].title);
+            QCOMPARE(alerts[i].informativeText, expectedAlerts[i].informativeText);
+        }
+    } else {
+        QCOMPARE(alerts.size(), 1);
+        QCOMPARE(alerts[0].title, refusal);
+        QVERIFY2(alerts[0].informativeText.endsWith(
+                     QLatin1String("Tessor takes one video file on this computer as the source, "
+                                   "or one file with sound dropped on the audio source.")),
+                 qPrintable(alerts[0].informativeText));
+    }
+}
+
+void DesktopTest::textDraggedIntoAFieldStaysText()
+{
+    c->customFlags->clear();
+    auto mime = std::make_unique<QMimeData>();
+    mime->setText(QStringLiteral("--ref 4"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(c->customFlags, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(c->customFlags, &drop);
+    QCOMPARE(c->customFlags->text(), QStringLiteral("--ref 4"));
+    QCOMPARE(c->sourceFileBox->text(), QString());
+}
+
+// --- remembered places --------------------------------------------------------------------
+
+void DesktopTest::secondStartOpensPanelsWhereTheUserWas()
+{
+    QTemporaryDir sources, sounds, outputs;
+    const QString video = sources.filePath(QStringLiteral("clip.mov"));
+    const QString sound = sounds.filePath(QStringLiteral("song.m4a"));
+    QVERIFY(QFile::copy(m_video, video));
+    QVERIFY(QFile::copy(m_audioOnly, sound));
+    {
+        ModalAnswerer answerer;
+        answerer.chooseFile(video);
+        answerer.chooseFile(sound);
+        answerer.chooseFile(outputs.filePath(QStringLiteral("out.mkv")));
+        c->sourceBrowseButton->click();
+        c->audioSourceBrowseButton->click();
+        c->destBrowseButton->click();
+        QCOMPARE(answerer.pending(), 0);
+        QCOMPARE(c->audioSourceFileBox->text(), sound);
+    }
+    // The user changes the form and the window, then quits.
+    c->quantizer->setText(QStringLiteral("31"));
+    m_app.window->resize(913, 707);
+    m_app.window->move(41, 37);
+
+    restart();
+    QCOMPARE(m_app.window->size(), QSize(913, 707));
+    ModalAnswerer answerer;
+    answerer.cancel();
+    answerer.cancel();
+    answerer.cancel();
+    c->sourceBrowseButton->click();
+    c->audioSourceBrowseButton->click();
+    c->destBrowseButton->click();
+    QCOMPARE(answerer.seen().size(), 3);
+    QCOMPARE(answerer.seen()[0].directory, sources.path());
+    QCOMPARE(answerer.seen()[1].directory, sounds.path());
+    QCOMPARE(answerer.seen()[2].directory, outputs.path());
+    // Only places are remembered: the form starts as it always does.
+    QCOMPARE(form(), (Form{QString(), QString(), QString(), -1, -1}));
+    QCOMPARE(c->quantizer->text(), QStringLiteral("20"));
+    QCOMPARE(controllerState().quantStepperValue, 20);
+}
+
+void DesktopTest::damagedSettingsAreIgnored_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[\x01\x02=\x80\n\x00", 10);
+    QTest::newRow("half a section header") << QByteArray("[panels\nsource=/tmp\n");
+    QTest::newRow("values of the wrong kind")
+        << QByteArray("[panels]\nsource=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
+                      "[window]\ngeometry=not a geometry\n");
+    QTest::newRow("a geometry that is not one")
+        << QByteArray("[window]\ngeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb\\0\\x3)\n");
+    QTest::newRow("a folder that has gone")
+        << QByteArray("[panels]\nsource=/nowhere/gone\naudioSource=relative/folder\n");
+    QTest::newRow("a file where a folder was") << QByteArray("[panels]\nsource=/etc/hostname\n");
+}
+
+void DesktopTest::damagedSettingsAreIgnored()
+{
+    QFETCH(QByteArray, contents);
+    const QString settings = m_desktop->places().fileName();
+    cleanup();
+    QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
+    writeFile(settings, contents);
+
+    // The size a window shown without any remembered place takes.
+    Application plain = buildApplication();
+    plain.window->show();
+    const QSize fresh = plain.window->size();
+    destroyApplication(plain);
+
+    m_app = buildApplication();
+    c = m_app.controller;
+    m_desktop = std::make_unique<DesktopIntegration>(m_app);
+    m_app.window->show();
+    QCOMPARE(form(), (Form{QString(), QString(), QString(), -1, -1}));
+    // Nothing of it is used: each panel opens where Qt puts it, the window keeps its size.
+    for (auto panel : {Dialogs::Panel::Source, Dialogs::Panel::AudioSource,
+                       Dialogs::Panel::Destination, Dialogs::Panel::Log})
+        QCOMPARE(m_desktop->places().folderFor(panel), QString());
+    QCOMPARE(m_app.window->size(), fresh);
+    {
+        ModalAnswerer answerer;
+        answerer.chooseFile(m_video);
+        c->sourceBrowseButton->click();
+        QCOMPARE(answerer.seen().size(), 1);
+        QVERIFY(answerer.seen()[0].directory != QLatin1String("/etc"));
+        QCOMPARE(c->sourceFileBox->text(), m_video);
+    }
+
+    // What is chosen now is remembered again.
+    restart();
+    ModalAnswerer answerer;
+    answerer.cancel();
+    c->sourceBrowseButton->click();
+    QCOMPARE(answerer.seen()[0].directory, m_files.path());
+}
+
+// --- the job: title, commands, log ------------------------------------------------------
+
+void DesktopTest::prepareJob(const QString &destination, bool bitrate)
+{
+    c->awakeFromNib(); // takes the x264 of the bundle now set
+    c->sourceFileBox->setText(m_silentVideo);
+    c->audioSourceFileBox->clear();
+    c->destFileBox->setText(destination);
+    controllerState().sourceWidth = 160;
+    controllerState().sourceHeight = 96;
+    if (bitrate) {
+        c->encodeMode->selectItemWithTag(1);
+        c->changeRateMode(c->encodeMode);
+    }
+}
+
+void DesktopTest::pressEncode()
+{
+    auto *button = m_app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"));
+    QVERIFY(button);
+    button->click();
+}
+
+void DesktopTest::panelTitleFollowsTheJob_data()
+{
+    QTest::addColumn<bool>("bitrate");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("fail");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("one pass") << false << false << false
+                              << QStringList{"37% · Pass 1/1 · out.mkv", "Done · out.mkv"};
+    QTest::newRow("two passes") << true << false << false
+                                << QStringList{"37% · Pass 1/2 · out.mkv",
+                                               "37% · Pass 2/2 · out.mkv", "Done · out.mkv"};
+    QTest::newRow("cancelled") << true << true << false
+                               << QStringList{"37% · Pass 1/2 · out.mkv", "Cancelled · out.mkv"};
+    QTest::newRow("failed in pass 1")
+        << true << false << true << QStringList{"37% · Pass 1/2 · out.mkv", "Failed · out.mkv"};
+}
+
+void DesktopTest::panelTitleFollowsTheJob()
+{
+    QFETCH(bool, bitrate);
+    QFETCH(bool, cancel);
+    QFETCH(bool, fail);
+    QFETCH(QStringList, titles);
+    GatedEncoder encoder(37.9); // whole percents, never rounded up
+    Bundle::setDirectory(encoder.directory());
+    QTemporaryDir out;
+    prepareJob(out.filePath(QStringLiteral("out.mkv")), bitrate);
+    const QString idle = m_app.encodePanel->windowTitle();
+    pressEncode();
+    for (int run = 1; run <= titles.size() - 1; ++run) {
+        QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(run), kJobTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.encodePanel->windowTitle(), titles[run - 1], kJobTimeout);
+        // Without a system bus the sleep lock is not taken, and nothing else minds.
+        QVERIFY(!m_desktop->sleepInhibitor().isHeld());
+        if (cancel) {
+            ModalAnswerer answerer;
+            answerer.clickButton(QStringLiteral("Yes"));
+            c->closePanelButton->click();
+            break;
+        }
+        if (fail) {
+            ModalAnswerer answerer;
+            answerer.clickButton(QStringLiteral("OK"));
+            encoder.failWhenReleased(run);
+            encoder.release(run);
+            QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, kJobTimeout);
+            break;
+        }
+        encoder.release(run);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.encodePanel->windowTitle(), titles.last(), kJobTimeout);
+    QCOMPARE(c->closePanelButton->text(),
+             cancel || fail ? QStringLiteral("Close") : QStringLiteral("Done!"));
+    QVERIFY(idle != titles.last());
+}
+
+void DesktopTest::copiedCommandMakesTheSameFile()
+{
+    const QString x264 = Bundle::pathForResource(QStringLiteral("x264"));
+    QVERIFY2(!x264.isEmpty(), "the bundled x264 is not built");
+    QTemporaryDir out;
+    const QString destination = out.filePath(QStringLiteral("it's a \"test\" $clip.mkv"));
+    prepareJob(destination, false);
+    c->containerRadio->selectTag(2);
+    pressEncode();
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    const QByteArray encoded = readAll(destination);
+    QVERIFY(encoded.size() > 1000);
+
+    QPushButton *copy = m_desktop->panelActions().copyCommandButton();
+    QVERIFY(copy->isVisible() && copy->isEnabled());
+    QApplication::clipboard()->clear();
+    copy->click();
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied.count(QLatin1Char('\n')), 1); // one pass, no audio pre-encode
+    QVERIFY2(copied.startsWith(x264 + QLatin1Char(' ')), qPrintable(copied));
+
+    QVERIFY(QFile::remove(destination));
+    QProcess shell;
+    shell.setWorkingDirectory(QDir::rootPath());
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), copied});
+    QVERIFY(shell.waitForFinished(kJobTimeout));
+    QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
+    QVERIFY2(readAll(destination) == encoded, "the copied command wrote another file");
+}
+
+void DesktopTest::copiedCommandOfATwoPassJobWithAac()
+{
+    GatedEncoder encoder;
+    Bundle::setDirectory(encoder.directory());
+    QTemporaryDir out;
+    prepareJob(out.filePath(QStringLiteral("out.mp4")), true);
+    c->audioSourceFileBox->setText(m_audioOnly);
+    c->audioMode->selectItemWithTag(1); // AAC by bitrate
+    c->changeAudioMode(c->audioMode);
+    pressEncode();
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kJobTimeout);
+
+    m_desktop->panelActions().copyCommandButton()->click();
+    const QString copied = QApplication::clipboard()->text();
+    const QStringList lines = copied.split(QStringLiteral(" &&\n"));
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[0].startsWith(QDir(encoder.directory()).filePath("avconv") + " -i "));
+    QVERIFY(lines[1].startsWith(QDir(encoder.directory()).filePath("afconvert") + " -d aac"));
+
+    // Run by a shell, the copied passes reach x264 word for word as the job's did, the
+    // second one with its own pass number; the converters make the AAC file they name.
+    encoder.release(2);
+    encoder.release(3);
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), copied});
+    QVERIFY(shell.waitForFinished(kJobTimeout));
+    QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
+    const QStringList pass1 = encoder.arguments(1);
+    QCOMPARE(encoder.arguments(2), pass1);
+    QStringList pass2 = pass1;
+    pass2[pass2.indexOf(QStringLiteral("--pass")) + 1] = QStringLiteral("2");
+    QCOMPARE(encoder.arguments(3), pass2);
+    const QString aac = pass1[pass1.indexOf(QStringLiteral("--audiofile")) + 1];
+    QVERIFY(QFileInfo(aac).size() > 0);
+    QFile::remove(aac);
+
+    encoder.release(1);
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(4), kJobTimeout);
+    encoder.release(4);
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    // Afterwards the copy holds what ran: the AAC made once, then both passes.
+    m_desktop->panelActions().copyCommandButton()->click();
+    QCOMPARE(QApplication::clipboard()->text().count(QLatin1String(" &&\n")), 3);
+}
+
+void DesktopTest::saveLogKeepsEverythingPrinted()
+{
+    GatedEncoder encoder;
+    Bundle::setDirectory(encoder.directory());
+    QTemporaryDir out;
+    prepareJob(out.filePath(QStringLiteral("out.mkv")), true);
+    QVERIFY(!m_desktop->panelActions().saveLogButton()->isEnabled());
+    pressEncode();
+    for (int run = 1; run <= 2; ++run) {
+        QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(run), kJobTimeout);
+        encoder.release(run);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+
+    const QString logPath = out.filePath(QStringLiteral("job.log"));
+    ModalAnswerer answerer;
+    answerer.chooseFile(logPath);
+    m_desktop->panelActions().saveLogButton()->click();
+    QCOMPARE(answerer.seen().size(), 1);
+    const QString log = QString::fromUtf8(readAll(logPath));
+    // Both passes, each after its command, including the progress lines the view never shows.
+    const QString progress =
+        QStringLiteral("[50.0%] 1/4 frames, 5.00 fps, 100.00 kb/s, eta 0:00:01  \r");
+    const QString encoded = QStringLiteral("encoded 4 frames, 5.00 fps, 100.00 kb/s\n");
+    const QString x264 = QDir(encoder.directory()).filePath(QStringLiteral("x264"));
+    QCOMPARE(log.count(progress), 2);
+    QCOMPARE(log.count(encoded), 2);
+    QVERIFY(log.indexOf(QStringLiteral("$ ") + x264) < log.indexOf(progress));
+    QVERIFY(log.contains(QLatin1String("--pass 2")));
+    QVERIFY(log.lastIndexOf(QLatin1String("--pass 2")) < log.lastIndexOf(progress));
+    QVERIFY(!c->textWindow->toPlainText().contains(QLatin1String("[50.0%]")));
+}
+
+void DesktopTest::saveLogIntoAMissingFolderSaysWhy()
+{
+    GatedEncoder encoder;
+    Bundle::setDirectory(encoder.directory());
+    QTemporaryDir out;
+    prepareJob(out.filePath(QStringLiteral("out.mkv")), false);
+    pressEncode();
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kJobTimeout);
+    const QString path = out.filePath(QStringLiteral("log.txt"));
+    QVERIFY(!m_desktop->panelActions().writeLog(out.filePath("no such folder/log.txt")).isNull());
+    // The log can be saved while the job runs; it holds what was printed so far.
+    QVERIFY(m_desktop->panelActions().writeLog(path).isNull());
+    QVERIFY(readAll(path).contains("[50.0%]"));
+    encoder.release(1);
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+
+    // A folder nobody can create files in, root included.
+    const QString refused = QStringLiteral("/proc/tessor.log");
+    ModalAnswerer answerer;
+    answerer.chooseFile(refused);
+    answerer.clickButton(QStringLiteral("OK"));
+    m_desktop->panelActions().saveLogButton()->click();
+    QCOMPARE(answerer.seen().size(), 2);
+    QCOMPARE(answerer.seen()[1].title, QStringLiteral("Could not save the log"));
+    QVERIFY(answerer.seen()[1].informativeText.startsWith(refused + QStringLiteral(": ")));
+    QVERIFY(!QFile::exists(refused));
+}
+
+void DesktopTest::jobLogBound_data()
+{
+    QTest::addColumn<QList<int>>("pieces"); // sizes in KiB, each piece filled with its index
+    QTest::addColumn<qsizetype>("dropped");
+    QTest::addColumn<int>("firstKeptTailPiece");
+
+    const int head = int(JobLog::kHeadBytes / 1024);
+    const int tail = int(JobLog::kTailBytes / 1024);
+    QTest::newRow("all of it fits") << QList<int>{head, tail} << qsizetype(0) << 1;
+    QTest::newRow("one piece too many")
+        << QList<int>{head, tail / 2, tail / 2, 1} << qsizetype(tail / 2) * 1024 << 2;
+    QTest::newRow("a piece larger than the tail")
+        << QList<int>{head, tail + 5} << qsizetype(5) * 1024 << 1;
+    QTest::newRow("a head that never filled")
+        << QList<int>{head - 1, 2, tail - 2, 1} << qsizetype(2) * 1024 << 2;
+}
+
+void DesktopTest::jobLogBound()
+{
+    QFETCH(QList<int>, pieces);
+    QFETCH(qsizetype, dropped);
+    QFETCH(int, firstKeptTailPiece);
+    JobLog log;
+    QByteArray expectedTail;
+    for (int i = 0; i < pieces.size(); ++i) {
+        const QByteArray piece(pieces[i] * 1024, char('a' + i));
+        log.append(QString::fromLatin1(piece));
+        if (i >= firstKeptTailPiece)
+            expectedTail += piece;
+    }
+    QCOMPARE(log.droppedBytes(), dropped);
+    const QByteArray text = log.text();
+    QVERIFY(text.startsWith(QByteArray(pieces[0] * 1024, 'a')));
+    QVERIFY(text.size() <= JobLog::kHeadBytes + JobLog::kTailBytes + 100);
+    if (dropped == 0) {
+        QVERIFY(!text.contains("left out"));
+        return;
+    }
+    QVERIFY(text.contains("[... " + QByteArray::number(dropped) +
+                          " bytes of output left out here ...]\n"));
+    // What is kept of the tail is its newest part, whole up to the end.
+    QVERIFY(text.endsWith("left out here ...]\n" + expectedTail.right(JobLog::kTailBytes)));
+}
+
+void DesktopTest::shellQuotingSurvivesTheShell_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("plain") << QStringList{"--crf", "20", "/m/clip.mkv", "a,b:c@d%e+f"};
+    QTest::newRow("blanks") << QStringList{"my clip.mov", " lead", "trail ", "tab\there"};
+    QTest::newRow("quotes") << QStringList{"it's", "\"quoted\"", "''", "'"};
+    QTest::newRow("expansions") << QStringList{"$HOME", "$(id)", "`id`", "${x:-y}", "~",
+                                               "~/x",   "*",     "?",    "[ab]",    "!"};
+    QTest::newRow("control") << QStringList{"a\nb", "a;b", "a&b", "a|b", "a>b", "#x", "\\"};
+    QTest::newRow("empty and dashes") << QStringList{"", "-", "--", "-n", "-e"};
+    QTest::newRow("assignment-like") << QStringList{"a=b", "=x"};
+    QTest::newRow("non-ASCII") << QStringList{"Été à Zürich.mov", "日本.mkv"};
+}
+
+void DesktopTest::shellQuotingSurvivesTheShell()
+{
+    QFETCH(QStringList, words);
+    // printf as the first word so nothing is taken for an option of a shell builtin.
+    const QString line = ShellQuoting::commandLine(QStringList{"printf", "%s\\0"} + words);
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), line});
+    QVERIFY(shell.waitForFinished(30000));
+    QCOMPARE(shell.exitCode(), 0);
+    QByteArray expected;
+    for (const QString &word : words)
+        expected += word.toUtf8() + '\0';
+    QCOMPARE(shell.readAllStandardOutput(), expected);
+}
+
+int main(int argc, char *argv[])
+{
+    // No bus of any kind: the desktop features must stay silent and everything else work.
+    // Settings go to a folder of the test's own.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("DBUS_SESSION_BUS_ADDRESS",
+            "unix:path=" + QFile::encodeName(home.filePath(QStringLiteral("no-session-bus"))));
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS",
+            "unix:path=" + QFile::encodeName(home.filePath(QStringLiteral("no-system-bus"))));
+    QApplication app(argc, argv);
+    DesktopTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktop.moc"

@@ -1,0 +1,325 @@
+// What the session is told over D-Bus: the notification when a job ends unseen and logind's
+// sleep lock while passes run. A private dbus-daemon started here serves as both the session
+// and the system bus, and a recording stand-in of the two services (a separate program) owns
+// their names and prints every call it gets.
+
+#include "BuildConfig.h"
+#include "app/ApplicationBuilder.h"
+#include "controller/ControllerState.h"
+#include "controller/TessorController.h"
+#include "desktop/DesktopIntegration.h"
+#include "desktop/SleepInhibitor.h"
+#include "platform/Bundle.h"
+#include "platform/PopUp.h"
+
+#include "GatedEncoder.h"
+#include "MediaFixtures.h"
+#include "ModalAnswerer.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+
+constexpr int kTimeout = 120000;
+
+// dbus-daemon with the session configuration, started before anything may touch a bus.
+struct PrivateBus {
+    FILE *daemon = nullptr;
+    pid_t pid = 0;
+    QByteArray address;
+
+    bool start()
+    {
+        daemon =
+            ::popen("exec dbus-daemon --session --nofork --print-address=1 --print-pid=1", "r");
+        if (!daemon)
+            return false;
+        char line[1024];
+        if (!std::fgets(line, sizeof line, daemon))
+            return false;
+        address = QByteArray(line).trimmed();
+        if (!std::fgets(line, sizeof line, daemon))
+            return false;
+        pid = QByteArray(line).trimmed().toInt();
+        return !address.isEmpty() && pid > 0;
+    }
+    ~PrivateBus()
+    {
+        if (pid > 0)
+            ::kill(pid, SIGTERM);
+        if (daemon)
+            ::pclose(daemon);
+    }
+};
+
+QString recorderExecutable()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("tessor_desktop_services_recorder"));
+}
+
+} // namespace
+
+class DesktopBusTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void jobEnd_data();
+    void jobEnd();
+    void lockGoesWithTheAppMidJob();
+    void servicesAbsentFromTheBus();
+
+private:
+    void startRecorder();
+    QStringList events(const QString &kind) const;
+    // A Notify of the test's own on the connection the app uses: once it has arrived, any
+    // notification the app sent before it has arrived too.
+    void sendMarker();
+    void prepareJob(const QString &destination, bool bitrate);
+
+    QProcess m_recorder;
+    QStringList m_lines;
+    QTemporaryDir m_files;
+    QString m_clip;
+    Application m_app;
+    TessorController *c = nullptr;
+    std::unique_ptr<DesktopIntegration> m_desktop;
+};
+
+void DesktopBusTest::initTestCase()
+{
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "the private bus is not there");
+    QVERIFY(QDBusConnection::systemBus().isConnected());
+    QVERIFY(QDBusConnection::systemBus().connectionCapabilities() &
+            QDBusConnection::UnixFileDescriptorPassing);
+    MediaFixtures::Clip clip;
+    clip.seconds = 1.0;
+    clip.audio = false;
+    m_clip = m_files.filePath(QStringLiteral("clip.mkv"));
+    QVERIFY(MediaFixtures::make(m_clip, clip));
+    connect(&m_recorder, &QProcess::readyReadStandardOutput, this, [this] {
+        while (m_recorder.canReadLine())
+            m_lines << QString::fromUtf8(m_recorder.readLine()).chopped(1);
+    });
+    startRecorder();
+}
+
+void DesktopBusTest::startRecorder()
+{
+    m_lines.clear();
+    m_recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_recorder.start(recorderExecutable());
+    QTRY_VERIFY_WITH_TIMEOUT(m_lines.contains(QStringLiteral("ready")), 30000);
+}
+
+void DesktopBusTest::cleanupTestCase()
+{
+    m_recorder.terminate();
+    m_recorder.waitForFinished(10000);
+}
+
+void DesktopBusTest::init()
+{
+    m_app = buildApplication();
+    c = m_app.controller;
+    m_desktop = std::make_unique<DesktopIntegration>(m_app);
+    m_app.window->show();
+    m_lines.removeIf([](const QString &line) { return line != QLatin1String("ready"); });
+}
+
+void DesktopBusTest::cleanup()
+{
+    m_desktop.reset();
+    destroyApplication(m_app);
+    c = nullptr;
+    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+}
+
+QStringList DesktopBusTest::events(const QString &kind) const
+{
+    QStringList found;
+    for (const QString &line : m_lines) {
+        if (line == kind || line.startsWith(kind + QLatin1Char('\t')))
+            found << line;
+    }
+    return found;
+}
+
+void DesktopBusTest::sendMarker()
+{
+    QDBusMessage marker = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    marker << QStringLiteral("test") << uint(0) << QString() << QStringLiteral("marker")
+           << QString() << QStringList() << QVariantMap() << int(0);
+    QDBusConnection::sessionBus().asyncCall(marker);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        events(QStringLiteral("notify")).filter(QStringLiteral("\tmarker\t")).size() == 1,
+        kTimeout);
+}
+
+void DesktopBusTest::prepareJob(const QString &destination, bool bitrate)
+{
+    c->awakeFromNib();
+    c->sourceFileBox->setText(m_clip);
+    c->audioSourceFileBox->clear();
+    c->destFileBox->setText(destination);
+    controllerState().sourceWidth = 320;
+    controllerState().sourceHeight = 240;
+    if (bitrate) {
+        c->encodeMode->selectItemWithTag(1);
+        c->changeRateMode(c->encodeMode);
+    }
+}
+
+void DesktopBusTest::jobEnd_data()
+{
+    QTest::addColumn<bool>("bitrate");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("fail");
+    QTest::addColumn<bool>("panelActive");
+    QTest::addColumn<QString>("summary"); // empty: no notification
+
+    QTest::newRow("done, panel covered") << false << false << false << false << "Encode finished";
+    QTest::newRow("two passes done, panel covered")
+        << true << false << false << false << "Encode finished";
+    QTest::newRow("cancelled, panel covered")
+        << true << true << false << false << "Encode cancelled";
+    QTest::newRow("failed, panel covered") << false << false << true << false << "Encode failed";
+    QTest::newRow("done, panel watched") << false << false << false << true << "";
+}
+
+void DesktopBusTest::jobEnd()
+{
+    QFETCH(bool, bitrate);
+    QFETCH(bool, cancel);
+    QFETCH(bool, fail);
+    QFETCH(bool, panelActive);
+    QFETCH(QString, summary);
+    GatedEncoder encoder;
+    Bundle::setDirectory(encoder.directory());
+    QTemporaryDir out;
+    const QString destination = out.filePath(QStringLiteral("my \"clip\"-export.mkv"));
+    prepareJob(destination, bitrate);
+    m_app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();
+
+    // One lock for the whole job, taken while the first pass runs.
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->sleepInhibitor().isHeld(), kTimeout);
+    QCOMPARE(events(QStringLiteral("inhibit")),
+             QStringList{"inhibit\tsleep\tTessor\tEncoding my \"clip\"-export.mkv\tblock"});
+    if (bitrate && !cancel) {
+        encoder.release(1);
+        QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(2), kTimeout);
+        QVERIFY(m_desktop->sleepInhibitor().isHeld());
+        QCOMPARE(events(QStringLiteral("inhibit")).size(), 1);
+        QVERIFY(events(QStringLiteral("released")).isEmpty());
+    }
+
+    QWidget elsewhere;
+    QWidget *active = panelActive ? m_app.encodePanel : &elsewhere;
+    active->show();
+    active->activateWindow();
+    QTRY_VERIFY(active->isActiveWindow());
+
+    if (cancel) {
+        ModalAnswerer answerer;
+        answerer.clickButton(QStringLiteral("Yes"));
+        c->closePanelButton->click();
+        QCOMPARE(answerer.seen().size(), 1);
+    } else if (fail) {
+        ModalAnswerer answerer;
+        answerer.clickButton(QStringLiteral("OK"));
+        encoder.failWhenReleased(1);
+        encoder.release(1);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, kTimeout);
+        QCOMPARE(answerer.seen()[0].title, QStringLiteral("Encode failed"));
+    } else {
+        encoder.release(bitrate ? 2 : 1);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!c->findRunning, kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(events(QStringLiteral("released")).size(), 1, kTimeout);
+    QVERIFY(!m_desktop->sleepInhibitor().isHeld());
+
+    sendMarker();
+    const QStringList notes = events(QStringLiteral("notify"));
+    QStringList expected;
+    if (!summary.isEmpty())
+        expected << QStringLiteral("notify\tTessor\t0\t" TESSOR_APP_ID "\t%1\t"
+                                   "my \"clip\"-export.mkv\\nin %2\t\t" TESSOR_APP_ID "\t-1")
+                        .arg(summary, out.path());
+    expected << notes.last(); // the marker
+    QCOMPARE(notes, expected);
+}
+
+void DesktopBusTest::lockGoesWithTheAppMidJob()
+{
+    GatedEncoder encoder;
+    Bundle::setDirectory(encoder.directory());
+    QTemporaryDir out;
+    prepareJob(out.filePath(QStringLiteral("out.mkv")), false);
+    m_app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->sleepInhibitor().isHeld(), kTimeout);
+    // The app quits with the job still running.
+    cleanup();
+    QTRY_COMPARE_WITH_TIMEOUT(events(QStringLiteral("released")).size(), 1, kTimeout);
+    init();
+}
+
+// A bus without a notification service or logind: the calls fail quietly, the job is the same.
+void DesktopBusTest::servicesAbsentFromTheBus()
+{
+    m_recorder.terminate();
+    QVERIFY(m_recorder.waitForFinished(10000));
+    GatedEncoder encoder;
+    Bundle::setDirectory(encoder.directory());
+    QTemporaryDir out;
+    prepareJob(out.filePath(QStringLiteral("out.mkv")), false);
+    QWidget elsewhere;
+    m_app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kTimeout);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    encoder.release(1);
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kTimeout);
+    QCOMPARE(m_app.encodePanel->windowTitle(), QStringLiteral("Done · out.mkv"));
+    QVERIFY(!m_desktop->sleepInhibitor().isHeld());
+    startRecorder();
+}
+
+int main(int argc, char *argv[])
+{
+    PrivateBus bus;
+    if (!bus.start()) {
+        std::fprintf(stderr, "dbus-daemon could not be started (package dbus)\n");
+        return 1;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address);
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.address);
+    QApplication app(argc, argv);
+    DesktopBusTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktopbus.moc"
