@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <unistd.h>
 
 namespace
 {
@@ -93,6 +94,15 @@ private:
     void install(const QString &dir, const QString &name, Tool kind);
     QString log(const QString &name) const { return m_logs->filePath(name + ".args"); }
     QString tmp() const { return m_tmp->path(); }
+    // What the conversions left in the app's private folder (its lock aside).
+    QStringList inFolder() const
+    {
+        if (c->temporaryFolder().path().isEmpty())
+            return {};
+        QStringList files = entries(c->temporaryFolder().path());
+        files.removeOne(QStringLiteral("lock"));
+        return files;
+    }
 
     Application m_app;
     TessorController *c = nullptr;
@@ -128,10 +138,12 @@ void AudioTest::init()
 void AudioTest::cleanup()
 {
     c->removeAudioTemporaries();
+    QCOMPARE(inFolder(), {});
     destroyApplication(m_app);
     Bundle::setDirectory({});
     qputenv("PATH", m_originalPath);
     // Whatever happened, the temporary directory holds nothing of ours afterwards.
+    // The app's folder went with it: the temporary directory holds nothing of ours.
     QCOMPARE(entries(tmp()), {});
     qputenv("TMPDIR", m_originalTmpdir);
 }
@@ -197,8 +209,10 @@ void AudioTest::converterArguments()
     selectItem(c->audioQuality, qualityTag);
 
     const QString aac = c->audioEncode(m_source);
-    const QRegularExpression name("^" + QRegularExpression::escape(tmp()) +
-                                  "/Tessor\\.[A-Za-z0-9]{6}\\.aac$");
+    // In the app's own folder, whose name carries the app's pid.
+    const QRegularExpression name("^" + QRegularExpression::escape(tmp()) + "/Tessor\\." +
+                                  QString::number(::getpid()) +
+                                  "\\.[A-Za-z0-9]{6}/Tessor\\.[A-Za-z0-9]{6}\\.aac$");
     QVERIFY2(name.match(aac).hasMatch(), qPrintable(aac));
     const QString aiff = aac.chopped(4) + ".aiff";
 
@@ -209,9 +223,13 @@ void AudioTest::converterArguments()
     QCOMPARE(c->textWindow->toPlainText(), progressLines);
 
     // The AIFF is gone as soon as afconvert is done; the AAC waits for the encoder.
-    QCOMPARE(entries(tmp()), {QFileInfo(aac).fileName()});
+    QCOMPARE(inFolder(), {QFileInfo(aac).fileName()});
+    // Only this user can enter the folder.
+    QCOMPARE(QFileInfo(c->temporaryFolder().path()).permissions(),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                 QFile::WriteUser | QFile::ExeUser);
     c->removeAudioTemporaries();
-    QCOMPARE(entries(tmp()), {});
+    QCOMPARE(inFolder(), {});
 }
 
 void AudioTest::realConverters_data()
@@ -249,7 +267,7 @@ void AudioTest::realConverters()
     QVERIFY(probe.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
              (QStringList{"codec_name=aac", "channels=2"}));
-    QCOMPARE(entries(tmp()), {QFileInfo(aac).fileName()});
+    QCOMPARE(inFolder(), {QFileInfo(aac).fileName()});
 }
 
 void AudioTest::twoCallsTwoFiles()
@@ -262,9 +280,9 @@ void AudioTest::twoCallsTwoFiles()
     QVERIFY(!first.isEmpty() && !second.isEmpty());
     QVERIFY(first != second);
     QVERIFY(QFile::exists(first) && QFile::exists(second));
-    QCOMPARE(entries(tmp()).size(), 2);
+    QCOMPARE(inFolder().size(), 2);
     c->removeAudioTemporaries();
-    QCOMPARE(entries(tmp()), {});
+    QCOMPARE(inFolder(), {});
 }
 
 void AudioTest::cannotConvert_data()
@@ -323,7 +341,7 @@ void AudioTest::cannotConvert()
     QVERIFY(!QFile::exists(log("afconvert")));
 
     qputenv("TMPDIR", QFile::encodeName(tmp()));
-    QCOMPARE(entries(tmp()), {});
+    QCOMPARE(inFolder(), {});
 }
 
 // A converter that runs but fails is told at once, in its own words; nothing is handed on.
@@ -368,7 +386,7 @@ void AudioTest::converterFails()
     QVERIFY2(informative.contains(mentioned), qPrintable(informative));
     QCOMPARE(c->textWindow->toPlainText(), view);
     QCOMPARE(QFile::exists(log("afconvert")), avconv != Tool::Real);
-    QCOMPARE(entries(tmp()), {});
+    QCOMPARE(inFolder(), {});
 }
 
 void AudioTest::afconvertFoundOnPathFirst()

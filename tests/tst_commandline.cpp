@@ -107,8 +107,11 @@ void CommandLineTest::init()
 void CommandLineTest::cleanup()
 {
     c->removeAudioTemporaries();
-    QCOMPARE(QDir(m_tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), {});
+    if (const QString folder = c->temporaryFolder().path(); !folder.isEmpty())
+        QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), {"lock"});
     destroyApplication(m_app);
+    // The app's own folder goes with it.
+    QCOMPARE(QDir(m_tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), {});
     Bundle::setDirectory({});
 }
 

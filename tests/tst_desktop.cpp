@@ -773,9 +773,9 @@ void DesktopTest::copiedCommandOfATwoPassJobWithAac()
     QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(4), kJobTimeout);
     encoder.release(4);
     QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
-    // Afterwards the copy holds what ran: each pass made its own AAC first.
+    // Afterwards the copy holds what ran: the AAC made once, then both passes.
     m_desktop->panelActions().copyCommandButton()->click();
-    QCOMPARE(QApplication::clipboard()->text().count(QLatin1String(" &&\n")), 5);
+    QCOMPARE(QApplication::clipboard()->text().count(QLatin1String(" &&\n")), 3);
 }
 
 void DesktopTest::saveLogKeepsEverythingPrinted()

@@ -6,6 +6,7 @@
 #include <MediaFixtures.h>
 #include <SmallDisk.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,6 +141,7 @@ private slots:
     void fullDisk();
     void stop_data();
     void stop();
+    void abandonedTemporaries();
     void hostileNames_data();
     void hostileNames();
 
@@ -603,6 +605,7 @@ void ToolsTest::stop_data()
     QTest::newRow("first pass, SIGINT to the wrapper") << false << int(SIGINT) << false;
     QTest::newRow("remux, SIGTERM to the group") << true << int(SIGTERM) << true;
     QTest::newRow("remux, SIGTERM to the wrapper") << true << int(SIGTERM) << false;
+    QTest::newRow("remux, SIGHUP to the wrapper") << true << int(SIGHUP) << false;
 }
 
 void ToolsTest::stop()
@@ -638,6 +641,9 @@ void ToolsTest::stop()
         output += process.readAll();
     }
     QVERIFY2(output.contains(marker), output.constData());
+    // Its temporary files carry its pid, so that the next run can tell them from a live one's.
+    for (const QString &name : leftovers(dir))
+        QVERIFY2(name.startsWith(QString(".tessor-%1-").arg(pid)), qPrintable(name));
     QCOMPARE(wholeGroup ? ::kill(-pid, signal) : ::kill(pid, signal), 0);
     QVERIFY(process.waitForFinished(30000));
     output += process.readAll();
@@ -649,6 +655,51 @@ void ToolsTest::stop()
     QCOMPARE(errno, ESRCH);
     QCOMPARE(readText(dest), QString("an earlier encode"));
     QCOMPARE(allEntries(dir), QStringList{"out.mkv"});
+}
+
+// A helper killed outright leaves its temporary files; the next one writing to that folder
+// removes them, and only them: those of a running helper, and other files, stay.
+void ToolsTest::abandonedTemporaries()
+{
+    const QString dir = freshDir();
+    QProcess ended;
+    ended.start("true");
+    QVERIFY(ended.waitForStarted());
+    const qint64 dead = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    const qint64 live = QCoreApplication::applicationPid();
+    struct {
+        QString name;
+        bool kept;
+    } const files[] = {
+        {QString(".tessor-%1-aB3xYz.mkv").arg(dead), false},
+        {QString(".tessor-%1-Qw9Rt2.mp4").arg(dead), false},
+        {QString(".tessor-%1-aB3xYz.mkv").arg(live), true},
+        {".tessor-aB3xYz.mkv", true},    // no pid: not ours to judge
+        {".tessor--aB3xYz.mkv", true},   // no pid either
+        {"notes.tessor-1-aB3xYz", true}, // not one of our names
+        {QString("tessor-%1-aB3xYz.mkv").arg(dead), true},
+    };
+    for (const auto &file : files)
+        QVERIFY(writeText(dir + '/' + file.name, "x"));
+    // A folder and a link with a dead helper's name are not files it made.
+    QVERIFY(QDir().mkpath(dir + QString("/.tessor-%1-Folder.mkv").arg(dead)));
+    QVERIFY(QFile::link(m_source, dir + QString("/.tessor-%1-Linked.mkv").arg(dead)));
+
+    const Run run =
+        runTool("x264", {"--crf", "30", "--preset", "ultrafast", "-o", dir + "/out.mkv", m_silent});
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+
+    QStringList expected{"out.mkv", QString(".tessor-%1-Folder.mkv").arg(dead),
+                         QString(".tessor-%1-Linked.mkv").arg(dead)};
+    for (const auto &file : files) {
+        if (file.kept)
+            expected << file.name;
+    }
+    expected.sort();
+    QStringList found = allEntries(dir);
+    found.sort();
+    QCOMPARE(found, expected);
 }
 
 void ToolsTest::hostileNames_data()

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -26,6 +27,8 @@ int signalFd = -1;
 int pendingStop = 0;
 mode_t savedUmask = 022;
 std::vector<std::string> temporaries;
+// Our temporary files are named <prefix><pid>-XXXXXX<suffix>.
+const std::string temporaryPrefix = ".tessor-";
 
 // How long a child may take to leave after SIGTERM before it is killed. The app gives this
 // program 3 s after its own SIGTERM, and everything here must be gone well before that.
@@ -77,7 +80,7 @@ void restoreDefaultSignals()
     struct sigaction action {
     };
     action.sa_handler = SIG_DFL;
-    for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGCHLD})
+    for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGCHLD})
         ::sigaction(sig, &action, nullptr);
     sigset_t none;
     sigemptyset(&none);
@@ -123,6 +126,7 @@ void initSignals()
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
     sigaddset(&set, SIGCHLD);
     ::sigprocmask(SIG_BLOCK, &set, nullptr);
     signalFd = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
@@ -174,7 +178,7 @@ std::optional<std::string> createTemporaryIn(const std::string &directory,
     std::string name = directory;
     if (name.empty() || name.back() != '/')
         name += '/';
-    name += ".tessor-XXXXXX" + suffix;
+    name += temporaryPrefix + std::to_string(static_cast<long>(::getpid())) + "-XXXXXX" + suffix;
     std::vector<char> buffer(name.begin(), name.end());
     buffer.push_back('\0');
     const int fd = ::mkostemps(buffer.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
@@ -187,6 +191,35 @@ std::optional<std::string> createTemporaryIn(const std::string &directory,
     ::fchmod(fd, 0666 & ~savedUmask);
     ::close(fd);
     return path;
+}
+
+void removeAbandonedTemporaries(const std::string &directory)
+{
+    DIR *dir = ::opendir(directory.c_str());
+    if (dir == nullptr)
+        return;
+    const pid_t self = ::getpid();
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.rfind(temporaryPrefix, 0) != 0)
+            continue;
+        // The pid, then "-" and the six characters mkstemps drew.
+        const size_t digits = temporaryPrefix.size();
+        const size_t dash = name.find('-', digits);
+        if (dash == std::string::npos || dash == digits || dash - digits > 9 ||
+            name.size() < dash + 7 || name.find_first_not_of("0123456789", digits) != dash)
+            continue;
+        const pid_t owner = static_cast<pid_t>(std::stol(name.substr(digits, dash - digits)));
+        // A pid that is taken again keeps its files: when in doubt, nothing is removed.
+        if (owner <= 0 || owner == self || ::kill(owner, 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat st {
+        };
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 pid_t spawn(const std::string &program, const std::vector<std::string> &args,

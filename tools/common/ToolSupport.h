@@ -20,13 +20,14 @@ namespace tool
 // merged pipe never sees it interleaved with a child's output.
 void say(std::string_view line);
 
-// Call first in main(): blocks SIGINT, SIGTERM and SIGCHLD (they are read from a signalfd
-// instead, so none can arrive between two checks), ignores SIGPIPE, makes sure descriptors
-// 0 to 2 are open and notes the umask.
+// Call first in main(): blocks SIGINT, SIGTERM, SIGHUP and SIGCHLD (they are read from a
+// signalfd instead, so none can arrive between two checks), ignores SIGPIPE, makes sure
+// descriptors 0 to 2 are open and notes the umask.
 void initSignals();
 
-// The signal (SIGINT or SIGTERM) that asked this program to stop, 0 while none has. Looks at
-// pending signals without waiting.
+// The signal (SIGINT, SIGTERM or SIGHUP) that asked this program to stop, 0 while none has.
+// Looks at pending signals without waiting. The app starts its helpers with SIGTERM as their
+// parent-death signal, so this also tells when the app is gone.
 int stopSignal();
 
 // Removes every registered temporary file, then ends this program by `sig` so the parent
@@ -39,11 +40,17 @@ void registerTemporary(const std::string &path);
 void forgetTemporary(const std::string &path);
 void removeTemporaries();
 
-// Creates an empty private file named ".tessor-XXXXXX<suffix>" in `directory` and registers
-// it. Its mode is what a new file would get under the current umask, since it becomes the
-// user's file by a rename. On failure returns nothing and sets `error` to strerror text.
+// Creates an empty private file named ".tessor-<pid>-XXXXXX<suffix>" in `directory`, <pid>
+// being this program's, and registers it. Its mode is what a new file would get under the
+// current umask, since it becomes the user's file by a rename. On failure returns nothing and
+// sets `error` to strerror text.
 std::optional<std::string> createTemporaryIn(const std::string &directory,
                                              const std::string &suffix, std::string &error);
+
+// Removes from `directory` the temporary files of ours whose program is no longer running:
+// a helper killed outright cannot clean up after itself, and the next one to write there
+// does it. Files of running programs, and every other file, stay.
+void removeAbandonedTemporaries(const std::string &directory);
 
 // A descriptor of this process that becomes descriptor `childFd` of the child.
 struct Redirect {

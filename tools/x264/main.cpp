@@ -591,6 +591,9 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         error("the destination '" + destination + "' is not a file name");
         return finish(1);
     }
+    const std::string directory = tool::directoryOf(destination);
+    // What an earlier run killed outright left beside its destination.
+    tool::removeAbandonedTemporaries(directory);
     const std::string ext = tool::lowerExtension(destination);
     const bool audio = request.acodec != "none";
     std::vector<std::string> codecArgs;
@@ -618,7 +621,6 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     if (const int sig = tool::stopSignal())
         stop(sig, stats);
 
-    const std::string directory = tool::directoryOf(destination);
     if (!destinationUsable(destination, directory))
         return finish(1);
     if (firstPass) {

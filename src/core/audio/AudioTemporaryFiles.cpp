@@ -20,14 +20,9 @@ const char aiffSuffix[] = ".aiff";
 constexpr int maximumDraws = 100;
 } // namespace
 
-Pair create()
+Pair create(const QString &directory)
 {
     Pair pair;
-    QString directory = QDir::tempPath();
-    // Qt gives an empty path when TMPDIR names no existing directory; the files must then
-    // fail to be made there rather than land in the working directory.
-    if (directory.isEmpty())
-        directory = QDir::cleanPath(qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp")));
     pair.directory = directory;
     const QByteArray pattern =
         QFile::encodeName(QDir(directory).filePath(QStringLiteral("Tessor.XXXXXX.aiff")));

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,18 +21,24 @@ void onSignal(int)
 namespace TerminationSignals
 {
 
-void quitApplicationOnSignal()
+void quitApplicationOnSignal(std::function<void()> handler)
 {
     if (signalPipe[0] >= 0 ||
         ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
         return;
     auto *notifier =
         new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [handler] {
         char buffer[16];
         while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
         }
-        QCoreApplication::quit();
+        // exit, not quit: Qt's quit first asks the windows to close, and the progress
+        // panel turns that into the cancel question.
+        QCoreApplication::exit(0);
+        // A signal that came before the main loop started is handled once it runs.
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        if (handler)
+            handler();
     });
     struct sigaction action {
     };

@@ -1,8 +1,11 @@
 #pragma once
 
-// SIGTERM, SIGINT and SIGHUP end the event loop as a normal quit, so the app's own teardown
-// stops a running encoder (which lives in its own process group and would outlive us).
+#include <functional>
+
+// SIGTERM, SIGINT and SIGHUP are the session asking the app to end. They are turned into a
+// call of `handler` on the main thread, from whatever event loop runs, a modal one included.
+// Without a handler they end the event loop, and the app's own teardown stops what runs.
 namespace TerminationSignals
 {
-void quitApplicationOnSignal();
+void quitApplicationOnSignal(std::function<void()> handler = {});
 }

@@ -1,5 +1,7 @@
 #include "process/SyncProcess.h"
 
+#include "process/HelperLifetime.h"
+
 #include <QEventLoop>
 #include <QProcess>
 
@@ -15,6 +17,7 @@ Result run(const QString &program, const QStringList &arguments, Output mode)
     process.setProgram(program);
     process.setArguments(arguments);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    HelperLifetime::tieToApp(process);
     process.setProcessChannelMode(mode == Output::Capture ? QProcess::MergedChannels
                                   : mode == Output::InheritCaptureErrors
                                       ? QProcess::ForwardedOutputChannel

@@ -1,5 +1,6 @@
 #include "process/TaskWrapper.h"
 
+#include "process/HelperLifetime.h"
 #include "process/OutputHold.h"
 #include "process/TaskWrapperController.h"
 
@@ -16,7 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <pthread.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
@@ -121,48 +122,95 @@ void TaskWrapper::launch()
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    // Both ends close on exec, so no other child of ours inherits them; the spawn gives
-    // the write end to this child as its descriptors 1 and 2 only.
+    // The environment, with the variables this wrapper was given in place of the app's.
+    std::vector<QByteArray> environment;
+    for (char **entry = environ; *entry != nullptr; ++entry) {
+        const QByteArray variable(*entry);
+        const QByteArray name = variable.left(variable.indexOf('='));
+        if (!m_environment.contains(QString::fromLocal8Bit(name)))
+            environment.push_back(variable);
+    }
+    for (auto it = m_environment.cbegin(); it != m_environment.cend(); ++it)
+        environment.push_back(it.key().toLocal8Bit() + '=' + QFile::encodeName(it.value()));
+    std::vector<char *> envp;
+    for (QByteArray &variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    // Both ends close on exec, so no other child of ours inherits them; the child gives the
+    // write end to the program as its descriptors 1 and 2 only. A second pipe carries the
+    // reason of a failed exec back.
     int fds[2];
+    int status[2];
     int error = 0;
     if (pipe2(fds, O_CLOEXEC) != 0) {
         error = errno;
-    } else {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-
-        // Its own process group, so that a stop reaches whatever the program starts. An
-        // ignored signal would survive exec: SIGPIPE is reset so that a writer whose reader
-        // we gave up on ends instead of writing on forever.
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t noSignals;
-        sigemptyset(&noSignals);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        sigaddset(&defaults, SIGPIPE);
-        posix_spawnattr_setsigmask(&attributes, &noSignals);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setpgroup(&attributes, 0);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
-                                                  POSIX_SPAWN_SETSIGDEF);
-
-        pid_t pid = -1;
-        error = posix_spawn(&pid, program.constData(), &actions, &attributes, argv.data(), environ);
-        posix_spawnattr_destroy(&attributes);
-        posix_spawn_file_actions_destroy(&actions);
+    } else if (pipe2(status, O_CLOEXEC) != 0) {
+        error = errno;
+        ::close(fds[0]);
         ::close(fds[1]);
-        if (error != 0) {
-            ::close(fds[0]);
-        } else {
-            d->pid = pid;
-            d->readFd = fds[0];
-            m_outcome.started = true;
-            // A spurious wake-up must never block the main thread in read().
-            fcntl(d->readFd, F_SETFL, fcntl(d->readFd, F_GETFL) | O_NONBLOCK);
+    } else {
+        const pid_t app = ::getpid();
+        sigset_t all;
+        sigfillset(&all);
+        sigset_t none;
+        sigemptyset(&none);
+        sigset_t previous;
+        // No handler of the app may run in the child before exec.
+        pthread_sigmask(SIG_SETMASK, &all, &previous);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            // Only async-signal-safe calls from here to exec. Its own process group, so that
+            // a stop reaches whatever the program starts; the parent-death signal, so that
+            // it stops when the app dies. An ignored signal would survive exec: SIGPIPE is
+            // reset so that a writer whose reader we gave up on ends instead of writing on.
+            ::setpgid(0, 0);
+            struct sigaction action {
+            };
+            action.sa_handler = SIG_DFL;
+            ::sigaction(SIGPIPE, &action, nullptr);
+            int failure = 0;
+            if (!HelperLifetime::tieToApp(app)) {
+                failure = ESRCH;
+            } else {
+                const int out = ::fcntl(fds[1], F_DUPFD_CLOEXEC, 3);
+                if (out < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(out, STDERR_FILENO) < 0) {
+                    failure = errno;
+                } else {
+                    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+                    ::execve(program.constData(), argv.data(), envp.data());
+                    failure = errno;
+                }
+            }
+            [[maybe_unused]] const ssize_t n = ::write(status[1], &failure, sizeof failure);
+            ::_exit(127);
         }
+        if (pid < 0)
+            error = errno;
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        ::close(fds[1]);
+        ::close(status[1]);
+        if (pid > 0) {
+            int childError = 0;
+            ssize_t n;
+            do
+                n = ::read(status[0], &childError, sizeof childError);
+            while (n < 0 && errno == EINTR);
+            if (n == static_cast<ssize_t>(sizeof childError)) {
+                error = childError;
+                while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+                }
+            } else {
+                d->pid = pid;
+                d->readFd = fds[0];
+                m_outcome.started = true;
+                // A spurious wake-up must never block the main thread in read().
+                fcntl(d->readFd, F_SETFL, fcntl(d->readFd, F_GETFL) | O_NONBLOCK);
+            }
+        }
+        ::close(status[0]);
+        if (d->pid <= 0)
+            ::close(fds[0]);
     }
 
     if (error != 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QStringList>
 #include <memory>
@@ -41,8 +42,9 @@ struct ProcessOutcome {
 //   the pipe until the hold is released.
 // - processFinished: once, last, from inside stopProcess (at end of output, on request, or
 //   on destruction). The controller may drop its reference to the wrapper inside it.
-// A program that cannot be launched gives one chunk "<name> [error]: cannot start <path>:
-// <reason>" and then ends as at end of output.
+// The program runs in its own process group and gets SIGTERM when the app dies
+// (HelperLifetime). A program that cannot be launched gives one chunk "<name> [error]: cannot start
+// <path>: <reason>" and then ends as at end of output.
 class TaskWrapper : public QObject, public std::enable_shared_from_this<TaskWrapper>
 {
     Q_OBJECT
@@ -58,6 +60,12 @@ public:
     void stopProcess();
 
     const QStringList &arguments() const { return m_arguments; }
+    // The program gets `value` for the environment variable `name` instead of the app's;
+    // set before startProcess.
+    void setEnvironmentVariable(const QString &name, const QString &value)
+    {
+        m_environment.insert(name, value);
+    }
     // How the program ended; read it in or after processFinished.
     const ProcessOutcome &outcome() const { return m_outcome; }
 
@@ -77,5 +85,6 @@ private:
     std::unique_ptr<Impl> d;
     TaskWrapperController *m_controller;
     QStringList m_arguments;
+    QMap<QString, QString> m_environment;
     ProcessOutcome m_outcome;
 };

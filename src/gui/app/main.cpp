@@ -1,9 +1,9 @@
 #include "BuildConfig.h"
 #include "app/ApplicationBuilder.h"
+#include "app/ApplicationRun.h"
 #include "controller/TessorController.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopIntegration.h"
-#include "platform/TerminationSignals.h"
 #include "queue/QueueRunner.h"
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -65,23 +66,21 @@ int main(int argc, char *argv[])
                      request.message.toLocal8Bit().constData());
         return 2;
     }
-    TerminationSignals::quitApplicationOnSignal();
-    Application app = buildApplication();
-    int result = 0;
-    {
-        DesktopIntegration desktop(app);
-        app.window->show();
-        // After the form is up, so what the user must hear about the saved queue has a window.
-        app.controller->queueRunner->open();
-        if (!request.file.isEmpty()) {
-            // Once the window is up, so that an alert about the file has a window to sit on.
-            QTimer::singleShot(0, app.window, [&desktop, file = request.file] {
-                desktop.openArgument(file, QDir::currentPath());
-            });
-        }
-        result = QApplication::exec();
-    }
-    // Destroying the controller stops a job still running, so no encoder outlives the app.
-    destroyApplication(app);
-    return result;
+    std::unique_ptr<DesktopIntegration> desktop;
+    return runApplication(
+        [&desktop, &request](Application &app) {
+            desktop = std::make_unique<DesktopIntegration>(app);
+            // After the form is up, so what the user must hear about the saved queue has a
+            // window.
+            QTimer::singleShot(0, app.window,
+                               [queue = app.controller->queueRunner] { queue->open(); });
+            if (!request.file.isEmpty()) {
+                // Once the window is up, so that an alert about the file has a window to sit
+                // on.
+                QTimer::singleShot(0, app.window, [&desktop, file = request.file] {
+                    desktop->openArgument(file, QDir::currentPath());
+                });
+            }
+        },
+        [&desktop] { desktop.reset(); });
 }

@@ -1,16 +1,19 @@
 #include "controller/TessorController.h"
 
+#include "audio/AudioConversion.h"
 #include "audio/AudioTemporaryFiles.h"
+#include "encoder/EncodeSettings.h"
 #include "encoder/EncoderChoices.h"
 #include "platform/Bundle.h"
 #include "platform/Dialogs.h"
 #include "platform/PopUp.h"
 #include "platform/TextReadings.h"
 #include "platform/TextView.h"
-#include "process/SyncProcess.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <utility>
 
@@ -21,22 +24,23 @@ const QString failureTitle = QStringLiteral("Audio conversion failed");
 const QString avoidAac = QStringLiteral("choose an audio mode other than AAC");
 
 // The arguments of the AAC pass for the audio mode and the selected quality item.
-QStringList afconvertArguments(int mode, const PopUp *quality, const QString &aacPath,
+QStringList afconvertArguments(const EncodeSettings &settings, const QString &aacPath,
                                const QString &aiffPath)
 {
     QStringList arguments;
+    const int mode = tagOf(settings.audioMode);
     if (mode == tagOf(AudioMode::AacByQuality)) {
         arguments << "-d"
                   << "aac";
         // An item outside the table leaves the quality to afconvert rather than pass a
         // lone "-q".
-        if (const auto *row = EncoderChoices::aacQualityWithTag(quality->selectedTag()))
+        if (const auto *row = EncoderChoices::aacQualityWithTag(settings.audioQualityTag))
             arguments << "-q" << QString::fromLatin1(row->value);
     } else if (mode == tagOf(AudioMode::AacByBitrate)) {
         // The menu's titles are kilobits per second; afconvert takes bits per second.
         arguments << "-d"
                   << "aac"
-                  << "-b" << quality->titleOfSelectedItem() + QStringLiteral("000");
+                  << "-b" << settings.audioQualityTitle + QStringLiteral("000");
     }
     arguments << "-o" << aacPath << aiffPath;
     return arguments;
@@ -58,7 +62,9 @@ QString failureText(const QString &program, const QString &audioSource,
 
 } // namespace
 
-QString TessorController::audioEncode(const QString &audioSourcePath)
+std::unique_ptr<AudioConversion>
+TessorController::prepareAudioConversion(const QString &audioSourcePath,
+                                         AudioTemporaryFiles::Pair &files)
 {
     // Both converters are looked up before anything runs, so a missing one costs no
     // conversion of a whole soundtrack and leaves no file behind.
@@ -80,7 +86,14 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
         return {};
     }
 
-    const AudioTemporaryFiles::Pair files = AudioTemporaryFiles::create();
+    QString folderError;
+    if (m_temporaryFolder.create(&folderError)) {
+        files = AudioTemporaryFiles::create(m_temporaryFolder.path());
+    } else {
+        files = {};
+        files.directory = AppTemporaryFolder::temporaryDirectory();
+        files.error = folderError;
+    }
     if (files.aiffPath.isEmpty()) {
         Dialogs::alert(failureTitle,
                        QStringLiteral("The temporary file could not be created in %1: %2. "
@@ -89,62 +102,115 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
                            .arg(QDir::toNativeSeparators(files.directory), files.error));
         return {};
     }
-    auto cannotStart = [&](const QString &program, const QString &reason) {
-        AudioTemporaryFiles::remove(files.aiffPath);
-        AudioTemporaryFiles::remove(files.aacPath);
-        Dialogs::alert(failureTitle,
-                       QStringLiteral("The audio converter %1 could not be started: %2. "
-                                      "Reinstall it, or %3.")
-                           .arg(program, reason, avoidAac));
-    };
-    auto progress = [this](const QString &line) {
+
+    const QList<AudioConversion::Step> steps{
+        {QStringLiteral("avconv"), avconv,
+         QStringList{QStringLiteral("-i"), audioSourcePath, files.aiffPath},
+         QStringLiteral("Audio conversion pass 1...\n"), QStringLiteral("Pass 1 complete!\n")},
+        {QStringLiteral("afconvert"), afconvert,
+         afconvertArguments(jobSettings(), files.aacPath, files.aiffPath),
+         QStringLiteral("Audio conversion pass 2..."), QStringLiteral("Audio encoding complete!")}};
+    auto conversion = std::make_unique<AudioConversion>(steps);
+    connect(conversion.get(), &AudioConversion::stepStarting, this,
+            [this](const QStringList &commandLine) { emit jobCommandStarting(commandLine); });
+    connect(conversion.get(), &AudioConversion::progress, this, [this](const QString &line) {
         TextView::append(textWindow, line);
         scheduleScroll();
-    };
+    });
+    return conversion;
+}
 
-    progress(QStringLiteral("Audio conversion pass 1...\n"));
-    const QStringList pass1Arguments{QStringLiteral("-i"), audioSourcePath, files.aiffPath};
-    emit jobCommandStarting(QStringList{avconv} + pass1Arguments);
-    const SyncProcess::Result pass1 =
-        SyncProcess::run(avconv, pass1Arguments, SyncProcess::Output::InheritCaptureErrors);
-    if (!pass1.started) {
-        cannotStart(QStringLiteral("avconv"), pass1.error);
-        return {};
-    }
-    // A failed conversion is told now, in the converter's words, rather than as an encode
-    // that cannot read a temporary file the user never chose.
-    auto failed = [&](const QString &program, const SyncProcess::Result &run) {
-        AudioTemporaryFiles::remove(files.aiffPath);
-        AudioTemporaryFiles::remove(files.aacPath);
-        Dialogs::alert(failureTitle, failureText(program, audioSourcePath, run));
-    };
-    if (!pass1.succeeded()) {
-        failed(QStringLiteral("avconv"), pass1);
-        return {};
-    }
-    progress(QStringLiteral("Pass 1 complete!\n"));
-
-    const QStringList arguments =
-        afconvertArguments(audioMode->selectedTag(), audioQuality, files.aacPath, files.aiffPath);
-    progress(QStringLiteral("Audio conversion pass 2..."));
-    emit jobCommandStarting(QStringList{afconvert} + arguments);
-    const SyncProcess::Result pass2 =
-        SyncProcess::run(afconvert, arguments, SyncProcess::Output::InheritCaptureErrors);
+QString TessorController::concludeAudioConversion(const AudioTemporaryFiles::Pair &files,
+                                                  const QString &audioSourcePath,
+                                                  const QString &failedStep,
+                                                  const SyncProcess::Result &run)
+{
     // The AIFF holds the whole soundtrack uncompressed; nothing needs it any more.
     AudioTemporaryFiles::remove(files.aiffPath);
-    if (!pass2.started) {
-        cannotStart(QStringLiteral("afconvert"), pass2.error);
+    if (!failedStep.isEmpty()) {
+        AudioTemporaryFiles::remove(files.aacPath);
+        if (!run.started)
+            Dialogs::alert(failureTitle,
+                           QStringLiteral("The audio converter %1 could not be started: %2. "
+                                          "Reinstall it, or %3.")
+                               .arg(failedStep, run.error, avoidAac));
+        else
+            // A failed conversion is told now, in the converter's words, rather than as an
+            // encode that cannot read a temporary file the user never chose.
+            Dialogs::alert(failureTitle, failureText(failedStep, audioSourcePath, run));
         return {};
     }
-    if (!pass2.succeeded()) {
-        failed(QStringLiteral("afconvert"), pass2);
-        return {};
-    }
-    progress(QStringLiteral("Audio encoding complete!"));
-
-    // The encoder reads the AAC during the pass; it goes once that pass has ended.
+    // The encoder reads the AAC during the job; it goes once the job has ended.
     m_audioTemporaries.append(files.aacPath);
     return files.aacPath;
+}
+
+QString TessorController::audioEncode(const QString &audioSourcePath)
+{
+    AudioTemporaryFiles::Pair files;
+    const std::unique_ptr<AudioConversion> conversion =
+        prepareAudioConversion(audioSourcePath, files);
+    if (!conversion)
+        return {};
+    QString failedStep;
+    connect(conversion.get(), &AudioConversion::finished, this,
+            [&](const QString &step) { failedStep = step; });
+    conversion->start();
+    conversion->waitForFinished();
+    if (conversion->isRunning()) {
+        // The wait was cut short: the app is quitting.
+        conversion->stop();
+        AudioTemporaryFiles::remove(files.aiffPath);
+        AudioTemporaryFiles::remove(files.aacPath);
+        return {};
+    }
+    return concludeAudioConversion(files, audioSourcePath, failedStep, conversion->lastRun());
+}
+
+bool TessorController::needsAudioStep() const
+{
+    return jobSettings().needsAacPreEncode();
+}
+
+bool TessorController::startAudioStep()
+{
+    AudioTemporaryFiles::Pair files;
+    std::unique_ptr<AudioConversion> conversion =
+        prepareAudioConversion(jobSettings().audioSource, files);
+    if (!conversion)
+        return false;
+    m_audioStep = std::move(conversion);
+    m_audioStepFiles = files;
+    connect(m_audioStep.get(), &AudioConversion::finished, this, [this](const QString &failedStep) {
+        // Destroyed from the event loop, not from inside its own signal.
+        AudioConversion *finished = m_audioStep.release();
+        finished->deleteLater();
+        const QString aac =
+            concludeAudioConversion(std::exchange(m_audioStepFiles, {}), jobSettings().audioSource,
+                                    failedStep, finished->lastRun());
+        if (aac.isEmpty()) {
+            endJobWithoutPass();
+            return;
+        }
+        m_jobAudioFile = aac;
+        startPass();
+    });
+    // The job is under way from here: the panel's button cancels it.
+    findRunning = true;
+    closePanelButton->setText(QStringLiteral("Cancel"));
+    m_audioStep->start();
+    return true;
+}
+
+void TessorController::stopAudioStep()
+{
+    if (!m_audioStep)
+        return;
+    m_audioStep->stop();
+    m_audioStep.reset();
+    const AudioTemporaryFiles::Pair files = std::exchange(m_audioStepFiles, {});
+    AudioTemporaryFiles::remove(files.aiffPath);
+    AudioTemporaryFiles::remove(files.aacPath);
 }
 
 void TessorController::changeAudioMode(QObject *)
@@ -175,4 +241,5 @@ void TessorController::removeAudioTemporaries()
     for (const QString &path : std::as_const(m_audioTemporaries))
         AudioTemporaryFiles::remove(path);
     m_audioTemporaries.clear();
+    m_jobAudioFile.clear();
 }

@@ -6,6 +6,7 @@
 #include "platform/TextReadings.h"
 #include "process/TaskWrapper.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -58,7 +59,7 @@ QString endingOf(const ProcessOutcome &outcome, const QString &program)
 
 void TessorController::encode(QObject *)
 {
-    if (!passesEncodeChecks())
+    if (m_quitting || !passesEncodeChecks())
         return;
     if (QFileInfo::exists(destFileBox->text()) &&
         !Dialogs::question(QStringLiteral("Confirm Overwrite"),
@@ -117,6 +118,8 @@ bool TessorController::passesEncodeChecks()
 
 void TessorController::startJob()
 {
+    if (m_quitting)
+        return;
     m_cancelRequested = false;
     m_jobErrorLine.clear();
     window()->setVisible(false);
@@ -137,6 +140,13 @@ void TessorController::execx264()
     // which sees the mark and ends the job. The local reference keeps the wrapper alive
     // until its stopProcess has returned.
     m_cancelRequested = true;
+    if (m_audioStep) {
+        // Cancelled while the audio was being converted: no pass has run.
+        stopAudioStep();
+        endJobCancelled();
+        m_cancelRequested = false;
+        return;
+    }
     const std::shared_ptr<TaskWrapper> task = state.encoderTask;
     if (task)
         task->stopProcess();
@@ -146,25 +156,62 @@ void TessorController::execx264()
 
 void TessorController::startPass()
 {
+    if (m_quitting)
+        return;
     ControllerState &state = controllerState();
+    // The audio is converted once, before the first pass; every pass is given that file.
+    if (m_jobAudioFile.isEmpty() && needsAudioStep()) {
+        if (!startAudioStep())
+            endJobWithoutPass();
+        return;
+    }
     QStringList arguments = buildCommandLine();
     if (arguments.isEmpty()) {
-        // Nothing can run, and the builder has already told the user why: end the job and
-        // give the form back rather than leave a panel whose only button has nothing to do.
-        removeAudioTemporaries();
-        findRunning = false;
-        state.currentPass = 0;
-        state.encoderTask.reset();
-        closePanelAndShowForm();
-        emit jobEnded(JobEnd::Failed, QStringLiteral("No pass could start."));
+        endJobWithoutPass();
         return;
     }
     // Replacing encoderTask releases the wrapper of a finished pass; it keeps itself alive
     // until its own stopProcess, from which this may be called, has returned.
     emit jobCommandStarting(arguments);
     const auto task = std::make_shared<TaskWrapper>(this, std::move(arguments));
+    // The encoder's own temporary files (the two-pass statistics) go into the app's folder
+    // too, so that nothing of a job outlives the app.
+    if (m_temporaryFolder.create())
+        task->setEnvironmentVariable(QStringLiteral("TMPDIR"), m_temporaryFolder.path());
     state.encoderTask = task;
     task->startProcess();
+}
+
+void TessorController::endJobWithoutPass()
+{
+    // Nothing can run, and the user has already been told why: end the job and give the
+    // form back rather than leave a panel whose only button has nothing to do.
+    removeAudioTemporaries();
+    findRunning = false;
+    controllerState().currentPass = 0;
+    controllerState().encoderTask.reset();
+    closePanelAndShowForm();
+    emit jobEnded(JobEnd::Failed, QStringLiteral("No pass could start."));
+}
+
+void TessorController::stopJobSilently()
+{
+    m_tearingDown = true;
+    stopAudioStep();
+    if (const std::shared_ptr<TaskWrapper> task = std::move(controllerState().encoderTask))
+        task->stopProcess();
+    removeAudioTemporaries();
+    findRunning = false;
+    controllerState().currentPass = 0;
+}
+
+void TessorController::quitOnSignal()
+{
+    m_quitting = true;
+    // Every event loop ends, the modal ones included, and none runs again: an open question
+    // counts as answered "No", and an alert raised while the job stops closes at once.
+    QCoreApplication::exit(0);
+    stopJobSilently();
 }
 
 void TessorController::appendOutput(const QString &chunk)
@@ -196,7 +243,6 @@ void TessorController::processFinished()
     if (m_tearingDown)
         return;
     ControllerState &state = controllerState();
-    removeAudioTemporaries();
     // An error line the encoder never finished is shown as it stands.
     raiseUnfinishedError();
     const ProcessOutcome outcome =
@@ -227,6 +273,8 @@ void TessorController::processFinished()
 
 void TessorController::endJobDone()
 {
+    // The job's AAC served its passes; nothing needs it any more.
+    removeAudioTemporaries();
     ControllerState &state = controllerState();
     // The encoder's own last lines may have shared a read with others and set nothing.
     progBar->setDoubleValue(100.0);
@@ -241,6 +289,8 @@ void TessorController::endJobDone()
 
 void TessorController::endJobCancelled()
 {
+    // The job's AAC served its passes; nothing needs it any more.
+    removeAudioTemporaries();
     ControllerState &state = controllerState();
     findRunning = false;
     closePanelButton->setText(kClose);
@@ -251,6 +301,8 @@ void TessorController::endJobCancelled()
 
 void TessorController::endJobFailed(const ProcessOutcome &outcome)
 {
+    // The job's AAC served its passes; nothing needs it any more.
+    removeAudioTemporaries();
     ControllerState &state = controllerState();
     completeLabel->setText(
         QStringLiteral("Encode failed, Pass %1/%2").arg(state.currentPass).arg(state.totalPasses));

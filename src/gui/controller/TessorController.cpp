@@ -1,5 +1,6 @@
 #include "controller/TessorController.h"
 
+#include "audio/AudioConversion.h"
 #include "controller/ControllerState.h"
 #include "platform/Bundle.h"
 #include "platform/Menu.h"
@@ -17,10 +18,7 @@ TessorController::~TessorController()
 {
     // The form goes while a pass runs (the app quits, a test tears down): stop the encoder
     // and its children now, without reporting to controls that are being destroyed.
-    m_tearingDown = true;
-    if (const std::shared_ptr<TaskWrapper> task = std::move(controllerState().encoderTask))
-        task->stopProcess();
-    removeAudioTemporaries();
+    stopJobSilently();
 }
 
 void TessorController::awakeFromNib()

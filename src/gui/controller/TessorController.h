@@ -1,5 +1,8 @@
 #pragma once
 
+#include "audio/AudioTemporaryFiles.h"
+#include "platform/AppTemporaryFolder.h"
+#include "process/SyncProcess.h"
 #include "process/TaskWrapperController.h"
 
 #include <QObject>
@@ -13,6 +16,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
+class AudioConversion;
 class DoubleProgressBar;
 class DoubleSlider;
 class Menu;
@@ -100,9 +104,14 @@ public:
     void setWindow(QWidget *window) { m_window = window; }
     const QString &x264Path() const { return m_x264Path; }
     void setX264Path(const QString &path) { m_x264Path = path; }
+    // The app's private folder for its temporary files, made on first use; it goes with
+    // the controller.
+    AppTemporaryFolder &temporaryFolder() { return m_temporaryFolder; }
 
     // The form as it stands, read into the record the command-line builder works from.
     EncodeSettings encodeSettings() const;
+    // The settings of the job being run: a queued job's own, else the form's.
+    EncodeSettings jobSettings() const;
 
 public slots:
     // Start-up (controller/)
@@ -159,6 +168,9 @@ public slots:
     void appendOutput(const QString &chunk) override;
     void processStarted() override;
     void processFinished() override;
+    // The session asks the app to end (SIGTERM, SIGHUP, SIGINT): every event loop ends, the
+    // running job stops without a question, its temporary files go, and no job starts again.
+    void quitOnSignal();
 
     // Job queue (queue/)
     void addToQueue(QObject *sender);
@@ -224,8 +236,14 @@ private:
     void startPass();
     // The panel goes, its button reads "Cancel" for the next job, and the form comes back.
     void closePanelAndShowForm();
+    // Ends a job before any pass could start: the user has been told why, the form returns.
+    void endJobWithoutPass();
+    // Stops whatever of a job runs without reporting anything, for the app's end.
+    void stopJobSilently();
     // Marks a stop asked for by a confirmed cancel, so processFinished ends the job.
     bool m_cancelRequested = false;
+    // Set once the app has been asked to end.
+    bool m_quitting = false;
     // The "Encode failed" alert was raised during the running pass.
     bool m_passAlerted = false;
     // Encoder output that ends inside an "[error]" line, waiting for the rest of that line
@@ -241,8 +259,30 @@ private:
     void endJobFailed(const ProcessOutcome &outcome);
 
     // --- audio pre-encode state (audio/) ---
-    // AAC files handed to encoder passes that have not ended yet.
+    // AAC files made for the running job (or by a direct audioEncode); they go when the job
+    // ends.
     QStringList m_audioTemporaries;
+    // Finds the converters and makes the step's files; null after telling the user why not.
+    std::unique_ptr<AudioConversion> prepareAudioConversion(const QString &audioSourcePath,
+                                                            AudioTemporaryFiles::Pair &files);
+    // After the converters: the AIFF goes; the AAC path, or empty after telling the user
+    // which converter could not start or failed, in its own words.
+    QString concludeAudioConversion(const AudioTemporaryFiles::Pair &files,
+                                    const QString &audioSourcePath, const QString &failedStep,
+                                    const SyncProcess::Result &run);
+    // A job whose audio is converted to AAC first.
+    bool needsAudioStep() const;
+    // Starts the conversion as the job's first step, the panel up and its Cancel live; the
+    // job goes on with startPass once the AAC is made. False after telling the user why it
+    // cannot run.
+    bool startAudioStep();
+    // Kills the running converter and removes the step's files.
+    void stopAudioStep();
+    std::unique_ptr<AudioConversion> m_audioStep;
+    AudioTemporaryFiles::Pair m_audioStepFiles;
+    // The AAC made for the running job: every pass of the job is given this one file.
+    QString m_jobAudioFile;
+    AppTemporaryFolder m_temporaryFolder;
 
     // --- media (media/) ---
     // The probe of a chosen file. Null when the probe could not run (the user has been told

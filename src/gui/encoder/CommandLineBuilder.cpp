@@ -8,8 +8,7 @@
 // is converted, so nothing is converted for an encode that cannot run.
 QStringList TessorController::buildCommandLine()
 {
-    // A queued job runs from the settings it was added with; the form may show another job.
-    const EncodeSettings settings = m_queuedSettings ? *m_queuedSettings : encodeSettings();
+    const EncodeSettings settings = jobSettings();
     ControllerState &state = controllerState();
     state.totalPasses = settings.passes();
     if (settings.x264Path.isEmpty())
@@ -17,10 +16,17 @@ QStringList TessorController::buildCommandLine()
 
     QString aacPath;
     if (settings.needsAacPreEncode()) {
-        aacPath = audioEncode(settings.audioSource);
+        // A job converts once, before its first pass, and gives every pass that file.
+        aacPath = m_jobAudioFile.isEmpty() ? audioEncode(settings.audioSource) : m_jobAudioFile;
         // The conversion could not run and has told the user why; no pass can start.
         if (aacPath.isEmpty())
             return {};
     }
     return CommandLine::build(settings, state.currentPass, aacPath);
+}
+
+EncodeSettings TessorController::jobSettings() const
+{
+    // A queued job runs from the settings it was added with; the form may show another job.
+    return m_queuedSettings ? *m_queuedSettings : encodeSettings();
 }

@@ -1,0 +1,157 @@
+// A two-pass job with AAC audio through the real form and the bundled tools, against the same
+// work typed by hand: Debian's x264 pass 1 and pass 2, then ffmpeg muxing the video with the
+// source's audio encoded as AAC into an .mp4. Run alternately, by hand, through
+// bench_job.sh; prints each pair's wall times, the medians and their ratio (job / by hand).
+//
+//   bench_job SOURCE [runs, 3] [preset title, "Very Fast"] [kbit/s, 2000]
+
+#include "app/ApplicationBuilder.h"
+#include "controller/ControllerState.h"
+#include "controller/TessorController.h"
+#include "platform/PopUp.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QHash>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(QStandardPaths::findExecutable(program), arguments);
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+// The job as a user runs it: bitrate mode, the preset, AAC by bitrate at 128 kbit/s from the
+// source's own audio, an .mp4 destination; Encode, then wait for "Done!".
+double jobSeconds(const QString &source, const QString &destination, const QString &preset,
+                  const QString &bitrate)
+{
+    Application app = buildApplication();
+    TessorController *c = app.controller;
+    c->sourceFileBox->setText(source);
+    c->audioSourceFileBox->setText(source);
+    c->destFileBox->setText(destination);
+    controllerState().sourceWidth = 1280;
+    controllerState().sourceHeight = 720;
+    c->encodeMode->selectItemWithTag(1);
+    c->changeRateMode(c->encodeMode);
+    c->quantizer->setText(bitrate);
+    c->presetMode->setCurrentText(preset);
+    c->audioMode->selectItemWithTag(1);
+    c->changeAudioMode(c->audioMode);
+    c->audioQuality->setCurrentText(QStringLiteral("128"));
+    app.window->show();
+
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        const QString title = c->closePanelButton->text();
+        if (!c->findRunning && (title == "Done!" || title == "Close"))
+            loop.quit();
+    });
+    QTimer::singleShot(0, c, [c] { c->encode(nullptr); });
+    poll.start();
+    loop.exec();
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    destroyApplication(app);
+    if (!QFile::exists(destination))
+        std::fprintf(stderr, "the job wrote no file\n");
+    return seconds;
+}
+
+double byHandSeconds(const QString &source, const QString &work, const QString &destination,
+                     const QString &preset, const QString &bitrate)
+{
+    static const QHash<QString, QString> keywords{{"Ultra Fast", "ultrafast"},
+                                                  {"Super Fast", "superfast"},
+                                                  {"Very Fast", "veryfast"},
+                                                  {"Faster", "faster"},
+                                                  {"Fast", "fast"},
+                                                  {"Medium", "medium"},
+                                                  {"Slow", "slow"},
+                                                  {"Slower", "slower"},
+                                                  {"Very Slow", "veryslow"}};
+    const QString stats = work + "/hand.stats";
+    const QString video = work + "/hand.mkv";
+    const QStringList common{"--bitrate", bitrate, "--preset", keywords.value(preset, "medium"),
+                             "--stats",   stats};
+    QElapsedTimer clock;
+    clock.start();
+    bool ok = run("x264", common + QStringList{"--pass", "1", "-o", "/dev/null", source});
+    ok = ok && run("x264", common + QStringList{"--pass", "2", "-o", video, source});
+    ok = ok && run("ffmpeg", {"-nostdin", "-y", "-loglevel", "error", "-i", video, "-i", source,
+                              "-map", "0:v:0", "-map", "1:a:0", "-c:v", "copy", "-c:a", "aac",
+                              "-b:a", "128k", destination});
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    if (!ok)
+        std::fprintf(stderr, "the typed commands failed\n");
+    return seconds;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2) {
+        std::fputs("usage: bench_job SOURCE [runs] [preset title] [kbit/s]\n", stderr);
+        return 2;
+    }
+    const QString source = args[1];
+    const int runs = std::max(1, args.value(2, "3").toInt());
+    const QString preset = args.value(3, "Very Fast");
+    const QString bitrate = args.value(4, "2000");
+    QTemporaryDir work;
+
+    std::vector<double> job, hand;
+    for (int i = 0; i < runs; ++i) {
+        const QString jobOut = work.filePath(QString("job%1.mp4").arg(i));
+        const QString handOut = work.filePath(QString("hand%1.mp4").arg(i));
+        // Alternating which goes first, so that neither always meets a warm cache.
+        if (i % 2 == 0) {
+            job.push_back(jobSeconds(source, jobOut, preset, bitrate));
+            hand.push_back(byHandSeconds(source, work.path(), handOut, preset, bitrate));
+        } else {
+            hand.push_back(byHandSeconds(source, work.path(), handOut, preset, bitrate));
+            job.push_back(jobSeconds(source, jobOut, preset, bitrate));
+        }
+        std::printf("run %d: job %.2f s, by hand %.2f s\n", i + 1, job.back(), hand.back());
+        std::fflush(stdout);
+        QFile::remove(jobOut);
+        QFile::remove(handOut);
+    }
+    const double jobMedian = median(job), handMedian = median(hand);
+    std::printf("median: job %.2f s, by hand %.2f s, ratio %.3f\n", jobMedian, handMedian,
+                jobMedian / handMedian);
+    return 0;
+}

@@ -1,0 +1,150 @@
+#include "audio/AudioConversion.h"
+
+#include "process/HelperLifetime.h"
+#include "process/OutputHold.h"
+
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+AudioConversion::AudioConversion(QList<Step> steps, QObject *parent)
+    : QObject(parent), m_steps(std::move(steps))
+{
+}
+
+AudioConversion::~AudioConversion()
+{
+    stop();
+}
+
+void AudioConversion::start()
+{
+    if (m_running || m_next != 0)
+        return;
+    m_running = true;
+    QTimer::singleShot(0, this, &AudioConversion::startStep);
+}
+
+void AudioConversion::startStep()
+{
+    if (!m_running)
+        return;
+    if (m_next >= m_steps.size()) {
+        m_running = false;
+        emit finished({});
+        return;
+    }
+    const Step &step = m_steps.at(m_next);
+    emit progress(step.announce);
+    if (!m_running)
+        return; // stopped by a receiver of the line
+    m_process = new QProcess(this);
+    m_process->setProgram(step.program);
+    m_process->setArguments(step.arguments);
+    // The converters' output goes where the app's goes; their standard error is kept as well,
+    // for the alert of a conversion that fails, and then passed on.
+    m_process->setInputChannelMode(QProcess::ForwardedInputChannel);
+    m_process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    m_lastRun = {};
+    connect(m_process, &QProcess::readyReadStandardError, this,
+            [this] { m_lastRun.errors += m_process->readAllStandardError(); });
+    HelperLifetime::tieToApp(*m_process);
+    // Queued, so that an outcome reaches us from the event loop even when QProcess reports
+    // it from inside start().
+    connect(
+        m_process, &QProcess::finished, this,
+        [this] { whenNoModalIsOpen(&AudioConversion::stepEnded); }, Qt::QueuedConnection);
+    connect(
+        m_process, &QProcess::errorOccurred, this,
+        [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                whenNoModalIsOpen(&AudioConversion::stepFailedToStart);
+        },
+        Qt::QueuedConnection);
+    emit stepStarting(QStringList{step.program} + step.arguments);
+    if (!m_running)
+        return;
+    m_process->start(QIODevice::ReadOnly);
+}
+
+void AudioConversion::whenNoModalIsOpen(void (AudioConversion::*next)())
+{
+    // Like the encoder's output, the step's progress waits while one of our alerts or
+    // questions is open, and goes on once the answer has been handled: a cancel answered
+    // "Yes" then finds the step still running and stops it.
+    OutputHold &hold = OutputHold::instance();
+    if (!hold.isHeld()) {
+        (this->*next)();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(&hold, &OutputHold::released, this, [this, connection, next] {
+        disconnect(*connection);
+        QTimer::singleShot(0, this, [this, next] { whenNoModalIsOpen(next); });
+    });
+}
+
+void AudioConversion::stepEnded()
+{
+    if (!m_running || !m_process)
+        return;
+    m_lastRun.started = true;
+    m_lastRun.errors += m_process->readAllStandardError();
+    m_lastRun.crashed = m_process->exitStatus() != QProcess::NormalExit;
+    m_lastRun.exitCode = m_process->exitCode();
+    m_process->deleteLater();
+    m_process = nullptr;
+    if (!m_lastRun.errors.isEmpty()) {
+        std::fwrite(m_lastRun.errors.constData(), 1, static_cast<size_t>(m_lastRun.errors.size()),
+                    stderr);
+        std::fflush(stderr);
+    }
+    if (!m_lastRun.succeeded()) {
+        m_running = false;
+        emit finished(m_steps.at(m_next).name);
+        return;
+    }
+    emit progress(m_steps.at(m_next).done);
+    ++m_next;
+    startStep();
+}
+
+void AudioConversion::stepFailedToStart()
+{
+    if (!m_running || !m_process)
+        return;
+    m_lastRun = {};
+    m_lastRun.error = m_process->errorString();
+    m_process->deleteLater();
+    m_process = nullptr;
+    m_running = false;
+    emit finished(m_steps.at(m_next).name);
+}
+
+void AudioConversion::stop()
+{
+    m_running = false;
+    if (!m_process)
+        return;
+    QProcess *process = std::exchange(m_process, nullptr);
+    process->disconnect(this);
+    if (process->state() != QProcess::NotRunning) {
+        // The converters write only into the app's own temporary files, which the caller
+        // removes: nothing of theirs is worth a graceful end.
+        process->kill();
+        process->waitForFinished(-1);
+    }
+    delete process;
+}
+
+void AudioConversion::waitForFinished()
+{
+    if (!m_running)
+        return;
+    QEventLoop loop;
+    connect(this, &AudioConversion::finished, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}

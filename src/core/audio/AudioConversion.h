@@ -1,0 +1,64 @@
+#pragma once
+
+#include "process/SyncProcess.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QProcess;
+
+// Runs the converters of the audio step one after another as children that the event loop
+// waits for, so the progress panel stays live while they run and the step can be stopped.
+// Each step is announced by a line before its converter starts and another once it has
+// exited; what they say is the caller's. Every outcome is reported from the event loop,
+// never from inside start(), and never while child output is held (OutputHold: one of the
+// app's alerts or questions is open).
+class AudioConversion : public QObject
+{
+    Q_OBJECT
+public:
+    struct Step {
+        QString name; // the converter as the user knows it ("avconv")
+        QString program;
+        QStringList arguments;
+        QString announce; // appended before it starts
+        QString done;     // appended once it has exited
+    };
+
+    explicit AudioConversion(QList<Step> steps, QObject *parent = nullptr);
+    // Stops a converter that still runs.
+    ~AudioConversion() override;
+
+    void start();
+    // Kills the running converter and waits until it has gone; nothing is reported after.
+    void stop();
+    bool isRunning() const { return m_running; }
+    // Runs the event loop, user input excluded, until the steps have finished.
+    void waitForFinished();
+
+    // How the last step that ran went: not started (with the reason), or its exit status and
+    // what it wrote on standard error (which also goes on to the app's own).
+    const SyncProcess::Result &lastRun() const { return m_lastRun; }
+
+signals:
+    void progress(const QString &line);
+    // A converter is about to start: its program and arguments.
+    void stepStarting(const QStringList &commandLine);
+    // Every step ran and succeeded (failedStep empty), or the step named `failedStep` could
+    // not start or failed (lastRun() says which), and none after it ran.
+    void finished(const QString &failedStep);
+
+private:
+    void startStep();
+    void whenNoModalIsOpen(void (AudioConversion::*next)());
+    void stepEnded();
+    void stepFailedToStart();
+
+    QList<Step> m_steps;
+    qsizetype m_next = 0;
+    QProcess *m_process = nullptr;
+    bool m_running = false;
+    SyncProcess::Result m_lastRun;
+};

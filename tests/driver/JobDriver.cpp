@@ -1,0 +1,53 @@
+// The app as a user drives it to an encode, for the tests that kill it or signal it in the
+// middle of a job. It starts exactly as the app does (runApplication), then chooses the
+// source and the audio source through the real open panels, types the destination, sets the
+// rate mode, preset and audio mode on the form and clicks Encode. It is the app: the tests
+// kill this process.
+//
+//   tessor_jobdriver SOURCE AUDIO DESTINATION crf|bitrate PRESET AUDIO_MODE_TAG
+
+#include "app/ApplicationBuilder.h"
+#include "app/ApplicationRun.h"
+#include "controller/TessorController.h"
+#include "platform/PopUp.h"
+
+#include "ModalAnswerer.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 7) {
+        std::fputs("usage: tessor_jobdriver SOURCE AUDIO DESTINATION crf|bitrate PRESET "
+                   "AUDIO_MODE_TAG\n",
+                   stderr);
+        return 2;
+    }
+    return runApplication([&args](Application &app) {
+        QTimer::singleShot(0, app.controller, [&args, app] {
+            TessorController *c = app.controller;
+            auto *answerer = new ModalAnswerer(c);
+            answerer->chooseFile(args[1]);
+            c->sourceBrowseButton->click();
+            answerer->chooseFile(args[2]);
+            c->audioSourceBrowseButton->click();
+            c->destFileBox->setText(args[3]);
+            c->encodeMode->selectItemWithTag(args[4] == QLatin1String("bitrate") ? 1 : 0);
+            c->changeRateMode(c->encodeMode);
+            c->presetMode->setCurrentText(args[5]);
+            c->audioMode->selectItemWithTag(args[6].toInt());
+            c->changeAudioMode(c->audioMode);
+            // Alerts would show a failure the test then sees as a job that never came.
+            answerer->clickButton(QStringLiteral("OK"));
+            app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();
+        });
+    });
+}

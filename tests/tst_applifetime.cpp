@@ -1,0 +1,444 @@
+// Nothing of a job outlives the app. The app (the job driver: the real start-up, the real
+// form, the real bundled tools over x264 and ffmpeg) is killed outright or sent the session's
+// signals during the AAC pre-encode, during pass 1 and during the remux; afterwards no process
+// of ours runs, no file of ours is left beside the destination, and the temporary directory
+// holds only the folder of a second app that is still running (after a fresh start, for a
+// killed app). And the start-up sweep of temporary folders, case by case.
+
+#include "platform/AppTemporaryFolder.h"
+
+#include <MediaFixtures.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr int kPhaseTimeout = 60000;
+// Generous bounds for a busy machine: the figures that matter are logged and measured by hand.
+constexpr int kGoneTimeout = 20000;
+
+struct Process {
+    qint64 pid = 0;
+    qint64 parent = 0;
+    bool zombie = false;
+    QStringList arguments;
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<Process> processes()
+{
+    QList<Process> list;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+        const qsizetype close = stat.lastIndexOf(')');
+        if (close < 0)
+            continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() < 2)
+            continue;
+        Process process;
+        process.pid = pid;
+        process.zombie = fields[0] == "Z";
+        process.parent = fields[1].toLongLong();
+        for (const QByteArray &argument :
+             readFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0'))
+            process.arguments << QString::fromLocal8Bit(argument);
+        list << process;
+    }
+    return list;
+}
+
+QList<Process> descendants(qint64 root)
+{
+    const QList<Process> all = processes();
+    QSet<qint64> family{root};
+    QList<Process> found;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Process &process : all) {
+            if (!family.contains(process.pid) && family.contains(process.parent)) {
+                family.insert(process.pid);
+                found << process;
+                grew = true;
+            }
+        }
+    }
+    return found;
+}
+
+bool running(qint64 pid)
+{
+    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    return !stat.isEmpty() && stat.mid(stat.lastIndexOf(')') + 2, 1) != "Z";
+}
+
+QStringList entries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                               QDir::System);
+}
+
+// The app's folders in a temporary directory.
+QStringList appFolders(const QString &tmp)
+{
+    return QDir(tmp).entryList({QStringLiteral("Tessor.*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// Files and bytes under a directory, for the log.
+QString inventory(const QString &dir)
+{
+    qint64 bytes = 0;
+    int files = 0;
+    QStringList names;
+    QDir::Filters filter = QDir::Files | QDir::Hidden | QDir::System;
+    std::function<void(const QString &)> walk = [&](const QString &path) {
+        for (const QFileInfo &info :
+             QDir(path).entryInfoList(filter | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (info.isDir()) {
+                walk(info.filePath());
+            } else {
+                ++files;
+                bytes += info.size();
+                names << QDir(dir).relativeFilePath(info.filePath());
+            }
+        }
+    };
+    walk(dir);
+    return QStringLiteral("%1 files, %2 bytes (%3)").arg(files).arg(bytes).arg(names.join(", "));
+}
+
+enum class Phase { AacPreEncode, FirstPass, Remux };
+
+// Whether the process is the work of the phase: a converter writing the AIFF, x264's first
+// pass, ffmpeg muxing with its progress on descriptor 3.
+bool isPhase(Phase phase, const Process &process)
+{
+    const QStringList &args = process.arguments;
+    switch (phase) {
+    case Phase::AacPreEncode:
+        return std::any_of(args.cbegin(), args.cend(),
+                           [](const QString &a) { return a.endsWith(QLatin1String(".aiff")); });
+    case Phase::FirstPass: {
+        const qsizetype pass = args.indexOf(QStringLiteral("--pass"));
+        return args.value(0).endsWith(QLatin1String("x264")) && pass > 0 &&
+               args.value(pass + 1) == QLatin1String("1");
+    }
+    case Phase::Remux:
+        return args.contains(QStringLiteral("-progress"));
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Phase)
+
+class AppLifetimeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void abandonedFolders_data();
+    void abandonedFolders();
+    void jobStopsWithTheApp_data();
+    void jobStopsWithTheApp();
+
+private:
+    QString program(const QString &name) const
+    {
+        return QCoreApplication::applicationDirPath() + '/' + name;
+    }
+    // Starts an app with TMPDIR set; its own output goes to the test log.
+    void startApp(QProcess &process, const QString &tmp, const QString &name,
+                  const QStringList &arguments = {}) const;
+
+    QTemporaryDir m_media;
+    QTemporaryDir m_runtime;
+    QString m_video;          // 320x240, 30 s, no audio: long enough for a slow first pass
+    QString m_shortWav;       // 2 s
+    QString m_longWav;        // ten minutes of low-rate sound: a long conversion
+    QString m_videoWithSound; // the video with that sound as its own: a long MP3 remux
+};
+
+void AppLifetimeTest::initTestCase()
+{
+    QVERIFY(m_media.isValid());
+    using MediaFixtures::Clip;
+    Clip video;
+    video.seconds = 30;
+    video.audio = false;
+    m_video = m_media.filePath("video.mkv");
+    QVERIFY(MediaFixtures::make(m_video, video));
+    Clip shortWav;
+    shortWav.video = false;
+    shortWav.audioCodec = "pcm_s16le";
+    m_shortWav = m_media.filePath("short.wav");
+    QVERIFY(MediaFixtures::make(m_shortWav, shortWav));
+    Clip longWav;
+    longWav.video = false;
+    longWav.seconds = 600;
+    longWav.sampleRate = 8000;
+    longWav.audioChannels = 1;
+    longWav.audioCodec = "pcm_u8";
+    m_longWav = m_media.filePath("long.wav");
+    QVERIFY(MediaFixtures::make(m_longWav, longWav));
+    // The video with the long soundtrack as its own audio: MP3 audio is made from the source.
+    m_videoWithSound = m_media.filePath("video with sound.mkv");
+    QProcess mux;
+    mux.start(MediaFixtures::ffmpegPath(),
+              QStringList{"-nostdin", "-loglevel", "error", "-i", m_video, "-i", m_longWav, "-map",
+                          "0:v", "-map", "1:a", "-c", "copy", m_videoWithSound});
+    QVERIFY(mux.waitForFinished(120000) && mux.exitCode() == 0);
+}
+
+void AppLifetimeTest::startApp(QProcess &process, const QString &tmp, const QString &name,
+                               const QStringList &arguments) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("TMPDIR", tmp);
+    // Qt would make its runtime directory in TMPDIR when the session names none.
+    env.insert("XDG_RUNTIME_DIR", m_runtime.path());
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program(name), arguments);
+    QVERIFY2(process.waitForStarted(30000), qPrintable(process.errorString()));
+}
+
+void AppLifetimeTest::abandonedFolders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("lock"); // "none", "empty", "pid", "held"
+    QTest::addColumn<bool>("ownerRunning");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("dead app, lock free") << "Tessor.%1.aB3xYz"
+                                         << "pid" << false << true;
+    QTest::newRow("pid taken again, lock free") << "Tessor.%1.aB3xYz"
+                                                << "pid" << true << true;
+    QTest::newRow("live app, lock held") << "Tessor.%1.aB3xYz"
+                                         << "held" << true << false;
+    QTest::newRow("lock held, pid gone") << "Tessor.%1.aB3xYz"
+                                         << "held" << false << false;
+    // An app between making its folder and locking it.
+    QTest::newRow("no lock yet, app running") << "Tessor.%1.aB3xYz"
+                                              << "none" << true << false;
+    QTest::newRow("no lock, app gone") << "Tessor.%1.aB3xYz"
+                                       << "none" << false << true;
+    QTest::newRow("empty lock, app running") << "Tessor.%1.aB3xYz"
+                                             << "empty" << true << false;
+    QTest::newRow("empty lock, app gone") << "Tessor.%1.aB3xYz"
+                                          << "empty" << false << true;
+    QTest::newRow("not our name") << "Tessor.%1.short"
+                                  << "pid" << false << false;
+    QTest::newRow("no pid in the name") << "Tessor.app.aB3xYz"
+                                        << "pid" << false << false;
+}
+
+// The folders of apps that are no longer running go, with what they hold; a folder of a live
+// app, one that may be being made, and anything not named as ours stay.
+void AppLifetimeTest::abandonedFolders()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, lock);
+    QFETCH(bool, ownerRunning);
+    QFETCH(bool, removed);
+
+    QTemporaryDir tmp;
+    // A pid that ran and ended, or one that runs: this test's own.
+    qint64 owner = QCoreApplication::applicationPid();
+    if (!ownerRunning) {
+        QProcess ended;
+        ended.start("true");
+        QVERIFY(ended.waitForStarted());
+        owner = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        QVERIFY(owner > 0 && !running(owner));
+    }
+    const QString folder = tmp.filePath(name.arg(owner));
+    QVERIFY(QDir().mkpath(folder + "/tessor-1000"));
+    QVERIFY(QFile(folder + "/Tessor.abcdef.aac").open(QIODevice::WriteOnly));
+    int held = -1;
+    if (lock != "none") {
+        QFile file(folder + "/lock");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (lock != "empty")
+            file.write(QByteArray::number(owner) + '\n');
+    }
+    if (lock == "held") {
+        // Held through a descriptor of its own, as another app holds its lock.
+        held = ::open(QFile::encodeName(folder + "/lock").constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+    }
+    // A link that looks like a dead app's folder is never followed.
+    const QString target = tmp.filePath("elsewhere");
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(QFile(target + "/keep").open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(target, tmp.filePath("Tessor.999999999.aB3xYz")));
+
+    AppTemporaryFolder::removeAbandoned(tmp.path());
+    if (held >= 0)
+        ::close(held);
+
+    QCOMPARE(!QFileInfo::exists(folder), removed);
+    QVERIFY(QFile::exists(target + "/keep"));
+    QVERIFY(QFileInfo(tmp.filePath("Tessor.999999999.aB3xYz")).isSymLink());
+}
+
+void AppLifetimeTest::jobStopsWithTheApp_data()
+{
+    QTest::addColumn<Phase>("phase");
+    QTest::addColumn<int>("signal");
+
+    const struct {
+        const char *name;
+        Phase phase;
+    } phases[] = {{"AAC pre-encode", Phase::AacPreEncode},
+                  {"pass 1", Phase::FirstPass},
+                  {"remux", Phase::Remux}};
+    const struct {
+        const char *name;
+        int signal;
+    } stops[] = {
+        {"kill -9", SIGKILL}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
+    for (const auto &phase : phases) {
+        for (const auto &signal : stops)
+            QTest::addRow("%s, %s", phase.name, signal.name) << phase.phase << signal.signal;
+    }
+}
+
+void AppLifetimeTest::jobStopsWithTheApp()
+{
+    QFETCH(Phase, phase);
+    QFETCH(int, signal);
+
+    QTemporaryDir tmp;
+    QTemporaryDir out;
+    QVERIFY(tmp.isValid() && out.isValid());
+    const QString destination = out.filePath("result.mkv");
+
+    // A second app, idle, whose folder must survive everything below.
+    QProcess other;
+    startApp(other, tmp.path(), "tessor");
+    QTRY_COMPARE_WITH_TIMEOUT(appFolders(tmp.path()).size(), 1, 30000);
+    const QString otherFolder = appFolders(tmp.path()).constFirst();
+
+    // The job of the phase: an AAC conversion of a long soundtrack; a slow two-pass AAC
+    // encode; a quick encode followed by a long MP3 remux.
+    QStringList job;
+    switch (phase) {
+    case Phase::AacPreEncode:
+        job = {m_video, m_longWav, destination, "crf", "Ultra Fast", "0"};
+        break;
+    case Phase::FirstPass:
+        job = {m_video, m_shortWav, destination, "bitrate", "Placebo", "0"};
+        break;
+    case Phase::Remux:
+        job = {m_videoWithSound, m_videoWithSound, destination, "crf", "Ultra Fast", "2"};
+        break;
+    }
+    QProcess app;
+    startApp(app, tmp.path(), "tessor_jobdriver", job);
+    const qint64 pid = app.processId();
+    QList<Process> ours;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kPhaseTimeout && app.state() == QProcess::Running) {
+        ours = descendants(pid);
+        if (std::any_of(ours.cbegin(), ours.cend(),
+                        [phase](const Process &p) { return isPhase(phase, p); }))
+            break;
+        ours.clear();
+        QTest::qWait(20);
+    }
+    QVERIFY2(!ours.isEmpty(), "the job never reached the phase");
+
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
+    QCOMPARE(::kill(static_cast<pid_t>(pid), signal), 0);
+    QVERIFY(app.waitForFinished(kGoneTimeout));
+    const qint64 exitMs = sinceSignal.elapsed();
+    if (signal == SIGKILL) {
+        QCOMPARE(app.exitStatus(), QProcess::CrashExit);
+    } else {
+        // The session's signals stop the job without a question and quit normally.
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+    }
+
+    // No process of ours is left: none of those that ran at the signal, and none working on
+    // this job's files.
+    auto leftOver = [&] {
+        QStringList found;
+        for (const Process &process : ours) {
+            if (running(process.pid))
+                found << process.arguments.join(' ');
+        }
+        for (const Process &process : processes()) {
+            const QString line = process.arguments.join(' ');
+            if (!process.zombie && (line.contains(out.path()) || line.contains(tmp.path())))
+                found << line;
+        }
+        return found;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(leftOver().isEmpty(), qPrintable(leftOver().join('\n')),
+                              kGoneTimeout);
+    qInfo("%s: app ended %lld ms after the signal, its last helper %lld ms after",
+          QTest::currentDataTag(), exitMs, sinceSignal.elapsed());
+
+    if (signal == SIGKILL) {
+        qInfo("left by the killed app in the temporary directory: %s",
+              qPrintable(inventory(tmp.path())));
+        // A fresh start removes what the killed app left, and only that.
+        QProcess fresh;
+        startApp(fresh, tmp.path(), "tessor");
+        const QString killed = QStringLiteral("Tessor.%1.").arg(pid);
+        auto swept = [&] {
+            const QStringList folders = appFolders(tmp.path());
+            return folders.size() == 2 && folders.contains(otherFolder) &&
+                   std::none_of(folders.cbegin(), folders.cend(),
+                                [&](const QString &folder) { return folder.startsWith(killed); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(swept(), 30000);
+        fresh.terminate();
+        QVERIFY(fresh.waitForFinished(30000));
+    }
+
+    // Beside the destination: nothing, not even the destination.
+    QCOMPARE(entries(out.path()), {});
+    // In the temporary directory: the other app's folder, untouched.
+    QCOMPARE(entries(tmp.path()), {otherFolder});
+    QVERIFY(QFile::exists(tmp.filePath(otherFolder + "/lock")));
+    other.terminate();
+    QVERIFY(other.waitForFinished(30000));
+    QCOMPARE(entries(tmp.path()), {});
+}
+
+QTEST_MAIN(AppLifetimeTest)
+#include "tst_applifetime.moc"
