@@ -18,6 +18,7 @@
 
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
+#include "PopUpChoice.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -44,6 +45,17 @@ constexpr int kJobTimeout = 180000;
 // Host modes of this executable, chosen by this variable: "run" opens the saved queue and
 // starts it, printing "running" once a job is under way; "hold" opens it and waits.
 const char kHostVariable[] = "TST_QUEUEJOBS_HOST";
+
+// The first audio stream's codec and bit rate in bits per second.
+QStringList ffprobeAudio(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
+                {"-v", "error", "-select_streams", "a:0", "-show_entries",
+                 "stream=codec_name,bit_rate", "-of", "csv=p=0", path});
+    probe.waitForFinished(30000);
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split(QLatin1Char(','));
+}
 
 QString ffprobeVideo(const QString &path)
 {
@@ -123,6 +135,7 @@ private slots:
     void cancelOneJobThenTheQueue();
     void stopAfterThisJob();
     void destinationThatAppearedIsNotOverwrittenUnasked();
+    void queuedAacJobConvertsWithItsOwnSettings();
 
     void quitAndStartAgain();
     void killDuringAJobThenStartAgain();
@@ -693,6 +706,28 @@ void QueueJobsTest::destinationThatAppearedIsNotOverwrittenUnasked()
     QCOMPARE(again.seen().size(), 1);
     QCOMPARE(queue().jobs().constLast().state, JobState::Done);
     QCOMPARE(ffprobeVideo(media.filePath("kept.mkv")), QStringLiteral("h264,160,96"));
+}
+
+void QueueJobsTest::queuedAacJobConvertsWithItsOwnSettings()
+{
+    // The audio step of a queued job converts at the bitrate the job was added with, even
+    // when the form shows another job's audio settings by the time it runs.
+    const QString clip = makeClip(QStringLiteral("talk.mkv"), 4.0);
+    QVERIFY(!clip.isEmpty());
+    QDir media(m_media->path());
+    chooseSource(clip);
+    chooseItem(c->audioMode, 1);    // AAC by bitrate
+    chooseItem(c->audioQuality, 0); // 64 kbit/s
+    addToQueue(media.filePath("talk-out.mp4"));
+    chooseItem(c->audioQuality, 6); // 320 kbit/s, for a job never queued
+
+    window().findChild<QPushButton *>("startQueueButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
+    QCOMPARE(states(queue()), (QStringList{"done"}));
+    const QStringList audio = ffprobeAudio(media.filePath("talk-out.mp4"));
+    QCOMPARE(audio.value(0), QStringLiteral("aac"));
+    const int bitRate = audio.value(1).toInt();
+    QVERIFY2(bitRate > 32000 && bitRate < 120000, qPrintable(audio.join(' ')));
 }
 
 void QueueJobsTest::quitAndStartAgain()
