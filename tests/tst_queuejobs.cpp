@@ -46,25 +46,26 @@ constexpr int kJobTimeout = 180000;
 // starts it, printing "running" once a job is under way; "hold" opens it and waits.
 const char kHostVariable[] = "TST_QUEUEJOBS_HOST";
 
-// The first audio stream's codec and bit rate in bits per second.
-QStringList ffprobeAudio(const QString &path)
+// What ffprobe says of one stream: the entries asked for, comma-separated.
+QString ffprobeStream(const QString &path, const char *stream, const char *entries)
 {
     QProcess probe;
     probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
-                {"-v", "error", "-select_streams", "a:0", "-show_entries",
-                 "stream=codec_name,bit_rate", "-of", "csv=p=0", path});
+                {"-v", "error", "-select_streams", stream, "-show_entries", entries, "-of",
+                 "csv=p=0", path});
     probe.waitForFinished(30000);
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split(QLatin1Char(','));
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+// The first audio stream's codec and bit rate in bits per second.
+QStringList ffprobeAudio(const QString &path)
+{
+    return ffprobeStream(path, "a:0", "stream=codec_name,bit_rate").split(QLatin1Char(','));
 }
 
 QString ffprobeVideo(const QString &path)
 {
-    QProcess probe;
-    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
-                {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                 "stream=codec_name,width,height", "-of", "csv=p=0", path});
-    probe.waitForFinished(30000);
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    return ffprobeStream(path, "v:0", "stream=codec_name,width,height");
 }
 
 // Files the tools leave while they work: ".tessor-XXXXXX.mkv" beside the destination.
