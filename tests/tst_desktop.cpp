@@ -821,9 +821,12 @@ void DesktopTest::saveLogIntoAMissingFolderSaysWhy()
     QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kJobTimeout);
     const QString path = out.filePath(QStringLiteral("log.txt"));
     QVERIFY(!m_desktop->panelActions().writeLog(out.filePath("no such folder/log.txt")).isNull());
-    // The log can be saved while the job runs; it holds what was printed so far.
+    // The log can be saved while the job runs; it holds what was printed so far (the encoder
+    // waits once it has printed its progress line, which the app may not have read yet).
     QVERIFY(m_desktop->panelActions().writeLog(path).isNull());
-    QVERIFY(readAll(path).contains("[50.0%]"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->panelActions().writeLog(path).isNull() &&
+                                 readAll(path).contains("[50.0%]"),
+                             kJobTimeout);
     encoder.release(1);
     QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
 
