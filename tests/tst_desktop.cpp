@@ -19,6 +19,7 @@
 #include "platform/PopUp.h"
 #include "platform/RadioGroup.h"
 
+#include "FormSnapshot.h"
 #include "GatedEncoder.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
@@ -52,22 +53,7 @@ QString realBundle()
     return QString::fromUtf8(TESSOR_BUNDLE_DIR);
 }
 
-// What choosing a file may change on the form.
-struct Form {
-    QString source, audio, dest;
-    int width, height;
-    bool operator==(const Form &) const = default;
-};
-
-char *toString(const Form &f)
-{
-    return qstrdup(QStringLiteral("source \"%1\", audio \"%2\", dest \"%3\", %4x%5")
-                       .arg(f.source, f.audio, f.dest)
-                       .arg(f.width)
-                       .arg(f.height)
-                       .toUtf8()
-                       .constData());
-}
+using Form = FormSnapshot;
 
 // Where a file comes from when it does not come through a panel.
 enum class Route { Argument, DropOnForm, DropOnSourceField, DropOnAudioField, DropOnAudioButton };
@@ -239,8 +225,7 @@ void DesktopTest::restart()
 
 Form DesktopTest::form() const
 {
-    return Form{c->sourceFileBox->text(), c->audioSourceFileBox->text(), c->destFileBox->text(),
-                controllerState().sourceWidth, controllerState().sourceHeight};
+    return formSnapshot(c);
 }
 
 void DesktopTest::setForm(const Form &f)

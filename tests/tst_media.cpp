@@ -11,6 +11,7 @@
 #include "platform/TextReadings.h"
 
 #include "FakeTool.h"
+#include "FormSnapshot.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 
@@ -100,22 +101,7 @@ QString realBundle()
     return QString::fromUtf8(TESSOR_BUNDLE_DIR);
 }
 
-// What the browse actions may change.
-struct Form {
-    QString source, audio, dest;
-    int width, height;
-    bool operator==(const Form &) const = default;
-};
-
-char *toString(const Form &f)
-{
-    return qstrdup(QStringLiteral("source \"%1\", audio \"%2\", dest \"%3\", %4x%5")
-                       .arg(f.source, f.audio, f.dest)
-                       .arg(f.width)
-                       .arg(f.height)
-                       .toUtf8()
-                       .constData());
-}
+using Form = FormSnapshot;
 
 // Text of the first element the path selects from the track, null when there is none.
 QString firstText(const ProbeDocument::Node &track, const char *path)
@@ -237,9 +223,7 @@ void MediaTest::cleanup()
 
 Form MediaTest::form() const
 {
-    const TessorController *c = m_app.controller;
-    return {c->sourceFileBox->text(), c->audioSourceFileBox->text(), c->destFileBox->text(),
-            controllerState().sourceWidth, controllerState().sourceHeight};
+    return formSnapshot(m_app.controller);
 }
 
 void MediaTest::setForm(const Form &f)
