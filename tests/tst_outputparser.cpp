@@ -1,47 +1,29 @@
-// The encoder output parser: which chunks reach the output view, how progress lines drive the
-// bar and the three labels, the last pass's completion, and the "Encode failed" alert. Chunks
-// are real x264 output where it matters.
+// The encoder output parser on the panel: which chunks reach the output view, how progress
+// lines drive the bar and the three labels, the last pass's completion, and the "Encode failed"
+// alert. The table of chunks is the classifier's (OutputCases), here seen through the
+// controller's controls; chunks are real x264 output where it matters.
 
 #include "app/ApplicationBuilder.h"
 #include "controller/ControllerState.h"
-#include "controller/ProgressPattern.h"
 #include "controller/TessorController.h"
 #include "platform/Bundle.h"
 #include "platform/Dialogs.h"
 #include "platform/DoubleProgressBar.h"
 
 #include "ModalAnswerer.h"
+#include "OutputCases.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTest>
-#include <unicode/uregex.h>
 
 namespace
 {
 
-// x264 0.164's closing block, byte for byte (a 50-frame CRF encode).
-const char kClosingInfo[] = "x264 [info]: frame I:1     Avg QP:18.10  size:  2904\n"
-                            "x264 [info]: frame P:22    Avg QP:22.92  size:  1304\n"
-                            "x264 [info]: frame B:27    Avg QP:28.17  size:   533\n"
-                            "x264 [info]: consecutive B-frames: 20.0% 12.0% 36.0% 32.0%\n"
-                            "x264 [info]: mb I  I16..4: 38.8% 15.0% 46.2%\n"
-                            "x264 [info]: 8x8 transform intra:17.6% inter:45.4%\n"
-                            "x264 [info]: kb/s:183.88\n"
-                            "\n";
-const char kEncoded[] = "encoded 50 frames, 766.48 fps, 186.76 kb/s\n";
-// A progress line as x264 writes it to a pipe: two blanks and a carriage return.
-const char kProgress[] = "[4.5%] 9/200 frames, 17.57 fps, 1182.53 kb/s, eta 0:00:10  \r";
-
-// What parseOutput is expected to leave. A null text means "unchanged", a negative bar too.
-struct Expected {
-    double bar = -1;
-    QString complete;
-    QString fps;
-    QString eta;
-};
+using OutputCases::Expected;
+using OutputCases::kClosingInfo;
+using OutputCases::kProgress;
 
 const double kBarBefore = 55.5;
 const QString kCompleteBefore = QStringLiteral("before complete");
@@ -49,30 +31,7 @@ const QString kFpsBefore = QStringLiteral("before fps");
 const QString kEtaBefore = QStringLiteral("before eta");
 const QString kViewBefore = QStringLiteral("earlier text|");
 
-// The pattern's first match as plain ICU finds it over the whole text, with no limit: the
-// reference the parser's line-by-line search must agree with.
-std::optional<QStringList> referenceMatch(const QString &text)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    URegularExpression *re = uregex_openC(".(.*)%.*, (.*) fps.*eta (.*)", 0, nullptr, &status);
-    uregex_setText(re, reinterpret_cast<const UChar *>(text.utf16()),
-                   static_cast<int32_t>(text.size()), &status);
-    std::optional<QStringList> result;
-    if (uregex_findNext(re, &status) && U_SUCCESS(status)) {
-        QStringList groups;
-        for (int g = 1; g <= 3; ++g) {
-            const int64_t from = uregex_start64(re, g, &status);
-            groups << text.mid(from, uregex_end64(re, g, &status) - from);
-        }
-        result = groups;
-    }
-    uregex_close(re);
-    return result;
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Expected)
 
 class OutputParserTest : public QObject
 {
@@ -90,7 +49,6 @@ private slots:
     void everyErrorChunkRaisesItsOwnAlert();
     void absentChunkIsIgnored();
     void viewGetsChunksUnchangedAndScrollsLater();
-    void patternFindsWhatIcuFinds();
     void longHostileLinesAreHandled_data();
     void longHostileLinesAreHandled();
 
@@ -121,61 +79,7 @@ void OutputParserTest::setPasses(int current, int total)
 
 void OutputParserTest::chunkRules_data()
 {
-    QTest::addColumn<QString>("chunk");
-    QTest::addColumn<int>("currentPass");
-    QTest::addColumn<int>("totalPasses");
-    QTest::addColumn<bool>("shown");
-    QTest::addColumn<Expected>("expected");
-    QTest::addColumn<int>("attention");
-
-    const QString closing = QString::fromUtf8(kClosingInfo);
-    const QString encoded = QString::fromUtf8(kEncoded);
-    const Expected unchanged;
-    const Expected done2of2{100.0, "100.0% Completed, Pass 2/2", {}, "Remaining: 0:00:00"};
-
-    QTest::newRow("closing block and encoded in one chunk: an info chunk")
-        << closing + encoded << 1 << 1 << true << unchanged << 0;
-    QTest::newRow("[info] with a percent") << closing << 1 << 1 << true << unchanged << 0;
-    QTest::newRow("remux with a percent")
-        << "x264 [remux]: muxing audio and video 40%\n"
-        << 1 << 2 << false
-        << Expected{100.0, "100.0% Completed, Pass 1/2", {}, "Remaining: 0:00:00"} << 0;
-    QTest::newRow("progress line in a CRF job")
-        << "[12.5%] 30/240 frames, 30.00 fps, 900.00 kb/s, eta 0:00:07" << 1 << 1 << false
-        << Expected{12.5, "12.5% Completed, Pass 1/1", "FPS: 30.00", "Remaining: 0:00:07"} << 0;
-    QTest::newRow("real progress line keeps its trailing blanks")
-        << QString::fromUtf8(kProgress) << 1 << 2 << false
-        << Expected{4.5, "4.5% Completed, Pass 1/2", "FPS: 17.57", "Remaining: 0:00:10  "} << 0;
-    QTest::newRow("two progress lines: the first one counts")
-        << QString::fromUtf8(kProgress) +
-               "[9.0%] 18/200 frames, 23.57 fps, 1094.11 kb/s, eta 0:00:07  \r"
-        << 2 << 2 << false
-        << Expected{4.5, "4.5% Completed, Pass 2/2", "FPS: 17.57", "Remaining: 0:00:10  "} << 0;
-    QTest::newRow("one blank before the bracket reads 0")
-        << " [12.5%] 30/240 frames, 30.00 fps, 900.00 kb/s, eta 0:00:07" << 1 << 1 << false
-        << Expected{0.0, "0.0% Completed, Pass 1/1", "FPS: 30.00", "Remaining: 0:00:07"} << 0;
-    QTest::newRow("progress line after a partial one ending in a line feed")
-        << "ames, 9.9\n[50.0%] 100/200 frames, 30.92 fps, 1072.57 kb/s, eta 0:00:03  \r" << 1 << 1
-        << false
-        << Expected{50.0, "50.0% Completed, Pass 1/1", "FPS: 30.92", "Remaining: 0:00:03  "} << 0;
-    QTest::newRow("encoded in pass 1 of 2: nothing")
-        << encoded << 1 << 2 << false << unchanged << 0;
-    QTest::newRow("encoded in the last pass") << encoded << 2 << 2 << true << done2of2 << 1;
-    QTest::newRow("percent and encoded: the percent rule")
-        << "[97.0%] 194/200 frames, 31.00 fps, 1000.00 kb/s, eta 0:00:00  \r\n" + encoded << 1 << 1
-        << false
-        << Expected{97.0, "97.0% Completed, Pass 1/1", "FPS: 31.00", "Remaining: 0:00:00  "} << 0;
-    QTest::newRow("a warning line is dropped")
-        << "x264 [warning]: VBV is incompatible with constant QP, ignored.\n"
-        << 1 << 1 << false << unchanged << 0;
-    QTest::newRow("Encoded with a capital E") << "Encoded 50 frames\n"
-                                              << 1 << 1 << false << unchanged << 0;
-    QTest::newRow("[ERROR] in capitals") << "x264 [ERROR]: upper\n"
-                                         << 1 << 1 << false << unchanged << 0;
-    QTest::newRow("a progress line split across reads: first half")
-        << "[99.5%] 199/200 fra" << 1 << 1 << false << unchanged << 0;
-    QTest::newRow("percent without a progress line, then encoded in the last pass")
-        << "x264 [warning]: 3% of frames dropped\n" + encoded << 2 << 2 << true << done2of2 << 1;
+    OutputCases::chunkRules();
 }
 
 void OutputParserTest::chunkRules()
@@ -209,40 +113,7 @@ void OutputParserTest::chunkRules()
 // once, and the rule's own effect on the progress controls still happens.
 void OutputParserTest::errorChunkRaisesItsAlert_data()
 {
-    QTest::addColumn<QString>("chunk");
-    QTest::addColumn<int>("currentPass");
-    QTest::addColumn<int>("totalPasses");
-    QTest::addColumn<Expected>("expected");
-
-    const Expected unchanged;
-    const QString error = QStringLiteral("x264 [error]: writing '/m/out.mkv' failed: No space "
-                                         "left on device\n");
-    QTest::newRow("error line") << "x264 [error]: could not open output file `/nope/out.mkv'\n"
-                                << 1 << 1 << unchanged;
-    // Format characters in the chunk are text, not directives.
-    QTest::newRow("error with format characters") << "x264 [error]: bad value %@ %d %1 %s\n"
-                                                  << 1 << 1 << unchanged;
-    QTest::newRow("error naming a file with a percent in its name")
-        << "lavf [error]: could not open input file `/media/100%.mov'\nx264 [error]: could not "
-           "open input file `/media/100%.mov'\n"
-        << 1 << 1 << unchanged;
-    QTest::newRow("failed launch") << "x264 [error]: cannot start /x/x264: Permission denied\n"
-                                   << 1 << 1 << unchanged;
-    QTest::newRow("shares a read with an indexing line")
-        << "ffms [info]: indexing input file [32.9%]  \r" + error << 1 << 1 << unchanged;
-    QTest::newRow("shares a read with [info] lines")
-        << "x264 [info]: profile High, level 1.1\n" + error << 1 << 1 << unchanged;
-    QTest::newRow("shares a read with remux lines")
-        << "x264 remux: 37%\nx264 remux: 61%\n" + error << 1 << 1
-        << Expected{100.0, "100.0% Completed, Pass 1/1", {}, "Remaining: 0:00:00"};
-    QTest::newRow("shares a read with a progress line")
-        << QString::fromUtf8(kProgress) + error << 1 << 2
-        << Expected{4.5, "4.5% Completed, Pass 1/2", "FPS: 17.57", "Remaining: 0:00:10  "};
-    QTest::newRow("names a folder called encoded, last pass")
-        << "x264 [error]: cannot write in '/m/encoded': No such file or directory\n"
-        << 1 << 1 << Expected{100.0, "100.0% Completed, Pass 1/1", {}, "Remaining: 0:00:00"};
-    QTest::newRow("shares a read with encoded in a non-final pass")
-        << "x264 [error]: oops\n" + QString::fromUtf8(kEncoded) << 1 << 2 << unchanged;
+    OutputCases::errorChunks();
 }
 
 void OutputParserTest::errorChunkRaisesItsAlert()
@@ -275,29 +146,7 @@ void OutputParserTest::errorChunkRaisesItsAlert()
 
 void OutputParserTest::everyErrorChunkRaisesItsOwnAlert_data()
 {
-    QTest::addColumn<QStringList>("chunks");
-    QTest::addColumn<QStringList>("alerts"); // the text after "error message was: "
-    QTest::addColumn<QString>("view");       // added to the view; "*": every chunk
-    QTest::addColumn<Expected>("expected");
-
-    const Expected unchanged;
-    QTest::newRow("two error chunks, two alerts")
-        << QStringList{"x264 [error]: first\n", "x264 [error]: second\n"}
-        << QStringList{"x264 [error]: first\n", "x264 [error]: second\n"} << "*" << unchanged;
-    // x264 writes its prefix and its message in two writes.
-    QTest::newRow("an error line split across reads: one alert with the whole line")
-        << QStringList{"x264 [error]: ", "invalid argument: me = foo\n"}
-        << QStringList{"x264 [error]: invalid argument: me = foo\n"} << "*" << unchanged;
-    QTest::newRow("the rest of the line, then a progress line in the same read")
-        << QStringList{"lavf [error]: could not", " open input\n[12.5%] 30/240 frames, 30.00 fps, "
-                                                  "900.00 kb/s, eta 0:00:07"}
-        << QStringList{"lavf [error]: could not open input\n"}
-        << "lavf [error]: could not open input\n"
-        << Expected{12.5, "12.5% Completed, Pass 1/1", "FPS: 30.00", "Remaining: 0:00:07"};
-    QTest::newRow("a line over three reads, the last holding another error")
-        << QStringList{"x264 [error]: a long", " message", " ends here\rx264 [error]: next\n"}
-        << QStringList{"x264 [error]: a long message ends here\r", "x264 [error]: next\n"} << "*"
-        << unchanged;
+    OutputCases::splitErrors();
 }
 
 void OutputParserTest::everyErrorChunkRaisesItsOwnAlert()
@@ -353,35 +202,6 @@ void OutputParserTest::viewGetsChunksUnchangedAndScrollsLater()
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), 0);
     QTRY_COMPARE(bar->value(), bar->maximum());
-}
-
-// The parser searches line by line and skips lines that cannot match; the first match it
-// finds, captures included, must be the one ICU finds over the whole text.
-void OutputParserTest::patternFindsWhatIcuFinds()
-{
-    // The four pieces of a match come often, the rest stirs them up: line terminators of
-    // every kind, near misses, and characters outside the basic plane.
-    const QStringList pieces = {"%",    "%",   ", ",  ", ",     " fps",   " fps",   "eta ",
-                                "eta ", "x",   "1",   " ",      "\r",     "\n",     "[",
-                                ",",    "eta", "fps", "\u2028", "\u000b", "\u00e9", "\U0001F600"};
-    ProgressPattern pattern;
-    QRandomGenerator random(20240613);
-    int matched = 0;
-    for (int round = 0; round < 20000; ++round) {
-        QString text;
-        const int count = random.bounded(1, 20);
-        for (int i = 0; i < count; ++i)
-            text += pieces[random.bounded(pieces.size())];
-        const auto expected = referenceMatch(text);
-        const auto actual = pattern.firstMatch(text);
-        QVERIFY2(expected.has_value() == actual.has_value(), qPrintable(text));
-        if (expected) {
-            ++matched;
-            const QStringList groups{actual->percent, actual->fps, actual->eta};
-            QCOMPARE(groups, *expected);
-        }
-    }
-    QVERIFY(matched > 100); // the generator does reach the interesting cases
 }
 
 // A chunk of up to 64 KiB in one line, built so that a backtracking engine runs through

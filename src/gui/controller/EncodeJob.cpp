@@ -1,9 +1,10 @@
 #include "controller/TessorController.h"
 
 #include "controller/ControllerState.h"
+#include "job/EncodeJob.h"
+#include "job/JobRunner.h"
+#include "panel/ProgressPanel.h"
 #include "platform/Dialogs.h"
-#include "platform/DoubleProgressBar.h"
-#include "platform/TextReadings.h"
 #include "process/TaskWrapper.h"
 
 #include <QCoreApplication>
@@ -13,15 +14,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <cstring>
 #include <sys/stat.h>
 
 namespace
 {
-
-const QString kCancel = QStringLiteral("Cancel");
-const QString kDone = QStringLiteral("Done!");
-const QString kClose = QStringLiteral("Close");
 
 // Whether both paths name one existing file, whatever links lead to it.
 bool isSameFile(const QString &a, const QString &b)
@@ -36,23 +32,6 @@ bool isSameFile(const QString &a, const QString &b)
         ::stat(QFile::encodeName(b).constData(), &sb) != 0)
         return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-// Enough of a pass's output for its last lines, however long the pass ran.
-constexpr qsizetype kTailSize = 8192;
-constexpr qsizetype kTailLines = 12;
-
-// How the encoder ended, when no line of its own said so.
-QString endingOf(const ProcessOutcome &outcome, const QString &program)
-{
-    if (!outcome.started)
-        return QStringLiteral("%1 could not be started.").arg(program);
-    if (outcome.exited)
-        return QStringLiteral("%1 ended with status %2.").arg(program).arg(outcome.exitCode);
-    return QStringLiteral("%1 was stopped by signal %2 (%3) from outside Tessor.")
-        .arg(program)
-        .arg(outcome.signal)
-        .arg(QString::fromLocal8Bit(strsignal(outcome.signal)));
 }
 
 } // namespace
@@ -118,88 +97,130 @@ bool TessorController::passesEncodeChecks()
 
 void TessorController::startJob()
 {
-    if (m_quitting)
+    if (m_quitting) {
+        m_nextJob.reset();
         return;
-    m_cancelRequested = false;
-    m_jobErrorLine.clear();
+    }
     window()->setVisible(false);
     encodePanel->setVisible(true);
     controllerState().currentPass = 1;
-    emit jobStarted();
     execx264();
+}
+
+EncodeJob *TessorController::runningJob() const
+{
+    EncodeJob *job = m_runner->job();
+    return job && job->isRunning() ? job : nullptr;
 }
 
 void TessorController::execx264()
 {
     ControllerState &state = controllerState();
     if (!findRunning) {
-        startPass();
+        if (m_quitting)
+            return;
+        // The job in hand: a queued one with its own settings, else the form as it stands.
+        std::unique_ptr<EncodeJob> job = std::move(m_nextJob);
+        if (!job)
+            job = std::make_unique<EncodeJob>(encodeSettings(), &m_temporaryFolder);
+        followJob(job.get());
+        m_runner->run(std::move(job), state.currentPass);
         return;
     }
-    // A confirmed cancel: the stop delivers what is left of the output, then processFinished,
-    // which sees the mark and ends the job. The local reference keeps the wrapper alive
-    // until its stopProcess has returned.
-    m_cancelRequested = true;
-    if (m_audioStep) {
-        // Cancelled while the audio was being converted: no pass has run.
-        stopAudioStep();
-        endJobCancelled();
-        m_cancelRequested = false;
-        return;
-    }
-    const std::shared_ptr<TaskWrapper> task = state.encoderTask;
-    if (task)
-        task->stopProcess();
+    // A confirmed cancel: the job stops its step and ends, cancelled, or done or failed when
+    // the pass had ended meanwhile.
+    if (EncodeJob *job = runningJob())
+        job->cancel();
     state.encoderTask.reset();
-    m_cancelRequested = false;
 }
 
-void TessorController::startPass()
+void TessorController::followJob(EncodeJob *job)
 {
-    if (m_quitting)
+    connect(job, &EncodeJob::phaseChanged, this, [this](JobPhase phase) {
+        if (phase == JobPhase::Audio)
+            jobStepStarted();
+    });
+    connect(job, &EncodeJob::passStarted, this, [this, job] { jobPassStarted(job); });
+    connect(job, &EncodeJob::outputShown, this,
+            [this](const QString &text) { m_panel->showText(text); });
+    connect(job, &EncodeJob::progress, this,
+            [this](int pass, int passes, double percent, const QString &fps, const QString &eta) {
+                m_panel->showProgress(pass, passes, percent, fps, eta);
+            });
+    connect(job, &EncodeJob::attentionRequested, this, [] { Dialogs::requestAttention(); });
+    connect(job, &EncodeJob::alertRequested, this,
+            [](const QString &title, const QString &text) { Dialogs::alert(title, text); });
+    connect(job, &EncodeJob::finished, this, [this, job](JobEnd end, const QString &errorLine) {
+        jobFinished(job, end, errorLine);
+    });
+}
+
+void TessorController::jobStepStarted()
+{
+    // The job is under way from its audio step on: the panel's button cancels it.
+    findRunning = true;
+    m_panel->setButton(ProgressPanel::cancelTitle);
+}
+
+void TessorController::jobPassStarted(EncodeJob *job)
+{
+    if (m_tearingDown)
         return;
     ControllerState &state = controllerState();
-    // The audio is converted once, before the first pass; every pass is given that file.
-    if (m_jobAudioFile.isEmpty() && needsAudioStep()) {
-        if (!startAudioStep())
-            endJobWithoutPass();
-        return;
-    }
-    QStringList arguments = buildCommandLine();
-    if (arguments.isEmpty()) {
-        endJobWithoutPass();
-        return;
-    }
-    // Replacing encoderTask releases the wrapper of a finished pass; it keeps itself alive
-    // until its own stopProcess, from which this may be called, has returned.
-    emit jobCommandStarting(arguments);
-    const auto task = std::make_shared<TaskWrapper>(this, std::move(arguments));
-    // The encoder's own temporary files (the two-pass statistics) go into the app's folder
-    // too, so that nothing of a job outlives the app.
-    if (m_temporaryFolder.create())
-        task->setEnvironmentVariable(QStringLiteral("TMPDIR"), m_temporaryFolder.path());
-    state.encoderTask = task;
-    task->startProcess();
+    findRunning = true;
+    state.currentPass = job->pass();
+    state.totalPasses = job->passes();
+    state.encoderTask = job->task();
+    m_panel->clearView();
+    m_panel->setButton(ProgressPanel::cancelTitle);
 }
 
-void TessorController::endJobWithoutPass()
+void TessorController::jobFinished(EncodeJob *job, JobEnd end, const QString &errorLine)
 {
-    // Nothing can run, and the user has already been told why: end the job and give the
-    // form back rather than leave a panel whose only button has nothing to do.
+    if (m_tearingDown)
+        return;
+    removeAudioTemporaries();
+    ControllerState &state = controllerState();
+    findRunning = false;
+    switch (end) {
+    case JobEnd::Done:
+        m_panel->setButton(ProgressPanel::doneTitle);
+        break;
+    case JobEnd::Cancelled:
+        m_panel->setButton(ProgressPanel::closeTitle);
+        break;
+    case JobEnd::Failed:
+        if (job->ranNoPass()) {
+            // Nothing could run, and the user has already been told why: the form comes
+            // back rather than a panel whose only button has nothing to do.
+            closePanelAndShowForm();
+        } else {
+            m_panel->showFailure(job->pass(), job->passes());
+            m_panel->setButton(ProgressPanel::closeTitle);
+        }
+        break;
+    }
+    state.currentPass = 0;
+    state.encoderTask.reset();
+    emit jobEnded(end, errorLine);
+}
+
+void TessorController::endJobCancelled()
+{
     removeAudioTemporaries();
     findRunning = false;
+    m_panel->setButton(ProgressPanel::closeTitle);
     controllerState().currentPass = 0;
     controllerState().encoderTask.reset();
-    closePanelAndShowForm();
-    emit jobEnded(JobEnd::Failed, QStringLiteral("No pass could start."));
+    emit jobEnded(JobEnd::Cancelled, QString());
 }
 
 void TessorController::stopJobSilently()
 {
     m_tearingDown = true;
-    stopAudioStep();
-    if (const std::shared_ptr<TaskWrapper> task = std::move(controllerState().encoderTask))
-        task->stopProcess();
+    m_nextJob.reset();
+    m_runner->stopSilently();
+    controllerState().encoderTask.reset();
     removeAudioTemporaries();
     findRunning = false;
     controllerState().currentPass = 0;
@@ -216,126 +237,27 @@ void TessorController::quitOnSignal()
 
 void TessorController::appendOutput(const QString &chunk)
 {
-    if (m_tearingDown)
-        return;
-    emit jobOutputReceived(chunk);
-    if (!chunk.isNull()) {
-        m_passOutputTail += chunk;
-        if (m_passOutputTail.size() > kTailSize)
-            m_passOutputTail.remove(0, m_passOutputTail.size() - kTailSize);
-    }
-    parseOutput(chunk);
+    if (EncodeJob *job = runningJob())
+        job->appendOutput(chunk);
 }
 
 void TessorController::processStarted()
 {
-    findRunning = true;
-    m_passAlerted = false;
-    m_unfinishedError = QString();
-    m_passOutputTail.clear();
-    textWindow->clear();
-    closePanelButton->setText(kCancel);
-    emit jobPassStarted();
+    if (EncodeJob *job = runningJob())
+        job->processStarted();
 }
 
 void TessorController::processFinished()
 {
-    if (m_tearingDown)
-        return;
-    ControllerState &state = controllerState();
-    // An error line the encoder never finished is shown as it stands.
-    raiseUnfinishedError();
-    const ProcessOutcome outcome =
-        state.encoderTask ? state.encoderTask->outcome() : ProcessOutcome{};
-    const bool lastPass = state.currentPass == state.totalPasses;
-    if (m_cancelRequested) {
-        // A pass that had already ended when the cancel was confirmed is judged on its own
-        // result, so a finished file is not called cancelled, nor a failure hidden.
-        if (!outcome.endedBeforeStop || (!lastPass && !outcome.failed() && !m_passAlerted))
-            endJobCancelled();
-        else if (outcome.failed() || m_passAlerted)
-            endJobFailed(outcome);
-        else
-            endJobDone();
-        return;
-    }
-    if (outcome.failed() || m_passAlerted) {
-        endJobFailed(outcome);
-        return;
-    }
-    if (lastPass) {
-        endJobDone();
-        return;
-    }
-    ++state.currentPass;
-    startPass();
-}
-
-void TessorController::endJobDone()
-{
-    // The job's AAC served its passes; nothing needs it any more.
-    removeAudioTemporaries();
-    ControllerState &state = controllerState();
-    // The encoder's own last lines may have shared a read with others and set nothing.
-    progBar->setDoubleValue(100.0);
-    completeLabel->setText(completionText());
-    etaLabel->setText(QStringLiteral("Remaining: 0:00:00"));
-    findRunning = false;
-    closePanelButton->setText(kDone);
-    state.currentPass = 0;
-    state.encoderTask.reset();
-    emit jobEnded(JobEnd::Done, QString());
-}
-
-void TessorController::endJobCancelled()
-{
-    // The job's AAC served its passes; nothing needs it any more.
-    removeAudioTemporaries();
-    ControllerState &state = controllerState();
-    findRunning = false;
-    closePanelButton->setText(kClose);
-    state.currentPass = 0;
-    state.encoderTask.reset();
-    emit jobEnded(JobEnd::Cancelled, QString());
-}
-
-void TessorController::endJobFailed(const ProcessOutcome &outcome)
-{
-    // The job's AAC served its passes; nothing needs it any more.
-    removeAudioTemporaries();
-    ControllerState &state = controllerState();
-    completeLabel->setText(
-        QStringLiteral("Encode failed, Pass %1/%2").arg(state.currentPass).arg(state.totalPasses));
-    findRunning = false;
-    closePanelButton->setText(kClose);
-    state.currentPass = 0;
-    state.encoderTask.reset();
-    if (!m_passAlerted) {
-        // Nothing the parser recognised said so: what the encoder last wrote, and how it
-        // ended. A queued job keeps the ending for its row instead of holding the queue.
-        m_passAlerted = true;
-        const QString lines = TextReadings::lastLines(m_passOutputTail, kTailLines);
-        const QString ending = endingOf(outcome, QStringLiteral("x264"));
-        if (m_jobErrorLine.isEmpty())
-            m_jobErrorLine = ending;
-        // Told before the alert below, which waits for the user; the queue forgets the job
-        // on hearing it, so whether it was queued is read first.
-        const bool queued = m_queueJob;
-        emit jobEnded(JobEnd::Failed, m_jobErrorLine);
-        Dialogs::requestAttention();
-        if (!queued)
-            Dialogs::alert(QStringLiteral("Encode failed"),
-                           QStringLiteral("Encode failed, error message was: ") +
-                               (lines.isEmpty() ? ending : lines + QLatin1Char('\n') + ending));
-        return;
-    }
-    emit jobEnded(JobEnd::Failed, m_jobErrorLine);
+    if (EncodeJob *job = runningJob())
+        job->processFinished();
 }
 
 void TessorController::clickCancelButton(QObject *)
 {
-    if (closePanelButton->text() == kCancel) {
-        if (m_queueJob) {
+    if (m_panel->button() == ProgressPanel::cancelTitle) {
+        const EncodeJob *job = runningJob();
+        if (job && job->isQueued()) {
             // A queued job: the user may want the rest of the queue to go on without it.
             const int answer = Dialogs::choice(
                 QStringLiteral("Confirm Cancel Encode"),
@@ -353,9 +275,9 @@ void TessorController::clickCancelButton(QObject *)
             return;
         }
         // The job's end (cancelled, or done or failed when the pass had ended meanwhile)
-        // sets the title; a job with no pass left to stop is simply cancelled.
+        // sets the title; a panel with no job left to stop is simply cancelled.
         execx264();
-        if (closePanelButton->text() == kCancel)
+        if (m_panel->button() == ProgressPanel::cancelTitle)
             endJobCancelled();
         return;
     }
@@ -365,6 +287,6 @@ void TessorController::clickCancelButton(QObject *)
 void TessorController::closePanelAndShowForm()
 {
     encodePanel->setVisible(false);
-    closePanelButton->setText(kCancel);
+    m_panel->setButton(ProgressPanel::cancelTitle);
     window()->setVisible(true);
 }

@@ -1,7 +1,9 @@
 #include "controller/TessorController.h"
 
-#include "audio/AudioConversion.h"
 #include "controller/ControllerState.h"
+#include "job/EncodeJob.h"
+#include "job/JobRunner.h"
+#include "panel/ProgressPanel.h"
 #include "platform/Bundle.h"
 #include "platform/Menu.h"
 #include "platform/PopUp.h"
@@ -10,9 +12,12 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTimer>
 
-TessorController::TessorController(QObject *parent) : QObject(parent) {}
+TessorController::TessorController(QObject *parent)
+    : QObject(parent), m_runner(new JobRunner(this)),
+      m_panel(std::make_unique<ProgressPanel>(*this))
+{
+}
 
 TessorController::~TessorController()
 {
@@ -46,9 +51,4 @@ void TessorController::scrollToVisible(QObject *)
 {
     if (textWindow)
         TextView::scrollToEnd(textWindow);
-}
-
-void TessorController::scheduleScroll()
-{
-    QTimer::singleShot(0, this, [this] { scrollToVisible(nullptr); });
 }

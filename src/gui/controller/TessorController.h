@@ -1,8 +1,7 @@
 #pragma once
 
-#include "audio/AudioTemporaryFiles.h"
+#include "job/JobEnd.h"
 #include "platform/AppTemporaryFolder.h"
-#include "process/SyncProcess.h"
 #include "process/TaskWrapperController.h"
 
 #include <QObject>
@@ -16,13 +15,14 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
-class AudioConversion;
 class DoubleProgressBar;
+class EncodeJob;
+class JobRunner;
 class DoubleSlider;
 class Menu;
 class PopUp;
 class ProbeDocument;
-struct ProcessOutcome;
+class ProgressPanel;
 class RadioGroup;
 class QueueRunner;
 struct QueueJob;
@@ -30,17 +30,18 @@ class Stepper;
 struct EncodeSettings;
 
 // The one controller of the form and of the progress panel. Its member functions live in
-// the folder of the area they belong to (encoder/, media/, audio/, controller/).
+// the folder of the area they belong to (encoder/, media/, audio/, controller/). An encode
+// runs as an EncodeJob that its JobRunner owns; the controller builds the form's jobs, shows
+// the running one on the panel and keeps ControllerState and findRunning as the form's view
+// of it.
 class TessorController : public QObject, public TaskWrapperController
 {
     Q_OBJECT
 public:
     explicit TessorController(QObject *parent = nullptr);
-
-    // How an encode job ended.
-    enum class JobEnd { Done, Failed, Cancelled };
-    Q_ENUM(JobEnd)
     ~TessorController() override;
+
+    using JobEnd = ::JobEnd;
 
     // The form's controls, connected by buildApplication(); the layout owns them.
     QLineEdit *sourceFileBox = nullptr;
@@ -93,7 +94,8 @@ public:
     QLabel *completeLabel = nullptr;
     QLabel *fpsLabel = nullptr;
     QLabel *etaLabel = nullptr;
-    // true from the start of a job's first pass until the job ends.
+    // true from the start of a job's first step (its audio step or its first pass) until the
+    // job ends.
     bool findRunning = false;
 
     // The job queue of this app, set by buildApplication (queue/).
@@ -112,6 +114,8 @@ public:
     EncodeSettings encodeSettings() const;
     // The settings of the job being run: a queued job's own, else the form's.
     EncodeSettings jobSettings() const;
+    // The runner of this app's encode jobs: the form's and the queue's.
+    JobRunner *jobRunner() const { return m_runner; }
 
 public slots:
     // Start-up (controller/)
@@ -134,8 +138,7 @@ public slots:
     // Audio pre-encode (audio/)
     QString audioEncode(const QString &audioSourcePath);
     void changeAudioMode(QObject *sender);
-    // Removes the AAC files made for passes that have ended; the encode job calls it
-    // whenever a pass ends or a job could not start.
+    // Removes the AAC files audioEncode made; the form calls it whenever a job ends.
     void removeAudioTemporaries();
 
     // Rate-control and tuning controls (encoder/)
@@ -163,8 +166,13 @@ public slots:
     // Encode job and output parser (controller/)
     void encode(QObject *sender);
     void clickCancelButton(QObject *sender);
+    // Starts the job in hand (a queued one, else one made from the form) at the pass in
+    // currentPass; while a job runs, stops it as a confirmed cancel.
     void execx264();
+    // Shows one chunk of encoder output on the panel as the running pass's would be, with
+    // the pass numbers of ControllerState.
     void parseOutput(const QString &chunk);
+    // The task wrapper's callbacks, forwarded to the running job.
     void appendOutput(const QString &chunk) override;
     void processStarted() override;
     void processFinished() override;
@@ -181,107 +189,54 @@ public:
     bool passesEncodeChecks();
     // Hides the form, shows the panel and starts pass 1 of the job the form describes.
     void startJob();
-    // Set while the running job came from the queue: a cancel asks about the rest of the
-    // queue, and an encoder error is kept for the job's row instead of a modal alert.
-    void setQueueJob(bool queued)
-    {
-        m_queueJob = queued;
-        if (!queued)
-            m_queuedSettings.reset();
-    }
-    bool isQueueJob() const { return m_queueJob; }
-    // The first "[error]" line of the current or last job; empty when there was none.
-    const QString &jobErrorLine() const { return m_jobErrorLine; }
     // Starts a queued job from its saved settings, exactly as Encode starts the form's job.
     // False with `error` set when the settings cannot be used; nothing has started then.
     bool startQueuedJob(const QueueJob &job, QString *error);
 
 signals:
-    // The job's life as the desktop layer follows it (window title, log, copied commands,
-    // notification, sleep inhibitor). The form and the job never depend on them.
-    // The checks have passed and the panel is up.
-    void jobStarted();
-    // A program of the job is about to start with this exact vector: the audio converters,
-    // then the encoder of each pass.
-    void jobCommandStarting(const QStringList &arguments);
-    // A pass's encoder has started; currentPass says which.
-    void jobPassStarted();
-    // One chunk of a pass's output, before the parser decides what to show.
-    void jobOutputReceived(const QString &chunk);
     // The job on the panel is over. A failed job's `errorLine` is the encoder's first error
     // line, or how it ended when it printed none; empty otherwise.
-    void jobEnded(TessorController::JobEnd end, const QString &errorLine);
+    void jobEnded(JobEnd end, const QString &errorLine);
     // The user cancelled a queued job and asked for the rest of the queue to stop as well.
     void queueStopRequested();
 
 private:
+    // The "Encode failed" alert of a chunk given to parseOutput.
     void reportEncodeFailure(const QString &text);
-    bool m_queueJob = false;
-    // The settings of the queued job being run; the builder takes them instead of the form.
-    std::shared_ptr<const EncodeSettings> m_queuedSettings;
-    QString m_jobErrorLine;
-
-    void scheduleScroll();
-    // "%.1f%% Completed, Pass %d/%d" from the bar and the pass numbers.
-    QString completionText() const;
 
     QWidget *m_window = nullptr;
     QString m_x264Path;
-    // Set while the controller is destroyed: the wrapper's last callbacks are not handled.
+    // Set while the controller is destroyed: the job's last reports are not handled.
     bool m_tearingDown = false;
 
-    // --- encode job state (controller/) ---
-    // Builds the vector of the pass in currentPass and starts its wrapper; ends the job when
-    // the builder gives nothing to run.
-    void startPass();
+    // --- encode job (controller/) ---
+    // The job running now, if any.
+    EncodeJob *runningJob() const;
+    // Connects the panel and the form's view to a job before it starts.
+    void followJob(EncodeJob *job);
+    // The form's side of the job's steps.
+    void jobStepStarted();
+    void jobPassStarted(EncodeJob *job);
+    void jobFinished(EncodeJob *job, JobEnd end, const QString &errorLine);
     // The panel goes, its button reads "Cancel" for the next job, and the form comes back.
     void closePanelAndShowForm();
-    // Ends a job before any pass could start: the user has been told why, the form returns.
-    void endJobWithoutPass();
+    // A cancel confirmed with no job left to stop: the panel says so.
+    void endJobCancelled();
     // Stops whatever of a job runs without reporting anything, for the app's end.
     void stopJobSilently();
-    // Marks a stop asked for by a confirmed cancel, so processFinished ends the job.
-    bool m_cancelRequested = false;
     // Set once the app has been asked to end.
     bool m_quitting = false;
-    // The "Encode failed" alert was raised during the running pass.
-    bool m_passAlerted = false;
-    // Encoder output that ends inside an "[error]" line, waiting for the rest of that line
-    // before its alert is shown; null when there is none.
+    // Encoder output given to parseOutput that ends inside an "[error]" line, waiting for the
+    // rest of that line before its alert is shown; null when there is none.
     QString m_unfinishedError;
-    // Shows the alert for m_unfinishedError, if there is one, and clears it.
-    void raiseUnfinishedError();
-    // The end of the running pass's output, for the alert of a failure that wrote no error.
-    QString m_passOutputTail;
-    // The three ways a job ends; each leaves no pass running and the panel up.
-    void endJobDone();
-    void endJobCancelled();
-    void endJobFailed(const ProcessOutcome &outcome);
+    JobRunner *m_runner = nullptr;
+    // A queued job handed over by startQueuedJob, for execx264 to start.
+    std::unique_ptr<EncodeJob> m_nextJob;
+    std::unique_ptr<ProgressPanel> m_panel;
 
     // --- audio pre-encode state (audio/) ---
-    // AAC files made for the running job (or by a direct audioEncode); they go when the job
-    // ends.
+    // AAC files made by a direct audioEncode; they go when a job ends.
     QStringList m_audioTemporaries;
-    // Finds the converters and makes the step's files; null after telling the user why not.
-    std::unique_ptr<AudioConversion> prepareAudioConversion(const QString &audioSourcePath,
-                                                            AudioTemporaryFiles::Pair &files);
-    // After the converters: the AIFF goes; the AAC path, or empty after telling the user
-    // which converter could not start or failed, in its own words.
-    QString concludeAudioConversion(const AudioTemporaryFiles::Pair &files,
-                                    const QString &audioSourcePath, const QString &failedStep,
-                                    const SyncProcess::Result &run);
-    // A job whose audio is converted to AAC first.
-    bool needsAudioStep() const;
-    // Starts the conversion as the job's first step, the panel up and its Cancel live; the
-    // job goes on with startPass once the AAC is made. False after telling the user why it
-    // cannot run.
-    bool startAudioStep();
-    // Kills the running converter and removes the step's files.
-    void stopAudioStep();
-    std::unique_ptr<AudioConversion> m_audioStep;
-    AudioTemporaryFiles::Pair m_audioStepFiles;
-    // The AAC made for the running job: every pass of the job is given this one file.
-    QString m_jobAudioFile;
     AppTemporaryFolder m_temporaryFolder;
 
     // --- media (media/) ---

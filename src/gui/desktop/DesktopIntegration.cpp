@@ -9,6 +9,7 @@
 #include "desktop/PanelTitleProgress.h"
 #include "desktop/RememberedPlaces.h"
 #include "desktop/SleepInhibitor.h"
+#include "job/JobRunner.h"
 #include "platform/Dialogs.h"
 
 #include <QWidget>
@@ -16,11 +17,11 @@
 DesktopIntegration::DesktopIntegration(const Application &app)
     : m_app(app), m_places(std::make_unique<RememberedPlaces>()),
       m_drops(new FileDropHandler(app.window, app.controller)),
-      m_record(new JobRecord(app.controller)),
-      m_panelActions(new PanelActions(app.controller, m_record)),
-      m_title(new PanelTitleProgress(app.controller)),
-      m_notifier(new JobEndNotifier(app.controller)),
-      m_inhibitor(new SleepInhibitor(app.controller))
+      m_record(new JobRecord(app.controller->jobRunner())),
+      m_panelActions(new PanelActions(app.encodePanel, m_record)),
+      m_title(new PanelTitleProgress(app.controller->jobRunner(), app.encodePanel)),
+      m_notifier(new JobEndNotifier(app.controller->jobRunner(), app.encodePanel)),
+      m_inhibitor(new SleepInhibitor(app.controller->jobRunner()))
 {
     Dialogs::setPanelFolders(m_places.get());
     m_places->restoreWindow(app.window);
@@ -30,7 +31,7 @@ DesktopIntegration::~DesktopIntegration()
 {
     m_places->rememberWindow(m_app.window);
     Dialogs::setPanelFolders(nullptr);
-    // The helpers are children of the window or the controller and go with them; the sleep
+    // The helpers are children of the window or the job runner and go with them; the sleep
     // lock, if a job is still running, is released now rather than with the process.
     delete m_inhibitor;
 }

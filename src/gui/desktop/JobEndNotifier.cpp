@@ -1,43 +1,47 @@
 #include "desktop/JobEndNotifier.h"
 
 #include "BuildConfig.h"
+#include "job/EncodeJob.h"
+#include "job/JobRunner.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QVariantMap>
 #include <QWidget>
 
-JobEndNotifier::JobEndNotifier(TessorController *controller)
-    : QObject(controller), m_controller(controller)
+JobEndNotifier::JobEndNotifier(JobRunner *runner, QWidget *panel) : QObject(runner), m_panel(panel)
 {
-    connect(controller, &TessorController::jobEnded, this, &JobEndNotifier::jobEnded);
+    connect(runner, &JobRunner::jobStarted, this, [this](EncodeJob *job) {
+        const QString destination = job->settings().destination;
+        connect(job, &EncodeJob::finished, this,
+                [this, destination](JobEnd outcome) { jobEnded(destination, outcome); });
+    });
 }
 
-QString JobEndNotifier::summary(TessorController::JobEnd outcome)
+QString JobEndNotifier::summary(JobEnd outcome)
 {
     switch (outcome) {
-    case TessorController::JobEnd::Done:
+    case JobEnd::Done:
         return QStringLiteral("Encode finished");
-    case TessorController::JobEnd::Failed:
+    case JobEnd::Failed:
         return QStringLiteral("Encode failed");
-    case TessorController::JobEnd::Cancelled:
+    case JobEnd::Cancelled:
         return QStringLiteral("Encode cancelled");
     }
     return {};
 }
 
-void JobEndNotifier::jobEnded(TessorController::JobEnd outcome)
+void JobEndNotifier::jobEnded(const QString &destinationPath, JobEnd outcome)
 {
     // The user watching the panel sees the end there.
-    if (m_controller->encodePanel->isActiveWindow())
+    if (m_panel->isActiveWindow())
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    const QFileInfo destination(m_controller->destFileBox->text());
+    const QFileInfo destination(destinationPath);
     QDBusMessage notify = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),

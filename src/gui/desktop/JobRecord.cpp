@@ -1,25 +1,28 @@
 #include "desktop/JobRecord.h"
 
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
 #include "desktop/ShellQuoting.h"
+#include "job/EncodeJob.h"
+#include "job/JobRunner.h"
 
-JobRecord::JobRecord(TessorController *controller) : QObject(controller), m_controller(controller)
+JobRecord::JobRecord(JobRunner *runner) : QObject(runner)
 {
-    connect(controller, &TessorController::jobStarted, this, [this] {
-        m_commands.clear();
-        m_log.clear();
+    connect(runner, &JobRunner::jobStarted, this, &JobRecord::follow);
+}
+
+void JobRecord::follow(EncodeJob *job)
+{
+    m_job = job;
+    m_commands.clear();
+    m_log.clear();
+    emit changed();
+    connect(job, &EncodeJob::commandStarting, this, [this](const QStringList &arguments) {
+        m_commands.append(arguments);
+        // Each program's output is preceded by the command that printed it.
+        m_log.append(QStringLiteral("$ ") + ShellQuoting::commandLine(arguments) +
+                     QLatin1Char('\n'));
         emit changed();
     });
-    connect(controller, &TessorController::jobCommandStarting, this,
-            [this](const QStringList &arguments) {
-                m_commands.append(arguments);
-                // Each program's output is preceded by the command that printed it.
-                m_log.append(QStringLiteral("$ ") + ShellQuoting::commandLine(arguments) +
-                             QLatin1Char('\n'));
-                emit changed();
-            });
-    connect(controller, &TessorController::jobOutputReceived, this, [this](const QString &chunk) {
+    connect(job, &EncodeJob::outputReceived, this, [this](const QString &chunk) {
         m_log.append(chunk);
         emit changed();
     });
@@ -28,15 +31,14 @@ JobRecord::JobRecord(TessorController *controller) : QObject(controller), m_cont
 QString JobRecord::shellCommands() const
 {
     QList<QStringList> commands = m_commands;
-    const ControllerState &state = controllerState();
-    if (m_controller->findRunning && state.currentPass < state.totalPasses) {
-        // The form does not change during a job, so a later pass differs from the running
-        // one only in its pass number.
+    if (m_job && m_job->isRunning() && m_job->pass() < m_job->passes()) {
+        // A job's settings do not change while it runs, so a later pass differs from the
+        // running one only in its pass number.
         for (auto it = m_commands.crbegin(); it != m_commands.crend(); ++it) {
             const qsizetype at = it->indexOf(QStringLiteral("--pass"));
             if (at < 0 || at + 1 >= it->size())
                 continue;
-            for (int pass = state.currentPass + 1; pass <= state.totalPasses; ++pass) {
+            for (int pass = m_job->pass() + 1; pass <= m_job->passes(); ++pass) {
                 QStringList next = *it;
                 next[at + 1] = QString::number(pass);
                 commands.append(next);

@@ -4,9 +4,11 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
-class TessorController;
+class EncodeJob;
+class JobRunner;
 
 // What the current (or last) job ran and printed: the exact vector of every program it
 // started, in order, and the log of their output. Kept from the start of one job to the
@@ -15,7 +17,7 @@ class JobRecord : public QObject
 {
     Q_OBJECT
 public:
-    explicit JobRecord(TessorController *controller);
+    explicit JobRecord(JobRunner *runner);
 
     // The job's commands quoted for a POSIX shell, one per line, each running only if the one
     // before succeeded. Passes that have not started yet are included: they run the vector of
@@ -28,7 +30,9 @@ signals:
     void changed();
 
 private:
-    TessorController *m_controller;
+    void follow(EncodeJob *job);
+
+    QPointer<EncodeJob> m_job;
     QList<QStringList> m_commands;
     JobLog m_log;
 };

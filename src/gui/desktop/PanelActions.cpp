@@ -1,6 +1,5 @@
 #include "desktop/PanelActions.h"
 
-#include "controller/TessorController.h"
 #include "desktop/JobRecord.h"
 #include "platform/Dialogs.h"
 
@@ -29,9 +28,8 @@ QBoxLayout *rowHolding(QLayout *layout, QWidget *button)
 
 } // namespace
 
-PanelActions::PanelActions(TessorController *controller, JobRecord *record)
-    : QObject(controller), m_controller(controller), m_record(record),
-      m_copy(new QPushButton(QStringLiteral("Copy Command"))),
+PanelActions::PanelActions(QWidget *panel, JobRecord *record)
+    : QObject(record), m_record(record), m_copy(new QPushButton(QStringLiteral("Copy Command"))),
       m_save(new QPushButton(QStringLiteral("Save Log\u2026")))
 {
     m_copy->setObjectName(QStringLiteral("copyCommandButton"));
@@ -39,8 +37,8 @@ PanelActions::PanelActions(TessorController *controller, JobRecord *record)
         "Copy the job's command lines, quoted for a shell, to run the same job in a terminal"));
     m_save->setObjectName(QStringLiteral("saveLogButton"));
     m_save->setToolTip(QStringLiteral("Save everything the programs printed during the job"));
-    QWidget *panel = controller->encodePanel;
-    if (QBoxLayout *row = rowHolding(panel->layout(), controller->closePanelButton)) {
+    auto *panelButton = panel->findChild<QPushButton *>(QStringLiteral("closePanelButton"));
+    if (QBoxLayout *row = rowHolding(panel->layout(), panelButton)) {
         row->insertWidget(0, m_copy);
         row->insertWidget(1, m_save);
     } else {

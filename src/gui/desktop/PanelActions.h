@@ -4,14 +4,15 @@
 
 class JobRecord;
 class QPushButton;
-class TessorController;
+class QWidget;
 
-// The progress panel's "Copy Command" and "Save Log…" buttons, placed beside its own button.
+// The progress panel's "Copy Command" and "Save Log…" buttons, placed beside its own button;
+// both serve the record of the job on the panel.
 class PanelActions : public QObject
 {
     Q_OBJECT
 public:
-    PanelActions(TessorController *controller, JobRecord *record);
+    PanelActions(QWidget *panel, JobRecord *record);
 
     QPushButton *copyCommandButton() const { return m_copy; }
     QPushButton *saveLogButton() const { return m_save; }
@@ -26,7 +27,6 @@ public:
 private:
     void refresh();
 
-    TessorController *m_controller;
     JobRecord *m_record;
     QPushButton *m_copy;
     QPushButton *m_save;

@@ -1,10 +1,10 @@
 #include "desktop/PanelTitleProgress.h"
 
-#include "controller/ControllerState.h"
-#include "platform/DoubleProgressBar.h"
+#include "job/EncodeJob.h"
+#include "job/JobRunner.h"
 
 #include <QFileInfo>
-#include <QLineEdit>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -13,29 +13,31 @@ namespace
 const QString kSeparator = QStringLiteral(" \u00b7 ");
 }
 
-PanelTitleProgress::PanelTitleProgress(TessorController *controller)
-    : QObject(controller), m_controller(controller),
-      m_idleTitle(controller->encodePanel->windowTitle())
+PanelTitleProgress::PanelTitleProgress(JobRunner *runner, QWidget *panel)
+    : QObject(runner), m_panel(panel), m_idleTitle(panel->windowTitle())
 {
-    connect(controller, &TessorController::jobStarted, this, [this] {
-        m_destinationName = QFileInfo(m_controller->destFileBox->text()).fileName();
-        m_phase = Phase::Starting;
-        refresh();
-    });
-    connect(controller, &TessorController::jobPassStarted, this, [this] {
+    connect(runner, &JobRunner::jobStarted, this, &PanelTitleProgress::follow);
+}
+
+void PanelTitleProgress::follow(EncodeJob *job)
+{
+    m_job = job;
+    m_destinationName = QFileInfo(job->settings().destination).fileName();
+    m_phase = Phase::Starting;
+    refresh();
+    connect(job, &EncodeJob::passStarted, this, [this] {
         m_phase = Phase::Running;
         refresh();
     });
-    connect(controller->progBar, &QProgressBar::valueChanged, this, [this] {
+    connect(job, &EncodeJob::progress, this, [this] {
         if (m_phase == Phase::Running)
             refresh();
     });
-    connect(controller, &TessorController::jobEnded, this,
-            [this](TessorController::JobEnd outcome) {
-                m_outcome = outcome;
-                m_phase = Phase::Ended;
-                refresh();
-            });
+    connect(job, &EncodeJob::finished, this, [this](JobEnd outcome) {
+        m_outcome = outcome;
+        m_phase = Phase::Ended;
+        refresh();
+    });
 }
 
 QString PanelTitleProgress::title() const
@@ -46,21 +48,22 @@ QString PanelTitleProgress::title() const
     case Phase::Starting:
         return QStringLiteral("Starting") + kSeparator + m_destinationName;
     case Phase::Running: {
-        const ControllerState &state = controllerState();
+        if (!m_job)
+            return m_idleTitle;
         // Whole percents only, never rounded up: 100% is shown once the pass has finished.
-        const double percent = m_controller->progBar->doubleValue();
+        const double percent = m_job->percent();
         const int whole = std::isfinite(percent) ? static_cast<int>(std::floor(percent)) : 0;
         return QStringLiteral("%1%").arg(std::clamp(whole, 0, 100)) + kSeparator +
-               QStringLiteral("Pass %1/%2").arg(state.currentPass).arg(state.totalPasses) +
-               kSeparator + m_destinationName;
+               QStringLiteral("Pass %1/%2").arg(m_job->pass()).arg(m_job->passes()) + kSeparator +
+               m_destinationName;
     }
     case Phase::Ended:
         switch (m_outcome) {
-        case TessorController::JobEnd::Done:
+        case JobEnd::Done:
             return QStringLiteral("Done") + kSeparator + m_destinationName;
-        case TessorController::JobEnd::Failed:
+        case JobEnd::Failed:
             return QStringLiteral("Failed") + kSeparator + m_destinationName;
-        case TessorController::JobEnd::Cancelled:
+        case JobEnd::Cancelled:
             return QStringLiteral("Cancelled") + kSeparator + m_destinationName;
         }
     }
@@ -70,6 +73,6 @@ QString PanelTitleProgress::title() const
 void PanelTitleProgress::refresh()
 {
     const QString text = title();
-    if (m_controller->encodePanel->windowTitle() != text)
-        m_controller->encodePanel->setWindowTitle(text);
+    if (m_panel->windowTitle() != text)
+        m_panel->setWindowTitle(text);
 }

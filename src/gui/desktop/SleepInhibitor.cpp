@@ -1,24 +1,26 @@
 #include "desktop/SleepInhibitor.h"
 
-#include "controller/TessorController.h"
+#include "job/EncodeJob.h"
+#include "job/JobRunner.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QFileInfo>
-#include <QLineEdit>
 
-SleepInhibitor::SleepInhibitor(TessorController *controller)
-    : QObject(controller), m_controller(controller)
+SleepInhibitor::SleepInhibitor(JobRunner *runner) : QObject(runner)
 {
     // From the start of the job, so the audio pre-encode before the first pass is covered too.
-    connect(controller, &TessorController::jobStarted, this, &SleepInhibitor::acquire);
-    connect(controller, &TessorController::jobPassStarted, this, &SleepInhibitor::acquire);
-    connect(controller, &TessorController::jobEnded, this, &SleepInhibitor::release);
+    connect(runner, &JobRunner::jobStarted, this, [this](EncodeJob *job) {
+        const QString destination = job->settings().destination;
+        connect(job, &EncodeJob::passStarted, this, [this, destination] { acquire(destination); });
+        connect(job, &EncodeJob::finished, this, &SleepInhibitor::release);
+        acquire(destination);
+    });
 }
 
-void SleepInhibitor::acquire()
+void SleepInhibitor::acquire(const QString &destination)
 {
     m_wanted = true;
     if (m_lock.isValid() || m_asking)
@@ -29,7 +31,7 @@ void SleepInhibitor::acquire()
     QDBusMessage inhibit = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
-    const QString name = QFileInfo(m_controller->destFileBox->text()).fileName();
+    const QString name = QFileInfo(destination).fileName();
     inhibit << QStringLiteral("sleep") << QStringLiteral("Tessor")
             << QStringLiteral("Encoding %1").arg(name) << QStringLiteral("block");
     // Asked without waiting, so a slow or absent logind never holds up the pass.

@@ -3,17 +3,18 @@
 #include <QDBusUnixFileDescriptor>
 #include <QObject>
 
-class TessorController;
+class EncodeJob;
+class JobRunner;
 
 // Keeps the session from suspending while a job runs (its passes and the audio pre-encode):
 // logind's Inhibit("sleep") on the system bus hands out a file descriptor that holds the lock until
-// it is closed, so the lock goes when the job ends, and with the process if it crashes. Without a
-// system bus or logind nothing happens.
+// it is closed, so the lock goes when the job ends, and with the process if it crashes. The reason
+// names the job's own destination. Without a system bus or logind nothing happens.
 class SleepInhibitor : public QObject
 {
     Q_OBJECT
 public:
-    explicit SleepInhibitor(TessorController *controller);
+    explicit SleepInhibitor(JobRunner *runner);
 
     bool isHeld() const { return m_lock.isValid(); }
 
@@ -22,10 +23,9 @@ signals:
     void heldChanged(bool held);
 
 private:
-    void acquire();
+    void acquire(const QString &destination);
     void release();
 
-    TessorController *m_controller;
     QDBusUnixFileDescriptor m_lock;
     bool m_wanted = false;
     bool m_asking = false;

@@ -3,6 +3,7 @@
 #include "controller/ControllerState.h"
 #include "encoder/CommandLine.h"
 #include "encoder/EncodeSettings.h"
+#include "job/EncodeJob.h"
 
 // The passes are counted first, whatever follows; the x264 path is checked before any audio
 // is converted, so nothing is converted for an encode that cannot run.
@@ -16,8 +17,9 @@ QStringList TessorController::buildCommandLine()
 
     QString aacPath;
     if (settings.needsAacPreEncode()) {
-        // A job converts once, before its first pass, and gives every pass that file.
-        aacPath = m_jobAudioFile.isEmpty() ? audioEncode(settings.audioSource) : m_jobAudioFile;
+        // Run on its own, the builder converts the audio itself; the running job converts
+        // once, before its first pass, and gives every pass that file.
+        aacPath = audioEncode(settings.audioSource);
         // The conversion could not run and has told the user why; no pass can start.
         if (aacPath.isEmpty())
             return {};
@@ -28,5 +30,7 @@ QStringList TessorController::buildCommandLine()
 EncodeSettings TessorController::jobSettings() const
 {
     // A queued job runs from the settings it was added with; the form may show another job.
-    return m_queuedSettings ? *m_queuedSettings : encodeSettings();
+    if (const EncodeJob *job = runningJob())
+        return job->settings();
+    return encodeSettings();
 }

@@ -1,6 +1,7 @@
 #include "controller/TessorController.h"
 
 #include "encoder/EncodeSettings.h"
+#include "job/EncodeJob.h"
 #include "platform/Dialogs.h"
 #include "queue/QueueConflicts.h"
 #include "queue/QueueRunner.h"
@@ -80,7 +81,8 @@ bool TessorController::startQueuedJob(const QueueJob &job, QString *error)
     }
     // This installation's encoder, wherever the one of the day the job was added lived.
     settings->x264Path = x264Path();
-    m_queuedSettings = std::make_shared<const EncodeSettings>(std::move(*settings));
+    m_nextJob = std::make_unique<EncodeJob>(std::move(*settings), &m_temporaryFolder);
+    m_nextJob->setQueued(true);
     startJob();
     return true;
 }

@@ -1,22 +1,36 @@
 #include "queue/QueueRunner.h"
 
-#include "controller/ControllerState.h"
 #include "controller/TessorController.h"
+#include "job/EncodeJob.h"
+#include "job/JobRunner.h"
 #include "platform/Dialogs.h"
-#include "platform/DoubleProgressBar.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 QueueRunner::QueueRunner(TessorController *controller, const QString &directory, QObject *parent)
     : QObject(parent), m_controller(controller), m_store(directory), m_lock(directory)
 {
     connect(&m_queue, &JobQueue::changed, this, &QueueRunner::save);
-    connect(controller, &TessorController::jobEnded, this, &QueueRunner::jobEnded);
+    connect(controller->jobRunner(), &JobRunner::jobStarted, this, &QueueRunner::followJob);
     connect(controller, &TessorController::queueStopRequested, this,
             [this] { m_stopRequested = true; });
-    m_progressTimer.setInterval(250);
-    connect(&m_progressTimer, &QTimer::timeout, this, &QueueRunner::pollProgress);
+}
+
+void QueueRunner::followJob(EncodeJob *job)
+{
+    if (m_currentId.isEmpty() || !job->isQueued())
+        return; // a job started with Encode
+    const QString id = m_currentId;
+    // The row follows the job itself: each pass as it starts, then each progress line.
+    connect(job, &EncodeJob::passStarted, this, [this, id, job](int pass, int passes) {
+        m_queue.setProgress(id, pass, passes, job->percent());
+    });
+    connect(job, &EncodeJob::progress, this, [this, id](int pass, int passes, double percent) {
+        m_queue.setProgress(id, pass, passes, percent);
+    });
+    connect(job, &EncodeJob::finished, this, &QueueRunner::jobEnded);
 }
 
 void QueueRunner::open()
@@ -70,7 +84,8 @@ void QueueRunner::save()
 
 bool QueueRunner::canStart() const
 {
-    return m_available && !m_running && m_queue.waitingCount() > 0 && !m_controller->findRunning;
+    return m_available && !m_running && m_queue.waitingCount() > 0 &&
+           !m_controller->jobRunner()->isBusy();
 }
 
 void QueueRunner::start()
@@ -131,31 +146,24 @@ void QueueRunner::runNext()
 
     m_currentId = job.id;
     m_queue.markRunning(job.id);
-    m_controller->setQueueJob(true);
-    m_progressTimer.start();
     QString error;
     if (!m_controller->startQueuedJob(job, &error) && m_currentId == job.id) {
         // The job's settings could not be used; nothing was started.
-        m_progressTimer.stop();
-        m_controller->setQueueJob(false);
         m_currentId.clear();
         skip(JobState::Failed, error);
     }
 }
 
-void QueueRunner::jobEnded(TessorController::JobEnd end, const QString &errorLine)
+void QueueRunner::jobEnded(JobEnd end, const QString &errorLine)
 {
     if (m_currentId.isEmpty())
-        return; // a job started with Encode
+        return;
     const QString id = m_currentId;
-    pollProgress();
-    m_progressTimer.stop();
-    m_controller->setQueueJob(false);
     m_currentId.clear();
     JobState state = JobState::Done;
-    if (end == TessorController::JobEnd::Cancelled)
+    if (end == JobEnd::Cancelled)
         state = JobState::Cancelled;
-    else if (end == TessorController::JobEnd::Failed)
+    else if (end == JobEnd::Failed)
         state = JobState::Failed;
     if (state == JobState::Failed)
         ++m_failedInRun;
@@ -177,13 +185,4 @@ void QueueRunner::endRun()
                                       "each one's error; Retry puts a job back in line.")
                            .arg(m_failedInRun));
     }
-}
-
-void QueueRunner::pollProgress()
-{
-    if (m_currentId.isEmpty() || !m_controller->findRunning)
-        return;
-    const ControllerState &state = controllerState();
-    m_queue.setProgress(m_currentId, state.currentPass, state.totalPasses,
-                        m_controller->progBar->doubleValue());
 }

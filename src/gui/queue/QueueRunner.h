@@ -4,13 +4,16 @@
 #include "queue/QueueLock.h"
 #include "queue/QueueStore.h"
 
+#include "job/JobEnd.h"
+
 #include <QObject>
-#include <QTimer>
 
-#include "controller/TessorController.h"
+class EncodeJob;
+class TessorController;
 
-// Runs the queue's waiting jobs one at a time, in order, through the form's own encode job,
-// and keeps the queue's file up to date. Owns the queue, its file and its lock.
+// Runs the queue's waiting jobs one at a time, in order, through the form's own panel and
+// the app's job runner, follows each job's progress and end from the job itself, and keeps
+// the queue's file up to date. Owns the queue, its file and its lock.
 class QueueRunner : public QObject
 {
     Q_OBJECT
@@ -50,8 +53,8 @@ private:
     void save();
     void runNext();
     void endRun();
-    void jobEnded(TessorController::JobEnd end, const QString &errorLine);
-    void pollProgress();
+    void followJob(EncodeJob *job);
+    void jobEnded(JobEnd end, const QString &errorLine);
 
     TessorController *m_controller;
     JobQueue m_queue;
@@ -65,5 +68,4 @@ private:
     bool m_saveFailureShown = false;
     QString m_currentId;
     int m_failedInRun = 0;
-    QTimer m_progressTimer;
 };

@@ -1,4 +1,4 @@
-#include "controller/ProgressPattern.h"
+#include "job/ProgressPattern.h"
 
 #include <QStringView>
 #include <unicode/uregex.h>

@@ -1,0 +1,133 @@
+#include "audio/AacConversion.h"
+
+#include "encoder/EncoderChoices.h"
+#include "platform/AppTemporaryFolder.h"
+#include "platform/Bundle.h"
+#include "platform/TextReadings.h"
+
+#include <QDir>
+
+namespace
+{
+
+const QString failureTitle = QStringLiteral("Audio conversion failed");
+const QString avoidAac = QStringLiteral("choose an audio mode other than AAC");
+
+// The arguments of the AAC pass for the audio mode and the selected quality item.
+QStringList afconvertArguments(const EncodeSettings &settings, const QString &aacPath,
+                               const QString &aiffPath)
+{
+    QStringList arguments;
+    const int mode = tagOf(settings.audioMode);
+    if (mode == tagOf(AudioMode::AacByQuality)) {
+        arguments << "-d"
+                  << "aac";
+        // An item outside the table leaves the quality to afconvert rather than pass a
+        // lone "-q".
+        if (const auto *row = EncoderChoices::aacQualityWithTag(settings.audioQualityTag))
+            arguments << "-q" << QString::fromLatin1(row->value);
+    } else if (mode == tagOf(AudioMode::AacByBitrate)) {
+        // The menu's titles are kilobits per second; afconvert takes bits per second.
+        arguments << "-d"
+                  << "aac"
+                  << "-b" << settings.audioQualityTitle + QStringLiteral("000");
+    }
+    arguments << "-o" << aacPath << aiffPath;
+    return arguments;
+}
+
+// Why a converter that ran did not finish its work, in its own words when it gave some.
+QString failureText(const QString &program, const QString &audioSource,
+                    const SyncProcess::Result &run)
+{
+    // Its last lines on standard error are where it says what went wrong.
+    const QString said = TextReadings::lastLines(QString::fromLocal8Bit(run.errors), 4);
+    const QString how = run.crashed ? QStringLiteral("it crashed")
+                                    : QStringLiteral("it ended with status %1").arg(run.exitCode);
+    return QStringLiteral("The audio converter %1 could not convert %2 (%3)%4\n\nChoose "
+                          "another audio source, or %5.")
+        .arg(program, audioSource, how, said.isEmpty() ? QStringLiteral(".") : ":\n" + said,
+             avoidAac);
+}
+
+} // namespace
+
+namespace AacConversion
+{
+
+Prepared prepare(const EncodeSettings &settings, const QString &audioSourcePath,
+                 AppTemporaryFolder &folder)
+{
+    Prepared prepared;
+    const QString avconv = Bundle::pathForResource(QStringLiteral("avconv"));
+    if (avconv.isEmpty()) {
+        prepared.failure = {failureTitle,
+                            QStringLiteral("The audio converter avconv is missing from Tessor's "
+                                           "helper programs in %1. Reinstall Tessor, or %2.")
+                                .arg(QDir::toNativeSeparators(Bundle::directory()), avoidAac)};
+        return prepared;
+    }
+    const QString afconvert = Bundle::findExecutable(QStringLiteral("afconvert"));
+    if (afconvert.isEmpty()) {
+        prepared.failure = {failureTitle,
+                            QStringLiteral("No program named afconvert was found on the PATH or "
+                                           "among Tessor's helper programs in %1. Install "
+                                           "afconvert, or %2.")
+                                .arg(QDir::toNativeSeparators(Bundle::directory()), avoidAac)};
+        return prepared;
+    }
+
+    AudioTemporaryFiles::Pair &files = prepared.files;
+    QString folderError;
+    if (folder.create(&folderError)) {
+        files = AudioTemporaryFiles::create(folder.path());
+    } else {
+        files.directory = AppTemporaryFolder::temporaryDirectory();
+        files.error = folderError;
+    }
+    if (files.aiffPath.isEmpty()) {
+        prepared.failure = {failureTitle,
+                            QStringLiteral("The temporary file could not be created in %1: %2. "
+                                           "Make room there, or set TMPDIR to a writable "
+                                           "directory and start Tessor again.")
+                                .arg(QDir::toNativeSeparators(files.directory), files.error)};
+        return prepared;
+    }
+
+    const QList<AudioConversion::Step> steps{
+        {QStringLiteral("avconv"), avconv,
+         QStringList{QStringLiteral("-i"), audioSourcePath, files.aiffPath},
+         QStringLiteral("Audio conversion pass 1...\n"), QStringLiteral("Pass 1 complete!\n")},
+        {QStringLiteral("afconvert"), afconvert,
+         afconvertArguments(settings, files.aacPath, files.aiffPath),
+         QStringLiteral("Audio conversion pass 2..."), QStringLiteral("Audio encoding complete!")}};
+    prepared.conversion = std::make_unique<AudioConversion>(steps);
+    return prepared;
+}
+
+QString conclude(const AudioTemporaryFiles::Pair &files, const QString &audioSourcePath,
+                 const QString &failedStep, const SyncProcess::Result &run, Failure *failure)
+{
+    // The AIFF holds the whole soundtrack uncompressed; nothing needs it any more.
+    AudioTemporaryFiles::remove(files.aiffPath);
+    if (failedStep.isEmpty())
+        return files.aacPath;
+    AudioTemporaryFiles::remove(files.aacPath);
+    if (!run.started)
+        *failure = {failureTitle, QStringLiteral("The audio converter %1 could not be started: "
+                                                 "%2. Reinstall it, or %3.")
+                                      .arg(failedStep, run.error, avoidAac)};
+    else
+        // A failed conversion is told now, in the converter's words, rather than as an
+        // encode that cannot read a temporary file the user never chose.
+        *failure = {failureTitle, failureText(failedStep, audioSourcePath, run)};
+    return {};
+}
+
+void discard(const AudioTemporaryFiles::Pair &files)
+{
+    AudioTemporaryFiles::remove(files.aiffPath);
+    AudioTemporaryFiles::remove(files.aacPath);
+}
+
+} // namespace AacConversion

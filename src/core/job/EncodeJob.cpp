@@ -1,0 +1,349 @@
+#include "job/EncodeJob.h"
+
+#include "audio/AacConversion.h"
+#include "audio/AudioConversion.h"
+#include "encoder/CommandLine.h"
+#include "job/OutputClassifier.h"
+#include "platform/AppTemporaryFolder.h"
+#include "platform/TextReadings.h"
+#include "process/TaskWrapper.h"
+
+#include <cstring>
+#include <utility>
+
+namespace
+{
+
+// Enough of a pass's output for its last lines, however long the pass ran.
+constexpr qsizetype kTailSize = 8192;
+constexpr qsizetype kTailLines = 12;
+
+// How the encoder ended, when no line of its own said so.
+QString endingOf(const ProcessOutcome &outcome, const QString &program)
+{
+    if (!outcome.started)
+        return QStringLiteral("%1 could not be started.").arg(program);
+    if (outcome.exited)
+        return QStringLiteral("%1 ended with status %2.").arg(program).arg(outcome.exitCode);
+    return QStringLiteral("%1 was stopped by signal %2 (%3) from outside Tessor.")
+        .arg(program)
+        .arg(outcome.signal)
+        .arg(QString::fromLocal8Bit(strsignal(outcome.signal)));
+}
+
+bool hasEnded(JobPhase phase)
+{
+    return phase == JobPhase::Done || phase == JobPhase::Failed || phase == JobPhase::Cancelled;
+}
+
+} // namespace
+
+EncodeJob::EncodeJob(EncodeSettings settings, AppTemporaryFolder *folder, QObject *parent)
+    : QObject(parent), m_settings(std::move(settings)), m_folder(folder),
+      m_passes(m_settings.passes())
+{
+}
+
+EncodeJob::~EncodeJob()
+{
+    stopSilently();
+}
+
+bool EncodeJob::isRunning() const
+{
+    return m_pass > 0 && !hasEnded(m_phase);
+}
+
+void EncodeJob::setPhase(JobPhase phase)
+{
+    if (m_phase == phase)
+        return;
+    m_phase = phase;
+    emit phaseChanged(phase);
+}
+
+void EncodeJob::start(int firstPass)
+{
+    if (m_pass > 0 || m_silent)
+        return;
+    m_pass = firstPass;
+    startPass();
+}
+
+void EncodeJob::startPass()
+{
+    if (m_silent)
+        return;
+    // The audio is converted once, before the first pass; every pass is given that file.
+    if (m_audioFile.isEmpty() && m_settings.needsAacPreEncode()) {
+        if (!startAudioStep())
+            endWithoutPass();
+        return;
+    }
+    QStringList arguments = m_settings.x264Path.isEmpty()
+                                ? QStringList()
+                                : CommandLine::build(m_settings, m_pass, m_audioFile);
+    if (arguments.isEmpty()) {
+        endWithoutPass();
+        return;
+    }
+    emit commandStarting(arguments);
+    // Replacing m_task releases the wrapper of a finished pass; it keeps itself alive until
+    // its own stopProcess, from which this may be called, has returned.
+    const auto task = std::make_shared<TaskWrapper>(this, std::move(arguments));
+    // The encoder's own temporary files (the two-pass statistics) go into the app's folder
+    // too, so that nothing of a job outlives the app.
+    if (m_folder && m_folder->create())
+        task->setEnvironmentVariable(QStringLiteral("TMPDIR"), m_folder->path());
+    m_task = task;
+    task->startProcess();
+}
+
+bool EncodeJob::startAudioStep()
+{
+    if (!m_folder) {
+        emit alertRequested(QStringLiteral("Audio conversion failed"),
+                            QStringLiteral("Tessor has no folder for its temporary files."));
+        return false;
+    }
+    AacConversion::Prepared prepared =
+        AacConversion::prepare(m_settings, m_settings.audioSource, *m_folder);
+    if (!prepared.conversion) {
+        emit alertRequested(prepared.failure.title, prepared.failure.text);
+        return false;
+    }
+    m_audioStep = std::move(prepared.conversion);
+    m_audioStepFiles = prepared.files;
+    connect(m_audioStep.get(), &AudioConversion::stepStarting, this, &EncodeJob::commandStarting);
+    connect(m_audioStep.get(), &AudioConversion::progress, this, &EncodeJob::outputShown);
+    connect(m_audioStep.get(), &AudioConversion::finished, this, &EncodeJob::audioStepFinished);
+    // The job is under way from here: it can be cancelled.
+    setPhase(JobPhase::Audio);
+    m_audioStep->start();
+    return true;
+}
+
+void EncodeJob::audioStepFinished(const QString &failedStep)
+{
+    // Destroyed from the event loop, not from inside its own signal.
+    AudioConversion *finished = m_audioStep.release();
+    finished->deleteLater();
+    AacConversion::Failure failure;
+    const QString aac =
+        AacConversion::conclude(std::exchange(m_audioStepFiles, {}), m_settings.audioSource,
+                                failedStep, finished->lastRun(), &failure);
+    if (aac.isEmpty()) {
+        emit alertRequested(failure.title, failure.text);
+        endWithoutPass();
+        return;
+    }
+    m_audioFile = aac;
+    startPass();
+}
+
+void EncodeJob::stopAudioStep()
+{
+    if (!m_audioStep)
+        return;
+    m_audioStep->stop();
+    m_audioStep.reset();
+    AacConversion::discard(std::exchange(m_audioStepFiles, {}));
+}
+
+void EncodeJob::removeAudioFile()
+{
+    // The job's AAC served its passes; nothing needs it any more.
+    AudioTemporaryFiles::remove(std::exchange(m_audioFile, QString()));
+}
+
+void EncodeJob::cancel()
+{
+    if (!isRunning())
+        return;
+    // The stop delivers what is left of the output, then processFinished, which sees the
+    // mark and ends the job. The local reference keeps the wrapper alive until its
+    // stopProcess has returned.
+    m_cancelRequested = true;
+    if (m_audioStep) {
+        // Cancelled while the audio was being converted: no pass has run.
+        stopAudioStep();
+        endCancelled();
+        m_cancelRequested = false;
+        return;
+    }
+    setPhase(JobPhase::Stopping);
+    if (const std::shared_ptr<TaskWrapper> task = m_task)
+        task->stopProcess();
+    m_task.reset();
+    m_cancelRequested = false;
+    // No pass was left to stop: the job is simply cancelled.
+    if (isRunning())
+        endCancelled();
+}
+
+void EncodeJob::stopSilently()
+{
+    m_silent = true;
+    stopAudioStep();
+    if (const std::shared_ptr<TaskWrapper> task = std::exchange(m_task, nullptr))
+        task->stopProcess();
+    removeAudioFile();
+    if (isRunning())
+        m_phase = JobPhase::Cancelled;
+}
+
+void EncodeJob::processStarted()
+{
+    if (m_silent)
+        return;
+    m_passAlerted = false;
+    m_unfinishedError = QString();
+    m_passOutputTail.clear();
+    setPhase(JobPhase::Pass);
+    emit passStarted(m_pass, m_passes);
+}
+
+void EncodeJob::appendOutput(const QString &chunk)
+{
+    if (m_silent)
+        return;
+    emit outputReceived(chunk);
+    if (!chunk.isNull()) {
+        m_passOutputTail += chunk;
+        if (m_passOutputTail.size() > kTailSize)
+            m_passOutputTail.remove(0, m_passOutputTail.size() - kTailSize);
+    }
+    handleOutput(chunk);
+}
+
+void EncodeJob::handleOutput(const QString &chunk)
+{
+    using Kind = OutputClassifier::Action::Kind;
+    const OutputClassifier::Verdict verdict =
+        OutputClassifier::classify(chunk, m_pass, m_passes, m_unfinishedError);
+    m_unfinishedError = verdict.unfinishedError;
+    if (verdict.reportsError)
+        m_passAlerted = true;
+    for (const OutputClassifier::Action &action : verdict.actions) {
+        switch (action.kind) {
+        case Kind::Show:
+            emit outputShown(action.text);
+            break;
+        case Kind::Progress:
+            m_percent = action.percent;
+            emit progress(m_pass, m_passes, action.percent, action.fps, action.eta);
+            break;
+        case Kind::Attention:
+            emit attentionRequested();
+            break;
+        case Kind::Alert:
+            reportEncoderFailure(action.text);
+            break;
+        }
+    }
+}
+
+void EncodeJob::raiseUnfinishedError()
+{
+    if (m_unfinishedError.isNull())
+        return;
+    reportEncoderFailure(std::exchange(m_unfinishedError, QString()));
+}
+
+void EncodeJob::reportEncoderFailure(const QString &text)
+{
+    if (m_errorLine.isEmpty())
+        m_errorLine = OutputClassifier::firstErrorLine(text);
+    // A queued job does not hold the queue on a modal alert: its row shows the error line
+    // and the queue goes on; the end of the queue says how many jobs failed.
+    if (m_queued)
+        return;
+    emit alertRequested(OutputClassifier::alertTitle(), OutputClassifier::alertText(text));
+}
+
+void EncodeJob::processFinished()
+{
+    // A job that ended meanwhile (a cancel that found its wrapper already stopping) has
+    // nothing left to decide.
+    if (m_silent || hasEnded(m_phase))
+        return;
+    // An error line the encoder never finished is shown as it stands.
+    raiseUnfinishedError();
+    const ProcessOutcome outcome = m_task ? m_task->outcome() : ProcessOutcome{};
+    const bool lastPass = m_pass == m_passes;
+    if (m_cancelRequested) {
+        // A pass that had already ended when the cancel was confirmed is judged on its own
+        // result, so a finished file is not called cancelled, nor a failure hidden.
+        if (!outcome.endedBeforeStop || (!lastPass && !outcome.failed() && !m_passAlerted))
+            endCancelled();
+        else if (outcome.failed() || m_passAlerted)
+            endFailed(outcome);
+        else
+            endDone();
+        return;
+    }
+    if (outcome.failed() || m_passAlerted) {
+        endFailed(outcome);
+        return;
+    }
+    if (lastPass) {
+        endDone();
+        return;
+    }
+    ++m_pass;
+    startPass();
+}
+
+void EncodeJob::endWithoutPass()
+{
+    // Nothing can run, and the user has already been told why.
+    removeAudioFile();
+    m_task.reset();
+    m_ranNoPass = true;
+    setPhase(JobPhase::Failed);
+    emit finished(JobEnd::Failed, QStringLiteral("No pass could start."));
+}
+
+void EncodeJob::endDone()
+{
+    removeAudioFile();
+    // The encoder's own last lines may have shared a read with others and set nothing.
+    m_percent = 100.0;
+    emit progress(m_pass, m_passes, 100.0, QString(), QStringLiteral("0:00:00"));
+    m_task.reset();
+    setPhase(JobPhase::Done);
+    emit finished(JobEnd::Done, QString());
+}
+
+void EncodeJob::endCancelled()
+{
+    removeAudioFile();
+    m_task.reset();
+    setPhase(JobPhase::Cancelled);
+    emit finished(JobEnd::Cancelled, QString());
+}
+
+void EncodeJob::endFailed(const ProcessOutcome &outcome)
+{
+    removeAudioFile();
+    m_task.reset();
+    setPhase(JobPhase::Failed);
+    if (m_passAlerted) {
+        emit finished(JobEnd::Failed, m_errorLine);
+        return;
+    }
+    // Nothing the classifier recognised said so: what the encoder last wrote, and how it
+    // ended. A queued job keeps the ending for its row instead of holding the queue.
+    m_passAlerted = true;
+    const QString lines = TextReadings::lastLines(m_passOutputTail, kTailLines);
+    const QString ending = endingOf(outcome, QStringLiteral("x264"));
+    if (m_errorLine.isEmpty())
+        m_errorLine = ending;
+    // Told before the alert, which waits for the user.
+    emit finished(JobEnd::Failed, m_errorLine);
+    emit attentionRequested();
+    if (!m_queued)
+        emit alertRequested(OutputClassifier::alertTitle(),
+                            OutputClassifier::alertText(
+                                lines.isEmpty() ? ending : lines + QLatin1Char('\n') + ending));
+}

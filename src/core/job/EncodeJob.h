@@ -1,0 +1,135 @@
+#pragma once
+
+#include "audio/AudioTemporaryFiles.h"
+#include "encoder/EncodeSettings.h"
+#include "job/JobEnd.h"
+#include "job/JobPhase.h"
+#include "process/TaskWrapperController.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class AppTemporaryFolder;
+class AudioConversion;
+class TaskWrapper;
+struct ProcessOutcome;
+
+// One encode: made from a settings record (source, destination, audio source and every
+// option), it converts the audio first when an AAC mode asks for it, then runs each pass's
+// encoder, reads the encoder's output (OutputClassifier) and ends done, failed or cancelled.
+// It owns its pass count, its audio step, the task wrapper of the running pass and the AAC
+// file every pass is given; the AAC and the step's files go when the job ends, whichever way.
+// It knows no widget: its clients (the panel, the queue, the title, the notification, the
+// sleep inhibitor, the job's record) follow its signals, which all describe this job.
+//
+// Signals in the order a job gives them: commandStarting before each program (the two audio
+// converters, then each pass's encoder); phaseChanged on every change of phase; passStarted
+// as a pass's encoder starts; for each chunk of its output outputReceived, then what the
+// chunk asks for (outputShown, progress, attentionRequested, alertRequested); the audio
+// step's lines as outputShown; finished once, last but for the alert of a failure that
+// printed no error line of its own, which follows it (the clients hear of the end before an
+// alert waits for the user).
+class EncodeJob : public QObject, public TaskWrapperController
+{
+    Q_OBJECT
+public:
+    // `folder` is the app's folder for temporary files; it outlives the job.
+    EncodeJob(EncodeSettings settings, AppTemporaryFolder *folder, QObject *parent = nullptr);
+    // A job still running is stopped without a word: the app or its owner is going.
+    ~EncodeJob() override;
+
+    const EncodeSettings &settings() const { return m_settings; }
+    JobPhase phase() const { return m_phase; }
+    // The pass running, or the last one that ran (0 before the first); the job's pass count.
+    int pass() const { return m_pass; }
+    int passes() const { return m_passes; }
+    // The last percent the encoder reported for the running pass, 0 before any.
+    double percent() const { return m_percent; }
+    // From start() until the job has ended.
+    bool isRunning() const;
+    // Ended without a pass having started: the user has been told why.
+    bool ranNoPass() const { return m_ranNoPass; }
+    // The first "[error]" line of the encoder, or how the pass ended when it printed none;
+    // empty unless the job failed.
+    const QString &errorLine() const { return m_errorLine; }
+    // The running pass's wrapper; null between passes and after the end.
+    const std::shared_ptr<TaskWrapper> &task() const { return m_task; }
+
+    // A queued job keeps its encoder's errors for its row: no alert holds the queue.
+    void setQueued(bool queued) { m_queued = queued; }
+    bool isQueued() const { return m_queued; }
+
+    // Runs the job from pass `firstPass` (its audio step first when it needs one). Every
+    // outcome, an immediate failure included, is reported through the signals.
+    void start(int firstPass = 1);
+    // A confirmed cancel: stops the audio step or the running encoder; the pass is judged on
+    // its own result when it had already ended, so a finished file is not called cancelled.
+    void cancel();
+    // Stops whatever runs and removes the job's files without reporting anything: the app
+    // is ending.
+    void stopSilently();
+
+    // TaskWrapperController: the wrapper of the running pass reports here.
+    void processStarted() override;
+    void appendOutput(const QString &chunk) override;
+    void processFinished() override;
+
+signals:
+    void phaseChanged(JobPhase phase);
+    // A program of the job is about to start with this exact vector.
+    void commandStarting(const QStringList &arguments);
+    // The encoder of pass `pass` of `passes` has started.
+    void passStarted(int pass, int passes);
+    // One chunk of the encoder's output as it came, before it is read.
+    void outputReceived(const QString &chunk);
+    // Text for the output view, appended as it stands.
+    void outputShown(const QString &text);
+    // The running pass's progress; a null `fps` leaves the last one standing.
+    void progress(int pass, int passes, double percent, const QString &fps, const QString &eta);
+    void attentionRequested();
+    // An alert the user must see: what went wrong and what to do.
+    void alertRequested(const QString &title, const QString &text);
+    // The job is over; `errorLine` as errorLine(), or "No pass could start." when none did.
+    void finished(JobEnd end, const QString &errorLine);
+
+private:
+    void setPhase(JobPhase phase);
+    void startPass();
+    bool startAudioStep();
+    void audioStepFinished(const QString &failedStep);
+    void stopAudioStep();
+    void removeAudioFile();
+    void handleOutput(const QString &chunk);
+    void raiseUnfinishedError();
+    void reportEncoderFailure(const QString &text);
+    void endWithoutPass();
+    void endDone();
+    void endCancelled();
+    void endFailed(const ProcessOutcome &outcome);
+
+    EncodeSettings m_settings;
+    AppTemporaryFolder *m_folder;
+    JobPhase m_phase = JobPhase::Starting;
+    int m_pass = 0;
+    int m_passes = 1;
+    double m_percent = 0.0;
+    bool m_queued = false;
+    bool m_ranNoPass = false;
+    // Set by stopSilently: nothing more is reported.
+    bool m_silent = false;
+    // Marks a stop asked for by a confirmed cancel, so processFinished ends the job.
+    bool m_cancelRequested = false;
+    // The running pass reported an error (its alert raised or waiting for its line's end).
+    bool m_passAlerted = false;
+    QString m_unfinishedError;
+    // The end of the running pass's output, for the alert of a failure that wrote no error.
+    QString m_passOutputTail;
+    QString m_errorLine;
+    std::shared_ptr<TaskWrapper> m_task;
+    std::unique_ptr<AudioConversion> m_audioStep;
+    AudioTemporaryFiles::Pair m_audioStepFiles;
+    // The AAC made for this job: every pass is given this one file.
+    QString m_audioFile;
+};

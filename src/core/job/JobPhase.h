@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QMetaType>
+
+// Where an encode job stands. A job made but not started is Starting; Audio while the AAC
+// step converts the audio before the first pass; Pass while the encoder runs the pass the job
+// names (pass k of N); Stopping while a confirmed cancel waits for the encoder to end; then
+// one of the three ends, which it keeps.
+enum class JobPhase { Starting, Audio, Pass, Stopping, Done, Failed, Cancelled };
+
+Q_DECLARE_METATYPE(JobPhase)

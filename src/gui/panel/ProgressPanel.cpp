@@ -1,0 +1,53 @@
+#include "panel/ProgressPanel.h"
+
+#include "controller/TessorController.h"
+#include "platform/DoubleProgressBar.h"
+#include "platform/TextView.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+const QString ProgressPanel::cancelTitle = QStringLiteral("Cancel");
+const QString ProgressPanel::doneTitle = QStringLiteral("Done!");
+const QString ProgressPanel::closeTitle = QStringLiteral("Close");
+
+void ProgressPanel::showText(const QString &text)
+{
+    TextView::append(c.textWindow, text);
+    TessorController *controller = &c;
+    QTimer::singleShot(0, controller, [controller] { controller->scrollToVisible(nullptr); });
+}
+
+void ProgressPanel::clearView()
+{
+    c.textWindow->clear();
+}
+
+void ProgressPanel::showProgress(int pass, int passes, double percent, const QString &fps,
+                                 const QString &eta)
+{
+    c.progBar->setDoubleValue(percent);
+    // The completion text reads the bar back after it was set.
+    c.completeLabel->setText(
+        QString::asprintf("%.1f%% Completed, Pass %d/%d", c.progBar->doubleValue(), pass, passes));
+    if (!fps.isNull())
+        c.fpsLabel->setText(QStringLiteral("FPS: ") + fps);
+    c.etaLabel->setText(QStringLiteral("Remaining: ") + eta);
+}
+
+void ProgressPanel::showFailure(int pass, int passes)
+{
+    c.completeLabel->setText(QStringLiteral("Encode failed, Pass %1/%2").arg(pass).arg(passes));
+}
+
+void ProgressPanel::setButton(const QString &title)
+{
+    c.closePanelButton->setText(title);
+}
+
+QString ProgressPanel::button() const
+{
+    return c.closePanelButton->text();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class TessorController;
+
+// The progress panel as a job shows itself there: the output view, the bar, the completion,
+// speed and remaining-time labels, and the one button. Works on the controller's panel
+// controls (their names stay those of the form's fields); only the panel's own texts are
+// here, never a form field.
+class ProgressPanel
+{
+public:
+    explicit ProgressPanel(TessorController &controller) : c(controller) {}
+
+    // Appends the text to the output view as it stands and scrolls to it once the event loop
+    // runs again (scrollToVisible, never from here).
+    void showText(const QString &text);
+    // Empties the view for the next pass.
+    void clearView();
+    // The pass stands at `percent`; a null `fps` keeps the label's text.
+    void showProgress(int pass, int passes, double percent, const QString &fps, const QString &eta);
+    // "Encode failed, Pass k/N" in the completion label.
+    void showFailure(int pass, int passes);
+    // The button's title: "Cancel" while a job runs, "Done!" or "Close" once it has ended.
+    void setButton(const QString &title);
+    QString button() const;
+
+    static const QString cancelTitle;
+    static const QString doneTitle;
+    static const QString closeTitle;
+
+private:
+    TessorController &c;
+};

@@ -1,0 +1,233 @@
+// The output classifier: what each chunk of encoder output asks the panel for (shown or not,
+// progress, attention, the "Encode failed" alert), as a function of the chunk and the pass
+// numbers, without a widget. The table of chunks is shared with the panel's parser test
+// (OutputCases); here a small model of the panel takes the verdicts.
+
+#include "job/OutputClassifier.h"
+#include "job/ProgressPattern.h"
+
+#include "OutputCases.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <optional>
+#include <unicode/uregex.h>
+
+namespace
+{
+
+using OutputCases::Expected;
+
+const double kBarBefore = 55.5;
+const QString kCompleteBefore = QStringLiteral("before complete");
+const QString kFpsBefore = QStringLiteral("before fps");
+const QString kEtaBefore = QStringLiteral("before eta");
+const QString kViewBefore = QStringLiteral("earlier text|");
+
+// The panel as the verdicts leave it: what the controls would read.
+struct PanelModel {
+    double bar = kBarBefore;
+    QString complete = kCompleteBefore;
+    QString fps = kFpsBefore;
+    QString eta = kEtaBefore;
+    QString view = kViewBefore;
+    int attention = 0;
+    QStringList alerts; // the whole error text of each
+    QString unfinishedError;
+
+    void take(const QString &chunk, int pass, int passes)
+    {
+        using Kind = OutputClassifier::Action::Kind;
+        const OutputClassifier::Verdict verdict =
+            OutputClassifier::classify(chunk, pass, passes, unfinishedError);
+        unfinishedError = verdict.unfinishedError;
+        for (const OutputClassifier::Action &action : verdict.actions) {
+            switch (action.kind) {
+            case Kind::Show:
+                view += action.text;
+                break;
+            case Kind::Progress:
+                bar = action.percent;
+                complete = QString::asprintf("%.1f%% Completed, Pass %d/%d", bar, pass, passes);
+                if (!action.fps.isNull())
+                    fps = QStringLiteral("FPS: ") + action.fps;
+                eta = QStringLiteral("Remaining: ") + action.eta;
+                break;
+            case Kind::Attention:
+                ++attention;
+                break;
+            case Kind::Alert:
+                alerts << action.text;
+                break;
+            }
+        }
+    }
+
+    void compare(const Expected &expected) const
+    {
+        QCOMPARE(bar, expected.bar < 0 ? kBarBefore : expected.bar);
+        QCOMPARE(complete, expected.complete.isNull() ? kCompleteBefore : expected.complete);
+        QCOMPARE(fps, expected.fps.isNull() ? kFpsBefore : expected.fps);
+        QCOMPARE(eta, expected.eta.isNull() ? kEtaBefore : expected.eta);
+    }
+};
+
+// The pattern's first match as plain ICU finds it over the whole text, with no limit: the
+// reference the classifier's line-by-line search must agree with.
+std::optional<QStringList> referenceMatch(const QString &text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    URegularExpression *re = uregex_openC(".(.*)%.*, (.*) fps.*eta (.*)", 0, nullptr, &status);
+    uregex_setText(re, reinterpret_cast<const UChar *>(text.utf16()),
+                   static_cast<int32_t>(text.size()), &status);
+    std::optional<QStringList> result;
+    if (uregex_findNext(re, &status) && U_SUCCESS(status)) {
+        QStringList groups;
+        for (int g = 1; g <= 3; ++g) {
+            const int64_t from = uregex_start64(re, g, &status);
+            groups << text.mid(from, uregex_end64(re, g, &status) - from);
+        }
+        result = groups;
+    }
+    uregex_close(re);
+    return result;
+}
+
+} // namespace
+
+class OutputClassifierTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chunkRules_data() { OutputCases::chunkRules(); }
+    void chunkRules();
+    void errorChunkRaisesItsAlert_data() { OutputCases::errorChunks(); }
+    void errorChunkRaisesItsAlert();
+    void everyErrorChunkRaisesItsOwnAlert_data() { OutputCases::splitErrors(); }
+    void everyErrorChunkRaisesItsOwnAlert();
+    void absentChunkAsksForNothing();
+    void firstErrorLineOfAnAlert_data();
+    void firstErrorLineOfAnAlert();
+    void patternFindsWhatIcuFinds();
+};
+
+void OutputClassifierTest::chunkRules()
+{
+    QFETCH(QString, chunk);
+    QFETCH(int, currentPass);
+    QFETCH(int, totalPasses);
+    QFETCH(bool, shown);
+    QFETCH(Expected, expected);
+    QFETCH(int, attention);
+
+    PanelModel panel;
+    panel.take(chunk, currentPass, totalPasses);
+    QCOMPARE(panel.view, shown ? kViewBefore + chunk : kViewBefore);
+    panel.compare(expected);
+    QCOMPARE(panel.attention, attention);
+    QVERIFY(panel.alerts.isEmpty());
+    QVERIFY(panel.unfinishedError.isNull());
+    QVERIFY(!OutputClassifier::classify(chunk, currentPass, totalPasses).reportsError);
+}
+
+// Whichever rule takes a chunk, an "[error]" in it raises the alert once, the chunk is shown
+// once, and the rule's own effect on the progress still happens.
+void OutputClassifierTest::errorChunkRaisesItsAlert()
+{
+    QFETCH(QString, chunk);
+    QFETCH(int, currentPass);
+    QFETCH(int, totalPasses);
+    QFETCH(Expected, expected);
+
+    PanelModel panel;
+    panel.take(chunk, currentPass, totalPasses);
+    QCOMPARE(panel.alerts, QStringList{chunk});
+    QCOMPARE(OutputClassifier::alertText(panel.alerts.first()),
+             QStringLiteral("Encode failed, error message was: ") + chunk);
+    QCOMPARE(panel.view, kViewBefore + chunk);
+    QCOMPARE(panel.attention, 1);
+    panel.compare(expected);
+    QVERIFY(OutputClassifier::classify(chunk, currentPass, totalPasses).reportsError);
+}
+
+void OutputClassifierTest::everyErrorChunkRaisesItsOwnAlert()
+{
+    QFETCH(QStringList, chunks);
+    QFETCH(QStringList, alerts);
+    QFETCH(QString, view);
+    QFETCH(Expected, expected);
+
+    PanelModel panel;
+    for (const QString &chunk : chunks)
+        panel.take(chunk, 1, 1);
+    QCOMPARE(panel.alerts, alerts);
+    // The error lines are in the view, once.
+    if (view == QLatin1String("*"))
+        view = chunks.join(QString());
+    QCOMPARE(panel.view, kViewBefore + view);
+    QCOMPARE(panel.bar, expected.bar < 0 ? kBarBefore : expected.bar);
+    QCOMPARE(panel.complete, expected.complete.isNull() ? kCompleteBefore : expected.complete);
+    QVERIFY(panel.unfinishedError.isNull());
+}
+
+void OutputClassifierTest::absentChunkAsksForNothing()
+{
+    const OutputClassifier::Verdict verdict = OutputClassifier::classify(QString(), 1, 1);
+    QVERIFY(verdict.actions.isEmpty());
+    QVERIFY(!verdict.reportsError);
+    // An error line waiting for its end keeps waiting.
+    const QString waiting = QStringLiteral("x264 [error]: ");
+    QCOMPARE(OutputClassifier::classify(QString(), 1, 1, waiting).unfinishedError, waiting);
+}
+
+void OutputClassifierTest::firstErrorLineOfAnAlert_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("one line") << "x264 [error]: could not open output file\n"
+                              << "x264 [error]: could not open output file";
+    QTest::newRow("after other lines, ended by a carriage return")
+        << "x264 [info]: profile High\r  lavf [error]: bad input  \rx264 [error]: next\n"
+        << "lavf [error]: bad input";
+    QTest::newRow("none") << "x264 [warning]: odd\n" << QString();
+}
+
+void OutputClassifierTest::firstErrorLineOfAnAlert()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    QCOMPARE(OutputClassifier::firstErrorLine(text), line);
+}
+
+// The classifier searches line by line and skips lines that cannot match; the first match it
+// finds, captures included, must be the one ICU finds over the whole text.
+void OutputClassifierTest::patternFindsWhatIcuFinds()
+{
+    // The four pieces of a match come often, the rest stirs them up: line terminators of
+    // every kind, near misses, and characters outside the basic plane.
+    const QStringList pieces = {"%",    "%",   ", ",  ", ",     " fps",   " fps",   "eta ",
+                                "eta ", "x",   "1",   " ",      "\r",     "\n",     "[",
+                                ",",    "eta", "fps", "\u2028", "\u000b", "\u00e9", "\U0001F600"};
+    ProgressPattern pattern;
+    QRandomGenerator random(20240613);
+    int matched = 0;
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int count = random.bounded(1, 20);
+        for (int i = 0; i < count; ++i)
+            text += pieces[random.bounded(pieces.size())];
+        const auto expected = referenceMatch(text);
+        const auto actual = pattern.firstMatch(text);
+        QVERIFY2(expected.has_value() == actual.has_value(), qPrintable(text));
+        if (expected) {
+            ++matched;
+            const QStringList groups{actual->percent, actual->fps, actual->eta};
+            QCOMPARE(groups, *expected);
+        }
+    }
+    QVERIFY(matched > 100); // the generator does reach the interesting cases
+}
+
+QTEST_GUILESS_MAIN(OutputClassifierTest)
+#include "tst_outputclassifier.moc"
