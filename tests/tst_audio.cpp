@@ -2,10 +2,10 @@
 // its failures, and the audio mode popup's quality menus.
 
 #include "app/ApplicationBuilder.h"
-#include "controller/TessorController.h"
+#include "form/TessorController.h"
 #include "platform/Bundle.h"
-#include "platform/Menu.h"
-#include "platform/PopUp.h"
+#include "widgets/Menu.h"
+#include "widgets/PopUp.h"
 
 #include <FakeTool.h>
 #include <MediaFixtures.h>

@@ -5,10 +5,10 @@
 // own; the converter can be held until the test lets it go.
 
 #include "app/ApplicationBuilder.h"
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
 #include "platform/Bundle.h"
-#include "platform/PopUp.h"
+#include "widgets/PopUp.h"
 
 #include "ModalAnswerer.h"
 

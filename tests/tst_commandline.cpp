@@ -2,13 +2,13 @@
 // two passes of a bitrate job, and what happens when no pass can start.
 
 #include "app/ApplicationBuilder.h"
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
 #include "encoder/EncodeSettings.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
 #include "platform/Bundle.h"
-#include "platform/DoubleSlider.h"
-#include "platform/Menu.h"
-#include "platform/PopUp.h"
+#include "widgets/DoubleSlider.h"
+#include "widgets/Menu.h"
+#include "widgets/PopUp.h"
 
 #include <FakeTool.h>
 #include <ModalAnswerer.h>

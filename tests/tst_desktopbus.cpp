@@ -5,12 +5,12 @@
 
 #include "BuildConfig.h"
 #include "app/ApplicationBuilder.h"
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
 #include "desktop/DesktopIntegration.h"
 #include "desktop/SleepInhibitor.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
 #include "platform/Bundle.h"
-#include "platform/PopUp.h"
+#include "widgets/PopUp.h"
 
 #include "GatedEncoder.h"
 #include "MediaFixtures.h"

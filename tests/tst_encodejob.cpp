@@ -4,12 +4,12 @@
 // chunks and records its arguments; one job runs the real bundled x264 through the form.
 
 #include "app/ApplicationBuilder.h"
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
 #include "platform/Bundle.h"
-#include "platform/Dialogs.h"
-#include "platform/DoubleProgressBar.h"
-#include "platform/PopUp.h"
+#include "widgets/Dialogs.h"
+#include "widgets/DoubleProgressBar.h"
+#include "widgets/PopUp.h"
 
 #include "FakeTool.h"
 #include "MediaFixtures.h"

@@ -2,21 +2,21 @@
 // state starts where the rest of the app expects it, and the app refuses to run headless.
 
 #include "app/ApplicationBuilder.h"
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
 #include "platform/Bundle.h"
-#include "platform/DoubleProgressBar.h"
-#include "platform/DoubleSlider.h"
-#include "platform/Menu.h"
-#include "platform/PopUp.h"
-#include "platform/RadioGroup.h"
-#include "platform/Stepper.h"
 #include "platform/TextReadings.h"
+#include "widgets/DoubleProgressBar.h"
+#include "widgets/DoubleSlider.h"
+#include "widgets/Menu.h"
+#include "widgets/PopUp.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/Stepper.h"
 
 #include "FakeTool.h"
 #include "ModalAnswerer.h"
 
-#include "platform/Dialogs.h"
+#include "widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -3,12 +3,12 @@
 // fake mediainfo in a temporary bundle; real clips go through the real bundled tool.
 
 #include "app/ApplicationBuilder.h"
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
 #include "media/ProbeDocument.h"
 #include "platform/Bundle.h"
-#include "platform/RadioGroup.h"
 #include "platform/TextReadings.h"
+#include "widgets/RadioGroup.h"
 
 #include "FakeTool.h"
 #include "FormSnapshot.h"

@@ -4,11 +4,11 @@
 // controller's controls; chunks are real x264 output where it matters.
 
 #include "app/ApplicationBuilder.h"
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
 #include "platform/Bundle.h"
-#include "platform/Dialogs.h"
-#include "platform/DoubleProgressBar.h"
+#include "widgets/Dialogs.h"
+#include "widgets/DoubleProgressBar.h"
 
 #include "ModalAnswerer.h"
 #include "OutputCases.h"

@@ -6,15 +6,15 @@
 // XDG_DATA_HOME; the "other app" is this executable run again in a host mode of its own.
 
 #include "app/ApplicationBuilder.h"
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
 #include "encoder/EncodeSettings.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
 #include "platform/Bundle.h"
-#include "platform/DoubleProgressBar.h"
-#include "platform/PopUp.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "queue/QueueWindow.h"
+#include "widgets/DoubleProgressBar.h"
+#include "widgets/PopUp.h"
 
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"

@@ -2,11 +2,11 @@
 // box and the SAR auto-calculation, driven through the real form's widgets.
 
 #include "app/ApplicationBuilder.h"
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
-#include "platform/DoubleSlider.h"
-#include "platform/PopUp.h"
-#include "platform/Stepper.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
+#include "widgets/DoubleSlider.h"
+#include "widgets/PopUp.h"
+#include "widgets/Stepper.h"
 
 #include <PopUpChoice.h>
 

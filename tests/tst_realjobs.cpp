@@ -3,11 +3,11 @@
 // told), and which soundtrack ends up in the file.
 
 #include "app/ApplicationBuilder.h"
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
 #include "platform/Bundle.h"
-#include "platform/DoubleProgressBar.h"
-#include "platform/PopUp.h"
+#include "widgets/DoubleProgressBar.h"
+#include "widgets/PopUp.h"
 
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"

@@ -1,9 +1,9 @@
 #include "FakeTool.h"
 #include "ModalAnswerer.h"
-#include "platform/Dialogs.h"
-#include "platform/ModalState.h"
 #include "process/TaskWrapper.h"
 #include "process/TaskWrapperController.h"
+#include "widgets/Dialogs.h"
+#include "widgets/ModalState.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,9 +4,9 @@
 // directory held at any moment of a pre-encode.
 
 #include "app/ApplicationBuilder.h"
-#include "controller/TessorController.h"
+#include "form/TessorController.h"
 #include "platform/Bundle.h"
-#include "platform/PopUp.h"
+#include "widgets/PopUp.h"
 
 #include <QApplication>
 #include <QDir>

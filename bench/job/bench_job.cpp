@@ -6,9 +6,9 @@
 //   bench_job SOURCE [runs, 3] [preset title, "Very Fast"] [kbit/s, 2000]
 
 #include "app/ApplicationBuilder.h"
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
-#include "platform/PopUp.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
+#include "widgets/PopUp.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

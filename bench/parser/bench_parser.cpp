@@ -2,10 +2,10 @@
 // encode. Run by hand through bench_parser.sh.
 
 #include "app/ApplicationBuilder.h"
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
-#include "platform/DoubleProgressBar.h"
-#include "platform/PopUp.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
+#include "widgets/DoubleProgressBar.h"
+#include "widgets/PopUp.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

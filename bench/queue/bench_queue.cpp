@@ -7,10 +7,10 @@
 //
 // The queue's file lives under XDG_DATA_HOME, which the script points at a scratch folder.
 #include "app/ApplicationBuilder.h"
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
 #include "encoder/CommandLine.h"
 #include "encoder/EncodeSettings.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
 #include "queue/QueueRunner.h"
 
 #include <QApplication>

@@ -8,8 +8,8 @@
 
 #include "app/ApplicationBuilder.h"
 #include "app/ApplicationRun.h"
-#include "controller/TessorController.h"
-#include "platform/PopUp.h"
+#include "form/TessorController.h"
+#include "widgets/PopUp.h"
 
 #include "ModalAnswerer.h"
 

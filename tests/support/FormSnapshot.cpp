@@ -1,7 +1,7 @@
 #include "FormSnapshot.h"
 
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
 
 #include <QLineEdit>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #include "PopUpChoice.h"
 
-#include "platform/PopUp.h"
+#include "widgets/PopUp.h"
 
 #include <QTest>
 

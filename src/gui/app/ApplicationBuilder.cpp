@@ -1,16 +1,16 @@
 #include "app/ApplicationBuilder.h"
 
-#include "controller/TessorController.h"
 #include "encoder/EncoderChoices.h"
-#include "platform/DoubleProgressBar.h"
-#include "platform/DoubleSlider.h"
-#include "platform/Menu.h"
-#include "platform/PopUp.h"
-#include "platform/RadioGroup.h"
-#include "platform/Stepper.h"
+#include "form/TessorController.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "queue/QueueWindow.h"
+#include "widgets/DoubleProgressBar.h"
+#include "widgets/DoubleSlider.h"
+#include "widgets/Menu.h"
+#include "widgets/PopUp.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/Stepper.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

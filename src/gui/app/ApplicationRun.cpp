@@ -1,7 +1,7 @@
 #include "app/ApplicationRun.h"
 
 #include "app/ApplicationBuilder.h"
-#include "controller/TessorController.h"
+#include "form/TessorController.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/TerminationSignals.h"
 

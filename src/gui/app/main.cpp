@@ -1,9 +1,9 @@
 #include "BuildConfig.h"
 #include "app/ApplicationBuilder.h"
 #include "app/ApplicationRun.h"
-#include "controller/TessorController.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopIntegration.h"
+#include "form/TessorController.h"
 #include "queue/QueueRunner.h"
 
 #include <QApplication>

@@ -1,16 +1,16 @@
 #include "desktop/DesktopIntegration.h"
 
-#include "controller/TessorController.h"
 #include "desktop/FileDropHandler.h"
 #include "desktop/FileIntake.h"
 #include "desktop/JobEndNotifier.h"
-#include "desktop/JobRecord.h"
-#include "desktop/PanelActions.h"
-#include "desktop/PanelTitleProgress.h"
 #include "desktop/RememberedPlaces.h"
 #include "desktop/SleepInhibitor.h"
+#include "form/TessorController.h"
+#include "job/JobRecord.h"
 #include "job/JobRunner.h"
-#include "platform/Dialogs.h"
+#include "panel/PanelActions.h"
+#include "panel/PanelTitleProgress.h"
+#include "widgets/Dialogs.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "desktop/FileDropHandler.h"
 
-#include "controller/TessorController.h"
 #include "desktop/FileIntake.h"
-#include "platform/Dialogs.h"
+#include "form/TessorController.h"
+#include "widgets/Dialogs.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,8 +1,8 @@
 #include "panel/ProgressPanel.h"
 
-#include "controller/TessorController.h"
-#include "platform/DoubleProgressBar.h"
-#include "platform/TextView.h"
+#include "form/TessorController.h"
+#include "widgets/DoubleProgressBar.h"
+#include "widgets/TextView.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

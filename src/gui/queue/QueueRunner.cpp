@@ -1,9 +1,9 @@
 #include "queue/QueueRunner.h"
 
-#include "controller/TessorController.h"
+#include "form/TessorController.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
-#include "platform/Dialogs.h"
+#include "widgets/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "queue/QueueWindow.h"
 
-#include "platform/Dialogs.h"
 #include "queue/QueueRunner.h"
 #include "queue/SettingsSummary.h"
+#include "widgets/Dialogs.h"
 
 #include <QDesktopServices>
 #include <QDir>

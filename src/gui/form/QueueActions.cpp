@@ -1,10 +1,10 @@
-#include "controller/TessorController.h"
+#include "form/TessorController.h"
 
 #include "encoder/EncodeSettings.h"
 #include "job/EncodeJob.h"
-#include "platform/Dialogs.h"
 #include "queue/QueueConflicts.h"
 #include "queue/QueueRunner.h"
+#include "widgets/Dialogs.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

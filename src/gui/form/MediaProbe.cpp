@@ -1,4 +1,4 @@
-#include "controller/TessorController.h"
+#include "form/TessorController.h"
 #include "media/ProbeDocument.h"
 #include "platform/Bundle.h"
 #include "process/SyncProcess.h"

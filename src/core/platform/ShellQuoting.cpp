@@ -1,4 +1,4 @@
-#include "desktop/ShellQuoting.h"
+#include "platform/ShellQuoting.h"
 
 namespace ShellQuoting
 {

@@ -1,7 +1,7 @@
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
 #include "encoder/EncoderChoices.h"
-#include "platform/PopUp.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
+#include "widgets/PopUp.h"
 
 #include <QLineEdit>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/JobLog.h"
+#include "job/JobLog.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "controller/ControllerState.h"
+#include "form/ControllerState.h"
 
 #include "process/TaskWrapper.h"
 

@@ -1,10 +1,10 @@
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
 #include "encoder/EncoderChoices.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
 #include "platform/DiagnosticLog.h"
-#include "platform/PopUp.h"
-#include "platform/Stepper.h"
 #include "platform/TextReadings.h"
+#include "widgets/PopUp.h"
+#include "widgets/Stepper.h"
 
 #include <QLabel>
 #include <QLineEdit>

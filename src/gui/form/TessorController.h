@@ -30,10 +30,12 @@ class Stepper;
 struct EncodeSettings;
 
 // The one controller of the form and of the progress panel. Its member functions live in
-// the folder of the area they belong to (encoder/, media/, audio/, controller/). An encode
-// runs as an EncodeJob that its JobRunner owns; the controller builds the form's jobs, shows
-// the running one on the panel and keeps ControllerState and findRunning as the form's view
-// of it.
+// form/, one file per area (TessorController.cpp: start-up; EncodeActions.cpp: Encode and the
+// panel's button; OutputParser.cpp; CommandLineBuilder.cpp, FormSettings.cpp, RateControl.cpp,
+// TuningControls.cpp, AspectRatio.cpp; MediaProbe.cpp, FileSelection.cpp; AudioTranscode.cpp;
+// QueueActions.cpp). An encode runs as an EncodeJob that its JobRunner owns; the controller
+// builds the form's jobs, shows the running one on the panel (ProgressPanel) and keeps
+// ControllerState and findRunning as the form's view of it.
 class TessorController : public QObject, public TaskWrapperController
 {
     Q_OBJECT
@@ -98,7 +100,7 @@ public:
     // job ends.
     bool findRunning = false;
 
-    // The job queue of this app, set by buildApplication (queue/).
+    // The job queue of this app, set by buildApplication (QueueActions.cpp).
     QueueRunner *queueRunner = nullptr;
     QWidget *queueWindow = nullptr;
 
@@ -118,11 +120,11 @@ public:
     JobRunner *jobRunner() const { return m_runner; }
 
 public slots:
-    // Start-up (controller/)
+    // Start-up (TessorController.cpp)
     void awakeFromNib();
     void scrollToVisible(QObject *sender = nullptr);
 
-    // Media probe and file selection (media/)
+    // Media probe and file selection (MediaProbe.cpp, FileSelection.cpp)
     // The parsed description of a file; null when mediainfo could not be started.
     std::shared_ptr<ProbeDocument> probeMedia(const QString &path);
     bool micheck(const QString &path);
@@ -135,13 +137,13 @@ public slots:
     void destBrowse(QObject *sender);
     void changeContainer(QObject *sender);
 
-    // Audio pre-encode (audio/)
+    // Audio pre-encode (AudioTranscode.cpp)
     QString audioEncode(const QString &audioSourcePath);
     void changeAudioMode(QObject *sender);
     // Removes the AAC files audioEncode made; the form calls it whenever a job ends.
     void removeAudioTemporaries();
 
-    // Rate-control and tuning controls (encoder/)
+    // Rate-control and tuning controls (RateControl.cpp, TuningControls.cpp, AspectRatio.cpp)
     void changeRateMode(QObject *sender);
     void changeSAR(QObject *sender);
     void changeTune(QObject *sender);
@@ -158,12 +160,12 @@ public slots:
     void updateDeblockSlider(QObject *sender);
     void vaqCheck(QObject *sender);
 
-    // Command-line builder (encoder/)
+    // Command-line builder (CommandLineBuilder.cpp)
     // Reads the form into settings, converts the audio when they ask for it, and hands both
     // to CommandLine::build for the pass in currentPass.
     QStringList buildCommandLine();
 
-    // Encode job and output parser (controller/)
+    // Encode job and output parser (EncodeActions.cpp, OutputParser.cpp)
     void encode(QObject *sender);
     void clickCancelButton(QObject *sender);
     // Starts the job in hand (a queued one, else one made from the form) at the pass in
@@ -180,7 +182,7 @@ public slots:
     // running job stops without a question, its temporary files go, and no job starts again.
     void quitOnSignal();
 
-    // Job queue (queue/)
+    // Job queue (QueueActions.cpp)
     void addToQueue(QObject *sender);
     void showQueue(QObject *sender);
 
@@ -209,7 +211,7 @@ private:
     // Set while the controller is destroyed: the job's last reports are not handled.
     bool m_tearingDown = false;
 
-    // --- encode job (controller/) ---
+    // --- encode job (EncodeActions.cpp) ---
     // The job running now, if any.
     EncodeJob *runningJob() const;
     // Connects the panel and the form's view to a job before it starts.
@@ -234,17 +236,17 @@ private:
     std::unique_ptr<EncodeJob> m_nextJob;
     std::unique_ptr<ProgressPanel> m_panel;
 
-    // --- audio pre-encode state (audio/) ---
+    // --- audio pre-encode state (AudioTranscode.cpp) ---
     // AAC files made by a direct audioEncode; they go when a job ends.
     QStringList m_audioTemporaries;
     AppTemporaryFolder m_temporaryFolder;
 
-    // --- media (media/) ---
+    // --- media (MediaProbe.cpp, FileSelection.cpp) ---
     // The probe of a chosen file. Null when the probe could not run (the user has been told
     // why).
     std::shared_ptr<ProbeDocument> probeChosen(const QString &path);
     // Why the last probeMedia call gave no document: the alert the browse actions show.
     QString m_probeFailure;
 
-    // --- rate-control and tuning (encoder/) ---
+    // --- rate-control and tuning (RateControl.cpp, TuningControls.cpp) ---
 };

@@ -1,9 +1,9 @@
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
 #include "encoder/EncoderChoices.h"
-#include "platform/DoubleSlider.h"
-#include "platform/PopUp.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
 #include "platform/TextReadings.h"
+#include "widgets/DoubleSlider.h"
+#include "widgets/PopUp.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "controller/TessorController.h"
+#include "form/TessorController.h"
 
-#include "controller/ControllerState.h"
 #include "encoder/CommandLine.h"
 #include "encoder/EncodeSettings.h"
+#include "form/ControllerState.h"
 #include "job/EncodeJob.h"
 
 // The passes are counted first, whatever follows; the x264 path is checked before any audio

@@ -1,4 +1,4 @@
-#include "platform/Stepper.h"
+#include "widgets/Stepper.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -1,10 +1,10 @@
-#include "controller/ControllerState.h"
-#include "controller/TessorController.h"
 #include "encoder/EncoderChoices.h"
+#include "form/ControllerState.h"
+#include "form/TessorController.h"
 #include "media/ProbeDocument.h"
-#include "platform/Dialogs.h"
-#include "platform/RadioGroup.h"
 #include "platform/TextReadings.h"
+#include "widgets/Dialogs.h"
+#include "widgets/RadioGroup.h"
 
 #include <QLineEdit>
 

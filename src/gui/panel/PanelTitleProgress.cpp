@@ -1,4 +1,4 @@
-#include "desktop/PanelTitleProgress.h"
+#include "panel/PanelTitleProgress.h"
 
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"

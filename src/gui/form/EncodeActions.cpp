@@ -1,11 +1,11 @@
-#include "controller/TessorController.h"
+#include "form/TessorController.h"
 
-#include "controller/ControllerState.h"
+#include "form/ControllerState.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
 #include "panel/ProgressPanel.h"
-#include "platform/Dialogs.h"
 #include "process/TaskWrapper.h"
+#include "widgets/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QFile>

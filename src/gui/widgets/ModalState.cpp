@@ -1,4 +1,4 @@
-#include "platform/ModalState.h"
+#include "widgets/ModalState.h"
 
 ModalState &ModalState::instance()
 {

@@ -1,8 +1,8 @@
-#include "desktop/JobRecord.h"
+#include "job/JobRecord.h"
 
-#include "desktop/ShellQuoting.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
+#include "platform/ShellQuoting.h"
 
 JobRecord::JobRecord(JobRunner *runner) : QObject(runner)
 {

@@ -1,9 +1,9 @@
-#include "controller/TessorController.h"
+#include "form/TessorController.h"
 
-#include "controller/ControllerState.h"
 #include "encoder/EncodeSettings.h"
-#include "platform/DoubleSlider.h"
-#include "platform/PopUp.h"
+#include "form/ControllerState.h"
+#include "widgets/DoubleSlider.h"
+#include "widgets/PopUp.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "desktop/JobLog.h"
+#include "job/JobLog.h"
 
 void JobLog::clear()
 {

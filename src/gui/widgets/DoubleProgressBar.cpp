@@ -1,4 +1,4 @@
-#include "platform/DoubleProgressBar.h"
+#include "widgets/DoubleProgressBar.h"
 
 #include <algorithm>
 #include <cmath>

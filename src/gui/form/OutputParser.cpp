@@ -1,10 +1,10 @@
-#include "controller/TessorController.h"
+#include "form/TessorController.h"
 
-#include "controller/ControllerState.h"
+#include "form/ControllerState.h"
 #include "job/EncodeJob.h"
 #include "job/OutputClassifier.h"
 #include "panel/ProgressPanel.h"
-#include "platform/Dialogs.h"
+#include "widgets/Dialogs.h"
 
 // The rules live in OutputClassifier, which the running job applies to its encoder's output;
 // here a chunk handed over directly is read the same way and shown on the panel with the

@@ -1,6 +1,6 @@
-#include "platform/PopUp.h"
+#include "widgets/PopUp.h"
 
-#include "platform/Menu.h"
+#include "widgets/Menu.h"
 
 #include <QSignalBlocker>
 

@@ -1,4 +1,4 @@
-#include "controller/TessorController.h"
+#include "form/TessorController.h"
 
 #include "audio/AacConversion.h"
 #include "audio/AudioConversion.h"
@@ -6,8 +6,8 @@
 #include "encoder/EncodeSettings.h"
 #include "encoder/EncoderChoices.h"
 #include "panel/ProgressPanel.h"
-#include "platform/Dialogs.h"
-#include "platform/PopUp.h"
+#include "widgets/Dialogs.h"
+#include "widgets/PopUp.h"
 
 #include <QLabel>
 

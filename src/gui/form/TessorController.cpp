@@ -1,14 +1,14 @@
-#include "controller/TessorController.h"
+#include "form/TessorController.h"
 
-#include "controller/ControllerState.h"
+#include "form/ControllerState.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
 #include "panel/ProgressPanel.h"
 #include "platform/Bundle.h"
-#include "platform/Menu.h"
-#include "platform/PopUp.h"
-#include "platform/TextView.h"
 #include "process/TaskWrapper.h"
+#include "widgets/Menu.h"
+#include "widgets/PopUp.h"
+#include "widgets/TextView.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

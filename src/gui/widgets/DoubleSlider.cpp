@@ -1,4 +1,4 @@
-#include "platform/DoubleSlider.h"
+#include "widgets/DoubleSlider.h"
 
 #include <QHBoxLayout>
 #include <QSlider>

@@ -1,6 +1,6 @@
-#include "platform/Dialogs.h"
+#include "widgets/Dialogs.h"
 
-#include "platform/ModalState.h"
+#include "widgets/ModalState.h"
 
 #include <QApplication>
 #include <QFileDialog>

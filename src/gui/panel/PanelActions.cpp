@@ -1,7 +1,7 @@
-#include "desktop/PanelActions.h"
+#include "panel/PanelActions.h"
 
-#include "desktop/JobRecord.h"
-#include "platform/Dialogs.h"
+#include "job/JobRecord.h"
+#include "widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QBoxLayout>
