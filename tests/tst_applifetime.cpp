@@ -8,13 +8,13 @@
 #include "platform/AppTemporaryFolder.h"
 
 #include <MediaFixtures.h>
+#include <ProcessTable.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,70 +31,7 @@ constexpr int kPhaseTimeout = 60000;
 // Generous bounds for a busy machine: the figures that matter are logged and measured by hand.
 constexpr int kGoneTimeout = 20000;
 
-struct Process {
-    qint64 pid = 0;
-    qint64 parent = 0;
-    bool zombie = false;
-    QStringList arguments;
-};
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QList<Process> processes()
-{
-    QList<Process> list;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &entry : entries) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number)
-            continue;
-        const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
-        const qsizetype close = stat.lastIndexOf(')');
-        if (close < 0)
-            continue;
-        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (fields.size() < 2)
-            continue;
-        Process process;
-        process.pid = pid;
-        process.zombie = fields[0] == "Z";
-        process.parent = fields[1].toLongLong();
-        for (const QByteArray &argument :
-             readFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0'))
-            process.arguments << QString::fromLocal8Bit(argument);
-        list << process;
-    }
-    return list;
-}
-
-QList<Process> descendants(qint64 root)
-{
-    const QList<Process> all = processes();
-    QSet<qint64> family{root};
-    QList<Process> found;
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const Process &process : all) {
-            if (!family.contains(process.pid) && family.contains(process.parent)) {
-                family.insert(process.pid);
-                found << process;
-                grew = true;
-            }
-        }
-    }
-    return found;
-}
-
-bool running(qint64 pid)
-{
-    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
-    return !stat.isEmpty() && stat.mid(stat.lastIndexOf(')') + 2, 1) != "Z";
-}
+using ProcessTable::Process;
 
 QStringList entries(const QString &dir)
 {
@@ -279,7 +216,7 @@ void AppLifetimeTest::abandonedFolders()
         QVERIFY(ended.waitForStarted());
         owner = ended.processId();
         QVERIFY(ended.waitForFinished());
-        QVERIFY(owner > 0 && !running(owner));
+        QVERIFY(owner > 0 && !ProcessTable::isRunning(owner));
     }
     const QString folder = tmp.filePath(name.arg(owner));
     QVERIFY(QDir().mkpath(folder + "/tessor-1000"));
@@ -370,7 +307,7 @@ void AppLifetimeTest::jobStopsWithTheApp()
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kPhaseTimeout && app.state() == QProcess::Running) {
-        ours = descendants(pid);
+        ours = ProcessTable::descendants(pid);
         if (std::any_of(ours.cbegin(), ours.cend(),
                         [phase](const Process &p) { return isPhase(phase, p); }))
             break;
@@ -397,12 +334,12 @@ void AppLifetimeTest::jobStopsWithTheApp()
     auto leftOver = [&] {
         QStringList found;
         for (const Process &process : ours) {
-            if (running(process.pid))
+            if (ProcessTable::isRunning(process.pid))
                 found << process.arguments.join(' ');
         }
-        for (const Process &process : processes()) {
+        for (const Process &process : ProcessTable::all()) {
             const QString line = process.arguments.join(' ');
-            if (!process.zombie && (line.contains(out.path()) || line.contains(tmp.path())))
+            if (!process.zombie() && (line.contains(out.path()) || line.contains(tmp.path())))
                 found << line;
         }
         return found;

@@ -11,6 +11,7 @@
 #include <MediaFixtures.h>
 #include <ModalAnswerer.h>
 #include <PopUpChoice.h>
+#include <StreamProbe.h>
 
 #include <QDir>
 #include <QFile>
@@ -261,12 +262,9 @@ void AudioTest::realConverters()
     QCOMPARE(recorded(log("avconv")), (QStringList{"-i", m_source, aiff}));
     QCOMPARE(recorded(log("afconvert")), (options + QStringList{"-o", aac, aiff}));
 
-    QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,channels", "-of",
-                            "default=noprint_wrappers=1", aac});
-    QVERIFY(probe.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-             (QStringList{"codec_name=aac", "channels=2"}));
+    QCOMPARE(StreamProbe::streams(aac, QStringLiteral("a"),
+                                  QStringLiteral("stream=codec_name,channels")),
+             QStringLiteral("aac,2"));
     QCOMPARE(inFolder(), {QFileInfo(aac).fileName()});
 }
 

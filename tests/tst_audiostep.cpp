@@ -11,6 +11,7 @@
 #include "widgets/PopUp.h"
 
 #include "ModalAnswerer.h"
+#include "ProcessTable.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,18 +34,6 @@ QString readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-bool processGone(qint64 pid)
-{
-    return pid > 0 && !QFile::exists(QStringLiteral("/proc/%1").arg(pid));
-}
-
-// Gone, or a zombie: either way it has ended.
-bool processEnded(qint64 pid)
-{
-    const QByteArray stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid)).toUtf8();
-    return stat.isEmpty() || stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
 }
 
 // The bundle: every program records its runs as <name>.<n>.args (one argument a line) and
@@ -284,7 +273,8 @@ void AudioStepTest::cancelWhileConverting()
     QCOMPARE(QFileInfo(aiff).path(), c->temporaryFolder().path());
     QCOMPARE(inFolder().size(), 2); // the AIFF and the AAC reserved beside it
 
-    HeldAnswer question([&] { return !endsUnderQuestion || processEnded(avconv); }, answer);
+    HeldAnswer question([&] { return !endsUnderQuestion || !ProcessTable::isRunning(avconv); },
+                        answer);
     if (endsUnderQuestion)
         question.onOpen = [&] { bundle.release(); };
     c->closePanelButton->click();
@@ -295,7 +285,7 @@ void AudioStepTest::cancelWhileConverting()
         QVERIFY(!c->findRunning);
         QCOMPARE(controllerState().currentPass, 0);
         QVERIFY(m_app.encodePanel->isVisible());
-        QTRY_VERIFY(processGone(avconv));
+        QTRY_VERIFY(ProcessTable::isGone(avconv));
         QCOMPARE(inFolder(), {});
         QTest::qWait(500); // a next step would have started by now
         QCOMPARE(bundle.runs("afconvert"), 0);

@@ -14,6 +14,8 @@
 #include "FakeTool.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
+#include "ProcessTable.h"
+#include "StreamProbe.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -154,23 +156,6 @@ private:
     QTemporaryDir m_dir;
     QMap<int, QStringList> m_steps;
 };
-
-bool processGone(pid_t pid)
-{
-    return pid > 0 && !QFile::exists(QStringLiteral("/proc/%1").arg(pid));
-}
-
-// Gone, or a zombie nobody has reaped yet: either way it has closed its output.
-bool processExited(pid_t pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0)
-        return false;
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray fields = stat.readAll();
-    return fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
-}
 
 // Answers the next message box with `button` only once `ready()` holds, and notes what the
 // job looked like at that moment.
@@ -606,7 +591,7 @@ void EncodeJobTest::cancel()
         QVERIFY(!c->findRunning);
         QVERIFY(!controllerState().encoderTask);
         QVERIFY(m_app.encodePanel->isVisible());
-        QTRY_VERIFY(processGone(fake.pid(1)));
+        QTRY_VERIFY(ProcessTable::isGone(fake.pid(1)));
         QVERIFY(!fake.hasEnded(1));
         // No second pass began: its start would have emptied the view.
         QCOMPARE(c->textWindow->toPlainText(), QString::fromUtf8(kHeader));
@@ -620,7 +605,7 @@ void EncodeJobTest::cancel()
         QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
         QCOMPARE(controllerState().currentPass, 1);
         QVERIFY(c->findRunning);
-        QVERIFY(!processGone(fake.pid(1)));
+        QVERIFY(!ProcessTable::isGone(fake.pid(1)));
         fake.release(1);
         QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"),
                                   kJobTimeout);
@@ -674,7 +659,7 @@ void EncodeJobTest::outputEndsWhileCancelQuestionIsOpen()
                 fake.release(1);
                 released = true;
             }
-            return fake.hasEnded(1) && processExited(fake.pid(1));
+            return fake.hasEnded(1) && ProcessTable::hasEnded(fake.pid(1));
         },
         answer,
         [&] {
@@ -899,13 +884,7 @@ void EncodeJobTest::realEncoder()
     // remux line on a busy machine, and such a chunk is a progress chunk, not shown.)
     QVERIFY(c->textWindow->toPlainText().contains(QStringLiteral("x264 [info]: kb/s:")));
 
-    QProcess probe;
-    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
-                {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                 "stream=codec_name,width,height", "-of", "csv=p=0", destination});
-    QVERIFY(probe.waitForFinished(30000));
-    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(),
-             QStringLiteral("h264,160,96"));
+    QCOMPARE(StreamProbe::video(destination), QStringLiteral("h264,160,96"));
     c->closePanelButton->click();
     expectIdleWithForm();
 }

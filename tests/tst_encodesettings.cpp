@@ -418,38 +418,7 @@ void EncodeSettingsTest::vector_data()
             s.audioMode = AudioMode::Alac;
             s.deblockChanged = s.vaqChanged = s.psyRDChanged = true;
         },
-        argv({"--bitrate",
-              "2500",
-              "--pass",
-              "1",
-              "--preset",
-              "ultrafast",
-              "--tune",
-              "grain",
-              "--profile",
-              "baseline",
-              "--level",
-              "3.0",
-              "--filter",
-              "-1:-1",
-              "--aq-strength",
-              "0.500000",
-              "--psy-rd",
-              "1.000000:0.150000",
-              "--fade-compensation",
-              "0.600000",
-              "--sar",
-              "4:3",
-              "--keyint",
-              "1",
-              "--psnr",
-              "--ssim",
-              "--ref",
-              "4",
-              "--acodec",
-              "alac",
-              "--audiofile",
-              audioFile}));
+        argv(everyOptionArguments(audioFile)));
 }
 
 void EncodeSettingsTest::vector()

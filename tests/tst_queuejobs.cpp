@@ -19,6 +19,8 @@
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 #include "PopUpChoice.h"
+#include "ProcessTable.h"
+#include "StreamProbe.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -46,26 +48,12 @@ constexpr int kJobTimeout = 180000;
 // starts it, printing "running" once a job is under way; "hold" opens it and waits.
 const char kHostVariable[] = "TST_QUEUEJOBS_HOST";
 
-// What ffprobe says of one stream: the entries asked for, comma-separated.
-QString ffprobeStream(const QString &path, const char *stream, const char *entries)
-{
-    QProcess probe;
-    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
-                {"-v", "error", "-select_streams", stream, "-show_entries", entries, "-of",
-                 "csv=p=0", path});
-    probe.waitForFinished(30000);
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
-}
-
 // The first audio stream's codec and bit rate in bits per second.
 QStringList ffprobeAudio(const QString &path)
 {
-    return ffprobeStream(path, "a:0", "stream=codec_name,bit_rate").split(QLatin1Char(','));
-}
-
-QString ffprobeVideo(const QString &path)
-{
-    return ffprobeStream(path, "v:0", "stream=codec_name,width,height");
+    return StreamProbe::streams(path, QStringLiteral("a:0"),
+                                QStringLiteral("stream=codec_name,bit_rate"))
+        .split(QLatin1Char(','));
 }
 
 // Files the tools leave while they work: ".tessor-XXXXXX.mkv" beside the destination.
@@ -75,26 +63,10 @@ QStringList toolTemporaries(const QString &folder)
                                   QDir::Files | QDir::Hidden | QDir::System);
 }
 
-// The processes that have `path` among their arguments.
-QList<pid_t> processesMentioning(const QString &path)
-{
-    QList<pid_t> found;
-    const QByteArray wanted = QFile::encodeName(path);
-    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &pid : pids) {
-        if (pid.toInt() <= 0)
-            continue;
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(wanted))
-            found << pid.toInt();
-    }
-    return found;
-}
-
 // Whether any process still has `path` among its arguments.
 bool processMentions(const QString &path)
 {
-    return !processesMentioning(path).isEmpty();
+    return !ProcessTable::mentioning(path).isEmpty();
 }
 
 QStringList states(const JobQueue &queue)
@@ -534,9 +506,9 @@ void QueueJobsTest::realQueueOfThree()
     QCOMPARE(formHiddenPanelUp, (QList<bool>{true, true, true}));
     QCOMPARE(c->closePanelButton->text(), QStringLiteral("Done!"));
 
-    QCOMPARE(ffprobeVideo(media.filePath("one-out.mp4")), QStringLiteral("h264,160,96"));
+    QCOMPARE(StreamProbe::video(media.filePath("one-out.mp4")), QStringLiteral("h264,160,96"));
     QVERIFY(!QFile::exists(media.filePath("two-out.mkv")));
-    QCOMPARE(ffprobeVideo(media.filePath("three-out.mkv")), QStringLiteral("h264,160,96"));
+    QCOMPARE(StreamProbe::video(media.filePath("three-out.mkv")), QStringLiteral("h264,160,96"));
     QVERIFY(toolTemporaries(media.path()).isEmpty());
 
     c->closePanelButton->click();
@@ -569,7 +541,7 @@ void QueueJobsTest::encoderKilledFromOutside()
     window().findChild<QPushButton *>("startQueueButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(c->findRunning && c->progBar->doubleValue() > 0.0, kJobTimeout);
     // The bundled x264 and the encoder it runs, killed together (children read first).
-    const QList<pid_t> tools = processesMentioning(media.filePath("killed.mkv"));
+    const QList<qint64> tools = ProcessTable::mentioning(media.filePath("killed.mkv"));
     QCOMPARE(tools.size(), 1);
     QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(tools.at(0)));
     QVERIFY(children.open(QIODevice::ReadOnly));
@@ -586,7 +558,7 @@ void QueueJobsTest::encoderKilledFromOutside()
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Queued jobs failed"));
     QVERIFY(!QFile::exists(media.filePath("killed.mkv")));
-    QCOMPARE(ffprobeVideo(media.filePath("after.mkv")), QStringLiteral("h264,160,96"));
+    QCOMPARE(StreamProbe::video(media.filePath("after.mkv")), QStringLiteral("h264,160,96"));
 }
 
 void QueueJobsTest::cancelOneJobThenTheQueue()
@@ -664,7 +636,7 @@ void QueueJobsTest::stopAfterThisJob()
     QCOMPARE(states(queue()), (QStringList{"done", "waiting"}));
     QCOMPARE(c->closePanelButton->text(), QStringLiteral("Done!"));
     QVERIFY(!stopAfter->isChecked()); // the next run goes to the end again
-    QCOMPARE(ffprobeVideo(media.filePath("first.mkv")), QStringLiteral("h264,160,96"));
+    QCOMPARE(StreamProbe::video(media.filePath("first.mkv")), QStringLiteral("h264,160,96"));
     QVERIFY(!QFile::exists(media.filePath("second.mkv")));
 }
 
@@ -695,7 +667,7 @@ void QueueJobsTest::destinationThatAppearedIsNotOverwrittenUnasked()
     QFile kept(media.filePath("kept.mkv"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("written by someone else after the jobs were added"));
-    QCOMPARE(ffprobeVideo(media.filePath("replaced.mkv")), QStringLiteral("h264,160,96"));
+    QCOMPARE(StreamProbe::video(media.filePath("replaced.mkv")), QStringLiteral("h264,160,96"));
 
     // Agreed to at add time: the same file is replaced without a second question.
     ModalAnswerer again;
@@ -706,7 +678,7 @@ void QueueJobsTest::destinationThatAppearedIsNotOverwrittenUnasked()
     QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
     QCOMPARE(again.seen().size(), 1);
     QCOMPARE(queue().jobs().constLast().state, JobState::Done);
-    QCOMPARE(ffprobeVideo(media.filePath("kept.mkv")), QStringLiteral("h264,160,96"));
+    QCOMPARE(StreamProbe::video(media.filePath("kept.mkv")), QStringLiteral("h264,160,96"));
 }
 
 void QueueJobsTest::queuedAacJobConvertsWithItsOwnSettings()
@@ -806,7 +778,7 @@ void QueueJobsTest::killDuringAJobThenStartAgain()
     window().findChild<QPushButton *>("startQueueButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
     QCOMPARE(queue().job(id)->state, JobState::Done);
-    QCOMPARE(ffprobeVideo(destination), QStringLiteral("h264,160,96"));
+    QCOMPARE(StreamProbe::video(destination), QStringLiteral("h264,160,96"));
 }
 
 void QueueJobsTest::damagedFileIsKeptAsideOnce()

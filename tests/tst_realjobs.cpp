@@ -11,7 +11,9 @@
 
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
+#include "ProcessTable.h"
 #include "SmallDisk.h"
+#include "StreamProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,43 +37,11 @@ namespace
 
 constexpr int kJobTimeout = 120000; // ms; a wait for the job's end, never a measure of speed
 
-struct ProcessInfo {
-    pid_t pid = 0;
-    pid_t parent = 0;
-    char state = 0;
-    QByteArray name;
-};
-
-QList<ProcessInfo> processes()
-{
-    QList<ProcessInfo> found;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &entry : entries) {
-        bool number = false;
-        const pid_t pid = entry.toInt(&number);
-        if (!number)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
-        if (open < 0 || close < 0)
-            continue;
-        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
-        if (rest.size() < 2)
-            continue;
-        found.append({pid, static_cast<pid_t>(rest.at(1).toInt()), rest.at(0).at(0),
-                      line.mid(open + 1, close - open - 1)});
-    }
-    return found;
-}
-
 // The bundled x264 this test started (0 when there is none), and whether it now runs a
 // child of the given name.
 pid_t helperPid()
 {
-    for (const ProcessInfo &p : processes()) {
+    for (const ProcessTable::Process &p : ProcessTable::all()) {
         if (p.parent == ::getpid() && p.name == "x264")
             return p.pid;
     }
@@ -79,31 +49,18 @@ pid_t helperPid()
 }
 bool helperRuns(pid_t helper, const QByteArray &child)
 {
-    for (const ProcessInfo &p : processes()) {
+    for (const ProcessTable::Process &p : ProcessTable::all()) {
         if (p.parent == helper && p.name == child && p.state != 'Z')
             return true;
     }
     return false;
 }
-char stateOf(pid_t pid)
-{
-    for (const ProcessInfo &p : processes()) {
-        if (p.pid == pid)
-            return p.state;
-    }
-    return 0;
-}
 
 // The audio streams of a file as "sample rate,channels" lines; empty when it has none.
 QString audioOf(const QString &path)
 {
-    QProcess probe;
-    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
-                {"-v", "error", "-select_streams", "a", "-show_entries",
-                 "stream=channels,sample_rate", "-of", "csv=p=0", path});
-    if (!probe.waitForFinished(60000))
-        return QStringLiteral("ffprobe did not finish");
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    return StreamProbe::streams(path, QStringLiteral("a"),
+                                QStringLiteral("stream=channels,sample_rate"));
 }
 
 // What happens to the running job from outside, besides the form.
@@ -384,9 +341,9 @@ void RealJobsTest::passOutcomes()
         }
         filler.close();
         QCOMPARE(::kill(helper, SIGCONT), 0);
-        for (int i = 0; i < 6000 && stateOf(helper) != 'Z'; ++i)
+        for (int i = 0; i < 6000 && ProcessTable::stateOf(helper) != 'Z'; ++i)
             QThread::msleep(10); // no event is handled meanwhile, so nothing is read
-        QCOMPARE(stateOf(helper), 'Z');
+        QCOMPARE(ProcessTable::stateOf(helper), 'Z');
         QFile::remove(dir + QStringLiteral("/filler"));
     }
 

@@ -34,3 +34,39 @@ EncodeSettings settingsWithEveryField()
     s.audioQualityTitle = "256";
     return s;
 }
+
+QStringList everyOptionArguments(const QString &audioFile)
+{
+    return {"--bitrate",
+            "2500",
+            "--pass",
+            "1",
+            "--preset",
+            "ultrafast",
+            "--tune",
+            "grain",
+            "--profile",
+            "baseline",
+            "--level",
+            "3.0",
+            "--filter",
+            "-1:-1",
+            "--aq-strength",
+            "0.500000",
+            "--psy-rd",
+            "1.000000:0.150000",
+            "--fade-compensation",
+            "0.600000",
+            "--sar",
+            "4:3",
+            "--keyint",
+            "1",
+            "--psnr",
+            "--ssim",
+            "--ref",
+            "4",
+            "--acodec",
+            "alac",
+            "--audiofile",
+            audioFile};
+}
