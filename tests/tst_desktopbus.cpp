@@ -1,7 +1,8 @@
 // What the session is told over D-Bus: the notification when a job ends unseen and logind's
-// sleep lock while passes run. A private dbus-daemon started here serves as both the session
-// and the system bus, and a recording stand-in of the two services (a separate program) owns
-// their names and prints every call it gets.
+// sleep lock while passes run, both naming the job's own file (a queued job's, whatever the
+// form shows meanwhile), as the panel's title does. A private dbus-daemon started here serves as
+// both the session and the system bus, and a recording stand-in of the two services (a separate
+// program) owns their names and prints every call it gets.
 
 #include "BuildConfig.h"
 #include "app/ApplicationBuilder.h"
@@ -10,6 +11,8 @@
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
 #include "platform/Bundle.h"
+#include "queue/QueueRunner.h"
+#include "queue/QueueStore.h"
 #include "widgets/PopUp.h"
 
 #include "GatedEncoder.h"
@@ -112,6 +115,9 @@ void DesktopBusTest::initTestCase()
     QVERIFY(QDBusConnection::systemBus().isConnected());
     QVERIFY(QDBusConnection::systemBus().connectionCapabilities() &
             QDBusConnection::UnixFileDescriptorPassing);
+    // The queue of the queued job lives here, not in the user's data folder.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_files.filePath(QStringLiteral("data"))));
+    QVERIFY(QueueStore::defaultDirectory().startsWith(m_files.path()));
     MediaFixtures::Clip clip;
     clip.seconds = 1.0;
     clip.audio = false;
@@ -200,14 +206,20 @@ void DesktopBusTest::jobEnd_data()
     QTest::addColumn<bool>("fail");
     QTest::addColumn<bool>("panelActive");
     QTest::addColumn<QString>("summary"); // empty: no notification
+    // Run from the queue while the form names another destination.
+    QTest::addColumn<bool>("queued");
 
-    QTest::newRow("done, panel covered") << false << false << false << false << "Encode finished";
+    QTest::newRow("done, panel covered")
+        << false << false << false << false << "Encode finished" << false;
     QTest::newRow("two passes done, panel covered")
-        << true << false << false << false << "Encode finished";
+        << true << false << false << false << "Encode finished" << false;
     QTest::newRow("cancelled, panel covered")
-        << true << true << false << false << "Encode cancelled";
-    QTest::newRow("failed, panel covered") << false << false << true << false << "Encode failed";
-    QTest::newRow("done, panel watched") << false << false << false << true << "";
+        << true << true << false << false << "Encode cancelled" << false;
+    QTest::newRow("failed, panel covered")
+        << false << false << true << false << "Encode failed" << false;
+    QTest::newRow("done, panel watched") << false << false << false << true << "" << false;
+    QTest::newRow("queued, the form showing another file")
+        << true << false << false << false << "Encode finished" << true;
 }
 
 void DesktopBusTest::jobEnd()
@@ -217,15 +229,29 @@ void DesktopBusTest::jobEnd()
     QFETCH(bool, fail);
     QFETCH(bool, panelActive);
     QFETCH(QString, summary);
+    QFETCH(bool, queued);
     GatedEncoder encoder;
     Bundle::setDirectory(encoder.directory());
     QTemporaryDir out;
     const QString destination = out.filePath(QStringLiteral("my \"clip\"-export.mkv"));
     prepareJob(destination, bitrate);
-    m_app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();
+    if (queued) {
+        c->queueRunner->open();
+        QVERIFY(c->queueRunner->isAvailable());
+        c->addToQueue(nullptr);
+        QCOMPARE(c->queueRunner->queue().waitingCount(), 1);
+        // The form has moved on to the next episode when the queue starts.
+        c->destFileBox->setText(out.filePath(QStringLiteral("episode-2.mkv")));
+        c->queueRunner->start();
+    } else {
+        m_app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();
+    }
 
     // One lock for the whole job, taken while the first pass runs.
     QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_app.encodePanel->windowTitle(),
+        QStringLiteral("50% · Pass 1/%1 · my \"clip\"-export.mkv").arg(bitrate ? 2 : 1), kTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(m_desktop->sleepInhibitor().isHeld(), kTimeout);
     QCOMPARE(events(QStringLiteral("inhibit")),
              QStringList{"inhibit\tsleep\tTessor\tEncoding my \"clip\"-export.mkv\tblock"});
@@ -235,6 +261,9 @@ void DesktopBusTest::jobEnd()
         QVERIFY(m_desktop->sleepInhibitor().isHeld());
         QCOMPARE(events(QStringLiteral("inhibit")).size(), 1);
         QVERIFY(events(QStringLiteral("released")).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.encodePanel->windowTitle(),
+                                  QStringLiteral("50% · Pass 2/2 · my \"clip\"-export.mkv"),
+                                  kTimeout);
     }
 
     QWidget elsewhere;
@@ -261,6 +290,9 @@ void DesktopBusTest::jobEnd()
     QTRY_VERIFY_WITH_TIMEOUT(!c->findRunning, kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(events(QStringLiteral("released")).size(), 1, kTimeout);
     QVERIFY(!m_desktop->sleepInhibitor().isHeld());
+    QVERIFY(m_app.encodePanel->windowTitle().endsWith(QStringLiteral(" · my \"clip\"-export.mkv")));
+    if (queued)
+        QTRY_VERIFY_WITH_TIMEOUT(!c->queueRunner->isRunning(), kTimeout);
 
     sendMarker();
     const QStringList notes = events(QStringLiteral("notify"));

@@ -40,8 +40,6 @@ public:
     // "Stop after this job": the running job finishes, no further job starts.
     void setStopAfterCurrent(bool stop);
     bool stopAfterCurrent() const { return m_stopAfterCurrent; }
-    // The id of the job that is running, empty between jobs.
-    QString currentJobId() const { return m_currentId; }
 
 signals:
     // open() is done: isAvailable() says whether this app holds the queue.
