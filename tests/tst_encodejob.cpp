@@ -1018,6 +1018,9 @@ void EncodeJobTest::helperKilledFromOutsideLeavesNothing()
         m_media().filePath(QStringLiteral(".tessor-%1-abcdef.mkv").arg(helper));
     for (const QString &path : {out.filePath(longerPid), elsewhere})
         QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    // A link under the helper's own kind of name is not one of its files.
+    const QString link = QStringLiteral(".tessor-%1-link00.mkv").arg(helper);
+    QVERIFY(QFile::link(QStringLiteral("keep.mkv"), out.filePath(link)));
     const QList<pid_t> encoders = childrenOf(helper);
     QCOMPARE(::kill(helper, SIGKILL), 0);
 
@@ -1029,7 +1032,7 @@ void EncodeJobTest::helperKilledFromOutsideLeavesNothing()
     QVERIFY2(answerer.seen().first().informativeText.endsWith(
                  QStringLiteral("x264 was stopped by signal 9 (Killed) from outside Tessor.")),
              qPrintable(answerer.seen().first().informativeText));
-    QStringList expected{QStringLiteral("keep.mkv"), ofAliveProcess, longerPid};
+    QStringList expected{QStringLiteral("keep.mkv"), ofAliveProcess, longerPid, link};
     expected.sort();
     QCOMPARE(out.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
     QVERIFY(QFile::exists(elsewhere));
