@@ -103,6 +103,8 @@ TessorController::prepareAudioConversion(const QString &audioSourcePath,
         return {};
     }
 
+    emit jobTemporariesMade({files.aiffPath, files.aacPath});
+
     const QList<AudioConversion::Step> steps{
         {QStringLiteral("avconv"), avconv,
          QStringList{QStringLiteral("-i"), audioSourcePath, files.aiffPath},

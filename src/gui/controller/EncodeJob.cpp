@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DoubleProgressBar.h"
 #include "platform/TextReadings.h"
+#include "process/HelperTemporaries.h"
 #include "process/TaskWrapper.h"
 
 #include <QCoreApplication>
@@ -247,6 +248,11 @@ void TessorController::processFinished()
     raiseUnfinishedError();
     const ProcessOutcome outcome =
         state.encoderTask ? state.encoderTask->outcome() : ProcessOutcome{};
+    // An encoder killed outright (from outside, or by the stop's last resort) left its
+    // private files beside the destination; nobody else would remove them before the next
+    // encode into that folder.
+    if (state.encoderTask)
+        HelperTemporaries::removeAfterSignal(state.encoderTask->arguments(), outcome);
     const bool lastPass = state.currentPass == state.totalPasses;
     if (m_cancelRequested) {
         // A pass that had already ended when the cancel was confirmed is judged on its own

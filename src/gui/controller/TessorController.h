@@ -204,6 +204,9 @@ signals:
     // A program of the job is about to start with this exact vector: the audio converters,
     // then the encoder of each pass.
     void jobCommandStarting(const QStringList &arguments);
+    // Files made for the job in the app's own temporary folder, which the commands name
+    // (the audio step's AIFF and AAC); none of them outlives the job or the app.
+    void jobTemporariesMade(const QStringList &paths);
     // A pass's encoder has started; currentPass says which.
     void jobPassStarted();
     // One chunk of a pass's output, before the parser decides what to show.

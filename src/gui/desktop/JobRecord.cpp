@@ -3,14 +3,18 @@
 #include "controller/ControllerState.h"
 #include "controller/TessorController.h"
 #include "desktop/ShellQuoting.h"
+#include "desktop/StandaloneScript.h"
 
 JobRecord::JobRecord(TessorController *controller) : QObject(controller), m_controller(controller)
 {
     connect(controller, &TessorController::jobStarted, this, [this] {
         m_commands.clear();
+        m_temporaries.clear();
         m_log.clear();
         emit changed();
     });
+    connect(controller, &TessorController::jobTemporariesMade, this,
+            [this](const QStringList &paths) { m_temporaries << paths; });
     connect(controller, &TessorController::jobCommandStarting, this,
             [this](const QStringList &arguments) {
                 m_commands.append(arguments);
@@ -44,6 +48,8 @@ QString JobRecord::shellCommands() const
             break;
         }
     }
+    if (!m_temporaries.isEmpty())
+        return StandaloneScript::build(commands, m_temporaries);
     QStringList lines;
     for (const QStringList &command : commands)
         lines << ShellQuoting::commandLine(command);
