@@ -215,6 +215,14 @@ void TessorController::quitOnSignal()
     stopJobSilently();
 }
 
+void TessorController::quitOnExit()
+{
+    m_quitting = true;
+    stopJobSilently();
+    // Its destructor, which would remove it, does not run on this road.
+    m_temporaryFolder.remove();
+}
+
 void TessorController::appendOutput(const QString &chunk)
 {
     if (m_tearingDown)

@@ -171,6 +171,11 @@ public slots:
     // The session asks the app to end (SIGTERM, SIGHUP, SIGINT): every event loop ends, the
     // running job stops without a question, its temporary files go, and no job starts again.
     void quitOnSignal();
+    // Something called exit() while the app runs (Qt's X11 connection does when the display
+    // goes away): no event loop runs again and nothing can be shown. The job stops as for the
+    // session's signals: nothing ends as done, no pass starts, a queued job stays running in
+    // the saved queue (it comes back as interrupted), and the app's temporary folder goes.
+    void quitOnExit();
 
     // Job queue (queue/)
     void addToQueue(QObject *sender);
