@@ -798,19 +798,15 @@ void QueueJobsTest::sourcesThatAreNotWhatTheySeem()
         clip.height = 240;
         clip.extraArguments = {"-q:v", "1", "-f", "mp4", "-movflags", "+faststart"};
     } else if (kind == QLatin1String("721x481")) {
-        clip.width = 721;
-        clip.height = 481;
+        // ffmpeg's test pattern rounds its own size to even: the odd one is scaled to.
         clip.videoCodec = QStringLiteral("ffv1");
-        clip.extraArguments = {"-pix_fmt", "yuv444p"};
+        clip.extraArguments = {"-vf", "scale=721:481", "-pix_fmt", "yuv444p"};
     } else if (kind == QLatin1String("721x481 4:2:0")) {
-        clip.width = 721;
-        clip.height = 481;
         clip.videoCodec = QStringLiteral("ffv1");
-        clip.extraArguments = {"-pix_fmt", "yuv420p"};
+        clip.extraArguments = {"-vf", "scale=721:481", "-pix_fmt", "yuv420p"};
     } else if (kind == QLatin1String("1x1")) {
-        clip.width = 1;
-        clip.height = 1;
         clip.videoCodec = QStringLiteral("ffv1");
+        clip.extraArguments = {"-vf", "scale=1:1"};
     }
     QVERIFY(MediaFixtures::make(source, clip));
     if (kind == QLatin1String("truncated")) {
