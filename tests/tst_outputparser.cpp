@@ -4,6 +4,7 @@
 
 #include "app/ApplicationBuilder.h"
 #include "controller/ControllerState.h"
+#include "controller/EarlyEnd.h"
 #include "controller/ProgressPattern.h"
 #include "controller/TessorController.h"
 #include "platform/Bundle.h"
@@ -93,6 +94,8 @@ private slots:
     void patternFindsWhatIcuFinds();
     void longHostileLinesAreHandled_data();
     void longHostileLinesAreHandled();
+    void sourceEndedEarly_data();
+    void sourceEndedEarly();
 
 private:
     void setPasses(int current, int total);
@@ -427,4 +430,38 @@ void OutputParserTest::longHostileLinesAreHandled()
 }
 
 QTEST_MAIN(OutputParserTest)
+// x264's closing figures against the frame count the probe announced.
+void OutputParserTest::sourceEndedEarly_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<qint64>("announced"); // -1: the probe announced none
+    QTest::addColumn<QString>("note");
+
+    const QString three = QStringLiteral("x264 [info]: kb/s:1047.31\n"
+                                         "encoded 3 frames, 31.25 fps, 1047.31 kb/s\n");
+    QTest::newRow("3 of 250") << three << qint64(250)
+                              << "Done, but the source ended early: 3 of 250 frames";
+    QTest::newRow("nothing announced") << three << qint64(-1) << "";
+    QTest::newRow("whole") << "encoded 250 frames, 90.1 fps, 800.00 kb/s\n" << qint64(250) << "";
+    QTest::newRow("95 % is whole enough") << "encoded 95 frames, 90.1 fps, 800.00 kb/s\n"
+                                          << qint64(100) << "";
+    QTest::newRow("just under 95 %")
+        << "encoded 94 frames, 90.1 fps, 800.00 kb/s\n"
+        << qint64(100) << "Done, but the source ended early: 94 of 100 frames";
+    QTest::newRow("more than announced") << "encoded 260 frames, 90.1 fps, 800.00 kb/s\n"
+                                         << qint64(250) << "";
+    QTest::newRow("the last figures count")
+        << "encoded 250 frames, 1 fps\nencoded 12 frames, 1 fps\n"
+        << qint64(250) << "Done, but the source ended early: 12 of 250 frames";
+    QTest::newRow("no figures at all") << "x264 [info]: profile High\n" << qint64(250) << "";
+}
+
+void OutputParserTest::sourceEndedEarly()
+{
+    QFETCH(QString, output);
+    QFETCH(qint64, announced);
+    QFETCH(QString, note);
+    QCOMPARE(EarlyEnd::note(EarlyEnd::encodedFrames(output).value_or(-1), announced), note);
+}
+
 #include "tst_outputparser.moc"

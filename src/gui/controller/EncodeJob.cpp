@@ -1,6 +1,9 @@
 #include "controller/TessorController.h"
 
 #include "controller/ControllerState.h"
+#include "controller/EarlyEnd.h"
+#include "encoder/EncodeSettings.h"
+#include "encoder/OddSizeCrop.h"
 #include "platform/Dialogs.h"
 #include "platform/DoubleProgressBar.h"
 #include "platform/TextReadings.h"
@@ -8,6 +11,7 @@
 #include "process/TaskWrapper.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -98,6 +102,14 @@ bool TessorController::passesEncodeChecks()
                        QStringLiteral("Destination filename must end in .mkv or .mp4"));
         return false;
     }
+    // A folder would only fail at the very end, after an overwrite question about it.
+    if (QFileInfo(destination).isDir()) {
+        Dialogs::alert(QStringLiteral("Destination is a folder"),
+                       QStringLiteral("%1 is a folder, not a file. Choose a file name for the "
+                                      "destination, ending in .mkv or .mp4.")
+                           .arg(QDir::toNativeSeparators(destination)));
+        return false;
+    }
     // The encoder would truncate a file it is still reading, and the overwrite question
     // below speaks of the destination only: the original would be lost without warning.
     if (isSameFile(destination, source) || isSameFile(destination, audioSourceFileBox->text())) {
@@ -123,6 +135,13 @@ void TessorController::startJob()
         return;
     m_cancelRequested = false;
     m_jobErrorLine.clear();
+    // Read now, not when the source was chosen: a queued job may run days later, and the
+    // file is what this job will encode.
+    m_jobSource = probeVideoFacts(jobSettings().source);
+    const OddSizeCrop crop =
+        OddSizeCrop::forSource(jobSourceWidth(), jobSourceHeight(), jobSettings().customFlags);
+    m_jobCropLine =
+        crop.isNeeded() ? crop.panelLine(jobSourceWidth(), jobSourceHeight()) : QString();
     window()->setVisible(false);
     encodePanel->setVisible(true);
     controllerState().currentPass = 1;
@@ -191,6 +210,7 @@ void TessorController::endJobWithoutPass()
     findRunning = false;
     controllerState().currentPass = 0;
     controllerState().encoderTask.reset();
+    forgetJobSource();
     closePanelAndShowForm();
     emit jobEnded(JobEnd::Failed, QStringLiteral("No pass could start."));
 }
@@ -204,6 +224,13 @@ void TessorController::stopJobSilently()
     removeAudioTemporaries();
     findRunning = false;
     controllerState().currentPass = 0;
+    forgetJobSource();
+}
+
+void TessorController::forgetJobSource()
+{
+    m_jobSource = {};
+    m_jobCropLine.clear();
 }
 
 void TessorController::quitOnSignal()
@@ -243,6 +270,10 @@ void TessorController::processStarted()
     m_unfinishedError = QString();
     m_passOutputTail.clear();
     textWindow->clear();
+    if (!m_jobCropLine.isEmpty()) {
+        textWindow->insertPlainText(m_jobCropLine);
+        scheduleScroll();
+    }
     closePanelButton->setText(kCancel);
     emit jobPassStarted();
 }
@@ -292,13 +323,17 @@ void TessorController::endJobDone()
     ControllerState &state = controllerState();
     // The encoder's own last lines may have shared a read with others and set nothing.
     progBar->setDoubleValue(100.0);
-    completeLabel->setText(completionText());
+    // A source cut short encodes without a complaint from x264: only its count tells.
+    const QString endedEarly = EarlyEnd::note(
+        EarlyEnd::encodedFrames(m_passOutputTail).value_or(-1), m_jobSource.frameCount);
+    completeLabel->setText(endedEarly.isEmpty() ? completionText() : endedEarly);
     etaLabel->setText(QStringLiteral("Remaining: 0:00:00"));
     findRunning = false;
     closePanelButton->setText(kDone);
     state.currentPass = 0;
     state.encoderTask.reset();
-    emit jobEnded(JobEnd::Done, QString());
+    forgetJobSource();
+    emit jobEnded(JobEnd::Done, endedEarly);
 }
 
 void TessorController::endJobCancelled()
@@ -310,6 +345,7 @@ void TessorController::endJobCancelled()
     closePanelButton->setText(kClose);
     state.currentPass = 0;
     state.encoderTask.reset();
+    forgetJobSource();
     emit jobEnded(JobEnd::Cancelled, QString());
 }
 
@@ -324,6 +360,7 @@ void TessorController::endJobFailed(const ProcessOutcome &outcome)
     closePanelButton->setText(kClose);
     state.currentPass = 0;
     state.encoderTask.reset();
+    forgetJobSource();
     if (!m_passAlerted) {
         // Nothing the parser recognised said so: what the encoder last wrote, and how it
         // ended. A queued job keeps the ending for its row instead of holding the queue.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "audio/AudioTemporaryFiles.h"
+#include "media/ProbeDocument.h"
+#include "media/VideoFacts.h"
 #include "platform/AppTemporaryFolder.h"
 #include "process/SyncProcess.h"
 #include "process/TaskWrapperController.h"
@@ -122,6 +124,9 @@ public slots:
     // The parsed description of a file; null when mediainfo could not be started.
     std::shared_ptr<ProbeDocument> probeMedia(const QString &path);
     bool micheck(const QString &path);
+    // The size and announced frame count of a file's first video track, through the bundled
+    // mediainfo; unknown fields when it cannot tell (or cannot run: the job goes on as before).
+    VideoFacts probeVideoFacts(const QString &path);
     void audioSourceBrowse(QObject *sender);
     void sourceBrowse(QObject *sender);
     // What the two browse actions do once their panel has given a path; the command line and
@@ -217,7 +222,8 @@ signals:
     // One chunk of a pass's output, before the parser decides what to show.
     void jobOutputReceived(const QString &chunk);
     // The job on the panel is over. A failed job's `errorLine` is the encoder's first error
-    // line, or how it ended when it printed none; empty otherwise.
+    // line, or how it ended when it printed none; a done job's is "Done, but the source ended
+    // early: E of A frames" when its source was cut short; empty otherwise.
     void jobEnded(TessorController::JobEnd end, const QString &errorLine);
     // The user cancelled a queued job and asked for the rest of the queue to stop as well.
     void queueStopRequested();
@@ -296,8 +302,22 @@ private:
     // The probe of a chosen file. Null when the probe could not run (the user has been told
     // why).
     std::shared_ptr<ProbeDocument> probeChosen(const QString &path);
+    // Refuses, with an alert, a source whose picture no crop can make encodable: under 2x2,
+    // or odd where its colour subsampling keeps x264 from reading it at all.
+    bool acceptsPictureSize(const QString &path, int width, int height,
+                            const ProbeDocument::Node &videoTrack);
     // Why the last probeMedia call gave no document: the alert the browse actions show.
     QString m_probeFailure;
+    // The running job's source as read when the job started; unknown between jobs.
+    VideoFacts m_jobSource;
+    // The picture size the job's vector is built for: the source as the job found it, else
+    // (for the form's job) the size stored when the source was chosen.
+    int jobSourceWidth() const;
+    int jobSourceHeight() const;
+    // Said in the panel at the start of every pass when the source's odd size is cropped.
+    QString m_jobCropLine;
+    // The job is over: its source facts no longer apply to a vector built from the form.
+    void forgetJobSource();
 
     // --- rate-control and tuning (encoder/) ---
 };

@@ -29,7 +29,7 @@ QString JobEndNotifier::summary(TessorController::JobEnd outcome)
     return {};
 }
 
-void JobEndNotifier::jobEnded(TessorController::JobEnd outcome)
+void JobEndNotifier::jobEnded(TessorController::JobEnd outcome, const QString &remark)
 {
     // The user watching the panel sees the end there.
     if (m_controller->encodePanel->isActiveWindow())
@@ -43,8 +43,11 @@ void JobEndNotifier::jobEnded(TessorController::JobEnd outcome)
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral(TESSOR_APP_ID)}};
-    notify << QStringLiteral("Tessor") << uint(0) << QStringLiteral(TESSOR_APP_ID)
-           << summary(outcome)
+    notify << QStringLiteral("Tessor") << uint(0)
+           << QStringLiteral(TESSOR_APP_ID)
+           // A done job that has more to say (a source that ended early) says it instead.
+           << (outcome == TessorController::JobEnd::Done && !remark.isEmpty() ? remark
+                                                                              : summary(outcome))
            << QStringLiteral("%1\nin %2").arg(destination.fileName(), destination.absolutePath())
            << QStringList() << hints << int(-1);
     // Not waited for: a missing notification service answers with an error nobody needs.

@@ -18,7 +18,7 @@ public:
     static QString summary(TessorController::JobEnd outcome);
 
 private:
-    void jobEnded(TessorController::JobEnd outcome);
+    void jobEnded(TessorController::JobEnd outcome, const QString &remark);
 
     TessorController *m_controller;
 };

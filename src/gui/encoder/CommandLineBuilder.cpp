@@ -22,7 +22,22 @@ QStringList TessorController::buildCommandLine()
         if (aacPath.isEmpty())
             return {};
     }
-    return CommandLine::build(settings, state.currentPass, aacPath);
+    return CommandLine::build(settings, state.currentPass, aacPath, jobSourceWidth(),
+                              jobSourceHeight());
+}
+
+int TessorController::jobSourceWidth() const
+{
+    if (m_jobSource.width > 0 && m_jobSource.height > 0)
+        return m_jobSource.width;
+    return m_queuedSettings ? -1 : controllerState().sourceWidth;
+}
+
+int TessorController::jobSourceHeight() const
+{
+    if (m_jobSource.width > 0 && m_jobSource.height > 0)
+        return m_jobSource.height;
+    return m_queuedSettings ? -1 : controllerState().sourceHeight;
 }
 
 EncodeSettings TessorController::jobSettings() const

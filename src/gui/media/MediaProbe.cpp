@@ -53,3 +53,15 @@ bool TessorController::micheck(const QString &path)
         return false;
     return !document->nodesForXPath(ProbeQuery::videoTracks).isEmpty();
 }
+
+VideoFacts TessorController::probeVideoFacts(const QString &path)
+{
+    const QString tool = Bundle::pathForResource(QStringLiteral("mediainfo"));
+    if (tool.isNull() || path.isEmpty())
+        return {};
+    const SyncProcess::Result result =
+        SyncProcess::run(tool, {VideoFacts::informArgument(), path}, SyncProcess::Output::Capture);
+    if (!result.started)
+        return {};
+    return VideoFacts::fromInform(QString::fromUtf8(result.output));
+}
