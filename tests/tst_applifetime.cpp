@@ -3,12 +3,18 @@
 // signals during the AAC pre-encode, during pass 1 and during the remux; afterwards no process
 // of ours runs, no file of ours is left beside the destination, and the temporary directory
 // holds only the folder of a second app that is still running (after a fresh start, for a
-// killed app). And the start-up sweep of temporary folders, case by case.
+// killed app). The same when the display goes away during pass 1 of a queued job: the app
+// runs on an X server of its own, which is killed; the app must end without a crash, and the
+// job must come back as interrupted. And the start-up sweep of temporary folders, case by
+// case.
 
 #include "platform/AppTemporaryFolder.h"
+#include "queue/JobQueue.h"
+#include "queue/QueueStore.h"
 
 #include <MediaFixtures.h>
 #include <ProcessTable.h>
+#include <XvfbServer.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,10 +74,10 @@ QString inventory(const QString &dir)
     return QStringLiteral("%1 files, %2 bytes (%3)").arg(files).arg(bytes).arg(names.join(", "));
 }
 
-enum class Phase { AacPreEncode, FirstPass, Remux };
+enum class Phase { AacPreEncode, FirstPass, OnlyPass, Remux };
 
 // Whether the process is the work of the phase: a converter writing the AIFF, x264's first
-// pass, ffmpeg muxing with its progress on descriptor 3.
+// pass of two, x264 of a one-pass job, ffmpeg muxing with its progress on descriptor 3.
 bool isPhase(Phase phase, const Process &process)
 {
     const QStringList &args = process.arguments;
@@ -84,10 +90,47 @@ bool isPhase(Phase phase, const Process &process)
         return args.value(0).endsWith(QLatin1String("x264")) && pass > 0 &&
                args.value(pass + 1) == QLatin1String("1");
     }
+    case Phase::OnlyPass:
+        return args.value(0).endsWith(QLatin1String("x264")) &&
+               !args.contains(QStringLiteral("--pass"));
     case Phase::Remux:
         return args.contains(QStringLiteral("-progress"));
     }
     return false;
+}
+
+// The app's processes once one of them does the work of the phase; empty when the app ended
+// or the phase never came.
+QList<Process> waitForPhase(QProcess &app, Phase phase)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kPhaseTimeout && app.state() == QProcess::Running) {
+        const QList<Process> ours = ProcessTable::descendants(app.processId());
+        if (std::any_of(ours.cbegin(), ours.cend(),
+                        [phase](const Process &p) { return isPhase(phase, p); }))
+            return ours;
+        QTest::qWait(20);
+    }
+    return {};
+}
+
+// Processes of ours still running: any of `ours`, and any working on a file under `dirs`.
+QStringList leftOver(const QList<Process> &ours, const QStringList &dirs)
+{
+    QStringList found;
+    for (const Process &process : ours) {
+        if (ProcessTable::isRunning(process.pid))
+            found << process.arguments.join(' ');
+    }
+    for (const Process &process : ProcessTable::all()) {
+        const QString line = process.arguments.join(' ');
+        if (!process.zombie() && std::any_of(dirs.cbegin(), dirs.cend(), [&](const QString &dir) {
+                return line.contains(dir);
+            }))
+            found << line;
+    }
+    return found;
 }
 
 } // namespace
@@ -105,15 +148,19 @@ private slots:
     void abandonedFolders();
     void jobStopsWithTheApp_data();
     void jobStopsWithTheApp();
+    void jobStopsWithTheDisplay_data();
+    void jobStopsWithTheDisplay();
 
 private:
     QString program(const QString &name) const
     {
         return QCoreApplication::applicationDirPath() + '/' + name;
     }
-    // Starts an app with TMPDIR set; its own output goes to the test log.
+    // Starts an app with TMPDIR set, offscreen unless `environment` says otherwise; its own
+    // output goes to the test log.
     void startApp(QProcess &process, const QString &tmp, const QString &name,
-                  const QStringList &arguments = {}) const;
+                  const QStringList &arguments = {},
+                  const QProcessEnvironment &environment = {}) const;
 
     QTemporaryDir m_media;
     QTemporaryDir m_runtime;
@@ -155,13 +202,16 @@ void AppLifetimeTest::initTestCase()
 }
 
 void AppLifetimeTest::startApp(QProcess &process, const QString &tmp, const QString &name,
-                               const QStringList &arguments) const
+                               const QStringList &arguments,
+                               const QProcessEnvironment &environment) const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("TMPDIR", tmp);
     // Qt would make its runtime directory in TMPDIR when the session names none.
     env.insert("XDG_RUNTIME_DIR", m_runtime.path());
+    for (const QString &variable : environment.keys())
+        env.insert(variable, environment.value(variable));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(program(name), arguments);
@@ -286,8 +336,8 @@ void AppLifetimeTest::jobStopsWithTheApp()
     QTRY_COMPARE_WITH_TIMEOUT(appFolders(tmp.path()).size(), 1, 30000);
     const QString otherFolder = appFolders(tmp.path()).constFirst();
 
-    // The job of the phase: an AAC conversion of a long soundtrack; a slow two-pass AAC
-    // encode; a quick encode followed by a long MP3 remux.
+    // The job of the phase: an AAC conversion of a long soundtrack; a slow two-pass or
+    // one-pass AAC encode; a quick encode followed by a long MP3 remux.
     QStringList job;
     switch (phase) {
     case Phase::AacPreEncode:
@@ -296,6 +346,9 @@ void AppLifetimeTest::jobStopsWithTheApp()
     case Phase::FirstPass:
         job = {m_video, m_shortWav, destination, "bitrate", "Placebo", "0"};
         break;
+    case Phase::OnlyPass:
+        job = {m_video, m_shortWav, destination, "crf", "Placebo", "0"};
+        break;
     case Phase::Remux:
         job = {m_videoWithSound, m_videoWithSound, destination, "crf", "Ultra Fast", "2"};
         break;
@@ -303,17 +356,7 @@ void AppLifetimeTest::jobStopsWithTheApp()
     QProcess app;
     startApp(app, tmp.path(), "tessor_jobdriver", job);
     const qint64 pid = app.processId();
-    QList<Process> ours;
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < kPhaseTimeout && app.state() == QProcess::Running) {
-        ours = ProcessTable::descendants(pid);
-        if (std::any_of(ours.cbegin(), ours.cend(),
-                        [phase](const Process &p) { return isPhase(phase, p); }))
-            break;
-        ours.clear();
-        QTest::qWait(20);
-    }
+    const QList<Process> ours = waitForPhase(app, phase);
     QVERIFY2(!ours.isEmpty(), "the job never reached the phase");
 
     QElapsedTimer sinceSignal;
@@ -331,21 +374,9 @@ void AppLifetimeTest::jobStopsWithTheApp()
 
     // No process of ours is left: none of those that ran at the signal, and none working on
     // this job's files.
-    auto leftOver = [&] {
-        QStringList found;
-        for (const Process &process : ours) {
-            if (ProcessTable::isRunning(process.pid))
-                found << process.arguments.join(' ');
-        }
-        for (const Process &process : ProcessTable::all()) {
-            const QString line = process.arguments.join(' ');
-            if (!process.zombie() && (line.contains(out.path()) || line.contains(tmp.path())))
-                found << line;
-        }
-        return found;
-    };
-    QTRY_VERIFY2_WITH_TIMEOUT(leftOver().isEmpty(), qPrintable(leftOver().join('\n')),
-                              kGoneTimeout);
+    const QStringList dirs{out.path(), tmp.path()};
+    QTRY_VERIFY2_WITH_TIMEOUT(leftOver(ours, dirs).isEmpty(),
+                              qPrintable(leftOver(ours, dirs).join('\n')), kGoneTimeout);
     qInfo("%s: app ended %lld ms after the signal, its last helper %lld ms after",
           QTest::currentDataTag(), exitMs, sinceSignal.elapsed());
 
@@ -375,6 +406,81 @@ void AppLifetimeTest::jobStopsWithTheApp()
     other.terminate();
     QVERIFY(other.waitForFinished(30000));
     QCOMPARE(entries(tmp.path()), {});
+}
+
+void AppLifetimeTest::jobStopsWithTheDisplay_data()
+{
+    QTest::addColumn<QString>("rateMode");
+    QTest::addColumn<bool>("longSound");
+    QTest::addColumn<Phase>("phase");
+
+    QTest::newRow("CRF job, its one pass") << "crf" << false << Phase::OnlyPass;
+    QTest::newRow("two-pass job, pass 1") << "bitrate" << false << Phase::FirstPass;
+    QTest::newRow("CRF job, its AAC step") << "crf" << true << Phase::AacPreEncode;
+}
+
+// The display goes away (the session ends, the X server dies) while a queued AAC job encodes:
+// Qt's X11 connection then ends the app through exit(). The app must end without a crash and
+// leave nothing running and nothing beside the destination; the job must not be taken as
+// done, no further pass may start, and the queue must bring the job back as interrupted.
+void AppLifetimeTest::jobStopsWithTheDisplay()
+{
+    QFETCH(QString, rateMode);
+    QFETCH(bool, longSound);
+    QFETCH(Phase, phase);
+    if (!XvfbServer::isInstalled())
+        QSKIP("Xvfb is not installed: the app cannot be given a display of its own");
+
+    QTemporaryDir tmp;
+    QTemporaryDir out;
+    QTemporaryDir home; // the app's data and settings folders
+    QVERIFY(tmp.isValid() && out.isValid() && home.isValid());
+    const QString destination = out.filePath("result.mkv");
+
+    XvfbServer server;
+    QString error;
+    QVERIFY2(server.start(&error), qPrintable(error));
+    QProcessEnvironment environment;
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", server.display());
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    // No session bus, and none started for the display.
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus"));
+
+    QProcess app;
+    startApp(app, tmp.path(), "tessor_jobdriver",
+             {m_video, longSound ? m_longWav : m_shortWav, destination, rateMode, "Placebo", "0",
+              "queue"},
+             environment);
+    const QList<Process> ours = waitForPhase(app, phase);
+    QVERIFY2(!ours.isEmpty(), "the job never reached the phase");
+
+    server.kill();
+    QVERIFY(app.waitForFinished(kGoneTimeout));
+    // QProcess says CrashExit for any death by a signal, SIGSEGV and SIGABRT included.
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    qInfo("%s: the app exited with status %d", QTest::currentDataTag(), app.exitCode());
+
+    const QStringList dirs{out.path(), tmp.path()};
+    QTRY_VERIFY2_WITH_TIMEOUT(leftOver(ours, dirs).isEmpty(),
+                              qPrintable(leftOver(ours, dirs).join('\n')), kGoneTimeout);
+    // Not done: no destination, and nothing of the helpers beside it. The app's temporary
+    // folder went with it.
+    QCOMPARE(entries(out.path()), {});
+    QCOMPARE(entries(tmp.path()), {});
+
+    // What the next start reads: the job was still running, so it comes back interrupted, at
+    // the pass it had reached.
+    const QueueStore::Loaded loaded = QueueStore(home.filePath("data/Tessor")).load();
+    QVERIFY2(loaded.problem.isEmpty(), qPrintable(loaded.problem));
+    QCOMPARE(loaded.jobs.size(), 1);
+    JobQueue queue;
+    queue.restore(loaded.jobs);
+    const QueueJob &job = queue.jobs().constFirst();
+    QCOMPARE(job.state, JobState::Interrupted);
+    QVERIFY2(job.pass <= 1,
+             qPrintable(QStringLiteral("pass %1 of %2").arg(job.pass).arg(job.passes)));
 }
 
 QTEST_MAIN(AppLifetimeTest)

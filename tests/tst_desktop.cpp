@@ -11,8 +11,10 @@
 #include "desktop/SleepInhibitor.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
+#include "job/EncodeJob.h"
 #include "job/JobLog.h"
 #include "job/JobRecord.h"
+#include "job/JobRunner.h"
 #include "panel/PanelActions.h"
 #include "platform/Bundle.h"
 #include "platform/ShellQuoting.h"
@@ -28,6 +30,7 @@
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDir>
+#include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -37,8 +40,10 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -120,6 +125,28 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// The codec of each stream of a media file, one per line, as ffprobe names them.
+QString streamCodecs(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
+                {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", path});
+    if (!probe.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+// Every file under `folder`, hidden ones included, relative to it.
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    return files;
+}
+
 } // namespace
 
 class DesktopTest : public QObject
@@ -149,6 +176,8 @@ private slots:
 
     void copiedCommandMakesTheSameFile();
     void copiedCommandOfATwoPassJobWithAac();
+    void copiedAacJobRunsAfterTheApp_data();
+    void copiedAacJobRunsAfterTheApp();
     void saveLogKeepsEverythingPrinted();
     void saveLogIntoAMissingFolderSaysWhy();
     void jobLogBound_data();
@@ -732,27 +761,43 @@ void DesktopTest::copiedCommandOfATwoPassJobWithAac()
 
     m_desktop->panelActions().copyCommandButton()->click();
     const QString copied = QApplication::clipboard()->text();
+    // The converters, the uncompressed audio's removal, then the passes still to come.
     const QStringList lines = copied.split(QStringLiteral(" &&\n"));
-    QCOMPARE(lines.size(), 4);
-    QVERIFY(lines[0].startsWith(QDir(encoder.directory()).filePath("avconv") + " -i "));
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines[0].contains(QLatin1Char('\n') + QDir(encoder.directory()).filePath("avconv") +
+                              " -i "));
     QVERIFY(lines[1].startsWith(QDir(encoder.directory()).filePath("afconvert") + " -d aac"));
+    QVERIFY(lines[2].startsWith(QStringLiteral("rm -f -- \"$tmp\"/")));
 
     // Run by a shell, the copied passes reach x264 word for word as the job's did, the
-    // second one with its own pass number; the converters make the AAC file they name.
-    encoder.release(2);
-    encoder.release(3);
+    // second one with its own pass number, except for the AAC: the converters make one of
+    // the script's own, there while the passes run and gone afterwards.
+    QTemporaryDir scratch;
     QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
+    shell.setProcessEnvironment(environment);
     shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), copied});
+    const QStringList pass1 = encoder.arguments(1);
+    const qsizetype audioAt = pass1.indexOf(QStringLiteral("--audiofile")) + 1;
+    QVERIFY(audioAt > 0);
+    QString aac;
+    for (int run = 2; run <= 3; ++run) {
+        QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(run), kJobTimeout);
+        QStringList expected = pass1;
+        aac = encoder.arguments(run).value(audioAt);
+        QVERIFY2(aac.startsWith(scratch.path() + QStringLiteral("/tessor.")), qPrintable(aac));
+        QVERIFY(QFileInfo(aac).size() > 0);
+        expected[audioAt] = aac;
+        if (run == 3)
+            expected[expected.indexOf(QStringLiteral("--pass")) + 1] = QStringLiteral("2");
+        QCOMPARE(encoder.arguments(run), expected);
+        encoder.release(run);
+    }
     QVERIFY(shell.waitForFinished(kJobTimeout));
     QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
-    const QStringList pass1 = encoder.arguments(1);
-    QCOMPARE(encoder.arguments(2), pass1);
-    QStringList pass2 = pass1;
-    pass2[pass2.indexOf(QStringLiteral("--pass")) + 1] = QStringLiteral("2");
-    QCOMPARE(encoder.arguments(3), pass2);
-    const QString aac = pass1[pass1.indexOf(QStringLiteral("--audiofile")) + 1];
-    QVERIFY(QFileInfo(aac).size() > 0);
-    QFile::remove(aac);
+    QVERIFY(!QFileInfo::exists(QFileInfo(aac).path()));
+    QVERIFY(QFileInfo(pass1.value(audioAt)).size() > 0); // the job's own is untouched
 
     encoder.release(1);
     QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(4), kJobTimeout);
@@ -760,7 +805,84 @@ void DesktopTest::copiedCommandOfATwoPassJobWithAac()
     QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
     // Afterwards the copy holds what ran: the AAC made once, then both passes.
     m_desktop->panelActions().copyCommandButton()->click();
-    QCOMPARE(QApplication::clipboard()->text().count(QLatin1String(" &&\n")), 3);
+    QCOMPARE(QApplication::clipboard()->text().count(QLatin1String(" &&\n")), 4);
+}
+
+void DesktopTest::copiedAacJobRunsAfterTheApp_data()
+{
+    QTest::addColumn<bool>("sourceKept");
+    QTest::newRow("makes the file") << true;
+    QTest::newRow("fails without its source") << false;
+}
+
+// The copy of a real two-pass job with AAC audio, run by sh once the app has gone and with
+// it every file the app made for the job: the script makes its own, and leaves none of them
+// behind whether it succeeds or fails.
+void DesktopTest::copiedAacJobRunsAfterTheApp()
+{
+    QFETCH(bool, sourceKept);
+    QTemporaryDir work;
+    const QString source = work.filePath(QStringLiteral("it's a \"clip\" $x.mov"));
+    QVERIFY(QFile::copy(m_video, source));
+    QVERIFY(QDir(work.path()).mkdir(QStringLiteral("out $HOME")));
+    const QString destination = work.filePath(QStringLiteral("out $HOME/the 'AAC'\njob.mp4"));
+    prepareJob(destination, true);
+    c->sourceFileBox->setText(source);
+    c->audioSourceFileBox->setText(source);
+    c->audioMode->selectItemWithTag(0); // AAC by quality
+    c->changeAudioMode(c->audioMode);
+    // The files the job made in the app's folder, as the job announced them.
+    QList<QStringList> temporaries;
+    connect(c->jobRunner(), &JobRunner::jobStarted, this, [&](EncodeJob *job) {
+        connect(job, &EncodeJob::temporariesMade, this,
+                [&](const QStringList &paths) { temporaries << paths; });
+    });
+    pressEncode();
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QCOMPARE(streamCodecs(destination), QStringLiteral("h264\naac"));
+    m_desktop->panelActions().copyCommandButton()->click();
+    const QString copied = QApplication::clipboard()->text();
+    disconnect(c->jobRunner(), nullptr, this, nullptr);
+    QCOMPARE(temporaries.size(), 1);
+    const QStringList appFiles = temporaries.first();
+    QCOMPARE(appFiles.size(), 2);
+    cleanup();
+    for (const QString &file : appFiles) {
+        QVERIFY2(!copied.contains(file), qPrintable(copied));
+        QVERIFY(!QFile::exists(file));
+    }
+
+    QVERIFY(QFile::remove(destination));
+    if (!sourceKept)
+        QVERIFY(QFile::remove(source));
+    const QString script = work.filePath(QStringLiteral("job.sh"));
+    writeFile(script, copied.toUtf8());
+    QTemporaryDir scratch;
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
+    shell.setProcessEnvironment(environment);
+    shell.setWorkingDirectory(QDir::rootPath());
+    shell.start(QStringLiteral("/bin/sh"), {script});
+    QVERIFY(shell.waitForFinished(kJobTimeout));
+    const QByteArray errors = shell.readAllStandardError();
+    if (sourceKept) {
+        QVERIFY2(shell.exitCode() == 0, errors.constData());
+        QCOMPARE(streamCodecs(destination), QStringLiteral("h264\naac"));
+    } else {
+        QVERIFY2(shell.exitCode() != 0, errors.constData());
+    }
+    // Beside the destination: the destination alone, or nothing.
+    const QStringList beside =
+        QDir(QFileInfo(destination).path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(beside, sourceKept ? QStringList{QFileInfo(destination).fileName()} : QStringList{});
+    // The script's folder is gone; x264's own folder for its statistics may stay, empty.
+    QCOMPARE(filesUnder(scratch.path()), QStringList{});
+    QCOMPARE(QDir(scratch.path())
+                 .entryList({QStringLiteral("tessor.*")}, QDir::AllEntries | QDir::Hidden),
+             QStringList{});
+    init();
 }
 
 void DesktopTest::saveLogKeepsEverythingPrinted()

@@ -104,6 +104,8 @@ private:
     QStringList m_lines;
     QTemporaryDir m_files;
     QString m_clip;
+    // 25 frames, of which the gated encoder says it encoded 4: a source that ended early.
+    QString m_longClip;
     Application m_app;
     TessorController *c = nullptr;
     std::unique_ptr<DesktopIntegration> m_desktop;
@@ -119,10 +121,13 @@ void DesktopBusTest::initTestCase()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_files.filePath(QStringLiteral("data"))));
     QVERIFY(QueueStore::defaultDirectory().startsWith(m_files.path()));
     MediaFixtures::Clip clip;
-    clip.seconds = 1.0;
+    clip.seconds = 0.16; // the four frames the gated encoder reports having encoded
     clip.audio = false;
     m_clip = m_files.filePath(QStringLiteral("clip.mkv"));
     QVERIFY(MediaFixtures::make(m_clip, clip));
+    clip.seconds = 1.0;
+    m_longClip = m_files.filePath(QStringLiteral("long.mkv"));
+    QVERIFY(MediaFixtures::make(m_longClip, clip));
     connect(&m_recorder, &QProcess::readyReadStandardOutput, this, [this] {
         while (m_recorder.canReadLine())
             m_lines << QString::fromUtf8(m_recorder.readLine()).chopped(1);
@@ -218,6 +223,9 @@ void DesktopBusTest::jobEnd_data()
     QTest::newRow("failed, panel covered")
         << false << false << true << false << "Encode failed" << false;
     QTest::newRow("done, panel watched") << false << false << false << true << "" << false;
+    QTest::newRow("done, the source ended early, panel covered")
+        << false << false << false << false << "Done, but the source ended early: 4 of 25 frames"
+        << false;
     QTest::newRow("queued, the form showing another file")
         << true << false << false << false << "Encode finished" << true;
 }
@@ -235,6 +243,8 @@ void DesktopBusTest::jobEnd()
     QTemporaryDir out;
     const QString destination = out.filePath(QStringLiteral("my \"clip\"-export.mkv"));
     prepareJob(destination, bitrate);
+    if (summary.startsWith(QLatin1String("Done, but")))
+        c->sourceFileBox->setText(m_longClip);
     if (queued) {
         c->queueRunner->open();
         QVERIFY(c->queueRunner->isAvailable());

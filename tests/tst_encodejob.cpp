@@ -21,16 +21,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -219,6 +224,8 @@ private slots:
     void launchFailure();
     void nothingToRunGivesTheFormBack();
     void realEncoder();
+    void helperKilledFromOutsideLeavesNothing_data();
+    void helperKilledFromOutsideLeavesNothing();
 
 private:
     // Fills the form as an accepted source would, shows the main window and presses Encode.
@@ -885,6 +892,117 @@ void EncodeJobTest::realEncoder()
     QVERIFY(c->textWindow->toPlainText().contains(QStringLiteral("x264 [info]: kb/s:")));
 
     QCOMPARE(StreamProbe::video(destination), QStringLiteral("h264,160,96"));
+    c->closePanelButton->click();
+    expectIdleWithForm();
+}
+
+void EncodeJobTest::helperKilledFromOutsideLeavesNothing_data()
+{
+    QTest::addColumn<bool>("bitrate");
+    QTest::newRow("pass 1 of 1") << false;
+    QTest::newRow("pass 2 of 2") << true;
+}
+
+// The real bundled x264, killed outright while it writes beside the destination: the files
+// it could not remove go as the pass ends, and only those; the job ends as any failure.
+void EncodeJobTest::helperKilledFromOutsideLeavesNothing()
+{
+    QFETCH(bool, bitrate);
+    const QString x264 = Bundle::pathForResource(QStringLiteral("x264"));
+    const QString ffmpeg = MediaFixtures::ffmpegPath();
+    if (x264.isEmpty() || ffmpeg.isEmpty())
+        QSKIP("the bundled tools or ffmpeg are not built here");
+
+    // The source is a pipe the test feeds: a first pass reads it to its end; the pass that
+    // writes beside the destination gets a few frames and then waits for more, so it is
+    // still running whenever the kill comes.
+    const QString source = m_media().filePath(QStringLiteral("feed.y4m"));
+    QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+    const QString frames = QStringLiteral("\"$2\" -nostdin -v error -f lavfi -i "
+                                          "testsrc=size=160x120:rate=25 -frames:v %1 "
+                                          "-pix_fmt yuv420p -f yuv4mpegpipe -");
+    auto feed = [&](QProcess &feeder, const QString &script) {
+        // In a group of its own, so that the whole feed can be stopped at the end.
+        feeder.setChildProcessModifier([] { ::setpgid(0, 0); });
+        feeder.start(QStringLiteral("/bin/sh"),
+                     {QStringLiteral("-c"), script, QStringLiteral("sh"), source, ffmpeg});
+        QVERIFY(feeder.waitForStarted());
+    };
+    QProcess firstFeed;
+    QProcess lastFeed;
+    const auto stopFeeds = qScopeGuard([&] {
+        for (QProcess *feeder : {&firstFeed, &lastFeed}) {
+            if (feeder->processId() > 0)
+                ::kill(-pid_t(feeder->processId()), SIGKILL);
+            feeder->waitForFinished();
+        }
+    });
+
+    QVERIFY(QDir(m_media().path()).mkdir(QStringLiteral("out")));
+    const QDir out(m_media().filePath(QStringLiteral("out")));
+    const QString destination = out.filePath(QStringLiteral("film.mkv"));
+    // Files that must stay: another file, and one of a process that still runs (this one).
+    const QString ofAliveProcess = QStringLiteral(".tessor-%1-abcdef.mkv").arg(::getpid());
+    for (const QString &name : {QStringLiteral("keep.mkv"), ofAliveProcess})
+        QVERIFY(QFile(out.filePath(name)).open(QIODevice::WriteOnly));
+
+    prepareForm(source, destination);
+    if (bitrate) {
+        useBitrateMode();
+        feed(firstFeed, frames.arg(25) + QStringLiteral(" > \"$1\""));
+    }
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("OK"));
+    pressEncode();
+    // The first pass has gone (and closed the pipe) before the last one opens it.
+    QTRY_COMPARE_WITH_TIMEOUT(controllerState().currentPass, bitrate ? 2 : 1, kJobTimeout);
+    feed(lastFeed, QStringLiteral("{ %1; exec sleep 600; } > \"$1\"").arg(frames.arg(5)));
+
+    static const QRegularExpression helperFile(QStringLiteral("^\\.tessor-(\\d+)-.*\\.mkv$"));
+    // The helper's pid, from the name of the file it writes beside the destination.
+    pid_t helper = 0;
+    const auto helperWrites = [&] {
+        const QStringList names =
+            out.entryList({QStringLiteral(".tessor-*.mkv")}, QDir::Files | QDir::Hidden);
+        for (const QString &name : names) {
+            if (name != ofAliveProcess)
+                helper = helperFile.match(name).captured(1).toInt();
+        }
+        return helper > 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(helperWrites(), kJobTimeout);
+    QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(helper)).canonicalFilePath(),
+             QFileInfo(x264).canonicalFilePath());
+    // A longer pid beginning with the helper's, and the helper's pid in another folder.
+    const QString longerPid = QStringLiteral(".tessor-%1%2-abcdef.mkv").arg(helper).arg(7);
+    const QString elsewhere =
+        m_media().filePath(QStringLiteral(".tessor-%1-abcdef.mkv").arg(helper));
+    for (const QString &path : {out.filePath(longerPid), elsewhere})
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    // A link under the helper's own kind of name is not one of its files.
+    const QString link = QStringLiteral(".tessor-%1-link00.mkv").arg(helper);
+    QVERIFY(QFile::link(QStringLiteral("keep.mkv"), out.filePath(link)));
+    QList<qint64> encoders;
+    for (const ProcessTable::Process &process : ProcessTable::all()) {
+        if (process.parent == helper)
+            encoders << process.pid;
+    }
+    QCOMPARE(::kill(helper, SIGKILL), 0);
+
+    const QString pass = bitrate ? QStringLiteral("2/2") : QStringLiteral("1/1");
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Close"), kJobTimeout);
+    QCOMPARE(c->completeLabel->text(), QStringLiteral("Encode failed, Pass ") + pass);
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().first().title, QStringLiteral("Encode failed"));
+    QVERIFY2(answerer.seen().first().informativeText.endsWith(
+                 QStringLiteral("x264 was stopped by signal 9 (Killed) from outside Tessor.")),
+             qPrintable(answerer.seen().first().informativeText));
+    QStringList expected{QStringLiteral("keep.mkv"), ofAliveProcess, longerPid, link};
+    expected.sort();
+    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
+    QVERIFY(QFile::exists(elsewhere));
+    for (qint64 encoder : encoders)
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessTable::hasEnded(encoder), kJobTimeout);
     c->closePanelButton->click();
     expectIdleWithForm();
 }

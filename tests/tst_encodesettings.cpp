@@ -85,6 +85,8 @@ private slots:
     void vector();
     void passes_data();
     void passes();
+    void oddSizeCrop_data();
+    void oddSizeCrop();
     void jsonRoundTrip_data();
     void jsonRoundTrip();
     void jsonRefused_data();
@@ -430,6 +432,46 @@ void EncodeSettingsTest::vector()
     EncodeSettings settings = plain();
     change(settings);
     QCOMPARE(CommandLine::build(settings, pass, aacPath), expected);
+}
+
+void EncodeSettingsTest::oddSizeCrop_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("customFlags");
+    QTest::addColumn<QStringList>("crop"); // between the tune and the custom flags
+
+    QTest::newRow("even: nothing added") << 720 << 480 << "" << QStringList{};
+    QTest::newRow("unknown size: nothing added") << -1 << -1 << "" << QStringList{};
+    QTest::newRow("odd both") << 721 << 481 << "" << QStringList{"--vf", "crop:0,0,1,1"};
+    QTest::newRow("odd width") << 721 << 480 << "" << QStringList{"--vf", "crop:0,0,1,0"};
+    QTest::newRow("odd height, before the custom flags")
+        << 720 << 481 << "--ref 4" << QStringList{"--vf", "crop:0,0,0,1"};
+    QTest::newRow("2x3, the smallest that crops")
+        << 2 << 3 << "" << QStringList{"--vf", "crop:0,0,0,1"};
+    QTest::newRow("4:4:4 output takes odd sizes")
+        << 721 << 481 << "--output-csp i444" << QStringList{};
+    QTest::newRow("4:2:2 output crops the width only")
+        << 721 << 481 << "--output-csp=i422" << QStringList{"--vf", "crop:0,0,1,0"};
+    QTest::newRow("the last --output-csp counts")
+        << 721 << 481 << "--output-csp i444 --output-csp i420"
+        << QStringList{"--vf", "crop:0,0,1,1"};
+    QTest::newRow("a filter chain of the user's own is left alone")
+        << 721 << 481 << "--vf resize:720,480" << QStringList{};
+}
+
+void EncodeSettingsTest::oddSizeCrop()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QString, customFlags);
+    QFETCH(QStringList, crop);
+    EncodeSettings settings = plain();
+    settings.customFlags = customFlags;
+    QStringList expected = CommandLine::build(settings, 1, {});
+    // The filter goes right before the custom flags, which come right after the tune here.
+    expected = expected.mid(0, 7) + crop + expected.mid(7);
+    QCOMPARE(CommandLine::build(settings, 1, {}, width, height), expected);
 }
 
 void EncodeSettingsTest::passes_data()

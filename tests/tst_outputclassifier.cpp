@@ -3,6 +3,7 @@
 // numbers, without a widget. The table of chunks is shared with the panel's parser test
 // (OutputCases); here a small model of the panel takes the verdicts.
 
+#include "job/EarlyEnd.h"
 #include "job/OutputClassifier.h"
 #include "job/ProgressPattern.h"
 
@@ -110,6 +111,8 @@ private slots:
     void firstErrorLineOfAnAlert_data();
     void firstErrorLineOfAnAlert();
     void patternFindsWhatIcuFinds();
+    void sourceEndedEarly_data();
+    void sourceEndedEarly();
 };
 
 void OutputClassifierTest::chunkRules()
@@ -227,6 +230,40 @@ void OutputClassifierTest::patternFindsWhatIcuFinds()
         }
     }
     QVERIFY(matched > 100); // the generator does reach the interesting cases
+}
+
+// x264's closing figures against the frame count the probe announced.
+void OutputClassifierTest::sourceEndedEarly_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<qint64>("announced"); // -1: the probe announced none
+    QTest::addColumn<QString>("note");
+
+    const QString three = QStringLiteral("x264 [info]: kb/s:1047.31\n"
+                                         "encoded 3 frames, 31.25 fps, 1047.31 kb/s\n");
+    QTest::newRow("3 of 250") << three << qint64(250)
+                              << "Done, but the source ended early: 3 of 250 frames";
+    QTest::newRow("nothing announced") << three << qint64(-1) << "";
+    QTest::newRow("whole") << "encoded 250 frames, 90.1 fps, 800.00 kb/s\n" << qint64(250) << "";
+    QTest::newRow("95 % is whole enough") << "encoded 95 frames, 90.1 fps, 800.00 kb/s\n"
+                                          << qint64(100) << "";
+    QTest::newRow("just under 95 %")
+        << "encoded 94 frames, 90.1 fps, 800.00 kb/s\n"
+        << qint64(100) << "Done, but the source ended early: 94 of 100 frames";
+    QTest::newRow("more than announced") << "encoded 260 frames, 90.1 fps, 800.00 kb/s\n"
+                                         << qint64(250) << "";
+    QTest::newRow("the last figures count")
+        << "encoded 250 frames, 1 fps\nencoded 12 frames, 1 fps\n"
+        << qint64(250) << "Done, but the source ended early: 12 of 250 frames";
+    QTest::newRow("no figures at all") << "x264 [info]: profile High\n" << qint64(250) << "";
+}
+
+void OutputClassifierTest::sourceEndedEarly()
+{
+    QFETCH(QString, output);
+    QFETCH(qint64, announced);
+    QFETCH(QString, note);
+    QCOMPARE(EarlyEnd::note(EarlyEnd::encodedFrames(output).value_or(-1), announced), note);
 }
 
 QTEST_GUILESS_MAIN(OutputClassifierTest)

@@ -86,6 +86,9 @@ private slots:
     void documentRoundTrip();
     void documentRefusals_data();
     void documentRefusals();
+    void queueSavedBeforeModifiedTimesStillReads();
+    void sourceChange_data();
+    void sourceChange();
 
     void addRemoveMoveRetry();
     void restoreInterruptsRunningJob();
@@ -123,6 +126,7 @@ void TestQueue::documentRoundTrip()
                                                                    "input file 'a.mov'")
                                                   : QString();
         job.sourceSize = n == 0 ? -1 : qint64(5) * 1000 * 1000 * 1000 * n; // above 32 bits
+        job.sourceModified = n == 0 ? -1 : qint64(1765000000123) + n;      // milliseconds
         job.settings.insert("nested", QJsonObject{{"list", QJsonArray{1, "two"}}});
         jobs << job;
         ++n;
@@ -138,6 +142,7 @@ void TestQueue::documentRoundTrip()
         QCOMPARE(b.source, a.source);
         QCOMPARE(b.destination, a.destination);
         QCOMPARE(b.sourceSize, a.sourceSize);
+        QCOMPARE(b.sourceModified, a.sourceModified);
         QCOMPARE(b.settings, a.settings);
         QCOMPARE(b.overwriteConfirmed, a.overwriteConfirmed);
         QCOMPARE(b.state, a.state);
@@ -147,6 +152,54 @@ void TestQueue::documentRoundTrip()
         QCOMPARE(b.errorLine, a.errorLine);
     }
     QVERIFY(QueueDocument::toJson({}).contains("\"version\": 1"));
+}
+
+// A queue saved before the modification time was recorded reads whole, its jobs without one;
+// a mistyped time is refused like any other field.
+void TestQueue::queueSavedBeforeModifiedTimesStillReads()
+{
+    QString error;
+    const auto jobs = QueueDocument::fromJson(documentWith(QJsonArray{validJobObject()}), &error);
+    QVERIFY2(jobs, qPrintable(error));
+    QCOMPARE(jobs->size(), 1);
+    QCOMPARE(jobs->at(0).sourceSize, qint64(10));
+    QCOMPARE(jobs->at(0).sourceModified, qint64(-1));
+
+    QJsonObject mistyped = validJobObject();
+    mistyped.insert("sourceModified", "yesterday");
+    QVERIFY(!QueueDocument::fromJson(documentWith(QJsonArray{mistyped}), &error));
+    QCOMPARE(error, QStringLiteral("job 1: field \"sourceModified\" has the wrong type"));
+}
+
+void TestQueue::sourceChange_data()
+{
+    QTest::addColumn<qint64>("recordedModified"); // -1: an older queue recorded none
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("modified");
+    QTest::addColumn<bool>("changed");
+
+    // The job recorded a size of 1000.
+    QTest::newRow("same size and time") << qint64(5000) << qint64(1000) << qint64(5000) << false;
+    QTest::newRow("another size") << qint64(5000) << qint64(2000) << qint64(5000) << true;
+    QTest::newRow("same size, another time")
+        << qint64(5000) << qint64(1000) << qint64(9000) << true;
+    QTest::newRow("no time recorded, same size")
+        << qint64(-1) << qint64(1000) << qint64(9000) << false;
+    QTest::newRow("no time recorded, another size")
+        << qint64(-1) << qint64(2000) << qint64(9000) << true;
+    QTest::newRow("gone (size -1)") << qint64(5000) << qint64(-1) << qint64(5000) << true;
+}
+
+void TestQueue::sourceChange()
+{
+    QFETCH(qint64, recordedModified);
+    QFETCH(qint64, size);
+    QFETCH(qint64, modified);
+    QFETCH(bool, changed);
+    QueueJob job = sampleJob("/v/a.mov", "/v/a.mp4");
+    job.sourceSize = 1000;
+    job.sourceModified = recordedModified;
+    QCOMPARE(job.sourceChangedSince(size, modified), changed);
 }
 
 void TestQueue::documentRefusals_data()

@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -108,6 +109,8 @@ private slots:
     void cancelOneJobThenTheQueue();
     void stopAfterThisJob();
     void destinationThatAppearedIsNotOverwrittenUnasked();
+    void sourcesThatAreNotWhatTheySeem_data();
+    void sourcesThatAreNotWhatTheySeem();
     void queuedAacJobConvertsWithItsOwnSettings();
 
     void quitAndStartAgain();
@@ -250,6 +253,12 @@ void QueueJobsTest::addRefusals_data()
         << "OK"
         << "Destination is a queued source"
         << "This destination is the source of queued job 3 (c.mkv → out-c.mkv)" << false;
+    QTest::newRow("a folder as destination: refused before any question")
+        << "clip.mkv"
+        << "folder.mkv"
+        << "OK"
+        << "Destination is a folder"
+        << "folder.mkv is a folder, not a file. Choose a file name" << false;
     QTest::newRow("existing destination, not overwritten")
         << "clip.mkv"
         << "existing.mp4"
@@ -284,6 +293,7 @@ void QueueJobsTest::addRefusals()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("x");
     }
+    QVERIFY(media.mkdir(QStringLiteral("folder.mkv")));
     const auto queued = [&](const char *from, const char *to, JobState state) {
         QueueJob job;
         job.source = media.filePath(QLatin1String(from));
@@ -679,6 +689,171 @@ void QueueJobsTest::destinationThatAppearedIsNotOverwrittenUnasked()
     QCOMPARE(again.seen().size(), 1);
     QCOMPARE(queue().jobs().constLast().state, JobState::Done);
     QCOMPARE(StreamProbe::video(media.filePath("kept.mkv")), QStringLiteral("h264,160,96"));
+}
+
+void QueueJobsTest::sourcesThatAreNotWhatTheySeem_data()
+{
+    QTest::addColumn<QString>("kind");
+    // The alert or question the user meets, at choice or when the queue starts the job;
+    // empty for none.
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("state"); // the job's end; empty: refused at choice, no job
+    QTest::addColumn<QString>("stateText");
+    QTest::addColumn<QString>("panelLine"); // in the panel's output at the end
+    QTest::addColumn<QString>("video");     // codec, width, height of the destination
+
+    QTest::newRow("replaced after it was queued, not encoded")
+        << "replaced"
+        << "Confirm Changed Source"
+        << "source.mkv changed after this job was added to the queue"
+        << "cancelled"
+        << "Cancelled: Not encoded: the source changed after the job was added."
+        << ""
+        << "";
+    QTest::newRow("truncated: frames short") << "truncated"
+                                             << ""
+                                             << ""
+                                             << "done"
+                                             << "Done, but the source ended early: %1 of 250 frames"
+                                             << ""
+                                             << "h264,320,240";
+    QTest::newRow("721x481: the odd column and row are cropped")
+        << "721x481"
+        << ""
+        << ""
+        << "done"
+        << "Done"
+        << "The source is 721x481, an odd size x264 cannot encode in 4:2:0: its last column and "
+           "row are cropped, and the video is 720x480."
+        << "h264,720,480";
+    QTest::newRow("721x481 in 4:2:0, which x264 cannot read")
+        << "721x481 4:2:0"
+        << "Odd picture size"
+        << "source.mkv is 721x481 pixels with 4:2:0 colour, which x264 cannot read"
+        << ""
+        << ""
+        << ""
+        << "";
+    QTest::newRow("1x1, refused at choice")
+        << "1x1"
+        << "Picture too small"
+        << "source.mkv is 1x1 pixels. x264 needs a picture of at least 2x2 pixels"
+        << ""
+        << ""
+        << ""
+        << "";
+}
+
+void QueueJobsTest::sourcesThatAreNotWhatTheySeem()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, state);
+    QFETCH(QString, stateText);
+    QFETCH(QString, panelLine);
+    QFETCH(QString, video);
+
+    QDir media(m_media->path());
+    const QString source = media.filePath(QStringLiteral("source.mkv"));
+    MediaFixtures::Clip clip;
+    clip.seconds = 1.0;
+    clip.width = 160;
+    clip.height = 96;
+    clip.audio = false;
+    if (kind == QLatin1String("truncated")) {
+        // Ten seconds whose index comes first, as a download cut short keeps it: the probe
+        // still announces 250 frames, 100 KB hold a few of them.
+        clip.seconds = 10.0;
+        clip.width = 320;
+        clip.height = 240;
+        clip.extraArguments = {"-q:v", "1", "-f", "mp4", "-movflags", "+faststart"};
+    } else if (kind == QLatin1String("721x481")) {
+        // ffmpeg's test pattern rounds its own size to even: the odd one is scaled to.
+        clip.videoCodec = QStringLiteral("ffv1");
+        clip.extraArguments = {"-vf", "scale=721:481", "-pix_fmt", "yuv444p"};
+    } else if (kind == QLatin1String("721x481 4:2:0")) {
+        clip.videoCodec = QStringLiteral("ffv1");
+        clip.extraArguments = {"-vf", "scale=721:481", "-pix_fmt", "yuv420p"};
+    } else if (kind == QLatin1String("1x1")) {
+        clip.videoCodec = QStringLiteral("ffv1");
+        clip.extraArguments = {"-vf", "scale=1:1"};
+    }
+    QVERIFY(MediaFixtures::make(source, clip));
+    if (kind == QLatin1String("truncated")) {
+        QFile file(source);
+        QVERIFY(file.resize(100 * 1000));
+    }
+
+    if (state.isEmpty()) {
+        // Refused at choice: the form keeps what it had, nothing can be queued from it.
+        ModalAnswerer answerer;
+        answerer.chooseFile(source);
+        answerer.clickButton(QStringLiteral("OK"));
+        c->sourceBrowseButton->click();
+        QCOMPARE(answerer.pending(), 0);
+        QCOMPARE(answerer.seen().size(), 2);
+        QCOMPARE(answerer.seen().at(1).title, title);
+        QVERIFY2(answerer.seen().at(1).informativeText.contains(text),
+                 qPrintable(answerer.seen().at(1).informativeText));
+        QCOMPARE(c->sourceFileBox->text(), QString());
+        QCOMPARE(controllerState().sourceWidth, -1);
+        return;
+    }
+
+    chooseSource(source);
+    const QString destination = media.filePath(QStringLiteral("out.mkv"));
+    addToQueue(destination);
+    if (kind == QLatin1String("replaced")) {
+        // Another video in its place: another size, another time.
+        MediaFixtures::Clip other = clip;
+        other.seconds = 2.0;
+        other.width = 320;
+        other.height = 240;
+        const QString elsewhere = media.filePath(QStringLiteral("other.mkv"));
+        QVERIFY(MediaFixtures::make(elsewhere, other));
+        QVERIFY(QFile::remove(source));
+        QVERIFY(QFile::rename(elsewhere, source));
+    }
+
+    ModalAnswerer answerer;
+    if (!title.isEmpty())
+        answerer.clickButton(QStringLiteral("No"));
+    window().findChild<QPushButton *>("startQueueButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
+    QCOMPARE(answerer.pending(), 0);
+    if (title.isEmpty()) {
+        QVERIFY(answerer.seen().isEmpty());
+    } else {
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().at(0).title, title);
+        QVERIFY2(answerer.seen().at(0).informativeText.contains(text),
+                 qPrintable(answerer.seen().at(0).informativeText));
+    }
+    QCOMPARE(states(queue()), QStringList{state});
+    const QueueJob &job = queue().jobs().constFirst();
+    if (kind == QLatin1String("truncated")) {
+        // The real count of what x264 encoded, clearly short of the 250 announced.
+        static const QRegularExpression early(
+            QStringLiteral("^Done, but the source ended early: (\\d+) of 250 frames$"));
+        const QRegularExpressionMatch match = early.match(QueueWindow::stateText(job));
+        QVERIFY2(match.hasMatch(), qPrintable(QueueWindow::stateText(job)));
+        QVERIFY(match.captured(1).toInt() < 237);
+        QCOMPARE(QueueWindow::stateText(job), stateText.arg(match.captured(1)));
+        QCOMPARE(c->completeLabel->text(), QueueWindow::stateText(job));
+        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Done!"));
+    } else {
+        QCOMPARE(QueueWindow::stateText(job), stateText);
+    }
+    if (!panelLine.isEmpty()) {
+        const QStringList lines = c->textWindow->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.count(panelLine), 1);
+    }
+    if (video.isEmpty())
+        QVERIFY(!QFileInfo::exists(destination));
+    else
+        QCOMPARE(ffprobeVideo(destination), video);
 }
 
 void QueueJobsTest::queuedAacJobConvertsWithItsOwnSettings()

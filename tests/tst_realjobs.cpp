@@ -77,7 +77,6 @@ struct JobCase {
     bool bitrate = false;
     QString source = QStringLiteral("silent");       // a clip of initTestCase
     QString destination = QStringLiteral("out.mkv"); // in the case's folder
-    bool destinationIsFolder = false;
     QString flags;
     QString audio;     // audio source, a clip of initTestCase; empty: none
     int audioMode = 5; // with an audio source
@@ -103,6 +102,7 @@ private slots:
 
     void passOutcomes_data();
     void passOutcomes();
+    void folderAsDestinationIsRefusedAtOnce();
     void soundtrack_data();
     void soundtrack();
 
@@ -237,13 +237,6 @@ void RealJobsTest::passOutcomes_data()
     remux.alert = QStringLiteral("x264 remux: 0%\nx264 [error]: writing '$P' failed: ");
     row("an error that shares a read with remux lines", remux);
 
-    JobCase folder;
-    folder.destinationIsFolder = true;
-    folder.complete = QStringLiteral("Encode failed, Pass 1/1");
-    folder.alert = QStringLiteral("x264 [error]: cannot write '$P': Is a directory");
-    folder.beforeAnyFrame = true;
-    row("an existing folder as destination", folder);
-
     JobCase encoded;
     encoded.destination = QStringLiteral("encoded/out.mkv");
     encoded.complete = QStringLiteral("Encode failed, Pass 1/1");
@@ -279,6 +272,31 @@ void RealJobsTest::passOutcomes_data()
     row("a two-pass job with a missing destination folder", missingFolder);
 }
 
+// A folder named like a video would have been met with the overwrite question, then x264's
+// "Is a directory": it is refused before either, and stays as it was.
+void RealJobsTest::folderAsDestinationIsRefusedAtOnce()
+{
+    const QString destination = m_case->path() + QStringLiteral("/out.mkv");
+    QVERIFY(QDir().mkdir(destination));
+    QVERIFY(QFile(destination + QStringLiteral("/inside")).open(QIODevice::WriteOnly));
+    ModalAnswerer answerer;
+    chooseSource(answerer, clip(QStringLiteral("silent.mkv")));
+    c->destFileBox->setText(destination);
+    const int panels = static_cast<int>(answerer.seen().size());
+    answerer.clickButton(QStringLiteral("OK"));
+    pressEncode();
+    QCOMPARE(answerer.pending(), 0);
+    QCOMPARE(answerer.seen().size(), panels + 1);
+    QCOMPARE(answerer.seen().constLast().title, QStringLiteral("Destination is a folder"));
+    QCOMPARE(answerer.seen().constLast().informativeText,
+             destination + QStringLiteral(" is a folder, not a file. Choose a file name for the "
+                                          "destination, ending in .mkv or .mp4."));
+    QVERIFY(!m_app.encodePanel->isVisible());
+    QVERIFY(m_app.window->isVisible());
+    QCOMPARE(QDir(destination).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"inside"});
+}
+
 void RealJobsTest::passOutcomes()
 {
     QFETCH(JobCase, job);
@@ -291,9 +309,6 @@ void RealJobsTest::passOutcomes()
         if (!disk->mounted())
             QSKIP("needs root to mount a small tmpfs");
     }
-    if (job.destinationIsFolder)
-        QVERIFY(QDir().mkdir(destination));
-
     ModalAnswerer answerer;
     chooseSource(answerer, clip(job.source + QStringLiteral(".mkv")));
     if (!job.audio.isEmpty()) {
@@ -309,13 +324,10 @@ void RealJobsTest::passOutcomes()
     }
     c->customFlags->setText(job.flags);
     c->destFileBox->setText(destination);
-    if (job.destinationIsFolder)
-        answerer.clickButton(QStringLiteral("Yes")); // the overwrite question
     // Every alert is answered and recorded; a second one would show in the count.
     answerer.clickButton(QStringLiteral("OK"));
     answerer.clickButton(QStringLiteral("OK"));
-    const int panelsAndQuestions =
-        static_cast<int>(answerer.seen().size()) + (job.destinationIsFolder ? 1 : 0);
+    const int panelsAndQuestions = static_cast<int>(answerer.seen().size());
     pressEncode();
     QVERIFY(m_app.encodePanel->isVisible());
 
@@ -369,9 +381,8 @@ void RealJobsTest::passOutcomes()
                                      .replace("$A", clip(job.audio));
         QVERIFY2(alerts.first().informativeText.contains(expected),
                  qPrintable(alerts.first().informativeText));
-        // No destination, or the folder that was there, untouched.
-        QCOMPARE(QFileInfo(destination).isDir(), job.destinationIsFolder);
-        QCOMPARE(QFileInfo::exists(destination), job.destinationIsFolder);
+        // No destination.
+        QVERIFY(!QFileInfo::exists(destination));
     }
     if (job.beforeAnyFrame) {
         // x264 never started: not even its first "[info]" lines were written.

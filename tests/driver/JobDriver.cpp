@@ -2,13 +2,15 @@
 // middle of a job. It starts exactly as the app does (runApplication), then chooses the
 // source and the audio source through the real open panels, types the destination, sets the
 // rate mode, preset and audio mode on the form and clicks Encode. It is the app: the tests
-// kill this process.
+// kill this process. With "queue" it opens the saved queue as the app does, adds the job to
+// it with Add to Queue and runs it with the queue window's Start Queue.
 //
-//   tessor_jobdriver SOURCE AUDIO DESTINATION crf|bitrate PRESET AUDIO_MODE_TAG
+//   tessor_jobdriver SOURCE AUDIO DESTINATION crf|bitrate PRESET AUDIO_MODE_TAG [queue]
 
 #include "app/ApplicationBuilder.h"
 #include "app/ApplicationRun.h"
 #include "form/TessorController.h"
+#include "queue/QueueRunner.h"
 #include "widgets/PopUp.h"
 
 #include "ModalAnswerer.h"
@@ -25,15 +27,20 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (args.size() != 7) {
+    const bool queued = args.size() == 8 && args[7] == QLatin1String("queue");
+    if (args.size() != 7 && !queued) {
         std::fputs("usage: tessor_jobdriver SOURCE AUDIO DESTINATION crf|bitrate PRESET "
-                   "AUDIO_MODE_TAG\n",
+                   "AUDIO_MODE_TAG [queue]\n",
                    stderr);
         return 2;
     }
-    return runApplication([&args](Application &app) {
-        QTimer::singleShot(0, app.controller, [&args, app] {
+    // The app's own data folder, under the XDG_DATA_HOME the test gives.
+    QApplication::setApplicationName(QStringLiteral("Tessor"));
+    return runApplication([&args, queued](Application &app) {
+        QTimer::singleShot(0, app.controller, [&args, queued, app] {
             TessorController *c = app.controller;
+            if (queued)
+                c->queueRunner->open();
             auto *answerer = new ModalAnswerer(c);
             answerer->chooseFile(args[1]);
             c->sourceBrowseButton->click();
@@ -47,7 +54,12 @@ int main(int argc, char *argv[])
             c->changeAudioMode(c->audioMode);
             // Alerts would show a failure the test then sees as a job that never came.
             answerer->clickButton(QStringLiteral("OK"));
-            app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();
+            if (!queued) {
+                app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();
+                return;
+            }
+            app.window->findChild<QPushButton *>(QStringLiteral("addToQueueButton"))->click();
+            app.queueWindow->findChild<QPushButton *>(QStringLiteral("startQueueButton"))->click();
         });
     });
 }

@@ -1,5 +1,6 @@
 #include "encoder/CommandLine.h"
 
+#include "encoder/OddSizeCrop.h"
 #include "platform/TextReadings.h"
 
 #include <QRegularExpression>
@@ -15,7 +16,8 @@ QString psyValue(const QString &text)
 
 } // namespace
 
-QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString &aacPath)
+QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString &aacPath,
+                               int sourceWidth, int sourceHeight)
 {
     if (s.x264Path.isEmpty())
         return {};
@@ -83,6 +85,10 @@ QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString 
     if (s.displayStats)
         args << "--psnr"
              << "--ssim";
+
+    if (const OddSizeCrop crop = OddSizeCrop::forSource(sourceWidth, sourceHeight, s.customFlags);
+        crop.isNeeded())
+        args << "--vf" << crop.filterArgument();
 
     // Split at runs of blanks: a stray or doubled blank must not become an empty argument,
     // which x264 would take for an input file named ''.

@@ -3,9 +3,12 @@
 #include "audio/AacConversion.h"
 #include "audio/AudioConversion.h"
 #include "encoder/CommandLine.h"
+#include "encoder/OddSizeCrop.h"
+#include "job/EarlyEnd.h"
 #include "job/OutputClassifier.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/TextReadings.h"
+#include "process/HelperTemporaries.h"
 #include "process/TaskWrapper.h"
 
 #include <cstring>
@@ -62,11 +65,25 @@ void EncodeJob::setPhase(JobPhase phase)
     emit phaseChanged(phase);
 }
 
+int EncodeJob::pictureWidth() const
+{
+    return m_source.width > 0 && m_source.height > 0 ? m_source.width : m_knownWidth;
+}
+
+int EncodeJob::pictureHeight() const
+{
+    return m_source.width > 0 && m_source.height > 0 ? m_source.height : m_knownHeight;
+}
+
 void EncodeJob::start(int firstPass)
 {
     if (m_pass > 0 || m_silent)
         return;
     m_pass = firstPass;
+    m_source = VideoFacts::probe(m_settings.source);
+    const OddSizeCrop crop =
+        OddSizeCrop::forSource(pictureWidth(), pictureHeight(), m_settings.customFlags);
+    m_cropLine = crop.isNeeded() ? crop.panelLine(pictureWidth(), pictureHeight()) : QString();
     startPass();
 }
 
@@ -80,9 +97,10 @@ void EncodeJob::startPass()
             endWithoutPass();
         return;
     }
-    QStringList arguments = m_settings.x264Path.isEmpty()
-                                ? QStringList()
-                                : CommandLine::build(m_settings, m_pass, m_audioFile);
+    QStringList arguments =
+        m_settings.x264Path.isEmpty()
+            ? QStringList()
+            : CommandLine::build(m_settings, m_pass, m_audioFile, pictureWidth(), pictureHeight());
     if (arguments.isEmpty()) {
         endWithoutPass();
         return;
@@ -112,6 +130,7 @@ bool EncodeJob::startAudioStep()
         emit alertRequested(prepared.failure.title, prepared.failure.text);
         return false;
     }
+    emit temporariesMade({prepared.files.aiffPath, prepared.files.aacPath});
     m_audioStep = std::move(prepared.conversion);
     m_audioStepFiles = prepared.files;
     connect(m_audioStep.get(), &AudioConversion::stepStarting, this, &EncodeJob::commandStarting);
@@ -201,6 +220,8 @@ void EncodeJob::processStarted()
     m_passOutputTail.clear();
     setPhase(JobPhase::Pass);
     emit passStarted(m_pass, m_passes);
+    if (!m_cropLine.isEmpty())
+        emit outputShown(m_cropLine);
 }
 
 void EncodeJob::appendOutput(const QString &chunk)
@@ -270,6 +291,11 @@ void EncodeJob::processFinished()
     // An error line the encoder never finished is shown as it stands.
     raiseUnfinishedError();
     const ProcessOutcome outcome = m_task ? m_task->outcome() : ProcessOutcome{};
+    // An encoder killed outright (from outside, or by the stop's last resort) left its
+    // private files beside the destination; nobody else would remove them before the next
+    // encode into that folder.
+    if (m_task)
+        HelperTemporaries::removeAfterSignal(m_task->arguments(), outcome);
     const bool lastPass = m_pass == m_passes;
     if (m_cancelRequested) {
         // A pass that had already ended when the cancel was confirmed is judged on its own
@@ -310,9 +336,12 @@ void EncodeJob::endDone()
     // The encoder's own last lines may have shared a read with others and set nothing.
     m_percent = 100.0;
     emit progress(m_pass, m_passes, 100.0, QString(), QStringLiteral("0:00:00"));
+    // A source cut short encodes without a complaint from x264: only its count tells.
+    m_errorLine =
+        EarlyEnd::note(EarlyEnd::encodedFrames(m_passOutputTail).value_or(-1), m_source.frameCount);
     m_task.reset();
     setPhase(JobPhase::Done);
-    emit finished(JobEnd::Done, QString());
+    emit finished(JobEnd::Done, m_errorLine);
 }
 
 void EncodeJob::endCancelled()

@@ -4,6 +4,7 @@
 #include "encoder/EncodeSettings.h"
 #include "job/JobEnd.h"
 #include "job/JobPhase.h"
+#include "media/VideoFacts.h"
 #include "process/TaskWrapperController.h"
 
 #include <QObject>
@@ -52,7 +53,8 @@ public:
     // Ended without a pass having started: the user has been told why.
     bool ranNoPass() const { return m_ranNoPass; }
     // The first "[error]" line of the encoder, or how the pass ended when it printed none;
-    // empty unless the job failed.
+    // for a job done from a source cut short, "Done, but the source ended early: E of A
+    // frames"; empty otherwise.
     const QString &errorLine() const { return m_errorLine; }
     // The running pass's wrapper; null between passes and after the end.
     const std::shared_ptr<TaskWrapper> &task() const { return m_task; }
@@ -60,9 +62,22 @@ public:
     // A queued job keeps its encoder's errors for its row: no alert holds the queue.
     void setQueued(bool queued) { m_queued = queued; }
     bool isQueued() const { return m_queued; }
+    // The picture size known of the source before the job starts (the form's, stored when
+    // the source was chosen); the job's own reading of the source at its start wins over it.
+    // Unknown (-1) for a queued job, whose source may have changed since.
+    void setKnownPictureSize(int width, int height)
+    {
+        m_knownWidth = width;
+        m_knownHeight = height;
+    }
+    // The picture size the job's vectors are built for (an odd side is cropped).
+    int pictureWidth() const;
+    int pictureHeight() const;
 
-    // Runs the job from pass `firstPass` (its audio step first when it needs one). Every
-    // outcome, an immediate failure included, is reported through the signals.
+    // Reads the source's size and frame count (read now, not when the source was chosen: a
+    // queued job may run days later, and the file is what this job will encode), then runs the
+    // job from pass `firstPass`, its audio step first when it needs one. Every outcome, an
+    // immediate failure included, is reported through the signals.
     void start(int firstPass = 1);
     // A confirmed cancel: stops the audio step or the running encoder; the pass is judged on
     // its own result when it had already ended, so a finished file is not called cancelled.
@@ -80,6 +95,9 @@ signals:
     void phaseChanged(JobPhase phase);
     // A program of the job is about to start with this exact vector.
     void commandStarting(const QStringList &arguments);
+    // Files made for the job in the app's own temporary folder, which the commands name (the
+    // audio step's AIFF and AAC); none of them outlives the job or the app.
+    void temporariesMade(const QStringList &paths);
     // The encoder of pass `pass` of `passes` has started.
     void passStarted(int pass, int passes);
     // One chunk of the encoder's output as it came, before it is read.
@@ -91,7 +109,8 @@ signals:
     void attentionRequested();
     // An alert the user must see: what went wrong and what to do.
     void alertRequested(const QString &title, const QString &text);
-    // The job is over; `errorLine` as errorLine(), or "No pass could start." when none did.
+    // The job is over; `errorLine` as errorLine() (a done job's remark included), or "No pass
+    // could start." when none did.
     void finished(JobEnd end, const QString &errorLine);
 
 private:
@@ -116,6 +135,12 @@ private:
     int m_passes = 1;
     double m_percent = 0.0;
     bool m_queued = false;
+    int m_knownWidth = -1;
+    int m_knownHeight = -1;
+    // The source as read when the job started.
+    VideoFacts m_source;
+    // Said in the panel at the start of every pass when the source's odd size is cropped.
+    QString m_cropLine;
     bool m_ranNoPass = false;
     // Set by stopSilently: nothing more is reported.
     bool m_silent = false;

@@ -2,6 +2,7 @@
 
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
+#include "job/StandaloneScript.h"
 #include "platform/ShellQuoting.h"
 
 JobRecord::JobRecord(JobRunner *runner) : QObject(runner)
@@ -13,8 +14,11 @@ void JobRecord::follow(EncodeJob *job)
 {
     m_job = job;
     m_commands.clear();
+    m_temporaries.clear();
     m_log.clear();
     emit changed();
+    connect(job, &EncodeJob::temporariesMade, this,
+            [this](const QStringList &paths) { m_temporaries << paths; });
     connect(job, &EncodeJob::commandStarting, this, [this](const QStringList &arguments) {
         m_commands.append(arguments);
         // Each program's output is preceded by the command that printed it.
@@ -46,6 +50,8 @@ QString JobRecord::shellCommands() const
             break;
         }
     }
+    if (!m_temporaries.isEmpty())
+        return StandaloneScript::build(commands, m_temporaries);
     QStringList lines;
     for (const QStringList &command : commands)
         lines << ShellQuoting::commandLine(command);

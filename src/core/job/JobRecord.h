@@ -21,7 +21,11 @@ public:
 
     // The job's commands quoted for a POSIX shell, one per line, each running only if the one
     // before succeeded. Passes that have not started yet are included: they run the vector of
-    // the pass before with their own pass number, as the job will.
+    // the pass before with their own pass number, as the job will. A job that named files of
+    // the app's temporary folder (the AAC step's) gives a script that makes its own instead,
+    // since the app's go when it quits. A job that named files of
+    // the app's temporary folder (the AAC step's) gives a script that makes its own instead,
+    // since the app's go when it quits.
     QString shellCommands() const;
     const QList<QStringList> &commands() const { return m_commands; }
     const JobLog &log() const { return m_log; }
@@ -34,5 +38,6 @@ private:
 
     QPointer<EncodeJob> m_job;
     QList<QStringList> m_commands;
+    QStringList m_temporaries;
     JobLog m_log;
 };

@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -50,10 +51,15 @@ bool isAbandoned(const QString &folder, pid_t owner)
 
 AppTemporaryFolder::~AppTemporaryFolder()
 {
+    remove();
+}
+
+void AppTemporaryFolder::remove()
+{
     if (!m_path.isEmpty())
-        QDir(m_path).removeRecursively();
+        QDir(std::exchange(m_path, QString())).removeRecursively();
     if (m_lock >= 0)
-        ::close(m_lock);
+        ::close(std::exchange(m_lock, -1));
 }
 
 bool AppTemporaryFolder::create(QString *error)

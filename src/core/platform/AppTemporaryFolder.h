@@ -17,6 +17,9 @@ public:
 
     // Makes the folder on first use. False, with `error` saying why, when it cannot be made.
     bool create(QString *error = nullptr);
+    // Removes the folder with what it holds and gives up its lock, for an app that ends
+    // without destroying this object.
+    void remove();
     // The folder, or empty until create() has succeeded.
     const QString &path() const { return m_path; }
 

@@ -204,6 +204,7 @@ void TaskWrapper::launch()
                 d->pid = pid;
                 d->readFd = fds[0];
                 m_outcome.started = true;
+                m_outcome.pid = pid;
                 // A spurious wake-up must never block the main thread in read().
                 fcntl(d->readFd, F_SETFL, fcntl(d->readFd, F_GETFL) | O_NONBLOCK);
             }

@@ -11,7 +11,9 @@ class TaskWrapperController;
 // has been called.
 struct ProcessOutcome {
     bool started = false; // false when it could not be launched (or never was)
-    bool exited = false;  // ended by itself through exit(); exitCode holds the status
+    // The program's process id once launched; free for another process once it has ended.
+    qint64 pid = 0;
+    bool exited = false; // ended by itself through exit(); exitCode holds the status
     int exitCode = 0;
     int signal = 0; // the signal that ended it, when it did not exit
     // The wrapper had signalled the program's group before the program ended: a stop on

@@ -22,6 +22,13 @@ const QStringList &jobKeys()
     return keys;
 }
 
+// Fields added after the format was first saved: a queue written before them still reads.
+const QStringList &optionalJobKeys()
+{
+    static const QStringList keys{"sourceModified"};
+    return keys;
+}
+
 QJsonObject jobToJson(const QueueJob &job)
 {
     return QJsonObject{
@@ -29,6 +36,7 @@ QJsonObject jobToJson(const QueueJob &job)
         {"source", job.source},
         {"destination", job.destination},
         {"sourceSize", static_cast<double>(job.sourceSize)},
+        {"sourceModified", static_cast<double>(job.sourceModified)},
         {"settings", job.settings},
         {"overwriteConfirmed", job.overwriteConfirmed},
         {"state", jobStateKey(job.state)},
@@ -58,7 +66,7 @@ std::optional<QueueJob> jobFromJson(const QJsonValue &value, int index, QString 
         return fail(QStringLiteral("is not an object"));
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!jobKeys().contains(it.key()))
+        if (!jobKeys().contains(it.key()) && !optionalJobKeys().contains(it.key()))
             return fail(QStringLiteral("unknown field \"%1\"").arg(it.key()));
     }
     for (const QString &key : jobKeys()) {
@@ -90,6 +98,13 @@ std::optional<QueueJob> jobFromJson(const QJsonValue &value, int index, QString 
     if (!(size.isDouble() && size.toDouble() == -1) && !wholeNumber(size, 9.0e15))
         return mistyped("sourceSize");
     job.sourceSize = static_cast<qint64>(size.toDouble());
+    // Missing in queues saved before it was recorded: the size alone is compared then.
+    if (object.contains("sourceModified")) {
+        const QJsonValue modified = object.value("sourceModified");
+        if (!(modified.isDouble() && modified.toDouble() == -1) && !wholeNumber(modified, 9.0e15))
+            return mistyped("sourceModified");
+        job.sourceModified = static_cast<qint64>(modified.toDouble());
+    }
     if (!object.value("settings").isObject())
         return mistyped("settings");
     job.settings = object.value("settings").toObject();

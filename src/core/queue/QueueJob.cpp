@@ -43,3 +43,10 @@ bool QueueJob::isPending() const
 {
     return state == JobState::Waiting || state == JobState::Running;
 }
+
+bool QueueJob::sourceChangedSince(qint64 size, qint64 modified) const
+{
+    if (size != sourceSize)
+        return true;
+    return sourceModified != -1 && modified != sourceModified;
+}

@@ -18,6 +18,9 @@ struct QueueJob {
     QString source;
     QString destination;
     qint64 sourceSize = -1;
+    // The source's modification time when the job was added, in milliseconds since the
+    // epoch; -1 when it was not recorded (queues saved by earlier versions).
+    qint64 sourceModified = -1;
     // The form's encode settings when the job was added, as their own JSON document.
     QJsonObject settings;
     // The user agreed at add time to replace a destination that existed then; a destination
@@ -27,10 +30,15 @@ struct QueueJob {
     int pass = 0;   // the pass running or reached, 1-based; 0 before the first
     int passes = 0; // the job's number of passes once known
     double percent = 0.0;
-    QString errorLine; // why a failed or cancelled job ended, as the user was told
+    // Why a failed or cancelled job ended, or what a done one has to add ("Done, but the
+    // source ended early: ..."), as the user was told.
+    QString errorLine;
 
     // Failed, cancelled and interrupted jobs can be put back in line.
     bool canRetry() const;
     // Waiting or running: the job will still write its destination and read its source.
     bool isPending() const;
+    // Whether the source now has another size, or another modification time where one was
+    // recorded, than when the job was added: it may be another video altogether.
+    bool sourceChangedSince(qint64 size, qint64 modified) const;
 };

@@ -4,6 +4,7 @@
 #include "form/TessorController.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/TerminationSignals.h"
+#include "platform/UnexpectedExit.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -21,7 +22,14 @@ int runApplication(const std::function<void(Application &)> &started,
     if (started)
         started(app);
     app.window->show();
-    const int result = QApplication::exec();
+    int result = 0;
+    {
+        // Qt's X11 connection calls exit() when the display goes away; the job then stops
+        // as it does for the session's signals, before the static objects of the start-up
+        // go. Only while the controller lives.
+        const UnexpectedExit::Guard onExit([controller] { controller->quitOnExit(); });
+        result = QApplication::exec();
+    }
     if (ending)
         ending();
     // Destroying the controller stops a job still running, so no encoder outlives the app.

@@ -16,7 +16,9 @@ JobEndNotifier::JobEndNotifier(JobRunner *runner, QWidget *panel) : QObject(runn
     connect(runner, &JobRunner::jobStarted, this, [this](EncodeJob *job) {
         const QString destination = job->settings().destination;
         connect(job, &EncodeJob::finished, this,
-                [this, destination](JobEnd outcome) { jobEnded(destination, outcome); });
+                [this, destination](JobEnd outcome, const QString &remark) {
+                    jobEnded(destination, outcome, remark);
+                });
     });
 }
 
@@ -33,7 +35,7 @@ QString JobEndNotifier::summary(JobEnd outcome)
     return {};
 }
 
-void JobEndNotifier::jobEnded(const QString &destinationPath, JobEnd outcome)
+void JobEndNotifier::jobEnded(const QString &destinationPath, JobEnd outcome, const QString &remark)
 {
     // The user watching the panel sees the end there.
     if (m_panel->isActiveWindow())
@@ -47,8 +49,10 @@ void JobEndNotifier::jobEnded(const QString &destinationPath, JobEnd outcome)
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral(TESSOR_APP_ID)}};
-    notify << QStringLiteral("Tessor") << uint(0) << QStringLiteral(TESSOR_APP_ID)
-           << summary(outcome)
+    notify << QStringLiteral("Tessor") << uint(0)
+           << QStringLiteral(TESSOR_APP_ID)
+           // A done job that has more to say (a source that ended early) says it instead.
+           << (outcome == JobEnd::Done && !remark.isEmpty() ? remark : summary(outcome))
            << QStringLiteral("%1\nin %2").arg(destination.fileName(), destination.absolutePath())
            << QStringList() << hints << int(-1);
     // Not waited for: a missing notification service answers with an error nobody needs.

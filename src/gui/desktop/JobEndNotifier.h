@@ -22,7 +22,7 @@ public:
     static QString summary(JobEnd outcome);
 
 private:
-    void jobEnded(const QString &destination, JobEnd outcome);
+    void jobEnded(const QString &destination, JobEnd outcome, const QString &remark);
 
     QWidget *m_panel;
 };

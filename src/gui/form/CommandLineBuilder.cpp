@@ -24,7 +24,22 @@ QStringList TessorController::buildCommandLine()
         if (aacPath.isEmpty())
             return {};
     }
-    return CommandLine::build(settings, state.currentPass, aacPath);
+    return CommandLine::build(settings, state.currentPass, aacPath, jobSourceWidth(),
+                              jobSourceHeight());
+}
+
+int TessorController::jobSourceWidth() const
+{
+    if (const EncodeJob *job = runningJob())
+        return job->pictureWidth();
+    return controllerState().sourceWidth;
+}
+
+int TessorController::jobSourceHeight() const
+{
+    if (const EncodeJob *job = runningJob())
+        return job->pictureHeight();
+    return controllerState().sourceHeight;
 }
 
 EncodeSettings TessorController::jobSettings() const

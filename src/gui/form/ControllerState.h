@@ -5,7 +5,8 @@
 class TaskWrapper;
 
 // The program-wide variables the controller's operations share. One set per process,
-// touched only on the main thread; zero, false or none until the start-up step runs.
+// touched only on the main thread; zero, false or none until the start-up step runs. It is
+// never destroyed, so nothing here runs while the process exits.
 struct ControllerState {
     int currentPass = 0;
     int totalPasses = 0;

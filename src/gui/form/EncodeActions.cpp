@@ -8,6 +8,7 @@
 #include "widgets/Dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -76,6 +77,14 @@ bool TessorController::passesEncodeChecks()
                        QStringLiteral("Destination filename must end in .mkv or .mp4"));
         return false;
     }
+    // A folder would only fail at the very end, after an overwrite question about it.
+    if (QFileInfo(destination).isDir()) {
+        Dialogs::alert(QStringLiteral("Destination is a folder"),
+                       QStringLiteral("%1 is a folder, not a file. Choose a file name for the "
+                                      "destination, ending in .mkv or .mp4.")
+                           .arg(QDir::toNativeSeparators(destination)));
+        return false;
+    }
     // The encoder would truncate a file it is still reading, and the overwrite question
     // below speaks of the destination only: the original would be lost without warning.
     if (isSameFile(destination, source) || isSameFile(destination, audioSourceFileBox->text())) {
@@ -121,8 +130,11 @@ void TessorController::execx264()
             return;
         // The job in hand: a queued one with its own settings, else the form as it stands.
         std::unique_ptr<EncodeJob> job = std::move(m_nextJob);
-        if (!job)
+        if (!job) {
             job = std::make_unique<EncodeJob>(encodeSettings(), &m_temporaryFolder);
+            // The size stored when the source was chosen, for a source the job cannot read.
+            job->setKnownPictureSize(state.sourceWidth, state.sourceHeight);
+        }
         followJob(job.get());
         m_runner->run(std::move(job), state.currentPass);
         return;
@@ -184,6 +196,9 @@ void TessorController::jobFinished(EncodeJob *job, JobEnd end, const QString &er
     findRunning = false;
     switch (end) {
     case JobEnd::Done:
+        // A source cut short says so in place of the completion.
+        if (!errorLine.isEmpty())
+            m_panel->showRemark(errorLine);
         m_panel->setButton(ProgressPanel::doneTitle);
         break;
     case JobEnd::Cancelled:
@@ -233,6 +248,14 @@ void TessorController::quitOnSignal()
     // counts as answered "No", and an alert raised while the job stops closes at once.
     QCoreApplication::exit(0);
     stopJobSilently();
+}
+
+void TessorController::quitOnExit()
+{
+    m_quitting = true;
+    stopJobSilently();
+    // Its destructor, which would remove it, does not run on this road.
+    m_temporaryFolder.remove();
 }
 
 void TessorController::appendOutput(const QString &chunk)

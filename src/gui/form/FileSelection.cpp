@@ -1,4 +1,5 @@
 #include "encoder/EncoderChoices.h"
+#include "encoder/OddSizeCrop.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
 #include "media/ProbeDocument.h"
@@ -6,6 +7,7 @@
 #include "widgets/Dialogs.h"
 #include "widgets/RadioGroup.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace
@@ -25,6 +27,42 @@ void alertProbeFailure(const QString &why)
 }
 
 } // namespace
+
+bool TessorController::acceptsPictureSize(const QString &path, int width, int height,
+                                          const ProbeDocument::Node &videoTrack)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (OddSizeCrop::isTooSmall(width, height)) {
+        Dialogs::alert(QStringLiteral("Picture too small"),
+                       QStringLiteral("%1 is %2x%3 pixels. x264 needs a picture of at least "
+                                      "2x2 pixels; choose another source.")
+                           .arg(name)
+                           .arg(width)
+                           .arg(height));
+        return false;
+    }
+    // An odd size is cropped by x264's own filter, but x264 reads subsampled colour only at
+    // the sizes that subsampling allows, so such a file fails before any filter runs.
+    const QList<ProbeDocument::Node> chroma =
+        videoTrack.nodesForXPath(QStringLiteral("./Chroma_subsampling"));
+    const QString subsampling = chroma.isEmpty() ? QString() : chroma.constFirst().stringValue();
+    const bool oddWidth = width % 2 != 0;
+    const bool oddHeight = height % 2 != 0;
+    if ((subsampling == QLatin1String("4:2:0") && (oddWidth || oddHeight)) ||
+        (subsampling == QLatin1String("4:2:2") && oddWidth)) {
+        Dialogs::alert(QStringLiteral("Odd picture size"),
+                       QStringLiteral("%1 is %2x%3 pixels with %4 colour, which x264 cannot read "
+                                      "at an odd size. Convert it to an even size first (for "
+                                      "example with ffmpeg's crop filter), then choose the "
+                                      "converted file.")
+                           .arg(name)
+                           .arg(width)
+                           .arg(height)
+                           .arg(subsampling));
+        return false;
+    }
+    return true;
+}
 
 std::shared_ptr<ProbeDocument> TessorController::probeChosen(const QString &path)
 {
@@ -64,9 +102,13 @@ void TessorController::openSource(const QString &path)
                        QStringLiteral("The size of the video stream could not be read."));
         return;
     }
+    const int height = pixelSize(heights.constFirst().stringValue());
+    const int width = pixelSize(widths.constFirst().stringValue());
+    if (width >= 1 && height >= 1 && !acceptsPictureSize(path, width, height, firstVideo))
+        return;
     ControllerState &state = controllerState();
-    state.sourceHeight = pixelSize(heights.constFirst().stringValue());
-    state.sourceWidth = pixelSize(widths.constFirst().stringValue());
+    state.sourceHeight = height;
+    state.sourceWidth = width;
 
     const QString previousSource = sourceFileBox->text();
     sourceFileBox->setText(path);

@@ -6,6 +6,7 @@
 #include "queue/QueueRunner.h"
 #include "widgets/Dialogs.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QWidget>
@@ -51,7 +52,9 @@ void TessorController::addToQueue(QObject *)
     QueueJob job;
     job.source = settings.source;
     job.destination = settings.destination;
-    job.sourceSize = QFileInfo(settings.source).size();
+    const QFileInfo sourceInfo(settings.source);
+    job.sourceSize = sourceInfo.size();
+    job.sourceModified = sourceInfo.lastModified().toMSecsSinceEpoch();
     job.settings = settings.toJson();
     job.overwriteConfirmed = exists;
     queue.add(std::move(job));

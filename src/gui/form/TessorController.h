@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/JobEnd.h"
+#include "media/ProbeDocument.h"
 #include "platform/AppTemporaryFolder.h"
 #include "process/TaskWrapperController.h"
 
@@ -181,6 +182,11 @@ public slots:
     // The session asks the app to end (SIGTERM, SIGHUP, SIGINT): every event loop ends, the
     // running job stops without a question, its temporary files go, and no job starts again.
     void quitOnSignal();
+    // Something called exit() while the app runs (Qt's X11 connection does when the display
+    // goes away): no event loop runs again and nothing can be shown. The job stops as for the
+    // session's signals: nothing ends as done, no pass starts, a queued job stays running in
+    // the saved queue (it comes back as interrupted), and the app's temporary folder goes.
+    void quitOnExit();
 
     // Job queue (QueueActions.cpp)
     void addToQueue(QObject *sender);
@@ -197,7 +203,8 @@ public:
 
 signals:
     // The job on the panel is over. A failed job's `errorLine` is the encoder's first error
-    // line, or how it ended when it printed none; empty otherwise.
+    // line, or how it ended when it printed none; a done job's is "Done, but the source ended
+    // early: E of A frames" when its source was cut short; empty otherwise.
     void jobEnded(JobEnd end, const QString &errorLine);
     // The user cancelled a queued job and asked for the rest of the queue to stop as well.
     void queueStopRequested();
@@ -245,8 +252,16 @@ private:
     // The probe of a chosen file. Null when the probe could not run (the user has been told
     // why).
     std::shared_ptr<ProbeDocument> probeChosen(const QString &path);
+    // Refuses, with an alert, a source whose picture no crop can make encodable: under 2x2,
+    // or odd where its colour subsampling keeps x264 from reading it at all.
+    bool acceptsPictureSize(const QString &path, int width, int height,
+                            const ProbeDocument::Node &videoTrack);
     // Why the last probeMedia call gave no document: the alert the browse actions show.
     QString m_probeFailure;
+    // The picture size a vector is built for: the running job's (its source as the job found
+    // it), else the size stored when the form's source was chosen.
+    int jobSourceWidth() const;
+    int jobSourceHeight() const;
 
     // --- rate-control and tuning (RateControl.cpp, TuningControls.cpp) ---
 };

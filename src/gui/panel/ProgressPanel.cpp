@@ -42,6 +42,11 @@ void ProgressPanel::showFailure(int pass, int passes)
     c.completeLabel->setText(QStringLiteral("Encode failed, Pass %1/%2").arg(pass).arg(passes));
 }
 
+void ProgressPanel::showRemark(const QString &remark)
+{
+    c.completeLabel->setText(remark);
+}
+
 void ProgressPanel::setButton(const QString &title)
 {
     c.closePanelButton->setText(title);

@@ -22,6 +22,8 @@ public:
     void showProgress(int pass, int passes, double percent, const QString &fps, const QString &eta);
     // "Encode failed, Pass k/N" in the completion label.
     void showFailure(int pass, int passes);
+    // What a job that ended done has to say instead of its completion.
+    void showRemark(const QString &remark);
     // The button's title: "Cancel" while a job runs, "Done!" or "Close" once it has ended.
     void setButton(const QString &title);
     QString button() const;

@@ -5,6 +5,7 @@
 #include "job/JobRunner.h"
 #include "widgets/Dialogs.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -128,6 +129,23 @@ void QueueRunner::runNext()
         skip(JobState::Failed, QStringLiteral("The source file could not be found."));
         return;
     }
+    // Another file put in the source's place since the job was added would be encoded
+    // under the job's name without anyone noticing.
+    const QFileInfo source(job.source);
+    if (job.sourceChangedSince(source.size(), source.lastModified().toMSecsSinceEpoch()) &&
+        !Dialogs::question(QStringLiteral("Confirm Changed Source"),
+                           QStringLiteral("%1 changed after this job was added to the queue: it "
+                                          "may be another video now. Do you want to encode it "
+                                          "as it is now?")
+                               .arg(QDir::toNativeSeparators(job.source)))) {
+        skip(JobState::Cancelled,
+             QStringLiteral("Not encoded: the source changed after the job was added."));
+        return;
+    }
+    if (QFileInfo(job.destination).isDir()) {
+        skip(JobState::Failed, QStringLiteral("The destination is a folder."));
+        return;
+    }
     // The user agreed to replace only what existed when the job was added.
     if (QFileInfo::exists(job.destination) && !job.overwriteConfirmed &&
         !Dialogs::question(QStringLiteral("Confirm Overwrite"),
@@ -167,7 +185,9 @@ void QueueRunner::jobEnded(JobEnd end, const QString &errorLine)
         state = JobState::Failed;
     if (state == JobState::Failed)
         ++m_failedInRun;
-    m_queue.finish(id, state, state == JobState::Failed ? errorLine : QString());
+    // A failed job keeps its error line, a done one what it has to say about the source
+    // ("Done, but the source ended early: ...").
+    m_queue.finish(id, state, state == JobState::Cancelled ? QString() : errorLine);
     // Out of the finished wrapper's stop before the next job starts its own.
     QTimer::singleShot(0, this, &QueueRunner::runNext);
 }

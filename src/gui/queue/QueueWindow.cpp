@@ -121,7 +121,8 @@ QString QueueWindow::stateText(const QueueJob &job)
             .arg(job.passes)
             .arg(job.percent, 0, 'f', 1);
     case JobState::Done:
-        return QStringLiteral("Done");
+        // A job done with a remark ("Done, but the source ended early: ...") says it whole.
+        return job.errorLine.isEmpty() ? QStringLiteral("Done") : job.errorLine;
     case JobState::Failed:
         return job.errorLine.isEmpty() ? QStringLiteral("Failed")
                                        : QStringLiteral("Failed: ") + job.errorLine;

@@ -1,0 +1,66 @@
+#include "encoder/OddSizeCrop.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace
+{
+
+// The value of the last "--NAME VALUE" or "--NAME=VALUE" among the custom flags, as x264's
+// option parser would keep it; null when the option is not there.
+QString lastOption(const QStringList &flags, const QString &name)
+{
+    QString value;
+    for (qsizetype i = 0; i < flags.size(); ++i) {
+        const QString &flag = flags.at(i);
+        if (flag == name)
+            value = i + 1 < flags.size() ? flags.at(i + 1) : QString(QLatin1String(""));
+        else if (flag.startsWith(name + QLatin1Char('=')))
+            value = flag.mid(name.size() + 1);
+    }
+    return value;
+}
+
+} // namespace
+
+OddSizeCrop OddSizeCrop::forSource(int width, int height, const QString &customFlags)
+{
+    OddSizeCrop crop;
+    if (width < 2 || height < 2)
+        return crop;
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    const QStringList flags = customFlags.split(blanks, Qt::SkipEmptyParts);
+    if (!lastOption(flags, QStringLiteral("--vf")).isNull() ||
+        !lastOption(flags, QStringLiteral("--video-filter")).isNull())
+        return crop;
+    const QString csp = lastOption(flags, QStringLiteral("--output-csp"));
+    if (csp == QLatin1String("i444") || csp == QLatin1String("rgb"))
+        return crop;
+    crop.right = width % 2;
+    if (csp != QLatin1String("i422"))
+        crop.bottom = height % 2;
+    return crop;
+}
+
+QString OddSizeCrop::filterArgument() const
+{
+    return QStringLiteral("crop:0,0,%1,%2").arg(right).arg(bottom);
+}
+
+QString OddSizeCrop::panelLine(int width, int height) const
+{
+    QString what;
+    if (right > 0 && bottom > 0)
+        what = QStringLiteral("its last column and row are");
+    else if (right > 0)
+        what = QStringLiteral("its last column is");
+    else
+        what = QStringLiteral("its last row is");
+    return QStringLiteral("The source is %1x%2, an odd size x264 cannot encode in 4:2:0: %3 "
+                          "cropped, and the video is %4x%5.\n")
+        .arg(width)
+        .arg(height)
+        .arg(what)
+        .arg(width - right)
+        .arg(height - bottom);
+}

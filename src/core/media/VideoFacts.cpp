@@ -1,0 +1,41 @@
+#include "media/VideoFacts.h"
+
+#include "platform/Bundle.h"
+#include "process/SyncProcess.h"
+
+#include <QStringList>
+
+QString VideoFacts::informArgument()
+{
+    // mediainfo turns the two characters "\n" of a template into a line break.
+    return QStringLiteral("--Inform=Video;%Width%,%Height%,%FrameCount%\\n");
+}
+
+VideoFacts VideoFacts::fromInform(const QString &output)
+{
+    VideoFacts facts;
+    const QString firstLine = output.section(QLatin1Char('\n'), 0, 0).trimmed();
+    const QStringList fields = firstLine.split(QLatin1Char(','));
+    if (fields.size() != 3)
+        return facts;
+    bool ok = false;
+    if (const int width = fields.at(0).toInt(&ok); ok && width > 0)
+        facts.width = width;
+    if (const int height = fields.at(1).toInt(&ok); ok && height > 0)
+        facts.height = height;
+    if (const qint64 frames = fields.at(2).toLongLong(&ok); ok && frames > 0)
+        facts.frameCount = frames;
+    return facts;
+}
+
+VideoFacts VideoFacts::probe(const QString &path)
+{
+    const QString tool = Bundle::pathForResource(QStringLiteral("mediainfo"));
+    if (tool.isNull() || path.isEmpty())
+        return {};
+    const SyncProcess::Result result =
+        SyncProcess::run(tool, {informArgument(), path}, SyncProcess::Output::Capture);
+    if (!result.started)
+        return {};
+    return fromInform(QString::fromUtf8(result.output));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// What an encode job needs to know of its source's first video track when the job starts:
+// the picture size (to crop an odd one) and the frame count the container announces (to tell
+// a source that ends early from a whole one). Read through the bundled mediainfo's own
+// --Inform template, which prints bare numbers, so the probe of a chosen file stays as it is.
+struct VideoFacts {
+    int width = -1;
+    int height = -1;
+    qint64 frameCount = -1; // -1: the file announces none
+
+    // The mediainfo argument that prints the fields fromInform reads, one line per video
+    // track.
+    static QString informArgument();
+    // The first line of that output; fields that are missing or not numbers stay unknown.
+    static VideoFacts fromInform(const QString &output);
+    // The facts of a file's first video track, through the bundled mediainfo; unknown fields
+    // when it cannot tell (or cannot run: the job goes on as before).
+    static VideoFacts probe(const QString &path);
+};
