@@ -25,6 +25,7 @@
 #include "GatedEncoder.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
+#include "StreamProbe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -128,12 +129,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 // The codec of each stream of a media file, one per line, as ffprobe names them.
 QString streamCodecs(const QString &path)
 {
-    QProcess probe;
-    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
-                {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", path});
-    if (!probe.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    return StreamProbe::streams(path, QString(), QStringLiteral("stream=codec_name"));
 }
 
 // Every file under `folder`, hidden ones included, relative to it.

@@ -853,7 +853,7 @@ void QueueJobsTest::sourcesThatAreNotWhatTheySeem()
     if (video.isEmpty())
         QVERIFY(!QFileInfo::exists(destination));
     else
-        QCOMPARE(ffprobeVideo(destination), video);
+        QCOMPARE(StreamProbe::video(destination), video);
 }
 
 void QueueJobsTest::queuedAacJobConvertsWithItsOwnSettings()

@@ -8,11 +8,13 @@ namespace StreamProbe
 
 QString streams(const QString &path, const QString &select, const QString &entries)
 {
+    QStringList arguments{QStringLiteral("-v"), QStringLiteral("error")};
+    if (!select.isEmpty())
+        arguments << QStringLiteral("-select_streams") << select;
+    arguments << QStringLiteral("-show_entries") << entries << QStringLiteral("-of")
+              << QStringLiteral("csv=p=0") << path;
     QProcess probe;
-    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                 select, QStringLiteral("-show_entries"), entries, QStringLiteral("-of"),
-                 QStringLiteral("csv=p=0"), path});
+    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")), arguments);
     if (!probe.waitForFinished(60000))
         return QStringLiteral("ffprobe did not finish");
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
