@@ -19,6 +19,7 @@ void DoubleProgressBar::setDoubleValue(double value)
     m_value = value;
     const double clamped = std::isfinite(value) ? std::clamp(value, 0.0, 100.0) : 0.0;
     setValue(static_cast<int>(std::lround(clamped * kResolution)));
+    emit doubleValueSet(value);
 }
 
 QString DoubleProgressBar::text() const

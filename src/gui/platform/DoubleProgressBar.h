@@ -13,6 +13,11 @@ public:
     void setDoubleValue(double value);
     QString text() const override;
 
+signals:
+    // Every setDoubleValue(), also one that repeats the value shown: a new pass's first
+    // reading may equal the last one of the pass before.
+    void doubleValueSet(double value);
+
 private:
     double m_value = 0.0;
 };

@@ -16,6 +16,14 @@ QueueRunner::QueueRunner(TessorController *controller, const QString &directory,
     connect(controller, &TessorController::jobEnded, this, &QueueRunner::jobEnded);
     connect(controller, &TessorController::queueStopRequested, this,
             [this] { m_stopRequested = true; });
+    // The progress bar keeps the last pass's or job's percent until the encoder prints its
+    // first progress line; until then the queue's pass is at 0, in the row and in the file.
+    connect(controller, &TessorController::jobPassStarted, this, [this] {
+        m_percentFresh = false;
+        pollProgress();
+    });
+    connect(controller->progBar, &DoubleProgressBar::doubleValueSet, this,
+            [this] { m_percentFresh = true; });
     m_progressTimer.setInterval(250);
     connect(&m_progressTimer, &QTimer::timeout, this, &QueueRunner::pollProgress);
 }
@@ -25,19 +33,33 @@ void QueueRunner::open()
     m_available = m_lock.acquire();
     emit opened();
     if (!m_available) {
-        Dialogs::alert(QStringLiteral("The job queue is in use"), m_lock.refusal());
+        Dialogs::alert(m_lock.refusalTitle(), m_lock.refusal());
         return;
     }
     const QueueStore::Loaded loaded = m_store.load();
-    if (!loaded.keptAs.isEmpty()) {
+    const QString saved = QDir::toNativeSeparators(m_store.filePath());
+    if (!loaded.keptAs.isEmpty() && loaded.unreadable) {
+        Dialogs::alert(QStringLiteral("The saved queue could not be read"),
+                       QStringLiteral("%1: %2. Tessor moved the file, unchanged, to %3 and "
+                                      "starts with an empty queue. To get those jobs back, quit "
+                                      "Tessor, make that file readable and rename it to %4.")
+                           .arg(saved, loaded.problem, QDir::toNativeSeparators(loaded.keptAs),
+                                QFileInfo(saved).fileName()));
+    } else if (!loaded.keptAs.isEmpty()) {
         Dialogs::alert(QStringLiteral("The saved queue could not be read"),
                        QStringLiteral("Tessor kept the file as %1 and starts with an empty "
                                       "queue. What was wrong: %2.")
                            .arg(QDir::toNativeSeparators(loaded.keptAs), loaded.problem));
-    } else if (!loaded.problem.isEmpty()) {
+    } else if (m_store.leavesFileAlone()) {
+        // Told now, once: the saves that fail because of it stay quiet.
+        m_saveFailureShown = true;
         Dialogs::alert(QStringLiteral("The saved queue could not be read"),
-                       QStringLiteral("%1: %2. Tessor starts with an empty queue.")
-                           .arg(QDir::toNativeSeparators(m_store.filePath()), loaded.problem));
+                       QStringLiteral("%1: %2. Tessor could not move it aside either, so it "
+                                      "leaves the file as it is and starts with an empty queue "
+                                      "that is not saved: jobs added now are lost when Tessor "
+                                      "quits. Make the file readable, or move it away, and start "
+                                      "Tessor again.")
+                           .arg(saved, loaded.problem));
     }
     m_queue.restore(loaded.jobs);
 }
@@ -64,9 +86,17 @@ void QueueRunner::save()
         return;
     m_saveFailureShown = true;
     Dialogs::alert(QStringLiteral("The queue could not be saved"),
-                   QStringLiteral("%1: %2. The queue goes on, but changes made now are lost "
-                                  "if Tessor stops before a save succeeds.")
+                   QStringLiteral("%1: %2. The saved file was left as it was. Free some space on "
+                                  "that disk or make the folder "
+                                  "writable: the next change then saves the whole queue. Until "
+                                  "a save succeeds, changes are lost if Tessor stops.")
                        .arg(QDir::toNativeSeparators(m_store.filePath()), error));
+}
+
+QString QueueRunner::unavailableTitle() const
+{
+    return m_lock.refusalTitle().isEmpty() ? QStringLiteral("The job queue is not available")
+                                           : m_lock.refusalTitle();
 }
 
 bool QueueRunner::canStart() const
@@ -148,6 +178,7 @@ void QueueRunner::runNext()
     }
 
     m_currentId = job.id;
+    m_percentFresh = false;
     m_queue.markRunning(job.id);
     m_controller->setQueueJob(true);
     m_progressTimer.start();
@@ -205,5 +236,5 @@ void QueueRunner::pollProgress()
         return;
     const ControllerState &state = controllerState();
     m_queue.setProgress(m_currentId, state.currentPass, state.totalPasses,
-                        m_controller->progBar->doubleValue());
+                        m_percentFresh ? m_controller->progBar->doubleValue() : 0.0);
 }

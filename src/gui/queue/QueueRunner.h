@@ -23,6 +23,8 @@ public:
     // False when another app holds the queue: this one only encodes single jobs.
     bool isAvailable() const { return m_available; }
     QString unavailableReason() const;
+    // The title of the alert that says so: "in use" only when another app holds the queue.
+    QString unavailableTitle() const;
 
     JobQueue &queue() { return m_queue; }
     const QueueStore &store() const { return m_store; }
@@ -65,5 +67,7 @@ private:
     bool m_saveFailureShown = false;
     QString m_currentId;
     int m_failedInRun = 0;
+    // The progress bar has moved since the running pass started: its percent is this pass's.
+    bool m_percentFresh = false;
     QTimer m_progressTimer;
 };
