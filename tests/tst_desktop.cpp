@@ -25,6 +25,8 @@
 #include "GatedEncoder.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
+#include "OtherUser.h"
+#include "SmallDisk.h"
 #include "StreamProbe.h"
 
 #include <QApplication>
@@ -166,6 +168,7 @@ private slots:
     void secondStartOpensPanelsWhereTheUserWas();
     void damagedSettingsAreIgnored_data();
     void damagedSettingsAreIgnored();
+    void unreadableSettingsAreKeptAside();
 
     void panelTitleFollowsTheJob_data();
     void panelTitleFollowsTheJob();
@@ -176,6 +179,7 @@ private slots:
     void copiedAacJobRunsAfterTheApp();
     void saveLogKeepsEverythingPrinted();
     void saveLogIntoAMissingFolderSaysWhy();
+    void saveLogOntoAFullDiskLeavesNoEmptyLog();
     void jobLogBound_data();
     void jobLogBound();
     void shellQuotingSurvivesTheShell_data();
@@ -634,6 +638,58 @@ void DesktopTest::damagedSettingsAreIgnored()
     QCOMPARE(answerer.seen()[0].directory, m_files.path());
 }
 
+void DesktopTest::unreadableSettingsAreKeptAside()
+{
+    // A settings file the user cannot read (mode 000). Under root the start runs as an
+    // unprivileged user, for whom the permission bits hold; the folders above the settings
+    // let that user through.
+    const QString settings = m_desktop->places().fileName();
+    cleanup();
+    const QString folder = QFileInfo(settings).path();
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray contents = "[panels]\nsource=" + QFile::encodeName(m_files.path()) + "\n";
+    writeFile(settings, contents);
+    QVERIFY(QFile::setPermissions(settings, {}));
+    QVERIFY(OtherUser::giveAway(settings));
+    QVERIFY(OtherUser::giveAway(folder));
+    QList<QPair<QString, QFile::Permissions>> opened;
+    for (QDir up(folder); up.cdUp() && !up.isRoot();) {
+        const QFile::Permissions was = QFile(up.path()).permissions();
+        if (!(was & QFile::ExeOther)) {
+            opened.append({up.path(), was});
+            QVERIFY(QFile::setPermissions(up.path(), was | QFile::ExeOther));
+        }
+    }
+    QTemporaryDir outputs;
+    const QString chosen = outputs.filePath(QStringLiteral("out.mkv"));
+
+    const int result = OtherUser::runUnprivileged([&] {
+        RememberedPlaces places;
+        if (!places.problem().contains(QLatin1String("could not be read")))
+            return 1;
+        if (!places.keptAs().startsWith(folder + QStringLiteral("/tessor-unreadable-")))
+            return 2;
+        if (!places.folderFor(Dialogs::Panel::Source).isEmpty())
+            return 3;
+        // The first choice of a folder after such a start starts a new file.
+        places.chosen(Dialogs::Panel::Destination, chosen);
+        return 0;
+    });
+    for (const auto &[path, permissions] : opened)
+        QFile::setPermissions(path, permissions);
+    QCOMPARE(result, 0);
+
+    const QStringList kept = QDir(folder).entryList({QStringLiteral("tessor-unreadable-*.ini")});
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(readAll(QDir(folder).filePath(kept.first())), contents);
+    QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner);
+    RememberedPlaces again;
+    QVERIFY(again.problem().isEmpty());
+    QCOMPARE(again.folderFor(Dialogs::Panel::Destination), outputs.path());
+    QDir(folder).remove(kept.first());
+    init();
+}
+
 // --- the job: title, commands, log ------------------------------------------------------
 
 void DesktopTest::prepareJob(const QString &destination, bool bitrate)
@@ -943,6 +999,41 @@ void DesktopTest::saveLogIntoAMissingFolderSaysWhy()
     QCOMPARE(answerer.seen()[1].title, QStringLiteral("Could not save the log"));
     QVERIFY(answerer.seen()[1].informativeText.startsWith(refused + QStringLiteral(": ")));
     QVERIFY(!QFile::exists(refused));
+}
+
+void DesktopTest::saveLogOntoAFullDiskLeavesNoEmptyLog()
+{
+    QTemporaryDir logs;
+    SmallDisk disk(logs.path(), 64);
+    if (!disk.mounted())
+        QSKIP("needs root to mount a small tmpfs");
+    GatedEncoder encoder;
+    Bundle::setDirectory(encoder.directory());
+    QTemporaryDir out;
+    prepareJob(out.filePath(QStringLiteral("out.mkv")), false);
+    pressEncode();
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kJobTimeout);
+    encoder.release(1);
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+
+    // The write itself, as Save Log… does it after its panel: over an earlier log and under a
+    // new name, a full disk leaves no file empty or half written, and says why.
+    const QString earlier = logs.filePath(QStringLiteral("job.log"));
+    const QString fresh = logs.filePath(QStringLiteral("new.log"));
+    writeFile(earlier, "the log of an earlier job\n");
+    QVERIFY(disk.fill());
+    QCOMPARE(m_desktop->panelActions().writeLog(earlier),
+             QStringLiteral("No space left on device"));
+    QCOMPARE(m_desktop->panelActions().writeLog(fresh), QStringLiteral("No space left on device"));
+    QCOMPARE(readAll(earlier), QByteArray("the log of an earlier job\n"));
+    QVERIFY(!QFile::exists(fresh));
+    QCOMPARE(QDir(logs.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("log")),
+             QStringList{QStringLiteral("job.log")});
+
+    disk.unfill();
+    QVERIFY(m_desktop->panelActions().writeLog(earlier).isNull());
+    QCOMPARE(readAll(earlier), m_desktop->record().log().text());
+    QVERIFY(readAll(earlier).contains("encoded 4 frames"));
 }
 
 void DesktopTest::jobLogBound_data()

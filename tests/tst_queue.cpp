@@ -9,6 +9,9 @@
 #include "queue/QueueLock.h"
 #include "queue/QueueStore.h"
 
+#include "OtherUser.h"
+#include "SmallDisk.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -39,6 +42,28 @@ QueueJob sampleJob(const QString &source, const QString &destination,
     job.settings = QJsonObject{{"version", 1}, {"rateMode", "crf"}, {"quantizer", "20"}};
     job.state = state;
     return job;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// `count` jobs whose document is several blocks long, so a save can run out of room midway.
+// Six of them stay under the 16 KiB a buffered Qt file holds back until it is closed: the
+// size of a real queue, and the one at which an unchecked flush once emptied the file.
+QList<QueueJob> bulkyJobs(int count)
+{
+    QList<QueueJob> jobs;
+    for (int i = 0; i < count; ++i) {
+        QueueJob job = sampleJob(QStringLiteral("/v/episode %1.mov").arg(i),
+                                 QStringLiteral("/v/episode %1.mp4").arg(i));
+        job.id = QString::number(i);
+        job.settings.insert("extraFlags", QString(1500, QLatin1Char('x')));
+        jobs << job;
+    }
+    return jobs;
 }
 
 QStringList fileNames(const QString &dir)
@@ -99,9 +124,14 @@ private slots:
     void damagedFileKeptAsideOnce_data();
     void damagedFileKeptAsideOnce();
     void storeSaveFailureKeepsOldFile();
+    void fullDiskKeepsTheSavedQueue_data();
+    void fullDiskKeepsTheSavedQueue();
+    void unreadableFileIsNeverWrittenOver_data();
+    void unreadableFileIsNeverWrittenOver();
 
     void lockRefusesSecondHolder();
     void lockOfKilledAppIsTakenOver();
+    void lockInAFolderThatCannotBeWrittenSaysSo();
 
     void conflicts_data();
     void conflicts();
@@ -453,6 +483,96 @@ void TestQueue::storeSaveFailureKeepsOldFile()
     QVERIFY(QFileInfo(blocked.filePath()).isDir());
 }
 
+void TestQueue::fullDiskKeepsTheSavedQueue_data()
+{
+    QTest::addColumn<qint64>("leftFree");
+    QTest::newRow("full to the last block") << qint64(0);
+    QTest::newRow("one block left") << qint64(4096);
+}
+
+void TestQueue::fullDiskKeepsTheSavedQueue()
+{
+    QFETCH(qint64, leftFree);
+    QTemporaryDir dir;
+    SmallDisk disk(dir.path(), 64);
+    if (!disk.mounted())
+        QSKIP("needs root to mount a small tmpfs");
+    QueueStore store(dir.path());
+    QString error;
+    QVERIFY2(store.save(bulkyJobs(6), &error), qPrintable(error));
+    const QByteArray saved = readAll(store.filePath());
+    QVERIFY(saved.size() > 2 * 4096 && saved.size() < 16 * 1024);
+    QVERIFY(disk.fill(leftFree));
+
+    // The one more job does not fit: the old queue stays, byte for byte, and the failure
+    // says why.
+    QVERIFY(!store.save(bulkyJobs(7), &error));
+    QVERIFY2(error.contains("No space left on device"), qPrintable(error));
+    QCOMPARE(readAll(store.filePath()), saved);
+    QCOMPARE(fileNames(dir.path()), (QStringList{SmallDisk::fillerName(), "queue.json"}));
+
+    // Room again: the next save writes the whole queue.
+    disk.unfill();
+    QVERIFY2(store.save(bulkyJobs(7), &error), qPrintable(error));
+    const QueueStore::Loaded loaded = store.load();
+    QVERIFY2(loaded.problem.isEmpty(), qPrintable(loaded.problem));
+    QCOMPARE(loaded.jobs.size(), 7);
+    QCOMPARE(fileNames(dir.path()), QStringList{"queue.json"});
+}
+
+void TestQueue::unreadableFileIsNeverWrittenOver_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+    QTest::newRow("kept aside") << true;
+    QTest::newRow("folder closed too: left alone") << false;
+}
+
+void TestQueue::unreadableFileIsNeverWrittenOver()
+{
+    QFETCH(bool, folderWritable);
+    // A queue of six jobs the user can write but not read (mode 0200). Under root the load
+    // and the save run as an unprivileged user, for whom the permission bits hold.
+    QTemporaryDir dir;
+    const QString queueFile = QDir(dir.path()).filePath("queue.json");
+    const QByteArray six = QueueDocument::toJson(bulkyJobs(6));
+    writeFile(queueFile, six);
+    QVERIFY(QFile::setPermissions(queueFile, QFile::WriteOwner));
+    QVERIFY(OtherUser::giveAway(queueFile));
+    if (folderWritable) {
+        QVERIFY(OtherUser::giveAway(dir.path()));
+    } else {
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+    }
+
+    const int result = OtherUser::runUnprivileged([&] {
+        QueueStore store(dir.path());
+        const QueueStore::Loaded loaded = store.load();
+        if (!loaded.jobs.isEmpty() || !loaded.unreadable ||
+            !loaded.problem.contains("Permission denied"))
+            return 1;
+        if (folderWritable != !loaded.keptAs.isEmpty() || folderWritable == store.leavesFileAlone())
+            return 2;
+        // The first Add after such a start.
+        QString error;
+        const bool saved = store.save(bulkyJobs(1), &error);
+        return saved == folderWritable ? 0 : 3;
+    });
+    QCOMPARE(result, 0);
+
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QStringList kept = QDir(dir.path()).entryList({"queue-unreadable-*.json"});
+    if (folderWritable) {
+        // The six jobs kept whole beside the new queue of one.
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(readAll(QDir(dir.path()).filePath(kept.first())), six);
+        QCOMPARE(QueueStore(dir.path()).load().jobs.size(), 1);
+    } else {
+        QVERIFY(kept.isEmpty());
+        QCOMPARE(readAll(queueFile), six);
+    }
+}
+
 void TestQueue::lockRefusesSecondHolder()
 {
     QTemporaryDir dir;
@@ -491,6 +611,7 @@ void TestQueue::lockOfKilledAppIsTakenOver()
 
     QueueLock mine(dir.path());
     QVERIFY(!mine.acquire());
+    QCOMPARE(mine.refusalTitle(), QStringLiteral("The job queue is in use"));
     QVERIFY(mine.refusal().contains(QString::number(holder.processId())));
 
     ::kill(static_cast<pid_t>(holder.processId()), SIGKILL);
@@ -498,6 +619,28 @@ void TestQueue::lockOfKilledAppIsTakenOver()
     // The lock file is still there, but its process is gone.
     QVERIFY(QFile::exists(dir.filePath("queue.lock")));
     QVERIFY2(mine.acquire(), qPrintable(mine.refusal()));
+}
+
+void TestQueue::lockInAFolderThatCannotBeWrittenSaysSo()
+{
+    // A data folder the user may read but not write: nobody holds the queue, and the refusal
+    // says what is wrong instead of calling the queue busy.
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther));
+    const int result = OtherUser::runUnprivileged([&] {
+        QueueLock lock(dir.path());
+        if (lock.acquire())
+            return 1;
+        if (lock.refusalTitle() != "The job queue cannot be saved")
+            return 2;
+        return lock.refusal().contains(dir.path() + ", where Tessor keeps the job queue, cannot "
+                                                    "be written to.")
+                   ? 0
+                   : 3;
+    });
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(result, 0);
 }
 
 void TestQueue::conflicts_data()

@@ -16,10 +16,12 @@
 #include "widgets/DoubleProgressBar.h"
 #include "widgets/PopUp.h"
 
+#include "GatedEncoder.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 #include "PopUpChoice.h"
 #include "ProcessTable.h"
+#include "SmallDisk.h"
 #include "StreamProbe.h"
 
 #include <QApplication>
@@ -117,6 +119,9 @@ private slots:
     void killDuringAJobThenStartAgain();
     void damagedFileIsKeptAsideOnce();
     void secondAppIsRefusedByTheLock();
+    void readOnlyDataFolderIsNamedAsSuch();
+    void fullDiskKeepsTheSavedQueue();
+    void savedPercentStartsAtZeroEachPass();
 
 private:
     void startApp();
@@ -1023,6 +1028,134 @@ void QueueJobsTest::secondAppIsRefusedByTheLock()
 
     host.terminate();
     QVERIFY(host.waitForFinished(30000));
+}
+
+void QueueJobsTest::readOnlyDataFolderIsNamedAsSuch()
+{
+    stopApp();
+    QVERIFY(QDir().mkpath(dataFolder()));
+    // A disk the system made read-only under root; a folder without write permission otherwise.
+    SmallDisk disk(dataFolder(), 64);
+    if (disk.mounted())
+        QVERIFY(disk.makeReadOnly());
+    else
+        QVERIFY(QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::ExeOwner));
+
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("OK"));
+    startApp();
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("The job queue cannot be saved"));
+    QVERIFY2(answerer.seen().at(0).informativeText.startsWith(
+                 QStringLiteral("The folder %1, where Tessor keeps the job queue, cannot be "
+                                "written to. This window can still encode one file at a time.")
+                     .arg(dataFolder())),
+             qPrintable(answerer.seen().at(0).informativeText));
+    QVERIFY(!runner().isAvailable());
+    stopApp();
+    QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void QueueJobsTest::fullDiskKeepsTheSavedQueue()
+{
+    stopApp();
+    QVERIFY(QDir().mkpath(dataFolder()));
+    SmallDisk disk(dataFolder(), 64);
+    if (!disk.mounted())
+        QSKIP("needs root to mount a small tmpfs");
+    startApp();
+    const QString clip = makeClip(QStringLiteral("episode.mkv"));
+    QVERIFY(!clip.isEmpty());
+    chooseSource(clip);
+    const QString queueFile = QDir(dataFolder()).filePath(QStringLiteral("queue.json"));
+    const auto saved = [&] {
+        QFile file(queueFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (int i = 1; i <= 6; ++i)
+        addToQueue(m_media->filePath(QStringLiteral("out %1.mkv").arg(i)));
+    const QByteArray six = saved();
+    QCOMPARE(QueueStore(dataFolder()).load().jobs.size(), 6);
+    QVERIFY(disk.fill());
+
+    {
+        // The seventh and eighth job do not fit: one alert says so, the file keeps the six.
+        ModalAnswerer answerer;
+        answerer.clickButton(QStringLiteral("OK"));
+        addToQueue(m_media->filePath(QStringLiteral("out 7.mkv")));
+        addToQueue(m_media->filePath(QStringLiteral("out 8.mkv")));
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().at(0).title, QStringLiteral("The queue could not be saved"));
+        const QString text = answerer.seen().at(0).informativeText;
+        QVERIFY2(text.startsWith(queueFile + QStringLiteral(": No space left on device. The "
+                                                            "saved file was left as it was.")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Free some space")), qPrintable(text));
+        QCOMPARE(saved(), six);
+        QCOMPARE(queue().jobs().size(), 8);
+    }
+
+    // Room again: the next change writes the whole queue, the two jobs not saved included.
+    disk.unfill();
+    ModalAnswerer quiet;
+    addToQueue(m_media->filePath(QStringLiteral("out 9.mkv")));
+    QVERIFY(quiet.seen().isEmpty());
+    const QueueStore::Loaded loaded = QueueStore(dataFolder()).load();
+    QVERIFY2(loaded.problem.isEmpty(), qPrintable(loaded.problem));
+    QCOMPARE(loaded.jobs.size(), 9);
+    QCOMPARE(loaded.jobs.at(7).destination, m_media->filePath(QStringLiteral("out 8.mkv")));
+    // The app lets go of its lock file before the disk goes.
+    stopApp();
+}
+
+void QueueJobsTest::savedPercentStartsAtZeroEachPass()
+{
+    // Each run prints 37.5 % and waits; the file is read while a run waits, so what it holds
+    // is what was saved when that pass began.
+    GatedEncoder encoder(37.5);
+    stopApp();
+    Bundle::setDirectory(encoder.directory());
+    startApp();
+    const QString clip = makeClip(QStringLiteral("two pass.mkv"));
+    QVERIFY(!clip.isEmpty());
+    chooseSource(clip);
+    c->encodeMode->selectItemWithTag(1); // bitrate: two passes
+    c->changeRateMode(c->encodeMode);
+    addToQueue(m_media->filePath(QStringLiteral("first.mkv")));
+    addToQueue(m_media->filePath(QStringLiteral("second.mkv")));
+    const QString first = queue().jobs().at(0).id;
+    const QString second = queue().jobs().at(1).id;
+    const auto savedJob = [&](int row) { return QueueStore(dataFolder()).load().jobs.at(row); };
+
+    runner().start();
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(queue().job(first)->percent, 37.5, 60000);
+    QCOMPARE(savedJob(0).pass, 1);
+    QCOMPARE(savedJob(0).percent, 0.0);
+    encoder.release(1);
+
+    // Pass 2 begins with pass 1's 37.5 % (or its end) still on the panel's bar.
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(2), 60000);
+    QCOMPARE(savedJob(0).pass, 2);
+    QCOMPARE(savedJob(0).percent, 0.0);
+    // Its own reading is taken, although it repeats the figure the bar already showed.
+    QTRY_COMPARE_WITH_TIMEOUT(queue().job(first)->pass, 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(queue().job(first)->percent, 37.5, 60000);
+    encoder.release(2);
+
+    // The next job begins with the first one's 100 % on the bar.
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(3), 60000);
+    QCOMPARE(queue().job(first)->state, JobState::Done);
+    QCOMPARE(savedJob(1).pass, 1);
+    QCOMPARE(savedJob(1).percent, 0.0);
+    QTRY_COMPARE_WITH_TIMEOUT(queue().job(second)->percent, 37.5, 60000);
+    encoder.release(3);
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(4), 60000);
+    encoder.release(4);
+    QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), 60000);
+    QCOMPARE(queue().job(second)->state, JobState::Done);
+    stopApp();
+    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
 }
 
 namespace

@@ -1,5 +1,7 @@
 #include "SmallDisk.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <unistd.h>
 
@@ -16,4 +18,26 @@ SmallDisk::~SmallDisk()
 {
     if (m_mounted)
         QProcess::execute("umount", {m_dir});
+}
+
+bool SmallDisk::fill(qint64 leaveBytes)
+{
+    QFile filler(QDir(m_dir).filePath(fillerName()));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, '\0');
+    while (filler.write(block) == block.size()) {
+    }
+    // Whatever part of the last block went in stays: the disk is full to its last byte.
+    return leaveBytes <= 0 || filler.resize(std::max<qint64>(0, filler.size() - leaveBytes));
+}
+
+void SmallDisk::unfill()
+{
+    QFile::remove(QDir(m_dir).filePath(fillerName()));
+}
+
+bool SmallDisk::makeReadOnly()
+{
+    return m_mounted && QProcess::execute("mount", {"-o", "remount,ro", m_dir}) == 0;
 }

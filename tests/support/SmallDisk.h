@@ -14,6 +14,16 @@ public:
 
     bool mounted() const { return m_mounted; }
 
+    // Takes every free block with a filler file, then gives `leaveBytes` back (rounded by the
+    // file system to whole blocks): the disk is as full as a user's disk that just ran out.
+    bool fill(qint64 leaveBytes = 0);
+    // Removes the filler: the space is there again.
+    void unfill();
+    // Mounts the disk again read-only, as a folder on a disk the system made read-only.
+    bool makeReadOnly();
+    // The filler's name inside the directory, for tests that list what is there.
+    static QString fillerName() { return QStringLiteral(".small-disk-filler"); }
+
 private:
     QString m_dir;
     bool m_mounted = false;

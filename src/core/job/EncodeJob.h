@@ -25,11 +25,12 @@ struct ProcessOutcome;
 // It knows no widget: its clients (the panel, the queue, the title, the notification, the
 // sleep inhibitor, the job's record) follow its signals, which all describe this job.
 //
-// Signals in the order a job gives them: commandStarting before each program (the two audio
-// converters, then each pass's encoder); phaseChanged on every change of phase; passStarted
-// as a pass's encoder starts; for each chunk of its output outputReceived, then what the
-// chunk asks for (outputShown, progress, attentionRequested, alertRequested); the audio
-// step's lines as outputShown; finished once, last but for the alert of a failure that
+// Signals in the order a job gives them: temporariesMade once the audio step has made its
+// files; commandStarting before each program (the two audio converters, then each pass's
+// encoder); phaseChanged on every change of phase; passStarted as a pass's encoder starts;
+// for each chunk of its output outputReceived, then what the chunk asks for (outputShown,
+// progress, attentionRequested, alertRequested); the audio step's lines and the crop of an
+// odd-sized source as outputShown; finished once, last but for the alert of a failure that
 // printed no error line of its own, which follows it (the clients hear of the end before an
 // alert waits for the user).
 class EncodeJob : public QObject, public TaskWrapperController

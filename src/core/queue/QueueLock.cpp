@@ -1,6 +1,7 @@
 #include "queue/QueueLock.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QueueLock::QueueLock(const QString &directory)
     : m_directory(directory), m_lock(QDir(directory).filePath(QStringLiteral("queue.lock")))
@@ -15,6 +16,7 @@ bool QueueLock::acquire()
         return true;
     QDir().mkpath(m_directory);
     if (m_lock.tryLock(0)) {
+        m_refusalTitle.clear();
         m_refusal.clear();
         return true;
     }
@@ -23,14 +25,31 @@ bool QueueLock::acquire()
         QString host;
         QString application;
         m_lock.getLockInfo(&pid, &host, &application);
+        m_refusalTitle = QStringLiteral("The job queue is in use");
         m_refusal = QStringLiteral("Another Tessor window (process %1) is using the job queue. "
                                    "This window can still encode one file at a time; add jobs "
                                    "to the queue in the other window.")
                         .arg(pid);
-    } else {
-        m_refusal = QStringLiteral("The job queue's lock file in %1 could not be created. "
-                                   "Check that the folder can be written to.")
-                        .arg(QDir::toNativeSeparators(m_directory));
+        return false;
     }
+    // Nobody else has the queue: its folder is read-only, missing or not ours.
+    const QString folder = QDir::toNativeSeparators(m_directory);
+    const QFileInfo info(m_directory);
+    QString what;
+    if (!info.exists())
+        what = QStringLiteral("The folder %1, where Tessor keeps the job queue, does not exist "
+                              "and could not be created.")
+                   .arg(folder);
+    else if (!info.isDir())
+        what = QStringLiteral("%1, where Tessor keeps the job queue, is a file, not a folder.")
+                   .arg(folder);
+    else
+        what = QStringLiteral("The folder %1, where Tessor keeps the job queue, cannot be "
+                              "written to.")
+                   .arg(folder);
+    m_refusalTitle = QStringLiteral("The job queue cannot be saved");
+    m_refusal = what + QStringLiteral(" This window can still encode one file at a time. To use "
+                                      "the queue, make the folder writable and start Tessor "
+                                      "again.");
     return false;
 }

@@ -10,13 +10,15 @@ class QueueLock
 public:
     explicit QueueLock(const QString &directory);
 
-    // True when this app now holds the queue. Otherwise `refusal()` says why, in words for
-    // the user.
+    // True when this app now holds the queue. Otherwise `refusalTitle()` and `refusal()`
+    // say why, in words for the user: another app holds it, or the folder cannot be written.
     bool acquire();
+    QString refusalTitle() const { return m_refusalTitle; }
     QString refusal() const { return m_refusal; }
 
 private:
     QString m_directory;
     QLockFile m_lock;
+    QString m_refusalTitle;
     QString m_refusal;
 };

@@ -1,11 +1,12 @@
 #include "queue/QueueStore.h"
 
+#include "platform/WholeFile.h"
 #include "queue/QueueDocument.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QueueStore::QueueStore(QString directory) : m_directory(std::move(directory)) {}
@@ -20,52 +21,62 @@ QString QueueStore::filePath() const
     return QDir(m_directory).filePath(QStringLiteral("queue.json"));
 }
 
-QueueStore::Loaded QueueStore::load() const
+QString QueueStore::asideName(const QString &prefix) const
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QDir dir(m_directory);
+    QString aside = dir.filePath(QStringLiteral("%1-%2.json").arg(prefix, stamp));
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = dir.filePath(QStringLiteral("%1-%2-%3.json").arg(prefix, stamp).arg(n));
+    return aside;
+}
+
+QueueStore::Loaded QueueStore::load()
 {
     Loaded loaded;
+    m_leaveFileAlone = false;
     QFile file(filePath());
     if (!file.exists())
         return loaded;
-    QString problem;
+    QString aside;
     if (!file.open(QIODevice::ReadOnly)) {
-        // Unreadable is not damaged: moving it could lose a queue that is fine.
+        // Not damaged as far as anyone knows, only closed to us: the jobs in it may be fine,
+        // so it goes aside whole before the first save could write over it.
         loaded.problem = file.errorString();
-        return loaded;
+        loaded.unreadable = true;
+        aside = asideName(QStringLiteral("queue-unreadable"));
+    } else {
+        const QByteArray bytes = file.readAll();
+        file.close();
+        QString problem;
+        if (auto jobs = QueueDocument::fromJson(bytes, &problem)) {
+            loaded.jobs = std::move(*jobs);
+            return loaded;
+        }
+        loaded.problem = problem;
+        aside = asideName(QStringLiteral("queue-damaged"));
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (auto jobs = QueueDocument::fromJson(bytes, &problem)) {
-        loaded.jobs = std::move(*jobs);
-        return loaded;
-    }
-
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = QDir(m_directory).filePath(QStringLiteral("queue-damaged-%1.json").arg(stamp));
-    for (int n = 2; QFile::exists(aside); ++n)
-        aside = QDir(m_directory)
-                    .filePath(QStringLiteral("queue-damaged-%1-%2.json").arg(stamp).arg(n));
-    loaded.problem = problem;
     if (QFile::rename(filePath(), aside))
         loaded.keptAs = aside;
     else
-        loaded.problem += QStringLiteral("; it could not be moved aside and will be replaced");
+        m_leaveFileAlone = true;
     return loaded;
 }
 
 bool QueueStore::save(const QList<QueueJob> &jobs, QString *error) const
 {
+    if (m_leaveFileAlone) {
+        *error = QStringLiteral("the saved queue there could not be read, so Tessor does not "
+                                "write over it");
+        return false;
+    }
     if (!QDir().mkpath(m_directory)) {
         *error = QStringLiteral("cannot create the folder %1").arg(m_directory);
         return false;
     }
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = QueueDocument::toJson(jobs);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
+    const QString failure = WholeFile::write(filePath(), QueueDocument::toJson(jobs));
+    if (!failure.isNull()) {
+        *error = failure;
         return false;
     }
     return true;

@@ -24,14 +24,27 @@ public:
         // Set when the file could not be read as a queue: where it was kept, and why.
         QString keptAs;
         QString problem;
+        // The file could not even be opened (its permissions), as opposed to read and found
+        // damaged: what is in it may be a good queue.
+        bool unreadable = false;
     };
-    // No file gives an empty queue. A damaged file is renamed aside (never deleted: the user
-    // may want it) and an empty queue is returned with the reason.
-    Loaded load() const;
+    // No file gives an empty queue. A file that cannot be opened or is damaged is renamed
+    // aside (never deleted: the user may want it) and an empty queue is returned with the
+    // reason. When it cannot be renamed either, it stays where it is and this store refuses
+    // every save from then on: a queue nobody could read is never written over.
+    Loaded load();
 
-    // False with `error` set when the file could not be written; the old file then stays.
+    // False with `error` set when the file could not be written; the old file then stays,
+    // byte for byte.
     bool save(const QList<QueueJob> &jobs, QString *error) const;
 
+    // load() found a file it could not read and could not move aside.
+    bool leavesFileAlone() const { return m_leaveFileAlone; }
+
 private:
+    // A free name beside the queue for a file kept aside: `<prefix>-<date and time>.json`.
+    QString asideName(const QString &prefix) const;
+
     QString m_directory;
+    bool m_leaveFileAlone = false;
 };

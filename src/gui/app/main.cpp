@@ -74,6 +74,7 @@ int main(int argc, char *argv[])
             // window.
             QTimer::singleShot(0, app.window,
                                [queue = app.controller->queueRunner] { queue->open(); });
+            QTimer::singleShot(0, app.window, [&desktop] { desktop->reportSettingsProblem(); });
             if (!request.file.isEmpty()) {
                 // Once the window is up, so that an alert about the file has a window to sit
                 // on.

@@ -12,6 +12,7 @@
 #include "panel/PanelTitleProgress.h"
 #include "widgets/Dialogs.h"
 
+#include <QDir>
 #include <QWidget>
 
 DesktopIntegration::DesktopIntegration(const Application &app)
@@ -34,6 +35,27 @@ DesktopIntegration::~DesktopIntegration()
     // The helpers are children of the window or the job runner and go with them; the sleep
     // lock, if a job is still running, is released now rather than with the process.
     delete m_inhibitor;
+}
+
+void DesktopIntegration::reportSettingsProblem()
+{
+    if (m_places->problem().isEmpty())
+        return;
+    const QString file = QDir::toNativeSeparators(m_places->fileName());
+    if (!m_places->keptAs().isEmpty())
+        Dialogs::alert(
+            QStringLiteral("Tessor's settings could not be read"),
+            QStringLiteral("%1: %2. Tessor moved the file, unchanged, to %3 and starts "
+                           "a new one: the folders the file panels open in and the "
+                           "window's place are remembered again from now on.")
+                .arg(file, m_places->problem(), QDir::toNativeSeparators(m_places->keptAs())));
+    else
+        Dialogs::alert(QStringLiteral("Tessor's settings could not be read"),
+                       QStringLiteral("%1: %2. Tessor could not move it aside either, so it "
+                                      "leaves the file as it is and remembers no folders or "
+                                      "window place this time. Make the file readable, or "
+                                      "move it away, and start Tessor again.")
+                           .arg(file, m_places->problem()));
 }
 
 void DesktopIntegration::openArgument(const QString &argument, const QString &workingDirectory)

@@ -29,6 +29,10 @@ public:
     // what cannot be taken is refused with an alert.
     void openArgument(const QString &argument, const QString &workingDirectory);
 
+    // Says once, with an alert, that the settings file could not be read and where it was
+    // kept. main() calls it once the window is up; nothing when the file was fine.
+    void reportSettingsProblem();
+
     RememberedPlaces &places() { return *m_places; }
     FileDropHandler &drops() { return *m_drops; }
     JobRecord &record() { return *m_record; }

@@ -1,5 +1,6 @@
 #include "desktop/RememberedPlaces.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,26 @@ RememberedPlaces::RememberedPlaces()
     : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tessor"),
                  QStringLiteral("tessor"))
 {
-    m_damaged = m_settings.status() != QSettings::NoError;
+    const QSettings::Status status = m_settings.status();
+    if (status == QSettings::NoError)
+        return;
+    m_damaged = true;
+    const bool unreadable = status == QSettings::AccessError;
+    m_problem = unreadable ? QStringLiteral("it could not be read (check its permissions)")
+                           : QStringLiteral("it is not a settings file Tessor can read");
+    // Kept aside before anything is written: the user may want what is in it.
+    const QFileInfo file(m_settings.fileName());
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString prefix = unreadable ? QStringLiteral("unreadable") : QStringLiteral("damaged");
+    QString aside = file.dir().filePath(
+        QStringLiteral("%1-%2-%3.%4").arg(file.completeBaseName(), prefix, stamp, file.suffix()));
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = file.dir().filePath(QStringLiteral("%1-%2-%3-%4.%5")
+                                        .arg(file.completeBaseName(), prefix, stamp)
+                                        .arg(n)
+                                        .arg(file.suffix()));
+    if (QFile::rename(file.filePath(), aside))
+        m_keptAs = aside;
 }
 
 QString RememberedPlaces::folderFor(Dialogs::Panel panel) const
@@ -71,9 +91,11 @@ void RememberedPlaces::rememberWindow(const QWidget *window)
 void RememberedPlaces::write(const QString &key, const QVariant &value)
 {
     if (m_damaged) {
-        // Nothing in it could be read: start a fresh file rather than write into the damage.
+        // A file that could not be moved aside is never written over.
+        if (m_keptAs.isEmpty())
+            return;
+        // The old file is kept aside: start a fresh one rather than carry over what was read.
         m_settings.clear();
-        QFile::remove(m_settings.fileName());
         m_damaged = false;
     }
     m_settings.setValue(key, value);

@@ -9,7 +9,8 @@ class QWidget;
 // Where the user works, kept between runs in the user's configuration folder
 // ($XDG_CONFIG_HOME/tessor/tessor.ini): the folder each file panel was last used in, and the
 // main window's size and place. Only these: the form's values start afresh every time. A
-// damaged file is ignored and replaced by the next change.
+// file that cannot be read or is damaged is renamed aside, whole, and a fresh one is started;
+// one that cannot even be renamed is left alone and nothing is remembered this time.
 class RememberedPlaces : public Dialogs::PanelFolders
 {
 public:
@@ -25,9 +26,16 @@ public:
 
     QString fileName() const { return m_settings.fileName(); }
 
+    // What the start found wrong with the file, for the user: empty when nothing was wrong.
+    // `keptAs()` is where the file was moved, empty when it stayed where it was.
+    QString problem() const { return m_problem; }
+    QString keptAs() const { return m_keptAs; }
+
 private:
     void write(const QString &key, const QVariant &value);
 
     QSettings m_settings;
     bool m_damaged = false;
+    QString m_problem;
+    QString m_keptAs;
 };

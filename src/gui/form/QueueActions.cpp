@@ -22,7 +22,8 @@ QString absolute(const QString &path)
 void TessorController::addToQueue(QObject *)
 {
     if (!queueRunner || !queueRunner->isAvailable()) {
-        Dialogs::alert(QStringLiteral("The job queue is in use"),
+        Dialogs::alert(queueRunner ? queueRunner->unavailableTitle()
+                                   : QStringLiteral("The job queue is not available"),
                        queueRunner ? queueRunner->unavailableReason() : QString());
         return;
     }

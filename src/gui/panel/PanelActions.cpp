@@ -1,13 +1,14 @@
 #include "panel/PanelActions.h"
 
 #include "job/JobRecord.h"
+#include "platform/WholeFile.h"
 #include "widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace
 {
@@ -67,23 +68,21 @@ void PanelActions::saveLog()
     const QString path = Dialogs::saveFile(Dialogs::Panel::Log);
     if (path.isNull())
         return;
+    const bool replacing = QFileInfo::exists(path);
     const QString failure = writeLog(path);
-    if (!failure.isNull())
-        Dialogs::alert(QStringLiteral("Could not save the log"),
-                       QStringLiteral("%1: %2. Choose another folder or name.").arg(path, failure));
+    if (failure.isNull())
+        return;
+    Dialogs::alert(QStringLiteral("Could not save the log"),
+                   QStringLiteral("%1: %2. %3 Free some space on that disk, or choose another "
+                                  "folder or name.")
+                       .arg(path, failure,
+                            replacing ? QStringLiteral("The file that was there is unchanged.")
+                                      : QStringLiteral("No file was made.")));
 }
 
 QString PanelActions::writeLog(const QString &path) const
 {
-    // Written whole under a temporary name, then renamed: a full disk never leaves half a log
-    // in place of an earlier one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray text = m_record->log().text();
-    if (file.write(text) != text.size())
-        return file.errorString();
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    // Written whole under a temporary name, then renamed: a full disk never leaves half a log,
+    // or an empty one, in place of an earlier one.
+    return WholeFile::write(path, m_record->log().text());
 }

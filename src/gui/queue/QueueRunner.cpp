@@ -24,10 +24,10 @@ void QueueRunner::followJob(EncodeJob *job)
     if (m_currentId.isEmpty() || !job->isQueued())
         return; // a job started with Encode
     const QString id = m_currentId;
-    // The row follows the job itself: each pass as it starts, then each progress line.
-    connect(job, &EncodeJob::passStarted, this, [this, id, job](int pass, int passes) {
-        m_queue.setProgress(id, pass, passes, job->percent());
-    });
+    // The row follows the job itself: each pass from 0 % as it starts (the encoder has not
+    // said anything of it yet), then each progress line.
+    connect(job, &EncodeJob::passStarted, this,
+            [this, id](int pass, int passes) { m_queue.setProgress(id, pass, passes, 0.0); });
     connect(job, &EncodeJob::progress, this, [this, id](int pass, int passes, double percent) {
         m_queue.setProgress(id, pass, passes, percent);
     });
@@ -39,19 +39,33 @@ void QueueRunner::open()
     m_available = m_lock.acquire();
     emit opened();
     if (!m_available) {
-        Dialogs::alert(QStringLiteral("The job queue is in use"), m_lock.refusal());
+        Dialogs::alert(m_lock.refusalTitle(), m_lock.refusal());
         return;
     }
     const QueueStore::Loaded loaded = m_store.load();
-    if (!loaded.keptAs.isEmpty()) {
+    const QString saved = QDir::toNativeSeparators(m_store.filePath());
+    if (!loaded.keptAs.isEmpty() && loaded.unreadable) {
+        Dialogs::alert(QStringLiteral("The saved queue could not be read"),
+                       QStringLiteral("%1: %2. Tessor moved the file, unchanged, to %3 and "
+                                      "starts with an empty queue. To get those jobs back, quit "
+                                      "Tessor, make that file readable and rename it to %4.")
+                           .arg(saved, loaded.problem, QDir::toNativeSeparators(loaded.keptAs),
+                                QFileInfo(saved).fileName()));
+    } else if (!loaded.keptAs.isEmpty()) {
         Dialogs::alert(QStringLiteral("The saved queue could not be read"),
                        QStringLiteral("Tessor kept the file as %1 and starts with an empty "
                                       "queue. What was wrong: %2.")
                            .arg(QDir::toNativeSeparators(loaded.keptAs), loaded.problem));
-    } else if (!loaded.problem.isEmpty()) {
+    } else if (m_store.leavesFileAlone()) {
+        // Told now, once: the saves that fail because of it stay quiet.
+        m_saveFailureShown = true;
         Dialogs::alert(QStringLiteral("The saved queue could not be read"),
-                       QStringLiteral("%1: %2. Tessor starts with an empty queue.")
-                           .arg(QDir::toNativeSeparators(m_store.filePath()), loaded.problem));
+                       QStringLiteral("%1: %2. Tessor could not move it aside either, so it "
+                                      "leaves the file as it is and starts with an empty queue "
+                                      "that is not saved: jobs added now are lost when Tessor "
+                                      "quits. Make the file readable, or move it away, and start "
+                                      "Tessor again.")
+                           .arg(saved, loaded.problem));
     }
     m_queue.restore(loaded.jobs);
 }
@@ -78,9 +92,17 @@ void QueueRunner::save()
         return;
     m_saveFailureShown = true;
     Dialogs::alert(QStringLiteral("The queue could not be saved"),
-                   QStringLiteral("%1: %2. The queue goes on, but changes made now are lost "
-                                  "if Tessor stops before a save succeeds.")
+                   QStringLiteral("%1: %2. The saved file was left as it was. Free some space on "
+                                  "that disk or make the folder "
+                                  "writable: the next change then saves the whole queue. Until "
+                                  "a save succeeds, changes are lost if Tessor stops.")
                        .arg(QDir::toNativeSeparators(m_store.filePath()), error));
+}
+
+QString QueueRunner::unavailableTitle() const
+{
+    return m_lock.refusalTitle().isEmpty() ? QStringLiteral("The job queue is not available")
+                                           : m_lock.refusalTitle();
 }
 
 bool QueueRunner::canStart() const

@@ -26,6 +26,8 @@ public:
     // False when another app holds the queue: this one only encodes single jobs.
     bool isAvailable() const { return m_available; }
     QString unavailableReason() const;
+    // The title of the alert that says so: "in use" only when another app holds the queue.
+    QString unavailableTitle() const;
 
     JobQueue &queue() { return m_queue; }
     const QueueStore &store() const { return m_store; }
