@@ -6,6 +6,8 @@
 #include "app/ApplicationBuilder.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
+#include "job/EncodeJob.h"
+#include "job/JobRunner.h"
 #include "platform/Bundle.h"
 #include "widgets/Dialogs.h"
 #include "widgets/DoubleProgressBar.h"
@@ -35,6 +37,7 @@
 #include <QTest>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -226,6 +229,8 @@ private slots:
     void realEncoder();
     void helperKilledFromOutsideLeavesNothing_data();
     void helperKilledFromOutsideLeavesNothing();
+    void secondJobStartsClean_data();
+    void secondJobStartsClean();
 
 private:
     // Fills the form as an accepted source would, shows the main window and presses Encode.
@@ -536,7 +541,8 @@ void EncodeJobTest::bitrateJobRunsTwoPasses()
     QCOMPARE(pass2.mid(0, 4), QStringList({"--bitrate", "1000", "--pass", "2"}));
     QCOMPARE(pass1.mid(4), pass2.mid(4));
 
-    // A second job shows the first one's figures until its own progress arrives.
+    // A second job shows none of the first one's figures, from its start until its own
+    // progress arrives.
     FakeEncoder second;
     second.write(1, kHeader);
     second.block(1);
@@ -551,9 +557,10 @@ void EncodeJobTest::bitrateJobRunsTwoPasses()
     QTRY_VERIFY_WITH_TIMEOUT(second.isBlocked(1), kJobTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(c->textWindow->toPlainText(), QString::fromUtf8(kHeader),
                               kJobTimeout);
-    QCOMPARE(c->progBar->doubleValue(), 100.0);
-    QCOMPARE(c->completeLabel->text(), QStringLiteral("100.0% Completed, Pass 2/2"));
-    QCOMPARE(c->etaLabel->text(), QStringLiteral("Remaining: 0:00:00"));
+    QCOMPARE(c->progBar->doubleValue(), 0.0);
+    QCOMPARE(c->completeLabel->text(), QStringLiteral("Starting…"));
+    QCOMPARE(c->fpsLabel->text(), QString());
+    QCOMPARE(c->etaLabel->text(), QString());
     second.release(1);
     QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
 }
@@ -594,6 +601,9 @@ void EncodeJobTest::cancel()
 
     if (answer == QLatin1String("Yes")) {
         QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+        // No countdown is left of a pass that will not go on.
+        QCOMPARE(c->completeLabel->text(), QStringLiteral("Cancelled, Pass 1/2"));
+        QCOMPARE(c->etaLabel->text(), QString());
         QCOMPARE(controllerState().currentPass, 0);
         QVERIFY(!c->findRunning);
         QVERIFY(!controllerState().encoderTask);
@@ -809,6 +819,10 @@ void EncodeJobTest::passOutcomeFromStatus()
         QVERIFY2(text.endsWith(QStringLiteral("\n") + QString::fromUtf8(kEncoded).trimmed() +
                                QStringLiteral("\n") + alertEnd),
                  qPrintable(text));
+        // The alert is gone; the view still says how the pass ended, and no time is left.
+        const QString view = c->textWindow->toPlainText();
+        QVERIFY2(view.endsWith(alertEnd + QStringLiteral("\n")), qPrintable(view));
+        QCOMPARE(c->etaLabel->text(), QString());
     }
     QTest::qWait(500); // a second pass would have started by now
     QCOMPARE(fake.runs(), runs);
@@ -1008,4 +1022,73 @@ void EncodeJobTest::helperKilledFromOutsideLeavesNothing()
 }
 
 QTEST_MAIN(EncodeJobTest)
+void EncodeJobTest::secondJobStartsClean_data()
+{
+    QTest::addColumn<bool>("cancelled"); // the first job is cancelled, else its encoder fails
+    QTest::addColumn<QString>("firstComplete");
+    QTest::newRow("after a failed job") << false << "Encode failed, Pass 1/1";
+    QTest::newRow("after a cancelled job") << true << "Cancelled, Pass 1/1";
+}
+
+// A job's panel shows none of the job before it: not at its start, and not when it fails
+// before its encoder reports anything.
+void EncodeJobTest::secondJobStartsClean()
+{
+    QFETCH(bool, cancelled);
+    QFETCH(QString, firstComplete);
+
+    FakeEncoder fake;
+    fake.write(1, kHeader);
+    fake.write(1, kProgress1);
+    if (cancelled)
+        fake.block(1);
+    else
+        fake.step(1, "exit 3");
+    fake.step(2, "exit 3"); // the second job fails before a word
+    fake.install();
+    prepareForm(m_source, m_media().filePath(QStringLiteral("out.mkv")));
+    ModalAnswerer answerer;
+    answerer.clickButton(cancelled ? QStringLiteral("Yes") : QStringLiteral("OK"));
+    pressEncode();
+    QTRY_COMPARE_WITH_TIMEOUT(c->progBar->doubleValue(), 24.0, kJobTimeout);
+    if (cancelled) {
+        QTRY_VERIFY_WITH_TIMEOUT(fake.isBlocked(1), kJobTimeout);
+        c->closePanelButton->click();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Close"), kJobTimeout);
+    QCOMPARE(c->completeLabel->text(), firstComplete);
+    QCOMPARE(c->etaLabel->text(), QString());
+    QCOMPARE(c->fpsLabel->text(), QStringLiteral("FPS: 29.79"));
+    c->closePanelButton->click();
+    expectIdleWithForm();
+
+    struct Panel {
+        double bar = -1.0;
+        QString complete, fps, eta;
+    };
+    const auto panel = [this] {
+        return Panel{c->progBar->doubleValue(), c->completeLabel->text(), c->fpsLabel->text(),
+                     c->etaLabel->text()};
+    };
+    std::optional<Panel> atStart;
+    const QMetaObject::Connection started = connect(c->jobRunner(), &JobRunner::jobStarted, this,
+                                                    [&](EncodeJob *) { atStart = panel(); });
+    const auto disconnect = qScopeGuard([&] { QObject::disconnect(started); });
+    answerer.clickButton(QStringLiteral("OK"));
+    pressEncode();
+    QVERIFY(atStart);
+    QCOMPARE(atStart->bar, 0.0);
+    QCOMPARE(atStart->complete, QStringLiteral("Starting…"));
+    QCOMPARE(atStart->fps, QString());
+    QCOMPARE(atStart->eta, QString());
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Close"), kJobTimeout);
+    QCOMPARE(fake.runs(), 2);
+    const Panel atEnd = panel();
+    QCOMPARE(atEnd.bar, 0.0);
+    QCOMPARE(atEnd.complete, QStringLiteral("Encode failed, Pass 1/1"));
+    QCOMPARE(atEnd.fps, QString());
+    QCOMPARE(atEnd.eta, QString());
+    QCOMPARE(c->textWindow->toPlainText(), QStringLiteral("x264 ended with status 3.\n"));
+}
+
 #include "tst_encodejob.moc"

@@ -110,6 +110,10 @@ private slots:
     void absentChunkAsksForNothing();
     void firstErrorLineOfAnAlert_data();
     void firstErrorLineOfAnAlert();
+    void remuxLinesStayOutOfTheView_data();
+    void remuxLinesStayOutOfTheView();
+    void unexplainedLinesOfAFailure_data();
+    void unexplainedLinesOfAFailure();
     void patternFindsWhatIcuFinds();
     void sourceEndedEarly_data();
     void sourceEndedEarly();
@@ -142,13 +146,14 @@ void OutputClassifierTest::errorChunkRaisesItsAlert()
     QFETCH(int, currentPass);
     QFETCH(int, totalPasses);
     QFETCH(Expected, expected);
+    QFETCH(QString, shown);
 
     PanelModel panel;
     panel.take(chunk, currentPass, totalPasses);
     QCOMPARE(panel.alerts, QStringList{chunk});
     QCOMPARE(OutputClassifier::alertText(panel.alerts.first()),
              QStringLiteral("Encode failed, error message was: ") + chunk);
-    QCOMPARE(panel.view, kViewBefore + chunk);
+    QCOMPARE(panel.view, kViewBefore + (shown.isNull() ? chunk : shown));
     QCOMPARE(panel.attention, 1);
     panel.compare(expected);
     QVERIFY(OutputClassifier::classify(chunk, currentPass, totalPasses).reportsError);
@@ -201,6 +206,69 @@ void OutputClassifierTest::firstErrorLineOfAnAlert()
     QFETCH(QString, text);
     QFETCH(QString, line);
     QCOMPARE(OutputClassifier::firstErrorLine(text), line);
+}
+
+void OutputClassifierTest::remuxLinesStayOutOfTheView_data()
+{
+    const QString closing = QString::fromUtf8(OutputCases::kClosingInfo);
+    const QString encoded = QString::fromUtf8(OutputCases::kEncoded);
+    QTest::addColumn<QString>("chunk");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QStringList>("alerts");
+    QTest::newRow("the closing block with the first remux line")
+        << closing + encoded + "x264 remux: 0%\n"
+        << closing + encoded << QStringList();
+    QTest::newRow("remux lines between info lines")
+        << "x264 [info]: kb/s:183.88\nx264 remux: 0%\nx264 remux: 35%\nx264 [info]: last\n"
+        << "x264 [info]: kb/s:183.88\nx264 [info]: last\n"
+        << QStringList();
+    QTest::newRow("a remux line with no end yet")
+        << closing + "x264 remux: 0%" << closing << QStringList();
+    // The alert keeps every word the tool wrote; only the view leaves the bar's lines out.
+    QTest::newRow("an error after a remux line")
+        << "x264 remux: 0%\nx264 [error]: writing 'out.mp4' failed\n"
+        << "x264 [error]: writing 'out.mp4' failed\n"
+        << QStringList{"x264 remux: 0%\nx264 [error]: writing 'out.mp4' failed\n"};
+    QTest::newRow("a line that only speaks of a remux stays")
+        << "x264 [info]: remux: 10% of the file\n"
+        << "x264 [info]: remux: 10% of the file\n"
+        << QStringList();
+}
+
+void OutputClassifierTest::remuxLinesStayOutOfTheView()
+{
+    QFETCH(QString, chunk);
+    QFETCH(QString, view);
+    QFETCH(QStringList, alerts);
+    PanelModel panel;
+    panel.take(chunk, 1, 1);
+    QCOMPARE(panel.view, kViewBefore + view);
+    QCOMPARE(panel.alerts, alerts);
+}
+
+void OutputClassifierTest::unexplainedLinesOfAFailure_data()
+{
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QStringList>("unexplained");
+    QTest::newRow("an option the encoder does not know")
+        << "x264: unrecognized option '--frobnicate'"
+        << QStringList{"x264: unrecognized option '--frobnicate'"};
+    QTest::newRow("info, progress and remux lines say nothing new")
+        << "x264 [info]: profile High, level 1.1\n[12.5%] 30/240 frames, 30.00 fps, 900.00 kb/s, "
+           "eta 0:00:07\nencoded 240 frames\nx264 remux: 40%\nlavf [indexing] 50%"
+        << QStringList();
+    QTest::newRow("a warning and a line of a child among them")
+        << "x264 [info]: profile High\nx264 [warning]: odd\r  [aac @ 0x1] bad frame  \n"
+           "[4.5%] 9/200 frames, 17.57 fps, 1182.53 kb/s, eta 0:00:10  "
+        << QStringList{"x264 [warning]: odd", "[aac @ 0x1] bad frame"};
+    QTest::newRow("nothing at all") << QString() << QStringList();
+}
+
+void OutputClassifierTest::unexplainedLinesOfAFailure()
+{
+    QFETCH(QString, lines);
+    QFETCH(QStringList, unexplained);
+    QCOMPARE(OutputClassifier::unexplainedLines(lines), unexplained);
 }
 
 // The classifier searches line by line and skips lines that cannot match; the first match it

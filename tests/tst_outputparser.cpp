@@ -122,6 +122,7 @@ void OutputParserTest::errorChunkRaisesItsAlert()
     QFETCH(int, currentPass);
     QFETCH(int, totalPasses);
     QFETCH(Expected, expected);
+    QFETCH(QString, shown);
     setPasses(currentPass, totalPasses);
     const int attentionBefore = Dialogs::attentionRequestCount();
     ModalAnswerer answerer;
@@ -134,8 +135,10 @@ void OutputParserTest::errorChunkRaisesItsAlert()
     QCOMPARE(answerer.seen().first().informativeText,
              QStringLiteral("Encode failed, error message was: ") + chunk);
     // The view keeps a carriage return as a line break.
-    QCOMPARE(c->textWindow->toPlainText(),
-             kViewBefore + QString(chunk).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    QCOMPARE(
+        c->textWindow->toPlainText(),
+        kViewBefore +
+            QString(shown.isNull() ? chunk : shown).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     QCOMPARE(Dialogs::attentionRequestCount() - attentionBefore, 1);
     QCOMPARE(c->progBar->doubleValue(), expected.bar < 0 ? kBarBefore : expected.bar);
     QCOMPARE(c->completeLabel->text(),

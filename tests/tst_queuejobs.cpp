@@ -108,6 +108,8 @@ private slots:
 
     void realQueueOfThree();
     void encoderKilledFromOutside();
+    void failedRowSaysWhy_data();
+    void failedRowSaysWhy();
     void cancelOneJobThenTheQueue();
     void stopAfterThisJob();
     void destinationThatAppearedIsNotOverwrittenUnasked();
@@ -574,6 +576,64 @@ void QueueJobsTest::encoderKilledFromOutside()
     QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Queued jobs failed"));
     QVERIFY(!QFile::exists(media.filePath("killed.mkv")));
     QCOMPARE(StreamProbe::video(media.filePath("after.mkv")), QStringLiteral("h264,160,96"));
+}
+
+void QueueJobsTest::failedRowSaysWhy_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<bool>("killed"); // the bundled x264 and its encoder, from outside
+    QTest::addColumn<QString>("why"); // the row's line, and what the panel's view keeps
+    QTest::newRow("an option x264 does not know")
+        << "--frobnicate 3" << false
+        << "x264: unrecognized option '--frobnicate' — x264 ended with status 255.";
+    QTest::newRow("an error line")
+        << "--bframes abc" << false << "x264 [error]: invalid argument: bframes = abc";
+    QTest::newRow("the helper killed from outside")
+        << "--preset placebo" << true
+        << "x264 was stopped by signal 9 (Killed) from outside Tessor.";
+}
+
+// A queued job that fails shows no alert: its row and the panel's view are where the user
+// learns why, so both carry the encoder's own words, not only its exit status.
+void QueueJobsTest::failedRowSaysWhy()
+{
+    QFETCH(QString, flags);
+    QFETCH(bool, killed);
+    QFETCH(QString, why);
+
+    const QString clip = makeClip(QStringLiteral("clip.mkv"), killed ? 12.0 : 1.0);
+    QVERIFY(!clip.isEmpty());
+    const QString destination = m_media->filePath(QStringLiteral("out.mkv"));
+    chooseSource(clip);
+    c->customFlags->setText(flags);
+    addToQueue(destination);
+
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("OK"));
+    window().findChild<QPushButton *>("startQueueButton")->click();
+    if (killed) {
+        QTRY_VERIFY_WITH_TIMEOUT(c->findRunning && c->progBar->doubleValue() > 0.0, kJobTimeout);
+        const QList<qint64> tools = ProcessTable::mentioning(destination);
+        QCOMPARE(tools.size(), 1);
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(tools.at(0)));
+        QVERIFY(children.open(QIODevice::ReadOnly));
+        const QList<QByteArray> childPids = children.readAll().trimmed().split(' ');
+        ::kill(tools.at(0), SIGKILL);
+        for (const QByteArray &child : childPids)
+            ::kill(child.toInt(), SIGKILL);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
+
+    QCOMPARE(states(queue()), QStringList{"failed"});
+    QCOMPARE(queue().jobs().at(0).errorLine, why);
+    QCOMPARE(window().table()->item(0, 3)->text(), QStringLiteral("Failed: ") + why);
+    // Only the end of the queue speaks up; the view kept the line meanwhile.
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Queued jobs failed"));
+    const QString view = c->textWindow->toPlainText();
+    QVERIFY2(view.contains(why.section(QStringLiteral(" — "), 0, 0)), qPrintable(view));
+    QCOMPARE(c->etaLabel->text(), QString());
+    QCOMPARE(c->completeLabel->text(), QStringLiteral("Encode failed, Pass 1/1"));
 }
 
 void QueueJobsTest::cancelOneJobThenTheQueue()

@@ -81,8 +81,9 @@ struct JobCase {
     QString audio;     // audio source, a clip of initTestCase; empty: none
     int audioMode = 5; // with an audio source
     During during = During::Nothing;
-    QString complete;            // completeLabel at the end
-    QString alert;               // what the one "Encode failed" alert says; empty: no alert
+    QString complete; // completeLabel at the end
+    QString alert;    // what the one "Encode failed" alert says; empty: no alert
+    QString view;     // what the view still holds once that alert is gone; null: the alert's words
     bool beforeAnyFrame = false; // x264 itself never starts
 };
 
@@ -209,6 +210,10 @@ void RealJobsTest::passOutcomes_data()
     clean.complete = QStringLiteral("100.0% Completed, Pass 1/1");
     row("a clean job", clean);
 
+    JobCase cleanMp4 = clean; // remuxed by the bundled x264, with its own progress lines
+    cleanMp4.destination = QStringLiteral("out.mp4");
+    row("a clean job into an mp4", cleanMp4);
+
     JobCase pass1;
     pass1.bitrate = true;
     pass1.flags = QStringLiteral("--me foo");
@@ -221,6 +226,15 @@ void RealJobsTest::passOutcomes_data()
     crf.complete = QStringLiteral("Encode failed, Pass 1/1");
     crf.alert = QStringLiteral("x264 [error]: invalid argument: bframes = abc");
     row("an error in a CRF job", crf);
+
+    // getopt's complaint carries no "[error]": only the exit status would say anything.
+    JobCase unknown;
+    unknown.flags = QStringLiteral("--frobnicate 3");
+    unknown.complete = QStringLiteral("Encode failed, Pass 1/1");
+    unknown.alert =
+        QStringLiteral("x264: unrecognized option '--frobnicate'\nx264 ended with status 255.");
+    unknown.beforeAnyFrame = true;
+    row("an option x264 does not know", unknown);
 
     JobCase killed;
     killed.source = QStringLiteral("long");
@@ -235,6 +249,8 @@ void RealJobsTest::passOutcomes_data()
     remux.during = During::DiskFillsBeforeRemux;
     remux.complete = QStringLiteral("Encode failed, Pass 1/1");
     remux.alert = QStringLiteral("x264 remux: 0%\nx264 [error]: writing '$P' failed: ");
+    remux.view =
+        QStringLiteral("x264 [error]: writing '$P' failed: "); // the remux line is the bar's
     row("an error that shares a read with remux lines", remux);
 
     JobCase encoded;
@@ -367,20 +383,25 @@ void RealJobsTest::passOutcomes()
     QVERIFY(!controllerState().encoderTask);
 
     const QList<ModalAnswerer::Seen> alerts = answerer.seen().mid(panelsAndQuestions);
+    const auto expand = [&](QString text) {
+        return text.replace("$P", destination).replace("$D", dir).replace("$A", clip(job.audio));
+    };
+    const QString view = c->textWindow->toPlainText();
     if (job.alert.isEmpty()) {
         QVERIFY2(alerts.isEmpty(), qPrintable(alerts.value(0).informativeText));
+        // The job ends on x264's own words, not on the remux's first progress line.
+        QVERIFY2(!view.trimmed().endsWith(QStringLiteral("remux: 0%")), qPrintable(view));
         QCOMPARE(c->progBar->doubleValue(), 100.0);
         QCOMPARE(audioOf(destination), QString());
         QVERIFY(QFileInfo(destination).isFile());
     } else {
         QCOMPARE(alerts.size(), 1);
         QCOMPARE(alerts.first().title, QStringLiteral("Encode failed"));
-        const QString expected = QString(job.alert)
-                                     .replace("$P", destination)
-                                     .replace("$D", dir)
-                                     .replace("$A", clip(job.audio));
-        QVERIFY2(alerts.first().informativeText.contains(expected),
+        QVERIFY2(alerts.first().informativeText.contains(expand(job.alert)),
                  qPrintable(alerts.first().informativeText));
+        // The alert is gone: the view still says why, and no time is left to wait.
+        QVERIFY2(view.contains(expand(job.view.isNull() ? job.alert : job.view)), qPrintable(view));
+        QCOMPARE(c->etaLabel->text(), QString());
         // No destination.
         QVERIFY(!QFileInfo::exists(destination));
     }

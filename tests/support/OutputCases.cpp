@@ -82,36 +82,41 @@ void errorChunks()
     QTest::addColumn<int>("currentPass");
     QTest::addColumn<int>("totalPasses");
     QTest::addColumn<Expected>("expected");
+    QTest::addColumn<QString>("shown"); // added to the view; null: the whole chunk
 
     const Expected unchanged;
     const QString error = QStringLiteral("x264 [error]: writing '/m/out.mkv' failed: No space "
                                          "left on device\n");
     QTest::newRow("error line") << "x264 [error]: could not open output file `/nope/out.mkv'\n"
-                                << 1 << 1 << unchanged;
+                                << 1 << 1 << unchanged << QString();
     // Format characters in the chunk are text, not directives.
     QTest::newRow("error with format characters") << "x264 [error]: bad value %@ %d %1 %s\n"
-                                                  << 1 << 1 << unchanged;
+                                                  << 1 << 1 << unchanged << QString();
     QTest::newRow("error naming a file with a percent in its name")
         << "lavf [error]: could not open input file `/media/100%.mov'\nx264 [error]: could not "
            "open input file `/media/100%.mov'\n"
-        << 1 << 1 << unchanged;
+        << 1 << 1 << unchanged << QString();
     QTest::newRow("failed launch") << "x264 [error]: cannot start /x/x264: Permission denied\n"
-                                   << 1 << 1 << unchanged;
+                                   << 1 << 1 << unchanged << QString();
     QTest::newRow("shares a read with an indexing line")
-        << "ffms [info]: indexing input file [32.9%]  \r" + error << 1 << 1 << unchanged;
+        << "ffms [info]: indexing input file [32.9%]  \r" + error << 1 << 1 << unchanged
+        << QString();
     QTest::newRow("shares a read with [info] lines")
-        << "x264 [info]: profile High, level 1.1\n" + error << 1 << 1 << unchanged;
+        << "x264 [info]: profile High, level 1.1\n" + error << 1 << 1 << unchanged << QString();
     QTest::newRow("shares a read with remux lines")
         << "x264 remux: 37%\nx264 remux: 61%\n" + error << 1 << 1
-        << Expected{100.0, "100.0% Completed, Pass 1/1", {}, "Remaining: 0:00:00"};
+        << Expected{100.0, "100.0% Completed, Pass 1/1", {}, "Remaining: 0:00:00"}
+        << error; // the remux's progress lines are the bar's, not the view's
     QTest::newRow("shares a read with a progress line")
         << QString::fromUtf8(kProgress) + error << 1 << 2
-        << Expected{4.5, "4.5% Completed, Pass 1/2", "FPS: 17.57", "Remaining: 0:00:10  "};
+        << Expected{4.5, "4.5% Completed, Pass 1/2", "FPS: 17.57", "Remaining: 0:00:10  "}
+        << QString();
     QTest::newRow("names a folder called encoded, last pass")
         << "x264 [error]: cannot write in '/m/encoded': No such file or directory\n"
-        << 1 << 1 << Expected{100.0, "100.0% Completed, Pass 1/1", {}, "Remaining: 0:00:00"};
+        << 1 << 1 << Expected{100.0, "100.0% Completed, Pass 1/1", {}, "Remaining: 0:00:00"}
+        << QString();
     QTest::newRow("shares a read with encoded in a non-final pass")
-        << "x264 [error]: oops\n" + QString::fromUtf8(kEncoded) << 1 << 2 << unchanged;
+        << "x264 [error]: oops\n" + QString::fromUtf8(kEncoded) << 1 << 2 << unchanged << QString();
 }
 
 void splitErrors()

@@ -27,9 +27,9 @@ struct Expected {
 // Columns chunk (QString), currentPass, totalPasses (int), shown (bool), expected (Expected),
 // attention (int): no alert is expected of any of them.
 void chunkRules();
-// Columns chunk, currentPass, totalPasses, expected: each raises one "Encode failed" alert
-// with the whole chunk, is shown once and asks for attention once, and the rule that took it
-// still has its effect.
+// Columns chunk, currentPass, totalPasses, expected, shown: each raises one "Encode failed"
+// alert with the whole chunk, is shown once (as `shown` when that is not null) and asks for
+// attention once, and the rule that took it still has its effect.
 void errorChunks();
 // Columns chunks (QStringList), alerts (QStringList: the text after "error message was: "),
 // view (QString, what is added to the view; "*": every chunk), expected.

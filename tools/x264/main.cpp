@@ -694,5 +694,10 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
 int main(int argc, char **argv)
 {
     tool::initSignals();
-    return run(argc > 0 ? argv[0] : "x264", std::vector<std::string>(argv + 1, argv + argc));
+    // The name x264 gives itself in its messages: the user knows it as "x264", not by the
+    // folder it is installed in ("x264: unrecognized option '--frobnicate'").
+    std::string name = argc > 0 ? argv[0] : "x264";
+    if (const std::string::size_type slash = name.rfind('/'); slash != std::string::npos)
+        name.erase(0, slash + 1);
+    return run(name.empty() ? "x264" : name, std::vector<std::string>(argv + 1, argv + argc));
 }

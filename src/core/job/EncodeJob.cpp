@@ -362,12 +362,19 @@ void EncodeJob::endFailed(const ProcessOutcome &outcome)
         return;
     }
     // Nothing the classifier recognised said so: what the encoder last wrote, and how it
-    // ended. A queued job keeps the ending for its row instead of holding the queue.
+    // ended. A queued job keeps both for its row instead of holding the queue.
     m_passAlerted = true;
     const QString lines = TextReadings::lastLines(m_passOutputTail, kTailLines);
     const QString ending = endingOf(outcome, QStringLiteral("x264"));
+    // The lines no rule showed are the ones that say why; the status alone does not.
+    const QStringList unexplained = OutputClassifier::unexplainedLines(lines);
     if (m_errorLine.isEmpty())
-        m_errorLine = ending;
+        m_errorLine =
+            unexplained.isEmpty() ? ending : unexplained.last() + QStringLiteral(" — ") + ending;
+    // The view keeps them once the alert is gone, and a queued job, which has no alert, shows
+    // them there too.
+    emit outputShown((unexplained + QStringList{ending}).join(QLatin1Char('\n')) +
+                     QLatin1Char('\n'));
     // Told before the alert, which waits for the user.
     emit finished(JobEnd::Failed, m_errorLine);
     emit attentionRequested();

@@ -24,9 +24,23 @@ Action make(Action::Kind kind, const QString &text = QString())
     return action;
 }
 
+// The bundled encoder's own progress through its remux, a line to itself.
+const QRegularExpression &remuxProgressLine()
+{
+    static const QRegularExpression line(QStringLiteral("^x264 remux: \\d+%\\r?(\\n|$)"),
+                                         QRegularExpression::MultilineOption);
+    return line;
+}
+
 Action show(const QString &text)
 {
-    return make(Action::Kind::Show, text);
+    return make(Action::Kind::Show, QString(text).remove(remuxProgressLine()));
+}
+
+bool isProgressLine(const QString &line)
+{
+    return line.contains(QLatin1Char('%')) &&
+           (line.contains(QLatin1String("remux")) || progressPattern().firstMatch(line));
 }
 
 // The pass has run to its end: the bar full, nothing left to wait for.
@@ -130,6 +144,22 @@ QString firstErrorLine(const QString &text)
             return line.trimmed();
     }
     return {};
+}
+
+QStringList unexplainedLines(const QString &lines)
+{
+    QStringList unexplained;
+    const QStringList all = QString(lines)
+                                .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : all) {
+        if (line.trimmed().isEmpty() || line.contains(QLatin1String("indexing")) ||
+            line.contains(QLatin1String("[info]")) || line.contains(QLatin1String("encoded")) ||
+            isProgressLine(line))
+            continue;
+        unexplained << line.trimmed();
+    }
+    return unexplained;
 }
 
 QString alertTitle()

@@ -10,6 +10,9 @@
 // (shown, with the user's attention) and is nothing in an earlier pass. An "[error]" is
 // looked for whichever rule took the chunk, since a read may hold an error together with any
 // of those lines: it is shown (once), asks for attention (once) and raises the failure alert.
+// The bundled encoder's own remux progress lines ("x264 remux: 40%") are the bar's, never
+// the view's, even in a read they share with "[info]" lines: a job would otherwise end on
+// "x264 remux: 0%".
 namespace OutputClassifier
 {
 
@@ -54,6 +57,12 @@ Verdict classify(const QString &chunk, int pass, int passes,
 // The first "[error]" line of an alert's text, trimmed: the line a user needs, the rest is
 // context. Empty when there is none.
 QString firstErrorLine(const QString &text);
+
+// The lines of a failed pass's last output (as the failure's alert shows them) that no rule
+// above shows or reads as progress: what the encoder said of its end without an "[error]",
+// such as "x264: unrecognized option '--frobnicate'". Empty when the view or the bar took
+// every one of them.
+QStringList unexplainedLines(const QString &lines);
 
 // The alert of an encoder failure: its title and the text that carries the encoder's words.
 QString alertTitle();

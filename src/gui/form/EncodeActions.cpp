@@ -148,6 +148,7 @@ void TessorController::execx264()
 
 void TessorController::followJob(EncodeJob *job)
 {
+    m_panel->showJobStarting();
     connect(job, &EncodeJob::phaseChanged, this, [this](JobPhase phase) {
         if (phase == JobPhase::Audio)
             jobStepStarted();
@@ -202,6 +203,7 @@ void TessorController::jobFinished(EncodeJob *job, JobEnd end, const QString &er
         m_panel->setButton(ProgressPanel::doneTitle);
         break;
     case JobEnd::Cancelled:
+        m_panel->showCancelled(job->pass(), job->passes());
         m_panel->setButton(ProgressPanel::closeTitle);
         break;
     case JobEnd::Failed:
@@ -224,6 +226,8 @@ void TessorController::endJobCancelled()
 {
     removeAudioTemporaries();
     findRunning = false;
+    if (controllerState().currentPass > 0)
+        m_panel->showCancelled(controllerState().currentPass, controllerState().totalPasses);
     m_panel->setButton(ProgressPanel::closeTitle);
     controllerState().currentPass = 0;
     controllerState().encoderTask.reset();

@@ -25,6 +25,14 @@ void ProgressPanel::clearView()
     c.textWindow->clear();
 }
 
+void ProgressPanel::showJobStarting()
+{
+    c.progBar->setDoubleValue(0.0);
+    c.completeLabel->setText(QStringLiteral("Starting…"));
+    c.fpsLabel->clear();
+    c.etaLabel->clear();
+}
+
 void ProgressPanel::showProgress(int pass, int passes, double percent, const QString &fps,
                                  const QString &eta)
 {
@@ -40,6 +48,14 @@ void ProgressPanel::showProgress(int pass, int passes, double percent, const QSt
 void ProgressPanel::showFailure(int pass, int passes)
 {
     c.completeLabel->setText(QStringLiteral("Encode failed, Pass %1/%2").arg(pass).arg(passes));
+    // Nothing remains to wait for.
+    c.etaLabel->clear();
+}
+
+void ProgressPanel::showCancelled(int pass, int passes)
+{
+    c.completeLabel->setText(QStringLiteral("Cancelled, Pass %1/%2").arg(pass).arg(passes));
+    c.etaLabel->clear();
 }
 
 void ProgressPanel::showRemark(const QString &remark)

@@ -18,10 +18,15 @@ public:
     void showText(const QString &text);
     // Empties the view for the next pass.
     void clearView();
+    // A new job: nothing of the previous one's figures stays (bar 0, "Starting…", no speed,
+    // no time left) until its own first pass reports. The view is the pass's to clear.
+    void showJobStarting();
     // The pass stands at `percent`; a null `fps` keeps the label's text.
     void showProgress(int pass, int passes, double percent, const QString &fps, const QString &eta);
-    // "Encode failed, Pass k/N" in the completion label.
+    // "Encode failed, Pass k/N" in the completion label, and no time left.
     void showFailure(int pass, int passes);
+    // "Cancelled, Pass k/N" in the completion label, and no time left.
+    void showCancelled(int pass, int passes);
     // What a job that ended done has to say instead of its completion.
     void showRemark(const QString &remark);
     // The button's title: "Cancel" while a job runs, "Done!" or "Close" once it has ended.
