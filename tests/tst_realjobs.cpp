@@ -38,9 +38,9 @@ namespace
 
 constexpr int kJobTimeout = 120000; // ms; a wait for the job's end, never a measure of speed
 
-// One whole "[info]" line of x264 or of its input layer: the prefix once, then its message.
-const QRegularExpression
-    infoLine(QStringLiteral("^(x264|ffms|lavf) \\[info\\]: (?!.*\\[info\\]).*\\S"));
+// One whole "[info]" line: the prefix once (x264's indexing progress names no program), then
+// its message.
+const QRegularExpression infoLine(QStringLiteral("^(\\S+ )?\\[info\\]: (?!.*\\[info\\]).*\\S"));
 
 struct ProcessInfo {
     pid_t pid = 0;
