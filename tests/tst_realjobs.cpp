@@ -16,6 +16,7 @@
 #include "StreamProbe.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -23,10 +24,12 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <functional>
@@ -36,6 +39,10 @@ namespace
 {
 
 constexpr int kJobTimeout = 120000; // ms; a wait for the job's end, never a measure of speed
+
+// One whole "[info]" line: the prefix once (x264's indexing progress names no program), then
+// its message.
+const QRegularExpression infoLine(QStringLiteral("^(\\S+ )?\\[info\\]: (?!.*\\[info\\]).*\\S"));
 
 // The bundled x264 this test started (0 when there is none), and whether it now runs a
 // child of the given name.
@@ -69,7 +76,7 @@ enum class During {
     // The helper is killed with SIGKILL while x264 encodes.
     HelperKilled,
     // The disk fills once x264 is done; the remux then fails, and everything the helper writes
-    // from its first remux line to its error arrives in one read.
+    // from x264's closing lines (which pass through it) to its error arrives in one read.
     DiskFillsBeforeRemux,
 };
 
@@ -353,15 +360,14 @@ void RealJobsTest::passOutcomes()
                                  kJobTimeout);
         QCOMPARE(::kill(helper, SIGKILL), 0);
     } else if (job.during == During::DiskFillsBeforeRemux) {
-        // Hold the helper once x264 runs, let x264 finish and its output arrive, fill the
-        // disk, then let the helper go on without reading its output until it has ended.
+        // Hold the helper once x264 runs, let x264 finish (its output waits in the helper,
+        // which passes it on), fill the disk, then let the helper go on without reading its
+        // output until it has ended.
         pid_t helper = 0;
         QTRY_VERIFY_WITH_TIMEOUT((helper = helperPid()) > 0 && helperRuns(helper, "x264"),
                                  kJobTimeout);
         QCOMPARE(::kill(helper, SIGSTOP), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!helperRuns(helper, "x264"), kJobTimeout);
-        QTRY_VERIFY_WITH_TIMEOUT(c->textWindow->toPlainText().contains("encoded"), kJobTimeout);
-        QTest::qWait(300); // whatever x264 wrote last is read
         QFile filler(dir + QStringLiteral("/filler"));
         QVERIFY(filler.open(QIODevice::WriteOnly));
         const QByteArray block(64 * 1024, 'x');
@@ -376,7 +382,19 @@ void RealJobsTest::passOutcomes()
     }
 
     const QString button = job.alert.isEmpty() ? QStringLiteral("Done!") : QStringLiteral("Close");
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), button, kJobTimeout);
+    // Waited for in an event loop that sleeps until output comes, as the app's does, so that
+    // each write reaches the panel in a read of its own as it would there. (The test macros
+    // sleep between their looks and would join the pieces themselves.)
+    QEventLoop loop;
+    QTimer look;
+    connect(&look, &QTimer::timeout, &loop, [&] {
+        if (c->closePanelButton->text() == button)
+            loop.quit();
+    });
+    look.start(20);
+    QTimer::singleShot(kJobTimeout, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCOMPARE(c->closePanelButton->text(), button);
     QCOMPARE(c->completeLabel->text(), job.complete);
     QCOMPARE(controllerState().currentPass, 0);
     QVERIFY(!c->findRunning);
@@ -405,6 +423,15 @@ void RealJobsTest::passOutcomes()
         // No destination.
         QVERIFY(!QFileInfo::exists(destination));
     }
+    // x264 writes its "[info]" prefix and the message apart; the view holds them together.
+    const QStringList viewLines = c->textWindow->toPlainText().split(QRegularExpression("[\r\n]"));
+    for (const QString &line : viewLines) {
+        if (line.contains(QStringLiteral("[info]")))
+            QVERIFY2(infoLine.match(line).hasMatch(), qPrintable(c->textWindow->toPlainText()));
+    }
+    if (job.alert.isEmpty())
+        QVERIFY2(viewLines.filter(QStringLiteral("x264 [info]: ")).size() >= 3,
+                 qPrintable(c->textWindow->toPlainText()));
     if (job.beforeAnyFrame) {
         // x264 never started: not even its first "[info]" lines were written.
         QVERIFY2(!c->textWindow->toPlainText().contains(QStringLiteral("[info]")),

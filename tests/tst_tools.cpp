@@ -3,6 +3,7 @@
 // and leave nothing behind, a stop leaves no process and no temporary file, odd file names
 // get through, and the probe, avconv and afconvert keep their contracts.
 
+#include <FakeTool.h>
 #include <MediaFixtures.h>
 #include <SmallDisk.h>
 
@@ -20,6 +21,8 @@
 #include <libxml/parser.h>
 #include <libxml/xpath.h>
 #include <memory>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,6 +105,63 @@ int count(const QByteArray &haystack, const QByteArray &needle)
     return static_cast<int>(haystack.count(needle));
 }
 
+// The x264 tool built over a program of the test's own at `behindToolUnderTest`, in place of
+// Debian's x264 (tools/CMakeLists.txt).
+const QString toolUnderTest = QStringLiteral(TESSOR_BUNDLE_DIR "-under-test/x264");
+const QString behindToolUnderTest = QStringLiteral(TESSOR_BUNDLE_DIR "-under-test/behind/x264");
+
+// Runs the x264 tool under test with a sequenced-packet socket as its standard output and
+// error: each write it makes arrives as one message, so the messages show exactly how it cut
+// what it passed on, however late this side reads. One line goes to its standard input (where
+// the program behind it may wait) once its output so far is `releaseAfter`. Empty when the
+// output never ended.
+QList<QByteArray> writesOfToolUnderTest(const QStringList &args, const QByteArray &releaseAfter)
+{
+    int sockets[2];
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0)
+        return {};
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    const int out = sockets[1];
+    process.setChildProcessModifier([out] {
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(out, STDERR_FILENO);
+    });
+    process.start(toolUnderTest, args);
+    ::close(sockets[1]);
+    QList<QByteArray> writes;
+    QByteArray all;
+    bool ended = false;
+    if (process.waitForStarted()) {
+        QByteArray buffer(256 * 1024, Qt::Uninitialized);
+        for (;;) {
+            if (!releaseAfter.isEmpty() && all == releaseAfter) {
+                process.write("go\n");
+                process.waitForBytesWritten();
+            }
+            // Only a guard against a hang, never a measure.
+            pollfd readable{sockets[0], POLLIN, 0};
+            if (::poll(&readable, 1, 120000) <= 0)
+                break;
+            const ssize_t n = ::recv(sockets[0], buffer.data(), buffer.size(), 0);
+            if (n <= 0) {
+                ended = n == 0;
+                break;
+            }
+            writes << buffer.left(n);
+            all += writes.last();
+        }
+    }
+    ::close(sockets[0]);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return ended ? writes : QList<QByteArray>{};
+}
+
 // The lines of the merged output that hold `needle` (x264's progress ends in a carriage
 // return, so both breaks split).
 QList<QByteArray> linesWith(const QByteArray &output, const QByteArray &needle)
@@ -131,6 +191,8 @@ private slots:
     void encode();
     void twoPassFromReadOnlyDirectory();
     void x264ArgumentsPassUnchanged();
+    void x264OutputInWholeLines_data();
+    void x264OutputInWholeLines();
     void refusals_data();
     void refusals();
     void checkedBeforeAnyFrame_data();
@@ -381,6 +443,99 @@ void ToolsTest::x264ArgumentsPassUnchanged()
     const Run version = runTool("x264", {"--version"});
     QCOMPARE(version.exitCode, 0);
     QVERIFY(version.output.startsWith("x264 0."));
+}
+
+void ToolsTest::x264OutputInWholeLines_data()
+{
+    // What the program behind the tool runs: each printf is one write(2).
+    QTest::addColumn<QByteArray>("script");
+    // The tool's standard input gets one line once it has passed this on; empty: never.
+    QTest::addColumn<QByteArray>("releaseAfter");
+    // The tool's writes, each whole; with `longLine`, the pieces of a line that does not end
+    // within the hold limit may come in writes of their own, in order.
+    QTest::addColumn<QList<QByteArray>>("writes");
+    QTest::addColumn<bool>("longLine");
+
+    QTest::newRow("prefix and message written apart")
+        << QByteArray("printf 'x264 [info]: '\n"
+                      "printf 'using cpu capabilities: none!\\n'\n")
+        << QByteArray() << QList<QByteArray>{"x264 [info]: using cpu capabilities: none!\n"}
+        << false;
+    // The progress line goes on at once: the piece after it, held for its line end, never
+    // joins it. That piece goes on after a pause, while the program waits to be released.
+    QTest::newRow("progress line ending in a carriage return, then a pause")
+        << QByteArray("printf '[50.0%%] 1/2 frames, 9.00 fps, 9.00 kb/s, eta 0:00:01\\r'\n"
+                      "printf 'x264 [info]: '\n"
+                      "read go\n"
+                      "printf 'frame I:1\\n'\n")
+        << QByteArray("[50.0%] 1/2 frames, 9.00 fps, 9.00 kb/s, eta 0:00:01\rx264 [info]: ")
+        << QList<QByteArray>{"[50.0%] 1/2 frames, 9.00 fps, 9.00 kb/s, eta 0:00:01\r",
+                             "x264 [info]: ", "frame I:1\n"}
+        << false;
+    QTest::newRow("a line with no end, then the end")
+        << QByteArray("printf 'x264 [info]: '\n"
+                      "printf 'last words'\n")
+        << QByteArray() << QList<QByteArray>{"x264 [info]: last words"} << false;
+    QTest::newRow("two lines in one write")
+        << QByteArray("printf 'x264 [info]: one\\nx264 [info]: two\\n'\n") << QByteArray()
+        << QList<QByteArray>{"x264 [info]: one\n", "x264 [info]: two\n"} << false;
+    QTest::newRow("standard output and error in the order written")
+        << QByteArray("printf 'x264 [info]: to error\\n' >&2\n"
+                      "printf 'to output\\n'\n"
+                      "printf 'x264 [info]: ' >&2\n"
+                      "printf 'from both\\n'\n")
+        << QByteArray()
+        << QList<QByteArray>{"x264 [info]: to error\n", "to output\n", "x264 [info]: from both\n"}
+        << false;
+    QTest::newRow("a line of 100 KiB")
+        << QByteArray("head -c 102400 /dev/zero | tr '\\0' x\n"
+                      "printf '\\nx264 [info]: after it\\n'\n")
+        << QByteArray()
+        << QList<QByteArray>{QByteArray(102400, 'x') + "\n", "x264 [info]: after it\n"} << true;
+    // What the program leaves running holds only the pipe between the two: the tool's own
+    // output ends with the tool.
+    QTest::newRow("a straggler left holding the output")
+        << QByteArray("sleep 600 &\n"
+                      "echo $! > \"$0.straggler\"\n"
+                      "printf 'x264 [info]: gone\\n'\n")
+        << QByteArray() << QList<QByteArray>{"x264 [info]: gone\n"} << false;
+}
+
+void ToolsTest::x264OutputInWholeLines()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QByteArray, releaseAfter);
+    QFETCH(QList<QByteArray>, writes);
+    QFETCH(bool, longLine);
+
+    QVERIFY(QDir().mkpath(QFileInfo(behindToolUnderTest).path()));
+    QVERIFY(writeExecutable(behindToolUnderTest, "#!/bin/sh\n" + script));
+    const QString straggler = behindToolUnderTest + ".straggler";
+    QFile::remove(straggler);
+    const QString dir = freshDir();
+
+    QList<QByteArray> got =
+        writesOfToolUnderTest({"--crf", "30", "-o", dir + "/out.mkv", m_silent}, releaseAfter);
+    if (QFile::exists(straggler)) {
+        ::kill(readText(straggler).trimmed().toInt(), SIGKILL);
+        QFile::remove(straggler);
+    }
+    QVERIFY2(!got.isEmpty(), "the tool's output did not end, or the tool failed");
+    if (longLine) {
+        // Pieces of one line, joined again: nothing lost, nothing out of order.
+        QList<QByteArray> lines;
+        bool open = false;
+        for (const QByteArray &piece : std::as_const(got)) {
+            if (open)
+                lines.last() += piece;
+            else
+                lines << piece;
+            open = !piece.endsWith('\n') && !piece.endsWith('\r');
+        }
+        got = lines;
+    }
+    QCOMPARE(got, writes);
+    QCOMPARE(leftovers(dir), QStringList{});
 }
 
 void ToolsTest::refusals_data()

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -283,13 +284,15 @@ void execInPlace(const std::string &program, const std::vector<std::string> &arg
     error = errnoText(errno);
 }
 
-ChildStatus waitChild(pid_t pid, std::vector<Reader> readers)
+ChildStatus waitChild(pid_t pid, std::vector<Reader> readers, bool untilExit)
 {
     using Clock = std::chrono::steady_clock;
     ChildStatus status;
     bool reaped = reap(pid, status);
     bool signalled = false;
     Clock::time_point killAt{};
+    // When each reader last got data that it has not yet been told a pause after.
+    std::vector<std::optional<Clock::time_point>> lastData(readers.size());
 
     for (Reader &reader : readers)
         ::fcntl(reader.fd, F_SETFL, ::fcntl(reader.fd, F_GETFL) | O_NONBLOCK);
@@ -297,6 +300,12 @@ ChildStatus waitChild(pid_t pid, std::vector<Reader> readers)
     auto openReaders = [&] {
         return std::any_of(readers.begin(), readers.end(),
                            [](const Reader &r) { return r.fd >= 0; });
+    };
+    auto end = [](Reader &reader) {
+        ::close(reader.fd);
+        reader.fd = -1;
+        if (reader.onQuiet)
+            reader.onQuiet();
     };
 
     while (!reaped || openReaders()) {
@@ -311,23 +320,34 @@ ChildStatus waitChild(pid_t pid, std::vector<Reader> readers)
             if (reader.fd >= 0)
                 fds.push_back({reader.fd, POLLIN, 0});
         }
+        std::optional<Clock::time_point> wakeAt;
+        if (signalled && !reaped)
+            wakeAt = killAt;
+        for (size_t i = 0; i < readers.size(); ++i) {
+            if (lastData[i] && (!wakeAt || *lastData[i] + readers[i].quietAfter < *wakeAt))
+                wakeAt = *lastData[i] + readers[i].quietAfter;
+        }
         int timeout = -1;
-        if (signalled && !reaped) {
+        if (untilExit && reaped)
+            timeout = 0; // gone before the first look: read what is there, wait for nothing
+        else if (wakeAt) {
             const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(killAt - Clock::now());
-            timeout = static_cast<int>(std::max<long long>(0, left.count()));
+                std::chrono::duration_cast<std::chrono::milliseconds>(*wakeAt - Clock::now());
+            // Rounded up: a wake-up before the time would only poll again at once.
+            timeout = static_cast<int>(std::max<long long>(0, left.count() + 1));
         }
         const int ready = ::poll(fds.data(), fds.size(), timeout);
         if (ready < 0 && errno != EINTR)
             break;
-        if (ready == 0 && signalled && !reaped) {
+        if (signalled && !reaped && Clock::now() >= killAt) {
             ::kill(pid, SIGKILL);
             killAt = Clock::now() + std::chrono::hours(1);
         }
         drainSignals();
         if (!reaped)
             reaped = reap(pid, status);
-        for (Reader &reader : readers) {
+        for (size_t i = 0; i < readers.size(); ++i) {
+            Reader &reader = readers[i];
             if (reader.fd < 0)
                 continue;
             char buffer[8192];
@@ -336,17 +356,30 @@ ChildStatus waitChild(pid_t pid, std::vector<Reader> readers)
                 if (n > 0) {
                     if (reader.onData)
                         reader.onData(std::string_view(buffer, static_cast<size_t>(n)));
+                    if (reader.onQuiet)
+                        lastData[i] = Clock::now();
                     continue;
                 }
                 if (n < 0 && (errno == EINTR))
                     continue;
                 if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
-                    ::close(reader.fd);
-                    reader.fd = -1;
+                    end(reader);
+                    lastData[i].reset();
                 }
                 break;
             }
+            if (lastData[i] && Clock::now() >= *lastData[i] + reader.quietAfter) {
+                lastData[i].reset();
+                reader.onQuiet();
+            }
         }
+        // The child is gone and everything it wrote before it went has just been read.
+        if (untilExit && reaped)
+            break;
+    }
+    for (Reader &reader : readers) {
+        if (reader.fd >= 0)
+            end(reader);
     }
     return status;
 }

@@ -5,6 +5,7 @@
 // that never outlive the run, and the path forms that keep odd file names from being read as
 // options or protocols.
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -71,10 +72,14 @@ pid_t spawn(const std::string &program, const std::vector<std::string> &args,
 void execInPlace(const std::string &program, const std::vector<std::string> &args,
                  std::string &error, const std::string &argv0 = {});
 
-// A pipe end to read while a child runs; `onData` gets each read as it comes.
+// A pipe end to read while a child runs; `onData` gets each read as it comes. A reader that
+// holds part of what it got is given `onQuiet` once no data has come for `quietAfter` since
+// the last, and when its pipe is done with.
 struct Reader {
     int fd;
     std::function<void(std::string_view)> onData;
+    std::function<void()> onQuiet = {};
+    std::chrono::milliseconds quietAfter{0};
 };
 
 struct ChildStatus {
@@ -87,7 +92,9 @@ struct ChildStatus {
 // Waits for `pid`, reading `readers` until their end of file (the descriptors are closed).
 // A stop request (see stopSignal) passes SIGTERM on to the child and SIGKILL a second later,
 // so the child is always gone when this returns.
-ChildStatus waitChild(pid_t pid, std::vector<Reader> readers);
+// With `untilExit`, reading ends once the child is gone and what it wrote has been read:
+// a descendant it left behind holding the pipe does not keep this program waiting.
+ChildStatus waitChild(pid_t pid, std::vector<Reader> readers, bool untilExit = false);
 
 // Runs `program` to the end and collects its standard output and standard error separately.
 struct Captured {

@@ -3,8 +3,9 @@
 //
 // Debian's x264 cannot write .mp4, has no audio, rejects "--tune default" and knows no fade
 // compensation. This program takes those options for itself and hands every other argument to
-// x264 unchanged and in order; x264 inherits our standard output and error, so its own lines
-// (progress, "[info]", "[error]", "encoded") reach the reader byte for byte.
+// x264 unchanged and in order. x264's own lines (progress, "[info]", "[error]", "encoded")
+// reach the reader byte for byte and in order, but in whole lines: x264 writes its prefix and
+// its message apart, and a reader that sorts each read by its keywords must see them together.
 //
 // Owned options:
 //   --tune default              no tune at all
@@ -24,6 +25,7 @@
 // the stats file, which lives in a private directory of the temp directory (unless the user
 // gave --stats) under a name made from the destination, and goes after pass 2.
 
+#include "LineRelay.h"
 #include "ToolSupport.h"
 
 #include <cerrno>
@@ -567,12 +569,13 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         full.insert(full.end(), {"-o", output, tool::plainPath(source)});
         std::string spawnError;
         // x264 names itself by argv[0] in some messages; they read as if it ran in our place.
-        const pid_t pid = tool::spawn(x264Program, full, {}, spawnError, argv0);
-        if (pid < 0) {
+        const std::optional<tool::ChildStatus> status =
+            tool::runRelayed(x264Program, full, spawnError, argv0);
+        if (!status) {
             error("cannot run " + x264Program + ": " + spawnError);
             return tool::ChildStatus{true, 127, 0};
         }
-        return tool::waitChild(pid, {});
+        return *status;
     };
 
     // The private statistics go whatever happens once pass 2 is over; a third pass (x264's
