@@ -72,6 +72,24 @@ bool processMentions(const QString &path)
     return !ProcessTable::mentioning(path).isEmpty();
 }
 
+// Kills the one bundled x264 writing `destination` and the encoder it runs, together, as
+// something outside the app would (its children are read before it goes). False when there is
+// not exactly one such helper.
+bool killHelperWriting(const QString &destination)
+{
+    const QList<qint64> tools = ProcessTable::mentioning(destination);
+    if (tools.size() != 1)
+        return false;
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(tools.at(0)));
+    if (!children.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> childPids = children.readAll().trimmed().split(' ');
+    ::kill(tools.at(0), SIGKILL);
+    for (const QByteArray &child : childPids)
+        ::kill(child.toInt(), SIGKILL);
+    return true;
+}
+
 QStringList states(const JobQueue &queue)
 {
     QStringList list;
@@ -557,15 +575,7 @@ void QueueJobsTest::encoderKilledFromOutside()
     answerer.clickButton(QStringLiteral("OK"));
     window().findChild<QPushButton *>("startQueueButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(c->findRunning && c->progBar->doubleValue() > 0.0, kJobTimeout);
-    // The bundled x264 and the encoder it runs, killed together (children read first).
-    const QList<qint64> tools = ProcessTable::mentioning(media.filePath("killed.mkv"));
-    QCOMPARE(tools.size(), 1);
-    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(tools.at(0)));
-    QVERIFY(children.open(QIODevice::ReadOnly));
-    const QList<QByteArray> childPids = children.readAll().trimmed().split(' ');
-    ::kill(tools.at(0), SIGKILL);
-    for (const QByteArray &child : childPids)
-        ::kill(child.toInt(), SIGKILL);
+    QVERIFY(killHelperWriting(media.filePath("killed.mkv")));
     QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
 
     QCOMPARE(states(queue()), (QStringList{"failed", "done"}));
@@ -613,14 +623,7 @@ void QueueJobsTest::failedRowSaysWhy()
     window().findChild<QPushButton *>("startQueueButton")->click();
     if (killed) {
         QTRY_VERIFY_WITH_TIMEOUT(c->findRunning && c->progBar->doubleValue() > 0.0, kJobTimeout);
-        const QList<qint64> tools = ProcessTable::mentioning(destination);
-        QCOMPARE(tools.size(), 1);
-        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(tools.at(0)));
-        QVERIFY(children.open(QIODevice::ReadOnly));
-        const QList<QByteArray> childPids = children.readAll().trimmed().split(' ');
-        ::kill(tools.at(0), SIGKILL);
-        for (const QByteArray &child : childPids)
-            ::kill(child.toInt(), SIGKILL);
+        QVERIFY(killHelperWriting(destination));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
 
