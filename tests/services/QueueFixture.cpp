@@ -45,7 +45,14 @@ int main(int argc, char **argv)
     int part = 0;
     for (const Row &row : rows) {
         ++part;
+        // The form's own choices when it starts, the preset slower so the run is still on
+        // when the picture is taken.
         EncodeSettings settings;
+        settings.rateValue = QStringLiteral("20");
+        settings.presetTitle = QStringLiteral("Slower");
+        settings.tuneTitle = QStringLiteral("Default");
+        settings.sarX = QStringLiteral("1");
+        settings.sarY = QStringLiteral("1");
         settings.source =
             part == 1 ? clip
                       : output.filePath(longName + QString::number(part) + QStringLiteral(".mov"));
