@@ -37,6 +37,10 @@ shoot() {
     frame=$(xwininfo -id "$1" -children | awk '/Parent window id/{print $4}')
     geometry=$(xwininfo -id "$frame" | awk '/Absolute upper-left X/{x=$4}
         /Absolute upper-left Y/{y=$4}/Width:/{w=$2}/Height:/{h=$2}END{print w"x"h"+"x"+"y}')
+    # A window larger than the screen is cut at the screen's edge, as a user would see it.
+    geometry=$(echo "$geometry $(xdotool getdisplaygeometry)" | awk '{split($1, g, /[x+]/)
+        w = g[1]; h = g[2]; if (g[3] + w > $2) w = $2 - g[3]; if (g[4] + h > $3) h = $3 - g[4]
+        print w "x" h "+" g[3] "+" g[4]}')
     if command -v import >/dev/null; then
         import -window root -crop "$geometry" +repage "$2"
     else # ImageMagick is not everywhere; ffmpeg's X11 grabber takes the same cut
