@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots under Xvfb with a plain window manager (twm) so that the
 # title bars show: the form after a video was dragged from another window and dropped on it,
-# and the panel of a running job.
-# Usage: bash scripts/screenshots.sh [BUILD_DIR]   (writes docs/form-after-drop.png and
-# docs/panel-running.png)
+# the panel of a running job, and the queue window with long names in every state while the
+# queue runs.
+# Usage: bash scripts/screenshots.sh [BUILD_DIR]   (writes docs/form-after-drop.png,
+# docs/panel-running.png and docs/queue.png)
+# TESSOR_SCREEN (default 1000x700) sets the screen's size and TESSOR_SHOTS the folder the
+# pictures go to (default docs), to see the windows on other screens, with QT_SCALE_FACTOR.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
+shots=$(mkdir -p "${TESSOR_SHOTS:-$root/docs}" && cd "${TESSOR_SHOTS:-$root/docs}" && pwd)
 
 if [ -z "${TESSOR_UNDER_XVFB:-}" ]; then
     export TESSOR_UNDER_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1000x700x24 -nolisten tcp" bash "$0" "$build"
+    exec xvfb-run -a -s "-screen 0 ${TESSOR_SCREEN:-1000x700}x24 -nolisten tcp" \
+        bash "$0" "$build"
 fi
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
-export HOME=$work XDG_CONFIG_HOME=$work/config DBUS_SESSION_BUS_ADDRESS=unix:path=$work/none
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/none
 mkdir "$work/Videos"
 clip=$work/Videos/holiday.mov
 ffmpeg -nostdin -loglevel error -f lavfi -i testsrc2=size=1280x720:rate=25 \
@@ -31,11 +37,21 @@ shoot() {
     frame=$(xwininfo -id "$1" -children | awk '/Parent window id/{print $4}')
     geometry=$(xwininfo -id "$frame" | awk '/Absolute upper-left X/{x=$4}
         /Absolute upper-left Y/{y=$4}/Width:/{w=$2}/Height:/{h=$2}END{print w"x"h"+"x"+"y}')
-    import -window root -crop "$geometry" +repage "$2"
+    # A window larger than the screen is cut at the screen's edge, as a user would see it.
+    geometry=$(echo "$geometry $(xdotool getdisplaygeometry)" | awk '{split($1, g, /[x+]/)
+        w = g[1]; h = g[2]; if (g[3] + w > $2) w = $2 - g[3]; if (g[4] + h > $3) h = $3 - g[4]
+        print w "x" h "+" g[3] "+" g[4]}')
+    if command -v import >/dev/null; then
+        import -window root -crop "$geometry" +repage "$2"
+    else # ImageMagick is not everywhere; ffmpeg's X11 grabber takes the same cut
+        ffmpeg -nostdin -loglevel error -y -f x11grab -video_size "${geometry%%+*}" \
+            -i "$DISPLAY+$(echo "${geometry#*+}" | tr + ,)" -frames:v 1 -update 1 "$2"
+    fi
 }
 twm -f "$work/twmrc" >"$work/twm.log" 2>&1 &
 sleep 1
 "$build/bin/tessor" >"$work/app.log" 2>&1 &
+app=$!
 form=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessor$' | head -n1)
 # A real drag from another X11 client, dropped on the form's caption.
 "$build/bin/tessor_file_drag_source" "$clip" &
@@ -58,10 +74,34 @@ xdotool mouseup 1
 sleep 3 # the drop's data comes from the source; then the probe of the dropped file
 kill "$drag_source"
 sleep 1
-shoot "$form" "$root/docs/form-after-drop.png"
+shoot "$form" "$shots/form-after-drop.png"
 
 xdotool windowfocus --sync "$form" key --clearmodifiers alt+e
 panel=$(timeout 60 xdotool search --sync --onlyvisible --name 'Pass 1/1' | head -n1)
 sleep 6
-shoot "$panel" "$root/docs/panel-running.png"
-echo "wrote docs/form-after-drop.png and docs/panel-running.png"
+shoot "$panel" "$shots/panel-running.png"
+
+# The queue: a saved one with a job in each state, the first waiting one started.
+# The encode still runs: its helpers are stopped first, then the app, however it answers.
+pkill -TERM -P "$app" || true
+kill "$app"
+for _ in 1 2 3 4 5; do kill -0 "$app" 2>/dev/null && sleep 1; done
+kill -KILL "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+"$build/bin/tessor_queue_fixture" "$work/data/Tessor" "$clip" "$work/Videos"
+"$build/bin/tessor" >>"$work/app.log" 2>&1 &
+app=$!
+form=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessor$' | head -n1)
+sleep 2
+# The form's Queue button has no key of its own: it is clicked where it stands, the top one of
+# the three buttons in the form's bottom right corner.
+scale=${QT_SCALE_FACTOR:-1}
+eval "$(xdotool getwindowgeometry --shell "$form")"
+xdotool mousemove $((X + WIDTH - 70 * scale)) $((Y - 18 + HEIGHT - 79 * scale)) click 1
+queue=$(timeout 60 xdotool search --sync --onlyvisible --name ' Queue$' | head -n1)
+xdotool windowfocus --sync "$queue" key --clearmodifiers alt+s
+sleep 6
+xdotool windowraise "$queue"
+sleep 1
+shoot "$queue" "$shots/queue.png"
+echo "wrote form-after-drop.png, panel-running.png and queue.png in $shots"

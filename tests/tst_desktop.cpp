@@ -166,6 +166,7 @@ private slots:
     void textDraggedIntoAFieldStaysText();
 
     void secondStartOpensPanelsWhereTheUserWas();
+    void filePanelsSayWhatTheyAreFor();
     void damagedSettingsAreIgnored_data();
     void damagedSettingsAreIgnored();
     void unreadableSettingsAreKeptAside();
@@ -582,6 +583,39 @@ void DesktopTest::secondStartOpensPanelsWhereTheUserWas()
     QCOMPARE(controllerState().quantStepperValue, 20);
 }
 
+void DesktopTest::filePanelsSayWhatTheyAreFor()
+{
+    ModalAnswerer answerer;
+    for (int i = 0; i < 3; ++i)
+        answerer.cancel();
+    c->sourceBrowseButton->click();
+    c->audioSourceBrowseButton->click();
+    c->destBrowseButton->click();
+    QCOMPARE(answerer.pending(), 0);
+    const QList<ModalAnswerer::Seen> &seen = answerer.seen();
+    QCOMPARE(seen[0].title, QStringLiteral("Choose the source video"));
+    QCOMPARE(seen[1].title, QStringLiteral("Choose the audio source"));
+    QCOMPARE(seen[2].title, QStringLiteral("Save the encoded video as"));
+
+    // The open panels start on the types the desktop entry names, and offer every file too.
+    const auto patterns = [](const QString &filter) {
+        const qsizetype open = filter.indexOf(u'(');
+        return filter.mid(open + 1).chopped(1).split(u' ');
+    };
+    const QString all = QStringLiteral("All Files (*)");
+    QCOMPARE(seen[0].nameFilters.size(), 2);
+    QVERIFY(seen[0].nameFilters.first().startsWith(QStringLiteral("Videos (")));
+    const QStringList videos = patterns(seen[0].nameFilters.first());
+    for (const char *pattern : {"*.mp4", "*.mkv", "*.mov", "*.webm", "*.avi", "*.ts", "*.m2ts"})
+        QVERIFY2(videos.contains(QLatin1String(pattern)), pattern);
+    QVERIFY(!videos.contains(QStringLiteral("*.m4a")));
+    QCOMPARE(seen[0].nameFilters.last(), all);
+    const QStringList sounds = patterns(seen[1].nameFilters.first());
+    for (const char *pattern : {"*.m4a", "*.aac", "*.mp3", "*.flac", "*.wav", "*.mkv", "*.mp4"})
+        QVERIFY2(sounds.contains(QLatin1String(pattern)), pattern);
+    QCOMPARE(seen[1].nameFilters.last(), all);
+}
+
 void DesktopTest::damagedSettingsAreIgnored_data()
 {
     QTest::addColumn<QByteArray>("contents");
@@ -785,9 +819,13 @@ void DesktopTest::copiedCommandMakesTheSameFile()
     QPushButton *copy = m_desktop->panelActions().copyCommandButton();
     QVERIFY(copy->isVisible() && copy->isEnabled());
     QApplication::clipboard()->clear();
+    const QString copyText = copy->text();
     copy->click();
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied.count(QLatin1Char('\n')), 1); // one pass, no audio pre-encode
+    // The button says it was done, then is itself again.
+    QCOMPARE(copy->text(), QStringLiteral("Copied"));
+    QTRY_COMPARE_WITH_TIMEOUT(copy->text(), copyText, 10000);
     QVERIFY2(copied.startsWith(x264 + QLatin1Char(' ')), qPrintable(copied));
 
     QVERIFY(QFile::remove(destination));
@@ -956,6 +994,8 @@ void DesktopTest::saveLogKeepsEverythingPrinted()
     answerer.chooseFile(logPath);
     m_desktop->panelActions().saveLogButton()->click();
     QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen()[0].title, QStringLiteral("Save the job's log as"));
+    QCOMPARE(QFileInfo(answerer.seen()[0].proposed).fileName(), QStringLiteral("out.log"));
     const QString log = QString::fromUtf8(readAll(logPath));
     // Both passes, each after its command, including the progress lines the view never shows.
     const QString progress =

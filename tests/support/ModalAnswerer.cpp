@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 ModalAnswerer::ModalAnswerer(QObject *parent) : QObject(parent)
@@ -37,7 +38,7 @@ void ModalAnswerer::poll()
     m_handled.append(modal);
     const Answer answer = m_queue.takeFirst();
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        m_seen.append({QStringLiteral("message"), box->text(), box->informativeText(), {}});
+        m_seen.append({QStringLiteral("message"), box->text(), box->informativeText(), {}, {}, {}});
         if (answer.kind == Answer::Button) {
             for (QAbstractButton *button : box->buttons()) {
                 if (button->text() == answer.value) {
@@ -51,10 +52,18 @@ void ModalAnswerer::poll()
         return;
     }
     if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+        QStringList filters = dialog->nameFilters();
+        filters.removeAll(dialog->selectedNameFilter());
+        filters.prepend(dialog->selectedNameFilter());
+        const QStringList offered = dialog->selectedFiles();
+        const QString proposed =
+            offered.isEmpty() || QFileInfo(offered.first()).isDir() ? QString() : offered.first();
         m_seen.append({QStringLiteral("file"),
                        dialog->windowTitle(),
                        {},
-                       dialog->directory().absolutePath()});
+                       dialog->directory().absolutePath(),
+                       filters,
+                       proposed});
         if (answer.kind == Answer::File) {
             dialog->selectFile(answer.value);
             static_cast<QDialog *>(dialog)->accept(); // public through the base

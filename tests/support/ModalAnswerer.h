@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 // Answers the real modal dialogs the app opens (alerts, questions, file panels), one queued
@@ -18,6 +19,8 @@ public:
         QString title;           // message box text (our alerts put the title there)
         QString informativeText; // message box informative text
         QString directory;       // the folder a file dialog opened in
+        QStringList nameFilters; // a file dialog's filters, the one it starts with first
+        QString proposed;        // the file a file dialog offered, empty when none
     };
 
     explicit ModalAnswerer(QObject *parent = nullptr);

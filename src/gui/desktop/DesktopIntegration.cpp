@@ -19,7 +19,7 @@ DesktopIntegration::DesktopIntegration(const Application &app)
     : m_app(app), m_places(std::make_unique<RememberedPlaces>()),
       m_drops(new FileDropHandler(app.window, app.controller)),
       m_record(new JobRecord(app.controller->jobRunner())),
-      m_panelActions(new PanelActions(app.encodePanel, m_record)),
+      m_panelActions(new PanelActions(app.encodePanel, m_record, app.controller->jobRunner())),
       m_title(new PanelTitleProgress(app.controller->jobRunner(), app.encodePanel)),
       m_notifier(new JobEndNotifier(app.controller->jobRunner(), app.encodePanel)),
       m_inhibitor(new SleepInhibitor(app.controller->jobRunner()))

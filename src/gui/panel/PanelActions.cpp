@@ -1,17 +1,25 @@
 #include "panel/PanelActions.h"
 
+#include "job/EncodeJob.h"
 #include "job/JobRecord.h"
+#include "job/JobRunner.h"
 #include "platform/WholeFile.h"
 #include "widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 
 namespace
 {
+
+QString copyText()
+{
+    return QStringLiteral("Copy Command");
+}
 
 // The row that holds `button` inside `layout`, searched through nested layouts.
 QBoxLayout *rowHolding(QLayout *layout, QWidget *button)
@@ -29,8 +37,8 @@ QBoxLayout *rowHolding(QLayout *layout, QWidget *button)
 
 } // namespace
 
-PanelActions::PanelActions(QWidget *panel, JobRecord *record)
-    : QObject(record), m_record(record), m_copy(new QPushButton(QStringLiteral("Copy Command"))),
+PanelActions::PanelActions(QWidget *panel, JobRecord *record, JobRunner *runner)
+    : QObject(record), m_record(record), m_copy(new QPushButton(copyText())),
       m_save(new QPushButton(QStringLiteral("Save Log\u2026")))
 {
     m_copy->setObjectName(QStringLiteral("copyCommandButton"));
@@ -49,7 +57,27 @@ PanelActions::PanelActions(QWidget *panel, JobRecord *record)
     connect(m_copy, &QPushButton::clicked, this, &PanelActions::copyCommand);
     connect(m_save, &QPushButton::clicked, this, &PanelActions::saveLog);
     connect(record, &JobRecord::changed, this, &PanelActions::refresh);
+    if (runner)
+        connect(runner, &JobRunner::jobStarted, this, &PanelActions::follow);
+    // "Copied" is shorter than the button's own text, so the row does not move while it shows.
+    m_copy->setMinimumWidth(m_copy->sizeHint().width());
+    m_copiedShown.setSingleShot(true);
+    m_copiedShown.setInterval(2000);
+    connect(&m_copiedShown, &QTimer::timeout, m_copy, [this] { m_copy->setText(copyText()); });
     refresh();
+}
+
+void PanelActions::follow(EncodeJob *job)
+{
+    m_destination = job->settings().destination;
+}
+
+QString PanelActions::proposedLogPath() const
+{
+    if (m_destination.isEmpty())
+        return {};
+    const QFileInfo destination(m_destination);
+    return destination.dir().filePath(destination.completeBaseName() + QStringLiteral(".log"));
 }
 
 void PanelActions::refresh()
@@ -61,11 +89,13 @@ void PanelActions::refresh()
 void PanelActions::copyCommand()
 {
     QApplication::clipboard()->setText(m_record->shellCommands());
+    m_copy->setText(QStringLiteral("Copied"));
+    m_copiedShown.start();
 }
 
 void PanelActions::saveLog()
 {
-    const QString path = Dialogs::saveFile(Dialogs::Panel::Log);
+    const QString path = Dialogs::saveFile(Dialogs::Panel::Log, proposedLogPath());
     if (path.isNull())
         return;
     const bool replacing = QFileInfo::exists(path);

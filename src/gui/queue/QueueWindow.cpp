@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -19,13 +21,22 @@ namespace
 
 enum Column { SourceColumn, DestinationColumn, SettingsColumn, StateColumn, ColumnCount };
 
+// The tooltip a button has while the queue is this app's; another one replaces it while the
+// queue cannot be used, and this one comes back when it can.
+const char ownToolTip[] = "tessorOwnToolTip";
+
 QPushButton *button(const QString &text, const char *name, const QString &toolTip)
 {
     auto *b = new QPushButton(text);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(toolTip);
+    b->setProperty(ownToolTip, toolTip);
     return b;
 }
+
+// The widest the settings column starts, in average characters: the settings line can be
+// long, and the file names and the state need the room more. Its tooltip has it whole.
+constexpr int settingsColumnChars = 34;
 
 QTableWidgetItem *cell(const QString &text, const QString &toolTip)
 {
@@ -51,24 +62,33 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->setVisible(true);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // Tab leaves the table for the buttons; the arrow keys move between the rows.
+    m_table->setTabKeyNavigation(false);
     m_table->setWordWrap(false);
+    // The names share the width the window has, cut in the middle where they do not fit (the
+    // tooltip has the whole path), so no name can push the state out of sight.
     m_table->setTextElideMode(Qt::ElideMiddle);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionResizeMode(SourceColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(DestinationColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(SettingsColumn, QHeaderView::Interactive);
+    header->setSectionResizeMode(StateColumn, QHeaderView::Interactive);
 
-    m_start = button(QStringLiteral("Start Queue"), "startQueueButton",
+    m_start = button(QStringLiteral("&Start Queue"), "startQueueButton",
                      QStringLiteral("Run the waiting jobs one after another, from the top"));
-    m_stopAfter = button(QStringLiteral("Stop After This Job"), "stopAfterJobButton",
+    m_stopAfter = button(QStringLiteral("Sto&p After This Job"), "stopAfterJobButton",
                          QStringLiteral("Let the running job finish, then start no other"));
     m_stopAfter->setCheckable(true);
-    m_up = button(QStringLiteral("Move Up"), "moveJobUpButton",
+    m_up = button(QStringLiteral("Move &Up"), "moveJobUpButton",
                   QStringLiteral("Run this job earlier"));
-    m_down = button(QStringLiteral("Move Down"), "moveJobDownButton",
+    m_down = button(QStringLiteral("Move &Down"), "moveJobDownButton",
                     QStringLiteral("Run this job later"));
-    m_remove = button(QStringLiteral("Remove"), "removeJobButton",
+    m_remove = button(QStringLiteral("&Remove"), "removeJobButton",
                       QStringLiteral("Take this job out of the queue; no file is touched"));
-    m_retry = button(QStringLiteral("Retry"), "retryJobButton",
+    m_retry = button(QStringLiteral("Re&try"), "retryJobButton",
                      QStringLiteral("Put a failed, cancelled or interrupted job back in line"));
-    m_openFolder = button(QStringLiteral("Open Folder"), "openJobFolderButton",
+    m_openFolder = button(QStringLiteral("&Open Folder"), "openJobFolderButton",
                           QStringLiteral("Show the folder that holds this job's encoded file"));
 
     auto *buttons = new QHBoxLayout;
@@ -80,7 +100,15 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
-    resize(900, 320);
+    // Small enough for a 1366x768 screen, and at twice the scale for a 1600x1000 one.
+    resize(QSize(760, 340).boundedTo(screen()->availableSize()));
+    // Delete does what Remove does, where Remove can be pressed.
+    auto *deleteKey = new QShortcut(QKeySequence::Delete, m_table);
+    deleteKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(deleteKey, &QShortcut::activated, this, [this] {
+        if (m_remove->isEnabled())
+            removeSelected();
+    });
     // Closing the form quits the app even while this window is open: the form is the app.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -98,6 +126,7 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     connect(&queue, &JobQueue::restored, this, &QueueWindow::rebuild);
     connect(&queue, &JobQueue::progressed, this, &QueueWindow::updateRow);
     connect(m_runner, &QueueRunner::runStateChanged, this, &QueueWindow::updateButtons);
+    connect(m_runner, &QueueRunner::opened, this, &QueueWindow::updateButtons);
     rebuild();
 }
 
@@ -160,20 +189,40 @@ void QueueWindow::rebuild()
     m_table->setRowCount(static_cast<int>(jobs.size()));
     for (int row = 0; row < jobs.size(); ++row) {
         const QueueJob &job = jobs.at(row);
-        auto *source = cell(QFileInfo(job.source).fileName(), job.source);
+        auto *source = cell(QFileInfo(job.source).fileName(), QDir::toNativeSeparators(job.source));
         source->setData(Qt::UserRole, job.id);
         m_table->setItem(row, SourceColumn, source);
-        m_table->setItem(row, DestinationColumn,
-                         cell(QFileInfo(job.destination).fileName(), job.destination));
+        m_table->setItem(
+            row, DestinationColumn,
+            cell(QFileInfo(job.destination).fileName(), QDir::toNativeSeparators(job.destination)));
         const QString summary = SettingsSummary::of(job.settings);
         m_table->setItem(row, SettingsColumn, cell(summary, summary));
         const QString state = stateText(job);
         m_table->setItem(row, StateColumn, cell(state, state));
     }
-    m_table->resizeColumnsToContents();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    fitColumns();
     selectJob(selected);
     updateButtons();
+}
+
+void QueueWindow::fitColumns()
+{
+    // The state is read whole where it fits, up to a third of the table; the settings line
+    // gets what it needs up to its own limit; the names share the rest.
+    // QTableView hides the widths its cells ask for; its base class offers them.
+    const QAbstractItemView *view = m_table;
+    const int settingsWidth = m_table->fontMetrics().averageCharWidth() * settingsColumnChars;
+    m_table->setColumnWidth(SettingsColumn,
+                            qMin(view->sizeHintForColumn(SettingsColumn), settingsWidth));
+    const int stateWidth = qMax(m_table->horizontalHeader()->sectionSizeHint(StateColumn),
+                                view->sizeHintForColumn(StateColumn));
+    m_table->setColumnWidth(StateColumn, qMin(stateWidth, m_table->viewport()->width() / 3));
+}
+
+void QueueWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitColumns();
 }
 
 void QueueWindow::updateRow(const QString &id)
@@ -184,6 +233,7 @@ void QueueWindow::updateRow(const QString &id)
     const QString state = stateText(m_runner->queue().jobs().at(row));
     m_table->item(row, StateColumn)->setText(state);
     m_table->item(row, StateColumn)->setToolTip(state);
+    fitColumns();
 }
 
 void QueueWindow::updateButtons()
@@ -203,10 +253,12 @@ void QueueWindow::updateButtons()
     m_remove->setEnabled(movable);
     m_retry->setEnabled(job && job->canRetry());
     m_openFolder->setEnabled(job && job->state == JobState::Done);
-    if (!m_runner->isAvailable()) {
-        for (QPushButton *b : {m_start, m_up, m_down, m_remove, m_retry})
+    const bool available = m_runner->isAvailable();
+    for (QPushButton *b : {m_start, m_up, m_down, m_remove, m_retry}) {
+        if (!available)
             b->setEnabled(false);
-        m_start->setToolTip(m_runner->unavailableReason());
+        b->setToolTip(available ? b->property(ownToolTip).toString()
+                                : m_runner->unavailableReason());
     }
 }
 

@@ -34,10 +34,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void rebuild();
     void updateRow(const QString &id);
+    void fitColumns();
     void updateButtons();
 
     QueueRunner *m_runner;

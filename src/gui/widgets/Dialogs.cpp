@@ -1,9 +1,11 @@
 #include "widgets/Dialogs.h"
 
+#include "widgets/FileFilters.h"
 #include "widgets/ModalState.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -81,13 +83,19 @@ namespace
 {
 PanelFolders *panelFolders = nullptr;
 
-// Runs the panel in its remembered folder and remembers where the chosen file is.
-QString runPanel(QFileDialog &dialog, Panel panel)
+// Runs the panel in its remembered folder, or else the proposed path's, offers the proposed
+// name and remembers where the chosen file is.
+QString runPanel(QFileDialog &dialog, Panel panel, const QString &proposed = {})
 {
-    if (panelFolders) {
-        const QString folder = panelFolders->folderFor(panel);
-        if (!folder.isEmpty())
-            dialog.setDirectory(folder);
+    dialog.setWindowTitle(panelTitle(panel));
+    const QString folder = panelFolders ? panelFolders->folderFor(panel) : QString();
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (!proposed.isEmpty()) {
+        const QFileInfo info(proposed);
+        if (folder.isEmpty() && info.isAbsolute())
+            dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -103,16 +111,33 @@ void setPanelFolders(PanelFolders *folders)
     panelFolders = folders;
 }
 
+QString panelTitle(Panel panel)
+{
+    switch (panel) {
+    case Panel::Source:
+        return QStringLiteral("Choose the source video");
+    case Panel::AudioSource:
+        return QStringLiteral("Choose the audio source");
+    case Panel::Destination:
+        return QStringLiteral("Save the encoded video as");
+    case Panel::Log:
+        return QStringLiteral("Save the job's log as");
+    }
+    return {};
+}
+
 QString openFile(Panel panel)
 {
     ModalState::Guard guard;
     QFileDialog dialog(activeWindow());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(panel == Panel::AudioSource ? FileFilters::audioSources()
+                                                      : FileFilters::videos());
     return runPanel(dialog, panel);
 }
 
-QString saveFile(Panel panel)
+QString saveFile(Panel panel, const QString &proposed)
 {
     ModalState::Guard guard;
     QFileDialog dialog(activeWindow());
@@ -121,7 +146,7 @@ QString saveFile(Panel panel)
     // The encode job asks about overwriting itself, once the job is about to start.
     if (panel == Panel::Destination)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    return runPanel(dialog, panel);
+    return runPanel(dialog, panel, proposed);
 }
 
 namespace

@@ -36,12 +36,17 @@ public:
 // Not owned; null forgets it.
 void setPanelFolders(PanelFolders *folders);
 
-// Open panel: files only, one at a time, no filter. Null string unless the user chose a file.
+// The title that says what the panel is for: "Choose the source video", ...
+QString panelTitle(Panel panel);
+
+// Open panel: files only, one at a time, the panel's file types first and All Files after.
+// Null string unless the user chose a file.
 QString openFile(Panel panel);
 
 // Save panel with its defaults; only the destination's leaves the overwrite question to the
-// encode job. Null string unless the user chose a path.
-QString saveFile(Panel panel);
+// encode job. `proposed` is the path offered: its name always, its folder only when the panel
+// has no folder of its own to open in. Null string unless the user chose a path.
+QString saveFile(Panel panel, const QString &proposed = {});
 
 // The informational attention request (the window is flashed, not the critical kind).
 void requestAttention();

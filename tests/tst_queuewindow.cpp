@@ -1,0 +1,274 @@
+// The queue window as a keyboard user and a small screen meet it: Tab and Shift+Tab reach the
+// table and every button that can be pressed, the buttons' mnemonics (each its own key), the Delete
+// key, long names that leave the state in sight, and tooltips that say what is true. The jobs are
+// put in the queue directly: none of these runs an encode.
+
+#include "app/ApplicationBuilder.h"
+#include "form/TessorController.h"
+#include "queue/QueueRunner.h"
+#include "queue/QueueStore.h"
+#include "queue/QueueWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QSet>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+// The buttons in the order they stand in the window, left to right.
+const QStringList buttonNames{
+    QStringLiteral("startQueueButton"),    QStringLiteral("stopAfterJobButton"),
+    QStringLiteral("moveJobUpButton"),     QStringLiteral("moveJobDownButton"),
+    QStringLiteral("removeJobButton"),     QStringLiteral("retryJobButton"),
+    QStringLiteral("openJobFolderButton"),
+};
+
+QString objectNameOf(QWidget *w)
+{
+    return w ? w->objectName() : QStringLiteral("(no focus)");
+}
+
+} // namespace
+
+class QueueWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void tabReachesEveryButton_data();
+    void tabReachesEveryButton();
+    void mnemonicsAreUnique();
+    void deleteRemovesTheSelectedWaitingJob();
+    void longNamesLeaveTheStateInSight();
+    void fitsSmallScreens();
+    void tooltipsSayWhatIsTrue();
+
+private:
+    // Adds a job in `state`; its id.
+    QString addJob(const QString &name, JobState state, const QString &errorLine = {});
+    QueueWindow &window() { return *static_cast<QueueWindow *>(m_app.queueWindow); }
+    JobQueue &queue() { return m_app.controller->queueRunner->queue(); }
+    QPushButton *button(const QString &name) { return window().findChild<QPushButton *>(name); }
+    void showWindow();
+
+    QTemporaryDir m_data;
+    Application m_app;
+};
+
+void QueueWindowTest::initTestCase()
+{
+    QVERIFY(m_data.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+}
+
+void QueueWindowTest::init()
+{
+    QDir(QueueStore::defaultDirectory()).removeRecursively();
+    m_app = buildApplication();
+    m_app.controller->queueRunner->open();
+}
+
+void QueueWindowTest::cleanup()
+{
+    destroyApplication(m_app);
+}
+
+QString QueueWindowTest::addJob(const QString &name, JobState state, const QString &errorLine)
+{
+    QueueJob job;
+    job.source = QDir(m_data.path()).filePath(name + QStringLiteral(".mkv"));
+    job.destination = QDir(m_data.path()).filePath(name + QStringLiteral(".mp4"));
+    const QString id = queue().add(job);
+    if (state == JobState::Running) {
+        queue().markRunning(id);
+        queue().setProgress(id, 1, 2, 42.0);
+    } else if (state != JobState::Waiting) {
+        queue().finish(id, state, errorLine);
+    }
+    return id;
+}
+
+void QueueWindowTest::showWindow()
+{
+    window().show();
+    QApplication::setActiveWindow(&window());
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+}
+
+void QueueWindowTest::tabReachesEveryButton_data()
+{
+    QTest::addColumn<int>("selectedState");
+    QTest::addColumn<QStringList>("reachable");
+    // Buttons that cannot be pressed take no focus; Stop After This Job only while a run is on.
+    QTest::newRow("a waiting job between two others")
+        << int(JobState::Waiting)
+        << QStringList{"startQueueButton", "moveJobUpButton", "moveJobDownButton",
+                       "removeJobButton"};
+    QTest::newRow("a failed job") << int(JobState::Failed)
+                                  << QStringList{"startQueueButton", "moveJobUpButton",
+                                                 "moveJobDownButton", "removeJobButton",
+                                                 "retryJobButton"};
+    QTest::newRow("a done job") << int(JobState::Done)
+                                << QStringList{"startQueueButton", "moveJobUpButton",
+                                               "moveJobDownButton", "removeJobButton",
+                                               "openJobFolderButton"};
+}
+
+void QueueWindowTest::tabReachesEveryButton()
+{
+    QFETCH(int, selectedState);
+    QFETCH(QStringList, reachable);
+    addJob(QStringLiteral("first"), JobState::Waiting);
+    const QString selected = addJob(QStringLiteral("selected"), JobState(selectedState), "x");
+    addJob(QStringLiteral("last"), JobState::Waiting);
+    showWindow();
+    window().selectJob(selected);
+    QTableWidget *table = window().table();
+    table->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    for (const QString &name : buttonNames)
+        QCOMPARE(button(name)->isEnabled(), reachable.contains(name));
+
+    // Forward from the table through the buttons and back to the table; then the way back.
+    QStringList forward, backward;
+    for (int i = 0; i <= reachable.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << objectNameOf(QApplication::focusWidget());
+    }
+    for (int i = 0; i <= reachable.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << objectNameOf(QApplication::focusWidget());
+    }
+    QStringList expected = reachable;
+    expected << table->objectName();
+    QCOMPARE(forward, expected);
+    std::reverse(expected.begin(), expected.end());
+    expected.removeFirst();
+    expected << table->objectName();
+    QCOMPARE(backward, expected);
+    // Tab moved the focus, not the selection.
+    QCOMPARE(window().selectedId(), selected);
+}
+
+void QueueWindowTest::mnemonicsAreUnique()
+{
+    QSet<QKeySequence> keys;
+    for (const QString &name : buttonNames) {
+        const QString text = button(name)->text();
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        QVERIFY2(!key.isEmpty(), qPrintable(name + u' ' + text));
+        QVERIFY2(!keys.contains(key), qPrintable(name + u' ' + text));
+        keys.insert(key);
+    }
+}
+
+void QueueWindowTest::deleteRemovesTheSelectedWaitingJob()
+{
+    const QString running = addJob(QStringLiteral("running"), JobState::Running);
+    const QString waiting = addJob(QStringLiteral("waiting"), JobState::Waiting);
+    showWindow();
+    QTableWidget *table = window().table();
+    table->setFocus();
+
+    window().selectJob(waiting);
+    QTest::keyClick(table, Qt::Key_Delete);
+    QCOMPARE(queue().indexOf(waiting), -1);
+
+    // The running job stays, as it does for Remove.
+    window().selectJob(running);
+    QTest::keyClick(table, Qt::Key_Delete);
+    QCOMPARE(queue().indexOf(running), 0);
+    QCOMPARE(queue().jobs().size(), 1);
+}
+
+void QueueWindowTest::longNamesLeaveTheStateInSight()
+{
+    // 300 characters in the file names alone; every state at once, one failure long too.
+    const QString longName = QString(300 - 4, u'n');
+    QStringList ids;
+    ids << addJob(longName + QStringLiteral("-w"), JobState::Waiting);
+    ids << addJob(longName + QStringLiteral("-r"), JobState::Running);
+    ids << addJob(longName + QStringLiteral("-d"), JobState::Done);
+    ids << addJob(longName + QStringLiteral("-f"), JobState::Failed,
+                  QStringLiteral("x264: unrecognized option '--frobnicate'"));
+    ids << addJob(longName + QStringLiteral("-c"), JobState::Cancelled);
+    showWindow();
+    QTableWidget *table = window().table();
+    const int stateColumn = 3;
+    QCOMPARE(table->horizontalHeaderItem(stateColumn)->text(), QStringLiteral("State"));
+
+    const int viewport = table->viewport()->width();
+    const int left = table->columnViewportPosition(stateColumn);
+    const int width = table->columnWidth(stateColumn);
+    QVERIFY2(left >= 0 && left + width <= viewport,
+             qPrintable(QStringLiteral("the state column is at %1 to %2 of %3")
+                            .arg(left)
+                            .arg(left + width)
+                            .arg(viewport)));
+    // The short states are read whole.
+    for (int row : {0, 1, 2, 4}) {
+        const QString state = table->item(row, stateColumn)->text();
+        QVERIFY2(table->fontMetrics().horizontalAdvance(state) < width, qPrintable(state));
+    }
+    // The names are shortened on screen only: the tooltip has the whole path.
+    for (int row = 0; row < ids.size(); ++row) {
+        const QueueJob &job = queue().jobs().at(row);
+        QCOMPARE(table->item(row, 0)->toolTip(), job.source);
+        QCOMPARE(table->item(row, 1)->toolTip(), job.destination);
+        QCOMPARE(table->item(row, stateColumn)->toolTip(), QueueWindow::stateText(job));
+    }
+    QVERIFY(table->textElideMode() == Qt::ElideMiddle);
+
+    // Made narrower by the user, the state still shows.
+    window().resize(500, window().height());
+    QTRY_VERIFY(table->columnViewportPosition(stateColumn) + table->columnWidth(stateColumn) <=
+                table->viewport()->width());
+}
+
+void QueueWindowTest::fitsSmallScreens()
+{
+    addJob(QString(300, u'n'), JobState::Waiting);
+    showWindow();
+    // Logical pixels: at twice the scale a 1600x1000 screen has 800x500 of them. Room is left
+    // for the window's frame and title bar and a desktop panel.
+    const QSize room(800 - 20, 500 - 70);
+    QVERIFY2(window().width() <= room.width() && window().height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(window().width()).arg(window().height())));
+    const QSize least = window().minimumSizeHint();
+    QVERIFY2(least.width() <= room.width() && least.height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+}
+
+void QueueWindowTest::tooltipsSayWhatIsTrue()
+{
+    QPushButton *start = button(QStringLiteral("startQueueButton"));
+    QCOMPARE(start->toolTip(),
+             QStringLiteral("Run the waiting jobs one after another, from the top"));
+
+    // Built before the queue is opened, the window speaks of the queue as open once it is.
+    destroyApplication(m_app);
+    m_app = buildApplication();
+    QueueRunner *runner = m_app.controller->queueRunner;
+    QVERIFY(!runner->isAvailable());
+    QCOMPARE(button(QStringLiteral("startQueueButton"))->toolTip(), runner->unavailableReason());
+    runner->open();
+    QVERIFY(runner->isAvailable());
+    QCOMPARE(button(QStringLiteral("startQueueButton"))->toolTip(),
+             QStringLiteral("Run the waiting jobs one after another, from the top"));
+    QCOMPARE(button(QStringLiteral("removeJobButton"))->toolTip(),
+             QStringLiteral("Take this job out of the queue; no file is touched"));
+}
+
+QTEST_MAIN(QueueWindowTest)
+#include "tst_queuewindow.moc"
