@@ -90,6 +90,22 @@ bool killHelperWriting(const QString &destination)
     return true;
 }
 
+// Empty when the answerer saw no dialog and `title` is empty, or exactly one whose title is
+// `title` and whose informative text holds `text`; otherwise what it saw instead.
+QString oneAlertOrNone(const ModalAnswerer &answerer, const QString &title, const QString &text)
+{
+    const QList<ModalAnswerer::Seen> &seen = answerer.seen();
+    if (title.isEmpty())
+        return seen.isEmpty() ? QString() : QStringLiteral("unexpected: ") + seen.at(0).title;
+    if (seen.size() != 1)
+        return QStringLiteral("%1 dialogs instead of one").arg(seen.size());
+    if (seen.at(0).title != title)
+        return QStringLiteral("title %1 instead of %2").arg(seen.at(0).title, title);
+    if (!seen.at(0).informativeText.contains(text))
+        return QStringLiteral("no \"%1\" in: %2").arg(text, seen.at(0).informativeText);
+    return QString();
+}
+
 QStringList states(const JobQueue &queue)
 {
     QStringList list;
@@ -351,14 +367,8 @@ void QueueJobsTest::addRefusals()
     m_app.window->findChild<QPushButton *>(QStringLiteral("addToQueueButton"))->click();
 
     QCOMPARE(answerer.pending(), 0);
-    if (title.isEmpty()) {
-        QVERIFY(answerer.seen().isEmpty());
-    } else {
-        QCOMPARE(answerer.seen().size(), 1);
-        QCOMPARE(answerer.seen().at(0).title, title);
-        QVERIFY2(answerer.seen().at(0).informativeText.contains(text),
-                 qPrintable(answerer.seen().at(0).informativeText));
-    }
+    const QString seen = oneAlertOrNone(answerer, title, text);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
     QCOMPARE(queue().jobs().size(), added ? 4 : 3);
     // The form stays as it was, for the next job or to mend this one.
     QCOMPARE(c->destFileBox->text(), formDestination);
@@ -891,14 +901,8 @@ void QueueJobsTest::sourcesThatAreNotWhatTheySeem()
     window().findChild<QPushButton *>("startQueueButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
     QCOMPARE(answerer.pending(), 0);
-    if (title.isEmpty()) {
-        QVERIFY(answerer.seen().isEmpty());
-    } else {
-        QCOMPARE(answerer.seen().size(), 1);
-        QCOMPARE(answerer.seen().at(0).title, title);
-        QVERIFY2(answerer.seen().at(0).informativeText.contains(text),
-                 qPrintable(answerer.seen().at(0).informativeText));
-    }
+    const QString seen = oneAlertOrNone(answerer, title, text);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
     QCOMPARE(states(queue()), QStringList{state});
     const QueueJob &job = queue().jobs().constFirst();
     if (kind == QLatin1String("truncated")) {
