@@ -48,8 +48,9 @@ QList<OptionRow> optionRows()
         {{QStringLiteral("o"), QStringLiteral("output")},
          QStringLiteral("DEST"),
          QStringLiteral("The destination, ending in .mkv or .mp4."),
-         QStringLiteral("SOURCE's name without its extension, then \"%1.mkv\"")
-             .arg(QLatin1String(FormDefaults::destinationSuffix)),
+         QStringLiteral("SOURCE's name without its extension, then \"%1%2\"")
+             .arg(QLatin1String(FormDefaults::destinationSuffix),
+                  QLatin1String(FormDefaults::containerExtension)),
          false},
         {{QStringLiteral("settings")},
          QStringLiteral("FILE"),

@@ -261,9 +261,11 @@ Result prepare(const EncodeOptions &o)
         else if (s.audioSource == previousSource)
             s.audioSource.clear();
         if (o.destination.isEmpty()) {
-            const bool mp4 = s.destination.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive);
-            s.destination = FormDefaults::destinationFor(s.source, mp4 ? QStringLiteral(".mp4")
-                                                                       : QStringLiteral(".mkv"));
+            // The container of the record's destination, as the form's choice would stand.
+            const bool mkv = s.destination.endsWith(QLatin1String(".mkv"), Qt::CaseInsensitive);
+            s.destination = FormDefaults::destinationFor(
+                s.source, mkv ? QStringLiteral(".mkv")
+                              : QString::fromLatin1(FormDefaults::containerExtension));
         }
     }
     if (!o.destination.isEmpty())

@@ -15,6 +15,8 @@ inline constexpr int bitrate = 1000;
 // The destination the form proposes for a chosen source: its name without the extension,
 // then this suffix and the container's extension.
 inline constexpr char destinationSuffix[] = "-export";
+// The container chosen when Tessor starts: MP4, the first of the form's choices.
+inline constexpr char containerExtension[] = ".mp4";
 
 // Every control at its start-up value; no files and no encoder path.
 EncodeSettings settings();
