@@ -88,6 +88,10 @@ private slots:
     void signalsStopTheJob_data();
     void signalsStopTheJob();
     void helpListsEveryOptionWithItsDefault();
+    void manualPageListsEveryOption_data();
+    void manualPageListsEveryOption();
+    void completionOffers_data();
+    void completionOffers();
     void queueRunAgainstTheWindowsQueue();
     void queueExportGivesOneCommandPerWaitingJob();
 
@@ -450,6 +454,101 @@ void CliTest::helpListsEveryOptionWithItsDefault()
         QVERIFY2(run.out.contains(QLatin1String(option)), option);
     QVERIFY(run.out.contains(QStringLiteral("Default: 20")));
     QVERIFY(run.out.contains(QStringLiteral("Default: medium")));
+}
+
+// The options --help lists, as "--name" (and "-o" for the short ones).
+QStringList helpOptions(const QString &help)
+{
+    static const QRegularExpression option(QStringLiteral("^  (?:(-\\w), )?(--[\\w-]+)"),
+                                           QRegularExpression::MultilineOption);
+    QStringList names;
+    for (auto it = option.globalMatch(help); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (!match.captured(1).isEmpty())
+            names << match.captured(1);
+        names << match.captured(2);
+    }
+    return names;
+}
+
+void CliTest::manualPageListsEveryOption_data()
+{
+    QTest::addColumn<QStringList>("help");
+    QTest::newRow("encode") << QStringList{QStringLiteral("encode"), QStringLiteral("--help")};
+    QTest::newRow("queue add") << QStringList{QStringLiteral("queue"), QStringLiteral("add"),
+                                              QStringLiteral("--help")};
+}
+
+void CliTest::manualPageListsEveryOption()
+{
+    QFETCH(QStringList, help);
+    QFile page(QStringLiteral(TESSOR_SOURCE_DIR "/data/shell/tessor.1"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    // roff writes a hyphen as "\-".
+    const QString text =
+        QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    const Run run = tessor(help);
+    QCOMPARE(run.status, 0);
+    const QStringList options = helpOptions(run.out);
+    QVERIFY(options.contains(QStringLiteral("--crf")));
+    for (const QString &option : options)
+        QVERIFY2(text.contains(option), qPrintable(option));
+}
+
+void CliTest::completionOffers_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("offered"); // empty: every option of the command's --help
+    QTest::addColumn<QStringList>("help");
+    QTest::newRow("subcommands") << QStringList{QString()}
+                                 << QStringList{QStringLiteral("encode"), QStringLiteral("queue")}
+                                 << QStringList{};
+    QTest::newRow("queue commands") << QStringList{QStringLiteral("queue"), QString()}
+                                    << QStringList{QStringLiteral("list"), QStringLiteral("add"),
+                                                   QStringLiteral("run"), QStringLiteral("export")}
+                                    << QStringList{};
+    QTest::newRow("encode options")
+        << QStringList{QStringLiteral("encode"), QStringLiteral("-")} << QStringList{}
+        << QStringList{QStringLiteral("encode"), QStringLiteral("--help")};
+    QTest::newRow("queue add options")
+        << QStringList{QStringLiteral("queue"), QStringLiteral("add"), QStringLiteral("-")}
+        << QStringList{}
+        << QStringList{QStringLiteral("queue"), QStringLiteral("add"), QStringLiteral("--help")};
+    QTest::newRow("tunes") << QStringList{QStringLiteral("encode"), QStringLiteral("--tune"),
+                                          QString()}
+                           << QStringList{QStringLiteral("film"), QStringLiteral("grain")}
+                           << QStringList{};
+}
+
+void CliTest::completionOffers()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, offered);
+    QFETCH(QStringList, help);
+    if (!help.isEmpty()) {
+        const Run run = tessor(help);
+        QCOMPARE(run.status, 0);
+        offered = helpOptions(run.out);
+    }
+    QStringList quoted{QStringLiteral("tessor")};
+    for (const QString &word : words)
+        quoted << QStringLiteral("'") + word + QStringLiteral("'");
+    QProcess bash;
+    bash.setWorkingDirectory(m_media->path());
+    bash.start(QStringLiteral("bash"),
+               {QStringLiteral("-c"),
+                QStringLiteral("source \"$0\"; COMP_WORDS=(%1); COMP_CWORD=%2; _tessor; "
+                               "printf '%s\\n' \"${COMPREPLY[@]}\"")
+                    .arg(quoted.join(QLatin1Char(' ')))
+                    .arg(words.size()),
+                QStringLiteral(TESSOR_SOURCE_DIR "/data/shell/tessor.bash")});
+    QVERIFY(bash.waitForFinished());
+    QCOMPARE(bash.exitCode(), 0);
+    const QStringList reply = QString::fromUtf8(bash.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &word : std::as_const(offered))
+        QVERIFY2(reply.contains(word),
+                 qPrintable(word + QStringLiteral(" not in ") + reply.join(QLatin1Char(' '))));
 }
 
 // A queue made by the window runs without it; while the window holds the queue, the run is
