@@ -280,35 +280,77 @@ int runQueue(const QStringList &arguments, const QString &directory)
     return 0;
 }
 
+// A path for a table other machines read: relative to the current folder, inside it, and
+// without the tab or line break that would split its row. Empty when it is not one.
+QString tablePath(const QString &path)
+{
+    const QString relative = QDir::current().relativeFilePath(path);
+    if (relative.startsWith(QLatin1String("../")) || relative == QLatin1String("..") ||
+        QDir::isAbsolutePath(relative) || relative.contains(QLatin1Char('\t')) ||
+        relative.contains(QLatin1Char('\n')))
+        return {};
+    return relative;
+}
+
 int exportJobs(const QStringList &arguments, const QString &directory)
 {
-    if (arguments.size() != 1)
+    QStringList rest = arguments;
+    const bool table = rest.removeAll(QStringLiteral("--table")) > 0;
+    if (rest.size() != 1 || rest.constFirst().startsWith(QLatin1Char('-')))
         return usage(QStringLiteral("queue export takes one folder for the jobs' settings "
-                                    "files."));
-    const QString folder = arguments.constFirst();
+                                    "files, and --table."));
+    const QString folder = rest.constFirst();
     QList<QueueJob> jobs;
     if (!readJobs(directory, &jobs))
         return 1;
+    struct Row {
+        QString settingsFile;
+        const QueueJob *job;
+        QStringList columns;
+    };
+    QList<Row> rows;
+    int place = 0;
+    for (const QueueJob &job : std::as_const(jobs)) {
+        ++place;
+        if (job.state != JobState::Waiting)
+            continue;
+        Row row{QDir(folder).filePath(
+                    QStringLiteral("job-%1.json").arg(place, 3, 10, QLatin1Char('0'))),
+                &job,
+                {}};
+        if (table) {
+            // Other machines get the files under these names, inside their work folder.
+            row.columns = {tablePath(row.settingsFile), tablePath(job.source),
+                           tablePath(job.destination)};
+            if (row.columns.contains(QString())) {
+                err(QStringLiteral("tessor: Job %1 (%2) has a file outside the current folder. "
+                                   "Run the export from a folder that holds the jobs' sources, "
+                                   "destinations and FOLDER.\n")
+                        .arg(place)
+                        .arg(job.source));
+                return 1;
+            }
+        }
+        rows.append(row);
+    }
     if (!QDir().mkpath(folder)) {
         err(QStringLiteral("tessor: The folder %1 could not be made.\n").arg(folder));
         return 1;
     }
-    int row = 0;
-    for (const QueueJob &job : std::as_const(jobs)) {
-        ++row;
-        if (job.state != JobState::Waiting)
-            continue;
-        const QString path =
-            QDir(folder).filePath(QStringLiteral("job-%1.json").arg(row, 3, 10, QLatin1Char('0')));
-        const QString failure =
-            WholeFile::write(path, QJsonDocument(job.settings).toJson(QJsonDocument::Indented));
+    for (const Row &row : std::as_const(rows)) {
+        const QString failure = WholeFile::write(
+            row.settingsFile, QJsonDocument(row.job->settings).toJson(QJsonDocument::Indented));
         if (!failure.isEmpty()) {
-            err(QStringLiteral("tessor: %1 could not be written: %2.\n").arg(path, failure));
+            err(QStringLiteral("tessor: %1 could not be written: %2.\n")
+                    .arg(row.settingsFile, failure));
             return 1;
         }
-        out(ShellQuoting::commandLine({QStringLiteral("tessor"), QStringLiteral("encode"),
-                                       QStringLiteral("--settings"), path}) +
-            QLatin1Char('\n'));
+        if (table)
+            out(row.columns.join(QLatin1Char('\t')) + QLatin1Char('\n'));
+        else
+            out(ShellQuoting::commandLine({QStringLiteral("tessor"), QStringLiteral("encode"),
+                                           QStringLiteral("--settings"), row.settingsFile}) +
+                QLatin1Char('\n'));
     }
     return 0;
 }
@@ -324,7 +366,7 @@ QString helpText()
         "Usage: tessor queue list\n"
         "       tessor queue add [options] SOURCE\n"
         "       tessor queue run [--json|--quiet]\n"
-        "       tessor queue export FOLDER\n"
+        "       tessor queue export [--table] FOLDER\n"
         "The saved queue the window uses.\n\n"
         "  list     One job a line: its place, state, source, destination, settings and,\n"
         "           for a failed job, x264's error line (fields separated by tabs).\n"
@@ -332,7 +374,9 @@ QString helpText()
         "  run      Run the waiting jobs without a window, one at a time, from the top.\n"
         "           Refused while Tessor's window holds the queue.\n"
         "  export   Write each waiting job's settings into FOLDER and print one\n"
-        "           'tessor encode --settings FILE' line per job.\n\n"
+        "           'tessor encode --settings FILE' line per job. With --table, one line\n"
+        "           per job instead: the settings file, the source and the destination,\n"
+        "           separated by tabs and relative to the current folder (for GNU parallel).\n\n"
         "Exit status: 0 done; 1 a job failed or the queue could not be used; 2 bad usage;\n"
         "130 or 143 stopped by SIGINT or SIGTERM (the running job comes back interrupted).\n");
 }
