@@ -568,7 +568,10 @@ void CliTest::queueRunAgainstTheWindowsQueue()
 
     const Run refused = tessor({QStringLiteral("queue"), QStringLiteral("run")});
     QCOMPARE(refused.status, 1);
-    QVERIFY2(refused.err.contains(QStringLiteral("tessor: ")), qPrintable(refused.err));
+    QVERIFY2(refused.err.contains(
+                 QStringLiteral("Tessor (process %1) is using the job queue, so it is left alone.")
+                     .arg(QCoreApplication::applicationPid())),
+             qPrintable(refused.err));
     QVERIFY(!QFile::exists(destination));
     const Run listed = tessor({QStringLiteral("queue"), QStringLiteral("list")});
     QCOMPARE(listed.status, 0);

@@ -80,7 +80,15 @@ struct OpenQueue {
     bool open()
     {
         if (!lock.acquire()) {
-            err(QStringLiteral("tessor: %1\n%2\n").arg(lock.refusalTitle(), lock.refusal()));
+            // The window's words speak of encoding in this window; here there is none.
+            const QString why =
+                lock.holder() > 0
+                    ? QStringLiteral("Tessor (process %1) is using the job queue, so it is left "
+                                     "alone. Run the queue in Tessor's window, or quit Tessor "
+                                     "and run this command again.")
+                          .arg(lock.holder())
+                    : lock.refusal();
+            err(QStringLiteral("tessor: %1\n%2\n").arg(lock.refusalTitle(), why));
             return false;
         }
         const QueueStore::Loaded loaded = store.load();
