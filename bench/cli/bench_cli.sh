@@ -2,8 +2,9 @@
 # tessor encode against Debian's x264 run by hand with the same options, on a generated 60 s
 # 720p clip without audio: alternating pairs (which one goes first alternates too), the
 # median wall time of each, and their ratio. Target: tessor encode / x264 at most 1.01.
-# The options are the ones tessor encode itself prints (--print-command), less the audio
-# option that Debian's x264 does not have, so both encode exactly the same way.
+# The options are the ones tessor encode itself prints (--print-command), less what the
+# bundled x264 takes for itself and never hands to x264 (the audio codec, the tune "default"),
+# so both encode exactly the same way.
 # Usage: bench/cli/bench_cli.sh [pairs, 5] [preset, veryfast] [build dir]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -26,8 +27,9 @@ line=$("${tessor[@]}" -o "$work/tessor.mkv" --print-command)
 eval "vector=($line)"
 options=()
 for ((i = 1; i < ${#vector[@]} - 3; i++)); do
-    if [ "${vector[i]}" = --acodec ]; then
-        ((i++))
+    if [ "${vector[i]}" = --acodec ] ||
+        { [ "${vector[i]}" = --tune ] && [ "${vector[i + 1]}" = default ]; }; then
+        ((i++)) || true
         continue
     fi
     options+=("${vector[i]}")
