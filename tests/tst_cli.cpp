@@ -9,6 +9,7 @@
 #include "form/TessorController.h"
 #include "job/JobRecord.h"
 #include "platform/Bundle.h"
+#include "platform/ShellQuoting.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "widgets/PopUp.h"
@@ -85,6 +86,8 @@ private slots:
     void refusals_data();
     void refusals();
     void jsonEventsInOrder();
+    void progressOnATerminalAndInAPipe_data();
+    void progressOnATerminalAndInAPipe();
     void signalsStopTheJob_data();
     void signalsStopTheJob();
     void helpListsEveryOptionWithItsDefault();
@@ -381,6 +384,49 @@ void CliTest::jsonEventsInOrder()
                           QStringLiteral("progress"), QStringLiteral("pass"),
                           QStringLiteral("progress"), QStringLiteral("done")}));
     QCOMPARE(percent, 100.0);
+}
+
+void CliTest::progressOnATerminalAndInAPipe_data()
+{
+    QTest::addColumn<bool>("terminal");
+    QTest::newRow("terminal: one line redrawn") << true;
+    QTest::newRow("pipe: one line per percent step") << false;
+}
+
+void CliTest::progressOnATerminalAndInAPipe()
+{
+    QFETCH(bool, terminal);
+    const QString source = clip(QStringLiteral("clip.mkv"), 4.0);
+    const QString encode =
+        ShellQuoting::commandLine({appPath(), QStringLiteral("encode"), source,
+                                   QStringLiteral("--audio"), QStringLiteral("none")});
+    QProcess process;
+    process.setProcessEnvironment(cliEnvironment(m_data.path(), m_tmp->path()));
+    process.setWorkingDirectory(m_media->path());
+    // util-linux's script gives the encode a terminal of its own.
+    if (terminal)
+        process.start(QStringLiteral("script"),
+                      {QStringLiteral("-qec"), encode, QStringLiteral("/dev/null")});
+    else
+        process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), encode});
+    QVERIFY(process.waitForFinished(kJobTimeout));
+    QCOMPARE(process.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    static const QRegularExpression figures(QStringLiteral(
+        "\\d+\\.\\d%  pass 1/1  [0-9.]+ fps  eta \\d+:\\d\\d:\\d\\d  est\\. size [0-9.]+ [kMG]B"));
+    QVERIFY2(figures.match(out).hasMatch(), qPrintable(out));
+    if (terminal) {
+        QVERIFY2(out.contains(QStringLiteral("\x1b[K\r")), qPrintable(out));
+    } else {
+        QVERIFY(!out.contains(QLatin1Char('\r')));
+        QVERIFY(!out.contains(QLatin1Char('\x1b')));
+        // Each percent step once.
+        QStringList steps;
+        for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            steps << line.section(QLatin1Char('.'), 0, 0);
+        QCOMPARE(steps.removeDuplicates(), 0);
+    }
+    QVERIFY(out.contains(QStringLiteral("Done: ")));
 }
 
 // A signal in pass 1 or while the audio is converted: the status a shell expects, and
