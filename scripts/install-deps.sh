@@ -9,6 +9,7 @@ packages=(
     x264 ffmpeg mediainfo
     fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev dbus xvfb xauth xdotool librsvg2-bin twm x11-utils
+    parallel rsync openssh-server openssh-client
 )
 
 missing=()

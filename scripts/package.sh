@@ -26,6 +26,8 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 tree=$stage/tessor
 DESTDIR=$tree cmake --install "$build" --prefix /usr --strip >/dev/null
+# Debian's manual pages are compressed, without a time stamp that would change the package.
+gzip -9n "$tree/usr/share/man/man1/tessor.1"
 # mktemp's folders are private; the package's folders must not be.
 find "$tree" -type d -exec chmod 0755 {} +
 

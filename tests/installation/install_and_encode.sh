@@ -46,6 +46,8 @@ expected=(
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$app_id.svg"
+    share/man/man1/tessor.1
+    share/bash-completion/completions/tessor
 )
 for size in 16 24 32 48 64 128 256 512; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -66,3 +68,9 @@ ffmpeg -nostdin -loglevel error -f lavfi -i testsrc=size=320x240:rate=25 -t 2 \
     -c:v mpeg4 "$work/clips/clip.mov"
 bash "$here/encode_with_app.sh" "$prefix/$bindir/tessor" "$work/clips/clip.mov" \
     "$work/clips/clip-export.mp4"
+
+# The installed command line encodes without a display, through the installed helpers.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/$bindir/tessor" encode --quiet \
+    "$work/clips/clip.mov" -o "$work/clips/clip-headless.mkv"
+ffprobe -v error -select_streams v:0 -show_entries stream=codec_name -of csv=p=0 \
+    "$work/clips/clip-headless.mkv" | grep -qx h264

@@ -88,6 +88,14 @@ struct AacQuality {
 inline constexpr AacQuality aacQualities[] = {
     {"Lowest", "0"}, {"Low", "32"}, {"Medium", "64"}, {"High", "96"}, {"Highest", "127"}};
 
+// The titles of the other quality menus, tag = position: the MP3 qualities (x264's
+// --aquality takes the tag) and the bitrates in kbit/s (--abitrate and afconvert take the
+// title).
+inline constexpr const char *mp3Qualities[] = {"0 (best)", "1", "2", "3", "4",
+                                               "5",        "6", "7", "8", "9 (smallest)"};
+inline constexpr const char *aacBitrates[] = {"64", "96", "128", "160", "192", "256", "320"};
+inline constexpr const char *mp3Bitrates[] = {"96", "128", "160", "192", "224", "256", "320"};
+
 // Lookups; null when no row has that title or tag (titles compare exactly).
 const Preset *presetWithTitle(const QString &title);
 const Tune *tuneWithTitle(const QString &title);

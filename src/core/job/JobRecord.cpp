@@ -50,12 +50,5 @@ QString JobRecord::shellCommands() const
             break;
         }
     }
-    if (!m_temporaries.isEmpty())
-        return StandaloneScript::build(commands, m_temporaries);
-    QStringList lines;
-    for (const QStringList &command : commands)
-        lines << ShellQuoting::commandLine(command);
-    if (lines.isEmpty())
-        return {};
-    return lines.join(QStringLiteral(" &&\n")) + QLatin1Char('\n');
+    return StandaloneScript::shellText(commands, m_temporaries);
 }

@@ -59,4 +59,16 @@ QString build(const QList<QStringList> &commands, const QStringList &temporaries
     return prologue + lines.join(QStringLiteral(" &&\n")) + QLatin1Char('\n') + epilogue;
 }
 
+QString shellText(const QList<QStringList> &commands, const QStringList &temporaries)
+{
+    if (!temporaries.isEmpty())
+        return build(commands, temporaries);
+    QStringList lines;
+    for (const QStringList &command : commands)
+        lines << ShellQuoting::commandLine(command);
+    if (lines.isEmpty())
+        return {};
+    return lines.join(QStringLiteral(" &&\n")) + QLatin1Char('\n');
+}
+
 } // namespace StandaloneScript

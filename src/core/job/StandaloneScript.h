@@ -18,4 +18,9 @@ namespace StandaloneScript
 // exits stay its own. Empty when there are no commands.
 QString build(const QList<QStringList> &commands, const QStringList &temporaries);
 
+// What Copy Command gives for these commands: this script when they name temporaries, else
+// the commands quoted one per line, each running only if the one before succeeded. Empty
+// when there are no commands.
+QString shellText(const QList<QStringList> &commands, const QStringList &temporaries);
+
 } // namespace StandaloneScript

@@ -10,9 +10,11 @@
 namespace
 {
 int signalPipe[2] = {-1, -1};
+volatile sig_atomic_t receivedSignal = 0;
 
-void onSignal(int)
+void onSignal(int signal)
 {
+    receivedSignal = signal;
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
 }
@@ -20,6 +22,11 @@ void onSignal(int)
 
 namespace TerminationSignals
 {
+
+int lastSignal()
+{
+    return receivedSignal;
+}
 
 void quitApplicationOnSignal(std::function<void()> handler)
 {

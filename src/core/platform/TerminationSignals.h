@@ -8,4 +8,7 @@
 namespace TerminationSignals
 {
 void quitApplicationOnSignal(std::function<void()> handler = {});
-}
+// The last of those signals that arrived, 0 before any: a front end without a window ends
+// with the status a shell expects of it (128 + the signal).
+int lastSignal();
+} // namespace TerminationSignals

@@ -44,7 +44,9 @@ Result run(const QString &program, const QStringList &arguments, Output mode)
     }
     result.started = true;
     result.output += process.readAllStandardOutput();
-    result.errors += process.readAllStandardError();
+    // Merged channels have no error channel of their own; Qt warns on every such read.
+    if (mode != Output::Capture)
+        result.errors += process.readAllStandardError();
     result.exitCode = process.exitCode();
     result.crashed = process.exitStatus() == QProcess::CrashExit;
     if (mode == Output::InheritCaptureErrors && !result.errors.isEmpty()) {

@@ -15,6 +15,7 @@ bool QueueLock::acquire()
     if (m_lock.isLocked())
         return true;
     QDir().mkpath(m_directory);
+    m_holder = 0;
     if (m_lock.tryLock(0)) {
         m_refusalTitle.clear();
         m_refusal.clear();
@@ -25,6 +26,7 @@ bool QueueLock::acquire()
         QString host;
         QString application;
         m_lock.getLockInfo(&pid, &host, &application);
+        m_holder = pid;
         m_refusalTitle = QStringLiteral("The job queue is in use");
         m_refusal = QStringLiteral("Another Tessor window (process %1) is using the job queue. "
                                    "This window can still encode one file at a time; add jobs "

@@ -15,10 +15,13 @@ public:
     bool acquire();
     QString refusalTitle() const { return m_refusalTitle; }
     QString refusal() const { return m_refusal; }
+    // The process that holds the queue when acquire() found it in use; 0 otherwise.
+    qint64 holder() const { return m_holder; }
 
 private:
     QString m_directory;
     QLockFile m_lock;
     QString m_refusalTitle;
     QString m_refusal;
+    qint64 m_holder = 0;
 };

@@ -284,23 +284,16 @@ void buildAudio(TessorController *c, QGroupBox *box)
     for (const EncoderChoices::AacQuality &quality : EncoderChoices::aacQualities)
         aacQualityItems.append({QString::fromLatin1(quality.title), int(aacQualityItems.size())});
     c->aacqualityMenu = menu(owner, "aacqualityMenu", aacQualityItems);
-    c->aacbitrateMenu =
-        menu(owner, "aacbitrateMenu",
-             {{"64", 0}, {"96", 1}, {"128", 2}, {"160", 3}, {"192", 4}, {"256", 5}, {"320", 6}});
-    c->mp3QualityMenu = menu(owner, "mp3QualityMenu",
-                             {{"0 (best)", 0},
-                              {"1", 1},
-                              {"2", 2},
-                              {"3", 3},
-                              {"4", 4},
-                              {"5", 5},
-                              {"6", 6},
-                              {"7", 7},
-                              {"8", 8},
-                              {"9 (smallest)", 9}});
-    c->mp3bitrateMenu =
-        menu(owner, "mp3bitrateMenu",
-             {{"96", 0}, {"128", 1}, {"160", 2}, {"192", 3}, {"224", 4}, {"256", 5}, {"320", 6}});
+    // The menus' titles are the core's tables, which the command line reads as well.
+    auto titles = [](const auto &table) {
+        QList<Menu::Item> items;
+        for (const char *title : table)
+            items.append({QString::fromLatin1(title), int(items.size())});
+        return items;
+    };
+    c->aacbitrateMenu = menu(owner, "aacbitrateMenu", titles(EncoderChoices::aacBitrates));
+    c->mp3QualityMenu = menu(owner, "mp3QualityMenu", titles(EncoderChoices::mp3Qualities));
+    c->mp3bitrateMenu = menu(owner, "mp3bitrateMenu", titles(EncoderChoices::mp3Bitrates));
     c->audioQualityLabel = named(new QLabel("Quality:"), "audioQualityLabel");
     c->audioQuality = named(new PopUp, "audioQuality",
                             "--aquality (MP3 VBR quality) or --abitrate (kbit/s); AAC is made "

@@ -1,6 +1,7 @@
 #include "BuildConfig.h"
 #include "app/ApplicationBuilder.h"
 #include "app/ApplicationRun.h"
+#include "command/CommandLineFront.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopIntegration.h"
 #include "form/TessorController.h"
@@ -38,6 +39,9 @@ QStringList rawArguments(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // The window-less commands decide before any GUI application object exists.
+    if (CommandLineFront::handles(argc, argv))
+        return CommandLineFront::run(argc, argv);
     // --help and --version answer before anything needs a display.
     const CommandLine::Request early = CommandLine::parse(rawArguments(argc, argv));
     if (early.action == CommandLine::Request::Action::Help) {

@@ -40,6 +40,8 @@ QString helpText()
 {
     return QStringLiteral(
         "Usage: tessor [FILE]\n"
+        "       tessor encode [options] SOURCE   (without a window: tessor encode --help)\n"
+        "       tessor queue list|add|run|export (the saved queue: tessor queue --help)\n"
         "Encode videos to H.264 with x264.\n"
         "\n"
         "FILE is taken as the source video, exactly as if it had been chosen with the\n"

@@ -1,5 +1,6 @@
 #include "form/TessorController.h"
 
+#include "encoder/EncodeChecks.h"
 #include "form/ControllerState.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
@@ -8,34 +9,11 @@
 #include "widgets/Dialogs.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <sys/stat.h>
-
-namespace
-{
-
-// Whether both paths name one existing file, whatever links lead to it.
-bool isSameFile(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    struct stat sa {
-    };
-    struct stat sb {
-    };
-    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 ||
-        ::stat(QFile::encodeName(b).constData(), &sb) != 0)
-        return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-} // namespace
 
 void TessorController::encode(QObject *)
 {
@@ -51,54 +29,15 @@ void TessorController::encode(QObject *)
 bool TessorController::passesEncodeChecks()
 {
     const ControllerState &state = controllerState();
-    const QString source = sourceFileBox->text();
-    const QString destination = destFileBox->text();
-
+    EncodeChecks::Request request;
+    request.source = sourceFileBox->text();
+    request.destination = destFileBox->text();
+    request.audioSource = audioSourceFileBox->text();
+    request.x264Path = x264Path();
     // The size comes only from a source the probe accepted, so a typed path is not enough.
-    if (state.sourceWidth < 1 || state.sourceHeight < 1 || source.isEmpty()) {
-        Dialogs::alert(QStringLiteral("No source file"),
-                       QStringLiteral("You have not selected a source file."));
-        return false;
-    }
-    if (!QFileInfo::exists(source)) {
-        Dialogs::alert(QStringLiteral("Source File Not Found"),
-                       QStringLiteral("The source file could not be found."));
-        return false;
-    }
-    if (destination.isEmpty()) {
-        Dialogs::alert(QStringLiteral("No destination file"),
-                       QStringLiteral("You have not chosen a destination file."));
-        return false;
-    }
-    const QString extension = destination.right(4).toLower();
-    if (destination.size() < 4 ||
-        (extension != QLatin1String(".mkv") && extension != QLatin1String(".mp4"))) {
-        Dialogs::alert(QStringLiteral("Invalid destination filename"),
-                       QStringLiteral("Destination filename must end in .mkv or .mp4"));
-        return false;
-    }
-    // A folder would only fail at the very end, after an overwrite question about it.
-    if (QFileInfo(destination).isDir()) {
-        Dialogs::alert(QStringLiteral("Destination is a folder"),
-                       QStringLiteral("%1 is a folder, not a file. Choose a file name for the "
-                                      "destination, ending in .mkv or .mp4.")
-                           .arg(QDir::toNativeSeparators(destination)));
-        return false;
-    }
-    // The encoder would truncate a file it is still reading, and the overwrite question
-    // below speaks of the destination only: the original would be lost without warning.
-    if (isSameFile(destination, source) || isSameFile(destination, audioSourceFileBox->text())) {
-        Dialogs::alert(
-            QStringLiteral("Invalid destination file"),
-            QStringLiteral(
-                "The destination is one of the source files. Choose another destination."));
-        return false;
-    }
-    if (x264Path().isEmpty()) {
-        Dialogs::alert(
-            QStringLiteral("Encoder not found"),
-            QStringLiteral(
-                "Tessor's x264 encoder is missing from its installation. Reinstall Tessor."));
+    request.sourceAccepted = state.sourceWidth >= 1 && state.sourceHeight >= 1;
+    if (const auto refusal = EncodeChecks::check(request)) {
+        Dialogs::alert(refusal->title, refusal->text);
         return false;
     }
     return true;

@@ -1,8 +1,8 @@
 #include "encoder/EncoderChoices.h"
-#include "encoder/OddSizeCrop.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
 #include "media/ProbeDocument.h"
+#include "media/SourceChecks.h"
 #include "platform/TextReadings.h"
 #include "widgets/Dialogs.h"
 #include "widgets/RadioGroup.h"
@@ -31,34 +31,8 @@ void alertProbeFailure(const QString &why)
 bool TessorController::acceptsPictureSize(const QString &path, int width, int height,
                                           const ProbeDocument::Node &videoTrack)
 {
-    const QString name = QFileInfo(path).fileName();
-    if (OddSizeCrop::isTooSmall(width, height)) {
-        Dialogs::alert(QStringLiteral("Picture too small"),
-                       QStringLiteral("%1 is %2x%3 pixels. x264 needs a picture of at least "
-                                      "2x2 pixels; choose another source.")
-                           .arg(name)
-                           .arg(width)
-                           .arg(height));
-        return false;
-    }
-    // An odd size is cropped by x264's own filter, but x264 reads subsampled colour only at
-    // the sizes that subsampling allows, so such a file fails before any filter runs.
-    const QList<ProbeDocument::Node> chroma =
-        videoTrack.nodesForXPath(QStringLiteral("./Chroma_subsampling"));
-    const QString subsampling = chroma.isEmpty() ? QString() : chroma.constFirst().stringValue();
-    const bool oddWidth = width % 2 != 0;
-    const bool oddHeight = height % 2 != 0;
-    if ((subsampling == QLatin1String("4:2:0") && (oddWidth || oddHeight)) ||
-        (subsampling == QLatin1String("4:2:2") && oddWidth)) {
-        Dialogs::alert(QStringLiteral("Odd picture size"),
-                       QStringLiteral("%1 is %2x%3 pixels with %4 colour, which x264 cannot read "
-                                      "at an odd size. Convert it to an even size first (for "
-                                      "example with ffmpeg's crop filter), then choose the "
-                                      "converted file.")
-                           .arg(name)
-                           .arg(width)
-                           .arg(height)
-                           .arg(subsampling));
+    if (const auto refusal = SourceChecks::checkPictureSize(path, width, height, videoTrack)) {
+        Dialogs::alert(refusal->title, refusal->text);
         return false;
     }
     return true;
@@ -84,37 +58,22 @@ void TessorController::openSource(const QString &path)
     const std::shared_ptr<ProbeDocument> document = probeChosen(path);
     if (!document)
         return;
-    const QList<ProbeDocument::Node> videoTracks = document->nodesForXPath(ProbeQuery::videoTracks);
-    const QList<ProbeDocument::Node> audioTracks = document->nodesForXPath(ProbeQuery::audioTracks);
-    if (videoTracks.isEmpty()) {
-        Dialogs::alert(QStringLiteral("No video stream found"),
-                       QStringLiteral("No video stream was found in the file."));
+    // Both sizes are looked at before either is stored, so a refused file leaves the stored
+    // size of the previous source whole.
+    const SourceChecks::VideoSource video = SourceChecks::readVideoSource(path, *document);
+    if (video.refusal) {
+        Dialogs::alert(video.refusal->title, video.refusal->text);
         return;
     }
-
-    // Both sizes are looked at before either is stored, so a track without one leaves the
-    // stored size of the previous source whole.
-    const ProbeDocument::Node &firstVideo = videoTracks.constFirst();
-    const QList<ProbeDocument::Node> heights = firstVideo.nodesForXPath(ProbeQuery::height);
-    const QList<ProbeDocument::Node> widths = firstVideo.nodesForXPath(ProbeQuery::width);
-    if (heights.isEmpty() || widths.isEmpty()) {
-        Dialogs::alert(QStringLiteral("No video size found"),
-                       QStringLiteral("The size of the video stream could not be read."));
-        return;
-    }
-    const int height = pixelSize(heights.constFirst().stringValue());
-    const int width = pixelSize(widths.constFirst().stringValue());
-    if (width >= 1 && height >= 1 && !acceptsPictureSize(path, width, height, firstVideo))
-        return;
     ControllerState &state = controllerState();
-    state.sourceHeight = height;
-    state.sourceWidth = width;
+    state.sourceHeight = video.height;
+    state.sourceWidth = video.width;
 
     const QString previousSource = sourceFileBox->text();
     sourceFileBox->setText(path);
     // Without audio in the source, an audio file the user chose stays; the previous
     // source's own soundtrack does not, or it would be muxed onto the new video.
-    if (!audioTracks.isEmpty())
+    if (video.hasAudio)
         audioSourceFileBox->setText(path);
     else if (!previousSource.isEmpty() && audioSourceFileBox->text() == previousSource)
         audioSourceFileBox->clear();
@@ -135,9 +94,8 @@ void TessorController::openAudioSource(const QString &path)
     const std::shared_ptr<ProbeDocument> document = probeChosen(path);
     if (!document)
         return;
-    if (document->nodesForXPath(ProbeQuery::audioTracks).isEmpty()) {
-        Dialogs::alert(QStringLiteral("No audio stream found"),
-                       QStringLiteral("No audio stream was found in the file."));
+    if (const auto refusal = SourceChecks::checkAudioSource(*document)) {
+        Dialogs::alert(refusal->title, refusal->text);
         return;
     }
     audioSourceFileBox->setText(path);

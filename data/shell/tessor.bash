@@ -1,0 +1,90 @@
+# bash completion for tessor: its window-less commands (encode, queue) and their options.
+
+_tessor()
+{
+    local cur prev
+    cur=${COMP_WORDS[COMP_CWORD]}
+    prev=${COMP_WORDS[COMP_CWORD-1]}
+
+    local encode_options="-o --output --settings --crf --bitrate --preset --tune --level
+        --audio --audio-source --sar --extra --keyframes-only --quality-stats --overwrite
+        --print-command --json --quiet -h --help"
+    local add_options="-o --output --settings --crf --bitrate --preset --tune --level
+        --audio --audio-source --sar --extra --keyframes-only --quality-stats --overwrite
+        -h --help"
+
+    if [[ $COMP_CWORD -eq 1 ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "encode queue --help --version" -- "$cur")
+        if [[ $cur != -* ]]; then
+            mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -f -- "$cur")
+        fi
+        return
+    fi
+
+    local command=${COMP_WORDS[1]} options
+    case $command in
+    encode) options=$encode_options ;;
+    queue)
+        if [[ $COMP_CWORD -eq 2 ]]; then
+            mapfile -t COMPREPLY < <(compgen -W "list add run export --help" -- "$cur")
+            return
+        fi
+        case ${COMP_WORDS[2]} in
+        add) options=$add_options ;;
+        run)
+            mapfile -t COMPREPLY < <(compgen -W "--json --quiet" -- "$cur")
+            return
+            ;;
+        export)
+            mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+            return
+            ;;
+        *) return ;;
+        esac
+        ;;
+    *)
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+        return
+        ;;
+    esac
+
+    case $prev in
+    --preset)
+        mapfile -t COMPREPLY < <(compgen -W "placebo veryslow slower slow medium fast faster
+            veryfast superfast ultrafast" -- "$cur")
+        return
+        ;;
+    --tune)
+        mapfile -t COMPREPLY < <(compgen -W "default animation film grain fastdecode" -- "$cur")
+        return
+        ;;
+    --level)
+        mapfile -t COMPREPLY < <(compgen -W "none 4.1 baseline-3.0" -- "$cur")
+        return
+        ;;
+    --audio)
+        mapfile -t COMPREPLY < <(compgen -W "none copy alac aac-quality:0 aac-quality:32
+            aac-quality:64 aac-quality:96 aac-quality:127 aac-bitrate:64 aac-bitrate:96
+            aac-bitrate:128 aac-bitrate:160 aac-bitrate:192 aac-bitrate:256 aac-bitrate:320
+            mp3-quality:0 mp3-quality:1 mp3-quality:2 mp3-quality:3 mp3-quality:4 mp3-quality:5
+            mp3-quality:6 mp3-quality:7 mp3-quality:8 mp3-quality:9 mp3-bitrate:96
+            mp3-bitrate:128 mp3-bitrate:160 mp3-bitrate:192 mp3-bitrate:224 mp3-bitrate:256
+            mp3-bitrate:320" -- "$cur")
+        return
+        ;;
+    -o | --output | --settings | --audio-source)
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+        return
+        ;;
+    --crf | --bitrate | --sar | --extra)
+        return
+        ;;
+    esac
+
+    if [[ $cur == -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+    else
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+    fi
+}
+complete -o filenames -F _tessor tessor

@@ -1,0 +1,260 @@
+#include "command/EncodeOptions.h"
+
+#include "encoder/EncoderChoices.h"
+#include "encoder/FormDefaults.h"
+
+#include <QCommandLineParser>
+
+namespace
+{
+
+struct OptionRow {
+    QStringList names;
+    QString valueName; // empty for a flag
+    QString description;
+    QString defaultText; // empty when the option has no default to tell
+    bool encodeOnly;     // not offered by `queue add`, which runs nothing
+};
+
+QString keywords(const auto &table)
+{
+    QStringList words;
+    for (const auto &row : table)
+        words << QString::fromLatin1(row.keyword);
+    return words.join(QLatin1Char('|'));
+}
+
+QString titles(const auto &table)
+{
+    QStringList words;
+    for (const char *title : table)
+        words << QString::fromLatin1(title).section(QLatin1Char(' '), 0, 0);
+    return words.join(QLatin1Char('|'));
+}
+
+QString aacQualityValues()
+{
+    QStringList words;
+    for (const EncoderChoices::AacQuality &row : EncoderChoices::aacQualities)
+        words << QString::fromLatin1(row.value);
+    return words.join(QLatin1Char('|'));
+}
+
+QList<OptionRow> optionRows()
+{
+    const QString defaultPreset =
+        QString::fromLatin1(EncoderChoices::presets[EncoderChoices::defaultPresetTag].keyword);
+    return {
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QStringLiteral("DEST"),
+         QStringLiteral("The destination, ending in .mkv or .mp4."),
+         QStringLiteral("SOURCE's name without its extension, then \"%1%2\"")
+             .arg(QLatin1String(FormDefaults::destinationSuffix),
+                  QLatin1String(FormDefaults::containerExtension)),
+         false},
+        {{QStringLiteral("settings")},
+         QStringLiteral("FILE"),
+         QStringLiteral("Start from a settings record (JSON, as the queue stores it); an "
+                        "option on the line wins over the file."),
+         QStringLiteral("the form's settings when Tessor starts"),
+         false},
+        {{QStringLiteral("crf")},
+         QStringLiteral("N"),
+         QStringLiteral("Constant quality in one pass (0 to 51, lower is better)."),
+         QString::number(FormDefaults::quantizer),
+         false},
+        {{QStringLiteral("bitrate")},
+         QStringLiteral("N"),
+         QStringLiteral("Average bitrate in kbit/s, in two passes."),
+         QStringLiteral("none: constant quality"),
+         false},
+        {{QStringLiteral("preset")},
+         keywords(EncoderChoices::presets),
+         QStringLiteral("x264's preset."),
+         defaultPreset,
+         false},
+        {{QStringLiteral("tune")},
+         keywords(EncoderChoices::tunes),
+         QStringLiteral("x264's tune, with its deblocking, AQ and psy values."),
+         QString::fromLatin1(EncoderChoices::tunes[0].keyword),
+         false},
+        {{QStringLiteral("level")},
+         QStringLiteral("none|4.1|baseline-3.0"),
+         QStringLiteral("Level 4.1, or baseline profile at level 3.0, for older players."),
+         QStringLiteral("none"),
+         false},
+        {{QStringLiteral("audio")},
+         QStringLiteral("MODE"),
+         QStringLiteral("none, copy, alac, aac-quality:%1, aac-bitrate:%2, mp3-quality:%3 or "
+                        "mp3-bitrate:%4.")
+             .arg(aacQualityValues(), titles(EncoderChoices::aacBitrates),
+                  titles(EncoderChoices::mp3Qualities), titles(EncoderChoices::mp3Bitrates)),
+         QStringLiteral("mp3-quality:0, from the source's own audio when it has any"),
+         false},
+        {{QStringLiteral("audio-source")},
+         QStringLiteral("FILE"),
+         QStringLiteral("Take the audio from FILE instead of the source."),
+         QStringLiteral("the source"),
+         false},
+        {{QStringLiteral("sar")},
+         QStringLiteral("X:Y"),
+         QStringLiteral("The sample aspect ratio."),
+         QStringLiteral("1:1"),
+         false},
+        {{QStringLiteral("extra")},
+         QStringLiteral("OPTIONS"),
+         QStringLiteral("Further x264 options, separated by blanks (e.g. '--ref 4')."),
+         QStringLiteral("none"),
+         false},
+        {{QStringLiteral("keyframes-only")},
+         QString(),
+         QStringLiteral("Make every frame a keyframe (--keyint 1), for editing."),
+         QString(),
+         false},
+        {{QStringLiteral("quality-stats")},
+         QString(),
+         QStringLiteral("Report PSNR and SSIM at the end (--psnr --ssim)."),
+         QString(),
+         false},
+        {{QStringLiteral("overwrite")},
+         QString(),
+         QStringLiteral("Replace a destination that exists."),
+         QString(),
+         false},
+        {{QStringLiteral("print-command")},
+         QString(),
+         QStringLiteral("Print the commands the encode would run, as Copy Command gives them, "
+                        "and do nothing else."),
+         QString(),
+         true},
+        {{QStringLiteral("json")},
+         QString(),
+         QStringLiteral("Report each event as one JSON object a line on standard output."),
+         QString(),
+         true},
+        {{QStringLiteral("quiet")},
+         QString(),
+         QStringLiteral("Print errors only."),
+         QString(),
+         true},
+        {{QStringLiteral("h"), QStringLiteral("help")},
+         QString(),
+         QStringLiteral("Show this help."),
+         QString(),
+         false},
+    };
+}
+
+QString spelled(const OptionRow &row)
+{
+    QStringList names;
+    for (const QString &name : row.names)
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString text = names.join(QStringLiteral(", "));
+    if (!row.valueName.isEmpty())
+        text += QLatin1Char(' ') + row.valueName;
+    return text;
+}
+
+bool isEncode(const QString &command)
+{
+    return command == QLatin1String("encode");
+}
+
+} // namespace
+
+QString EncodeOptions::helpText(const QString &command)
+{
+    QString text;
+    if (isEncode(command))
+        text = QStringLiteral("Usage: tessor encode [options] SOURCE\n"
+                              "       tessor encode --settings FILE [options] [SOURCE]\n"
+                              "Encode SOURCE with x264 as the form would, without a window.\n\n");
+    else
+        text = QStringLiteral("Usage: tessor queue add [options] SOURCE\n"
+                              "Add an encode to the saved queue, as Add to Queue does.\n\n");
+    text += QStringLiteral("Options:\n");
+    for (const OptionRow &row : optionRows()) {
+        if (row.encodeOnly && !isEncode(command))
+            continue;
+        text += QStringLiteral("  ") + spelled(row) + QLatin1Char('\n');
+        text += QStringLiteral("      ") + row.description + QLatin1Char('\n');
+        if (!row.defaultText.isEmpty())
+            text += QStringLiteral("      Default: ") + row.defaultText + QLatin1Char('\n');
+    }
+    if (isEncode(command))
+        text += QStringLiteral(
+            "\nProgress: one line redrawn on a terminal, otherwise one line per percent.\n"
+            "\nExit status: 0 done; 1 the encode was refused or failed (the reason on standard "
+            "error); 2 bad usage; 130 or 143 stopped by SIGINT or SIGTERM.\n");
+    return text;
+}
+
+EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const QString &command)
+{
+    Parsed parsed;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionRow &row : optionRows()) {
+        if (row.encodeOnly && !isEncode(command))
+            continue;
+        parser.addOption(QCommandLineOption(row.names, row.description, row.valueName));
+    }
+    auto fail = [&parsed](const QString &why) {
+        parsed.result = Result::Error;
+        parsed.error = why;
+        return parsed;
+    };
+    if (!parser.parse(QStringList{QStringLiteral("tessor")} + arguments))
+        return fail(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        parsed.result = Result::Help;
+        return parsed;
+    }
+    // An option given twice would leave one of the two silently unused.
+    for (const QString &name : parser.optionNames()) {
+        if (parser.optionNames().count(name) > 1)
+            return fail(
+                QStringLiteral("The option %1 was given more than once.")
+                    .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
+    }
+    EncodeOptions &o = parsed.options;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1)
+        return fail(QStringLiteral("Only one source can be given; \"%1\" is one too many.")
+                        .arg(positional.at(1)));
+    if (!positional.isEmpty())
+        o.source = positional.constFirst();
+    o.settingsFile = parser.value(QStringLiteral("settings"));
+    if (o.source.isEmpty() && o.settingsFile.isEmpty())
+        return fail(QStringLiteral("No source was given."));
+    o.destination = parser.value(QStringLiteral("output"));
+    auto optional = [&parser](const char *name) -> std::optional<QString> {
+        const QString key = QLatin1String(name);
+        if (!parser.isSet(key))
+            return std::nullopt;
+        return parser.value(key);
+    };
+    o.crf = optional("crf");
+    o.bitrate = optional("bitrate");
+    if (o.crf && o.bitrate)
+        return fail(QStringLiteral("--crf and --bitrate cannot be used together."));
+    o.preset = optional("preset");
+    o.tune = optional("tune");
+    o.level = optional("level");
+    o.audio = optional("audio");
+    o.audioSource = optional("audio-source");
+    o.sar = optional("sar");
+    o.extra = optional("extra");
+    o.keyframesOnly = parser.isSet(QStringLiteral("keyframes-only"));
+    o.qualityStats = parser.isSet(QStringLiteral("quality-stats"));
+    o.overwrite = parser.isSet(QStringLiteral("overwrite"));
+    if (isEncode(command)) {
+        o.printCommand = parser.isSet(QStringLiteral("print-command"));
+        o.json = parser.isSet(QStringLiteral("json"));
+        o.quiet = parser.isSet(QStringLiteral("quiet"));
+        if (o.json && o.quiet)
+            return fail(QStringLiteral("--json and --quiet cannot be used together."));
+    }
+    return parsed;
+}

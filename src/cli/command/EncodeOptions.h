@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What `tessor encode` and `tessor queue add` were told on their command line, before any
+// file is read. Every value stays as given; an option that was not given stays empty, so a
+// settings file's value stands where the line says nothing.
+struct EncodeOptions {
+    QString settingsFile;
+    QString source;
+    QString destination;
+    std::optional<QString> crf;
+    std::optional<QString> bitrate;
+    std::optional<QString> preset;
+    std::optional<QString> tune;
+    std::optional<QString> level;
+    std::optional<QString> audio;
+    std::optional<QString> audioSource;
+    std::optional<QString> sar;
+    std::optional<QString> extra;
+    bool keyframesOnly = false;
+    bool qualityStats = false;
+    bool overwrite = false;
+    bool printCommand = false;
+    bool json = false;
+    bool quiet = false;
+
+    enum class Result { Ok, Help, Error };
+    struct Parsed;
+    // `arguments` are what follows the subcommand ("encode", or "queue add").
+    static Parsed parse(const QStringList &arguments, const QString &command);
+    // Every option with its values and its default, for --help and the manual page.
+    static QString helpText(const QString &command);
+};
+
+struct EncodeOptions::Parsed {
+    Result result = Result::Ok;
+    EncodeOptions options;
+    QString error; // for Result::Error: what was wrong, in one line
+};

@@ -1,0 +1,312 @@
+#include "command/EncodeSetup.h"
+
+#include "encoder/EncodeChecks.h"
+#include "encoder/EncoderChoices.h"
+#include "encoder/FormDefaults.h"
+#include "media/MediaProbe.h"
+#include "media/SourceChecks.h"
+#include "platform/Bundle.h"
+#include "platform/TextReadings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace
+{
+
+// The index of `value` among the titles of a quality menu, -1 when none has it.
+template <typename Table> int indexOfTitle(const Table &table, const QString &value)
+{
+    int index = 0;
+    for (const char *title : table) {
+        if (QString::fromLatin1(title).section(QLatin1Char(' '), 0, 0) == value)
+            return index;
+        ++index;
+    }
+    return -1;
+}
+
+bool applyAudio(EncodeSettings &s, const QString &value, QString *error)
+{
+    const QString mode = value.section(QLatin1Char(':'), 0, 0);
+    const QString level = value.section(QLatin1Char(':'), 1);
+    const bool hasLevel = value.contains(QLatin1Char(':'));
+    auto wrong = [&]() {
+        *error =
+            QStringLiteral("--audio %1 is not an audio mode; see tessor encode --help.").arg(value);
+        return false;
+    };
+    if (!hasLevel) {
+        if (mode == QLatin1String("none")) {
+            s.audioSource.clear();
+            return true;
+        }
+        if (mode == QLatin1String("copy"))
+            s.audioMode = AudioMode::Copy;
+        else if (mode == QLatin1String("alac"))
+            s.audioMode = AudioMode::Alac;
+        else
+            return wrong();
+        return true;
+    }
+    int tag = -1;
+    QString title;
+    if (mode == QLatin1String("aac-quality")) {
+        int index = 0;
+        for (const EncoderChoices::AacQuality &row : EncoderChoices::aacQualities) {
+            if (level == QLatin1String(row.value)) {
+                tag = index;
+                title = QString::fromLatin1(row.title);
+            }
+            ++index;
+        }
+        s.audioMode = AudioMode::AacByQuality;
+    } else if (mode == QLatin1String("aac-bitrate")) {
+        tag = indexOfTitle(EncoderChoices::aacBitrates, level);
+        if (tag >= 0)
+            title = QString::fromLatin1(EncoderChoices::aacBitrates[tag]);
+        s.audioMode = AudioMode::AacByBitrate;
+    } else if (mode == QLatin1String("mp3-quality")) {
+        tag = indexOfTitle(EncoderChoices::mp3Qualities, level);
+        if (tag >= 0)
+            title = QString::fromLatin1(EncoderChoices::mp3Qualities[tag]);
+        s.audioMode = AudioMode::Mp3ByQuality;
+    } else if (mode == QLatin1String("mp3-bitrate")) {
+        tag = indexOfTitle(EncoderChoices::mp3Bitrates, level);
+        if (tag >= 0)
+            title = QString::fromLatin1(EncoderChoices::mp3Bitrates[tag]);
+        s.audioMode = AudioMode::Mp3ByBitrate;
+    } else {
+        return wrong();
+    }
+    if (tag < 0)
+        return wrong();
+    s.audioQualityTag = tag;
+    s.audioQualityTitle = title;
+    return true;
+}
+
+// A whole number at or above zero, as the line gave it.
+bool isCount(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(text).hasMatch();
+}
+
+EncodeSetup::Result refusal(int status, const QString &title, const QString &text)
+{
+    EncodeSetup::Result result;
+    result.status = status;
+    result.title = title;
+    result.text = text;
+    return result;
+}
+
+double frameRateOf(const ProbeDocument &document)
+{
+    const QList<ProbeDocument::Node> video = document.nodesForXPath(ProbeQuery::videoTracks);
+    if (video.isEmpty())
+        return 0.0;
+    const QList<ProbeDocument::Node> rate =
+        video.constFirst().nodesForXPath(QStringLiteral("./Frame_rate"));
+    return rate.isEmpty() ? 0.0 : TextReadings::doubleValue(rate.constFirst().stringValue());
+}
+
+} // namespace
+
+namespace EncodeSetup
+{
+
+bool applyValues(EncodeSettings &s, const EncodeOptions &o, QString *error)
+{
+    if (o.crf) {
+        if (!isCount(*o.crf) || o.crf->toInt() > 51) {
+            *error =
+                QStringLiteral("--crf takes a whole number from 0 to 51, not \"%1\".").arg(*o.crf);
+            return false;
+        }
+        s.rateMode = RateMode::ConstantQuality;
+        s.rateValue = *o.crf;
+    }
+    if (o.bitrate) {
+        if (!isCount(*o.bitrate) || o.bitrate->toInt() < 1) {
+            *error =
+                QStringLiteral("--bitrate takes a bitrate in kbit/s, not \"%1\".").arg(*o.bitrate);
+            return false;
+        }
+        s.rateMode = RateMode::Bitrate;
+        s.rateValue = *o.bitrate;
+    }
+    if (o.preset) {
+        const EncoderChoices::Preset *found = nullptr;
+        for (const EncoderChoices::Preset &preset : EncoderChoices::presets) {
+            if (*o.preset == QLatin1String(preset.keyword))
+                found = &preset;
+        }
+        if (!found) {
+            *error = QStringLiteral("--preset %1 is not one of x264's presets; see tessor "
+                                    "encode --help.")
+                         .arg(*o.preset);
+            return false;
+        }
+        s.presetTitle = QString::fromLatin1(found->title);
+    }
+    if (o.tune) {
+        int tag = 0;
+        bool found = false;
+        for (const EncoderChoices::Tune &tune : EncoderChoices::tunes) {
+            if (*o.tune == QLatin1String(tune.keyword)) {
+                found = FormDefaults::applyTune(s, tag);
+                break;
+            }
+            ++tag;
+        }
+        if (!found) {
+            *error = QStringLiteral("--tune %1 is not one of the tunes; see tessor encode "
+                                    "--help.")
+                         .arg(*o.tune);
+            return false;
+        }
+    }
+    if (o.level) {
+        if (*o.level == QLatin1String("none"))
+            s.level = Level::Unrestricted;
+        else if (*o.level == QLatin1String("4.1"))
+            s.level = Level::Level41;
+        else if (*o.level == QLatin1String("baseline-3.0"))
+            s.level = Level::Baseline30;
+        else {
+            *error = QStringLiteral("--level takes none, 4.1 or baseline-3.0, not \"%1\".")
+                         .arg(*o.level);
+            return false;
+        }
+    }
+    if (o.sar) {
+        const QStringList terms = o.sar->split(QLatin1Char(':'));
+        if (terms.size() != 2 || !isCount(terms.at(0)) || !isCount(terms.at(1)) ||
+            terms.at(0).toInt() < 1 || terms.at(1).toInt() < 1 || terms.at(0).toInt() > 65535 ||
+            terms.at(1).toInt() > 65535) {
+            *error = QStringLiteral("--sar takes X:Y, two whole numbers from 1 to 65535, not "
+                                    "\"%1\".")
+                         .arg(*o.sar);
+            return false;
+        }
+        s.sarX = terms.at(0);
+        s.sarY = terms.at(1);
+    }
+    if (o.extra)
+        s.customFlags = *o.extra;
+    if (o.keyframesOnly)
+        s.onlyKeyframes = true;
+    if (o.qualityStats)
+        s.displayStats = true;
+    if (o.audio && !applyAudio(s, *o.audio, error))
+        return false;
+    return true;
+}
+
+Result prepare(const EncodeOptions &o)
+{
+    EncodeSettings s = FormDefaults::settings();
+    if (!o.settingsFile.isEmpty()) {
+        QFile file(o.settingsFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return refusal(2, QStringLiteral("Settings file not read"),
+                           QStringLiteral("%1 could not be read: %2.")
+                               .arg(o.settingsFile, file.errorString()));
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+        QString why;
+        std::optional<EncodeSettings> read;
+        if (document.isObject())
+            read = EncodeSettings::fromJson(document.object(), &why);
+        else
+            why = parseError.error != QJsonParseError::NoError
+                      ? parseError.errorString()
+                      : QStringLiteral("it holds no JSON object");
+        if (!read)
+            return refusal(
+                2, QStringLiteral("Settings file not read"),
+                QStringLiteral("%1 is not a settings record: %2").arg(o.settingsFile, why));
+        s = std::move(*read);
+    }
+    // This installation's encoder, wherever the one of the day the record was made lived.
+    s.x264Path = Bundle::pathForResource(QStringLiteral("x264"));
+
+    // Choosing the source, as the form's chooser does: its audio becomes the audio source,
+    // and the destination is proposed beside it.
+    const bool newSource = !o.source.isEmpty();
+    const QString previousSource = s.source;
+    if (newSource)
+        s.source = o.source;
+    if (s.source.isEmpty())
+        return refusal(1, QStringLiteral("No source file"),
+                       QStringLiteral("You have not selected a source file."));
+    if (!QFileInfo::exists(s.source))
+        return refusal(1, QStringLiteral("Source File Not Found"),
+                       QStringLiteral("The source file could not be found."));
+    const MediaProbe::Result probe = MediaProbe::probe(s.source);
+    if (!probe.document)
+        return refusal(1, QStringLiteral("Could not read the file"), probe.failure);
+    const SourceChecks::VideoSource video =
+        SourceChecks::readVideoSource(s.source, *probe.document);
+    if (video.refusal)
+        return refusal(1, video.refusal->title, video.refusal->text);
+    if (newSource) {
+        if (video.hasAudio)
+            s.audioSource = s.source;
+        else if (s.audioSource == previousSource)
+            s.audioSource.clear();
+        if (o.destination.isEmpty()) {
+            // The container of the record's destination, as the form's choice would stand.
+            const bool mkv = s.destination.endsWith(QLatin1String(".mkv"), Qt::CaseInsensitive);
+            s.destination = FormDefaults::destinationFor(
+                s.source, mkv ? QStringLiteral(".mkv")
+                              : QString::fromLatin1(FormDefaults::containerExtension));
+        }
+    }
+    if (!o.destination.isEmpty())
+        s.destination = o.destination;
+
+    if (o.audioSource) {
+        if (!QFileInfo::exists(*o.audioSource))
+            return refusal(
+                1, QStringLiteral("Audio File Not Found"),
+                QStringLiteral("The audio source %1 could not be found.").arg(*o.audioSource));
+        const MediaProbe::Result audio = MediaProbe::probe(*o.audioSource);
+        if (!audio.document)
+            return refusal(1, QStringLiteral("Could not read the file"), audio.failure);
+        if (const auto refused = SourceChecks::checkAudioSource(*audio.document))
+            return refusal(1, refused->title, refused->text);
+        s.audioSource = *o.audioSource;
+    }
+
+    QString error;
+    if (!applyValues(s, o, &error))
+        return refusal(2, QStringLiteral("Bad value"), error);
+
+    EncodeChecks::Request request;
+    request.source = s.source;
+    request.destination = s.destination;
+    request.audioSource = s.audioSource;
+    request.x264Path = s.x264Path;
+    request.sourceAccepted = video.width >= 1 && video.height >= 1;
+    if (const auto refused = EncodeChecks::check(request))
+        return refusal(1, refused->title, refused->text);
+    if (!o.overwrite && !o.printCommand && QFileInfo::exists(s.destination))
+        return refusal(
+            1, QStringLiteral("Destination file exists"),
+            QStringLiteral("%1 exists. Add --overwrite to replace it.").arg(s.destination));
+
+    Result result;
+    result.settings = std::move(s);
+    result.width = video.width;
+    result.height = video.height;
+    result.frameRate = frameRateOf(*probe.document);
+    return result;
+}
+
+} // namespace EncodeSetup

@@ -1,0 +1,190 @@
+#include "command/ProgressReport.h"
+
+#include "job/EncodeJob.h"
+
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <cmath>
+
+ProgressReport::ProgressReport(Mode mode, std::FILE *out, std::FILE *err, QObject *parent)
+    : QObject(parent), m_mode(mode), m_out(out), m_err(err)
+{
+}
+
+void ProgressReport::print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+void ProgressReport::event(const QJsonObject &object)
+{
+    if (m_mode == Mode::Json)
+        print(m_out, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) +
+                         QLatin1Char('\n'));
+}
+
+void ProgressReport::endLine()
+{
+    if (m_lineOpen)
+        print(m_out, QStringLiteral("\n"));
+    m_lineOpen = false;
+}
+
+void ProgressReport::error(const QString &text)
+{
+    endLine();
+    print(m_err, text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n'));
+}
+
+QString ProgressReport::sizeText(qint64 bytes)
+{
+    if (bytes >= 1000 * 1000 * 1000)
+        return QString::number(bytes / 1e9, 'f', 2) + QStringLiteral(" GB");
+    if (bytes >= 1000 * 1000)
+        return QString::number(bytes / 1e6, 'f', 1) + QStringLiteral(" MB");
+    return QString::number(bytes / 1e3, 'f', 0) + QStringLiteral(" kB");
+}
+
+QString ProgressReport::line(const Figures &f)
+{
+    QString text = QStringLiteral("%1%  pass %2/%3")
+                       .arg(QString::number(f.percent, 'f', 1))
+                       .arg(f.pass)
+                       .arg(f.passes);
+    if (!f.fps.isEmpty())
+        text += QStringLiteral("  %1 fps").arg(f.fps);
+    if (!f.eta.isEmpty())
+        text += QStringLiteral("  eta %1").arg(f.eta);
+    if (f.estimatedBytes)
+        text += QStringLiteral("  est. size %1").arg(sizeText(*f.estimatedBytes));
+    return text;
+}
+
+std::optional<qint64> ProgressReport::estimatedBytes(const QString &chunk, double frameRate)
+{
+    static const QRegularExpression rate(
+        QStringLiteral("\\d+/(\\d+) frames, [0-9.]+ fps, ([0-9.]+) kb/s"));
+    if (frameRate <= 0.0)
+        return std::nullopt;
+    // The last line of the chunk is the newest.
+    std::optional<qint64> bytes;
+    for (auto it = rate.globalMatch(chunk); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const double frames = match.captured(1).toDouble();
+        const double kilobits = match.captured(2).toDouble();
+        bytes = static_cast<qint64>(std::llround(kilobits * 1000.0 / 8.0 * frames / frameRate));
+    }
+    return bytes;
+}
+
+QJsonObject ProgressReport::progressEvent(const Figures &f)
+{
+    QJsonObject object{{QStringLiteral("event"), QStringLiteral("progress")},
+                       {QStringLiteral("pass"), f.pass},
+                       {QStringLiteral("passes"), f.passes},
+                       {QStringLiteral("percent"), f.percent}};
+    if (!f.fps.isEmpty())
+        object.insert(QStringLiteral("fps"), f.fps.toDouble());
+    if (!f.eta.isEmpty())
+        object.insert(QStringLiteral("eta"), f.eta);
+    if (f.estimatedBytes)
+        object.insert(QStringLiteral("estimatedBytes"), double(*f.estimatedBytes));
+    return object;
+}
+
+void ProgressReport::follow(EncodeJob *job, double frameRate)
+{
+    m_frameRate = frameRate;
+    const EncodeSettings &s = job->settings();
+    m_figures.passes = s.passes();
+    event({{QStringLiteral("event"), QStringLiteral("start")},
+           {QStringLiteral("source"), s.source},
+           {QStringLiteral("destination"), s.destination},
+           {QStringLiteral("passes"), s.passes()}});
+    connect(job, &EncodeJob::phaseChanged, this, [this](JobPhase phase) {
+        if (phase != JobPhase::Audio)
+            return;
+        event({{QStringLiteral("event"), QStringLiteral("audio")}});
+        if (m_mode == Mode::Terminal || m_mode == Mode::Plain)
+            print(m_out, QStringLiteral("Converting the audio...\n"));
+    });
+    connect(job, &EncodeJob::passStarted, this, [this](int pass, int passes) {
+        endLine();
+        m_figures = Figures{};
+        m_figures.pass = pass;
+        m_figures.passes = passes;
+        m_lastStep = -1;
+        event({{QStringLiteral("event"), QStringLiteral("pass")},
+               {QStringLiteral("pass"), pass},
+               {QStringLiteral("passes"), passes}});
+    });
+    connect(job, &EncodeJob::outputReceived, this, [this](const QString &chunk) {
+        if (const std::optional<qint64> bytes = estimatedBytes(chunk, m_frameRate))
+            m_figures.estimatedBytes = bytes;
+    });
+    connect(job, &EncodeJob::progress, this,
+            [this](int pass, int passes, double percent, const QString &fps, const QString &eta) {
+                m_figures.pass = pass;
+                m_figures.passes = passes;
+                m_figures.percent = percent;
+                if (!fps.isNull())
+                    m_figures.fps = fps;
+                m_figures.eta = eta.trimmed();
+                const int step = static_cast<int>(std::floor(percent));
+                switch (m_mode) {
+                case Mode::Terminal:
+                    // \e[K clears what a longer line before left.
+                    print(m_out, QStringLiteral("\r") + line(m_figures) + QStringLiteral("\x1b[K"));
+                    m_lineOpen = true;
+                    break;
+                case Mode::Plain:
+                    if (step > m_lastStep)
+                        print(m_out, line(m_figures) + QLatin1Char('\n'));
+                    break;
+                case Mode::Json:
+                    if (step > m_lastStep)
+                        event(progressEvent(m_figures));
+                    break;
+                case Mode::Quiet:
+                    break;
+                }
+                m_lastStep = std::max(m_lastStep, step);
+            });
+    connect(job, &EncodeJob::alertRequested, this,
+            [this](const QString &title, const QString &text) {
+                error(QStringLiteral("tessor: %1\n%2").arg(title, text));
+            });
+    connect(job, &EncodeJob::finished, this, [this, job](JobEnd end, const QString &line) {
+        endLine();
+        switch (end) {
+        case JobEnd::Done:
+            event({{QStringLiteral("event"), QStringLiteral("done")},
+                   {QStringLiteral("destination"), job->settings().destination},
+                   {QStringLiteral("remark"), line}});
+            if (!line.isEmpty() && m_mode != Mode::Json)
+                print(m_mode == Mode::Quiet ? m_err : m_out, line + QLatin1Char('\n'));
+            else if (m_mode == Mode::Terminal || m_mode == Mode::Plain)
+                print(m_out, QStringLiteral("Done: %1\n").arg(job->settings().destination));
+            break;
+        case JobEnd::Failed:
+            event({{QStringLiteral("event"), QStringLiteral("failed")},
+                   {QStringLiteral("error"), line}});
+            // A job that ran no pass has said why in its alert already.
+            if (!job->ranNoPass())
+                error(QStringLiteral("tessor: %1").arg(line));
+            break;
+        case JobEnd::Cancelled:
+            event({{QStringLiteral("event"), QStringLiteral("cancelled")}});
+            break;
+        }
+    });
+}
+
+void ProgressReport::stoppedBySignal(int signal)
+{
+    endLine();
+    event({{QStringLiteral("event"), QStringLiteral("cancelled")},
+           {QStringLiteral("signal"), signal}});
+    error(QStringLiteral("tessor: stopped by signal %1; nothing was written.").arg(signal));
+}

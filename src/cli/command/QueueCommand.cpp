@@ -1,0 +1,414 @@
+#include "command/QueueCommand.h"
+
+#include "command/EncodeCommand.h"
+#include "command/EncodeOptions.h"
+#include "command/EncodeSetup.h"
+#include "encoder/EncodeSettings.h"
+#include "job/EncodeJob.h"
+#include "platform/AppTemporaryFolder.h"
+#include "platform/Bundle.h"
+#include "platform/ShellQuoting.h"
+#include "platform/TerminationSignals.h"
+#include "platform/WholeFile.h"
+#include "queue/JobQueue.h"
+#include "queue/QueueConflicts.h"
+#include "queue/QueueDocument.h"
+#include "queue/QueueLock.h"
+#include "queue/QueuePreflight.h"
+#include "queue/QueueStore.h"
+#include "queue/SettingsSummary.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <cstdio>
+
+namespace
+{
+
+void out(const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+void err(const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+}
+
+int usage(const QString &why)
+{
+    err(QStringLiteral("tessor queue: %1\nTry 'tessor queue --help'.\n").arg(why));
+    return 2;
+}
+
+// The saved jobs, read without moving a damaged file aside: that is for the app that
+// holds the queue.
+bool readJobs(const QString &directory, QList<QueueJob> *jobs)
+{
+    const QString path = QueueStore(directory).filePath();
+    QFile file(path);
+    if (!file.exists()) {
+        jobs->clear();
+        return true;
+    }
+    QString problem;
+    if (file.open(QIODevice::ReadOnly)) {
+        if (auto read = QueueDocument::fromJson(file.readAll(), &problem)) {
+            *jobs = std::move(*read);
+            return true;
+        }
+    } else {
+        problem = file.errorString();
+    }
+    err(QStringLiteral("tessor: The saved queue could not be read\n%1: %2.\n")
+            .arg(QDir::toNativeSeparators(path), problem));
+    return false;
+}
+
+// Opens the queue as the window does: its lock first, then the file.
+struct OpenQueue {
+    explicit OpenQueue(const QString &directory) : store(directory), lock(directory) {}
+    QueueStore store;
+    QueueLock lock;
+    JobQueue queue;
+    bool saveFailed = false;
+
+    bool open()
+    {
+        if (!lock.acquire()) {
+            // The window's words speak of encoding in this window; here there is none.
+            const QString why =
+                lock.holder() > 0
+                    ? QStringLiteral("Tessor (process %1) is using the job queue, so it is left "
+                                     "alone. Run the queue in Tessor's window, or quit Tessor "
+                                     "and run this command again.")
+                          .arg(lock.holder())
+                    : lock.refusal();
+            err(QStringLiteral("tessor: %1\n%2\n").arg(lock.refusalTitle(), why));
+            return false;
+        }
+        const QueueStore::Loaded loaded = store.load();
+        if (!loaded.keptAs.isEmpty() || store.leavesFileAlone()) {
+            err(QStringLiteral("tessor: The saved queue could not be read\n%1: %2.%3\n")
+                    .arg(QDir::toNativeSeparators(store.filePath()), loaded.problem,
+                         loaded.keptAs.isEmpty()
+                             ? QString()
+                             : QStringLiteral(" Tessor kept the file as %1.")
+                                   .arg(QDir::toNativeSeparators(loaded.keptAs))));
+            return false;
+        }
+        queue.restore(loaded.jobs);
+        QObject::connect(&queue, &JobQueue::changed, &queue, [this] { save(); });
+        return true;
+    }
+
+    void save()
+    {
+        QString error;
+        if (store.save(queue.jobs(), &error) || saveFailed)
+            return;
+        saveFailed = true;
+        err(QStringLiteral("tessor: The queue could not be saved\n%1: %2. The saved file was "
+                           "left as it was.\n")
+                .arg(QDir::toNativeSeparators(store.filePath()), error));
+    }
+};
+
+QString rowText(int row, const QueueJob &job)
+{
+    QString state = jobStateKey(job.state);
+    if (job.state == JobState::Running || job.state == JobState::Interrupted)
+        state += QStringLiteral(" (pass %1/%2, %3%)")
+                     .arg(job.pass)
+                     .arg(job.passes)
+                     .arg(QString::number(job.percent, 'f', 1));
+    QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5")
+                       .arg(row)
+                       .arg(state, job.source, job.destination, SettingsSummary::of(job.settings));
+    if (!job.errorLine.isEmpty())
+        line += QLatin1Char('\t') + job.errorLine;
+    return line + QLatin1Char('\n');
+}
+
+int list(const QString &directory)
+{
+    QList<QueueJob> jobs;
+    if (!readJobs(directory, &jobs))
+        return 1;
+    int row = 1;
+    for (const QueueJob &job : std::as_const(jobs))
+        out(rowText(row++, job));
+    return 0;
+}
+
+int add(const QStringList &arguments, const QString &directory)
+{
+    const EncodeOptions::Parsed parsed = EncodeOptions::parse(arguments, QStringLiteral("add"));
+    if (parsed.result == EncodeOptions::Result::Help) {
+        out(EncodeOptions::helpText(QStringLiteral("add")));
+        return 0;
+    }
+    if (parsed.result == EncodeOptions::Result::Error) {
+        err(QStringLiteral("tessor queue add: %1\nTry 'tessor queue add --help'.\n")
+                .arg(parsed.error));
+        return 2;
+    }
+    const EncodeSetup::Result setup = EncodeSetup::prepare(parsed.options);
+    if (setup.status != 0) {
+        err(QStringLiteral("tessor: %1\n%2\n").arg(setup.title, setup.text));
+        return setup.status;
+    }
+    OpenQueue open(directory);
+    if (!open.open())
+        return 1;
+    EncodeSettings settings = setup.settings;
+    // The job runs later, maybe from another working directory.
+    auto absolute = [](const QString &path) {
+        return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+    };
+    settings.source = absolute(settings.source);
+    settings.destination = absolute(settings.destination);
+    settings.audioSource = absolute(settings.audioSource);
+    if (const auto conflict = QueueConflicts::find(open.queue.jobs(), settings.destination)) {
+        const QueueConflicts::Message message =
+            QueueConflicts::message(*conflict, open.queue.jobs().at(conflict->row));
+        err(QStringLiteral("tessor: %1\n%2\n").arg(message.title, message.text));
+        return 1;
+    }
+    QueueJob job;
+    job.source = settings.source;
+    job.destination = settings.destination;
+    const QFileInfo sourceInfo(settings.source);
+    job.sourceSize = sourceInfo.size();
+    job.sourceModified = sourceInfo.lastModified().toMSecsSinceEpoch();
+    job.overwriteConfirmed = QFileInfo::exists(settings.destination);
+    job.settings = settings.toJson();
+    open.queue.add(std::move(job));
+    if (open.saveFailed)
+        return 1;
+    out(rowText(int(open.queue.jobs().size()), open.queue.jobs().constLast()));
+    return 0;
+}
+
+int runQueue(const QStringList &arguments, const QString &directory)
+{
+    bool json = false;
+    bool quiet = false;
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--json"))
+            json = true;
+        else if (argument == QLatin1String("--quiet"))
+            quiet = true;
+        else
+            return usage(
+                QStringLiteral("queue run takes --json or --quiet, not \"%1\".").arg(argument));
+    }
+    OpenQueue open(directory);
+    if (!open.open())
+        return 1;
+    const QString x264 = Bundle::pathForResource(QStringLiteral("x264"));
+    AppTemporaryFolder::removeAbandoned();
+    AppTemporaryFolder folder;
+    folder.create();
+    int failed = 0;
+    int status = 0;
+    while (const QueueJob *next = open.queue.nextWaiting()) {
+        const QueueJob job = *next;
+        const QueuePreflight::Finding finding = QueuePreflight::check(job);
+        if (finding != QueuePreflight::Finding::Ready) {
+            // Nobody is there to be asked: a changed file is left for the window, where
+            // Retry puts the job back in line.
+            const bool fails = finding == QueuePreflight::Finding::SourceMissing ||
+                               finding == QueuePreflight::Finding::DestinationFolder;
+            failed += fails ? 1 : 0;
+            const QString line = QueuePreflight::skipLine(finding);
+            open.queue.finish(job.id, fails ? JobState::Failed : JobState::Cancelled, line);
+            err(QStringLiteral("tessor: %1: %2\n").arg(job.source, line));
+            continue;
+        }
+        QString why;
+        std::optional<EncodeSettings> settings = EncodeSettings::fromJson(job.settings, &why);
+        if (!settings || x264.isEmpty()) {
+            const QString line =
+                settings ? QStringLiteral("Tessor's x264 encoder is missing from its "
+                                          "installation. Reinstall Tessor.")
+                         : QStringLiteral("The saved settings could not be read: %1.").arg(why);
+            ++failed;
+            open.queue.finish(job.id, JobState::Failed, line);
+            err(QStringLiteral("tessor: %1: %2\n").arg(job.source, line));
+            continue;
+        }
+        // This installation's encoder, wherever the one of the day the job was added lived.
+        settings->x264Path = x264;
+        open.queue.markRunning(job.id);
+        if (!quiet && !json)
+            out(QStringLiteral("%1 -> %2\n").arg(job.source, job.destination));
+        const QString id = job.id;
+        JobQueue &queue = open.queue;
+        const EncodeCommand::Outcome outcome = EncodeCommand::runJob(
+            *settings, -1, -1, 0.0, EncodeCommand::modeFor(json, quiet), folder,
+            [&queue, id](EncodeJob *running) {
+                QObject::connect(running, &EncodeJob::passStarted, &queue,
+                                 [&queue, id](int pass, int passes) {
+                                     queue.setProgress(id, pass, passes, 0.0);
+                                 });
+                QObject::connect(running, &EncodeJob::progress, &queue,
+                                 [&queue, id](int pass, int passes, double percent) {
+                                     queue.setProgress(id, pass, passes, percent);
+                                 });
+            });
+        const int jobStatus = outcome.status;
+        if (jobStatus > 128) {
+            // Stopped as the window's quit stops it: the job comes back interrupted.
+            open.queue.finish(job.id, JobState::Interrupted);
+            status = jobStatus;
+            break;
+        }
+        // A failed job keeps its error line, a done one what it has to say about the source.
+        if (jobStatus != 0)
+            ++failed;
+        open.queue.finish(job.id, jobStatus == 0 ? JobState::Done : JobState::Failed, outcome.line);
+        if (const int signal = TerminationSignals::lastSignal()) {
+            status = 128 + signal;
+            break;
+        }
+    }
+    if (status != 0)
+        return status;
+    if (failed > 0) {
+        err(QStringLiteral("tessor: %1 of the jobs in this run failed; tessor queue list shows "
+                           "each one's error.\n")
+                .arg(failed));
+        return 1;
+    }
+    return 0;
+}
+
+// A path for a table other machines read: relative to the current folder, inside it, and
+// without the tab or line break that would split its row. Empty when it is not one.
+QString tablePath(const QString &path)
+{
+    const QString relative = QDir::current().relativeFilePath(path);
+    if (relative.startsWith(QLatin1String("../")) || relative == QLatin1String("..") ||
+        QDir::isAbsolutePath(relative) || relative.contains(QLatin1Char('\t')) ||
+        relative.contains(QLatin1Char('\n')))
+        return {};
+    return relative;
+}
+
+int exportJobs(const QStringList &arguments, const QString &directory)
+{
+    QStringList rest = arguments;
+    const bool table = rest.removeAll(QStringLiteral("--table")) > 0;
+    if (rest.size() != 1 || rest.constFirst().startsWith(QLatin1Char('-')))
+        return usage(QStringLiteral("queue export takes one folder for the jobs' settings "
+                                    "files, and --table."));
+    const QString folder = rest.constFirst();
+    QList<QueueJob> jobs;
+    if (!readJobs(directory, &jobs))
+        return 1;
+    struct Row {
+        QString settingsFile;
+        const QueueJob *job;
+        QStringList columns;
+    };
+    QList<Row> rows;
+    int place = 0;
+    for (const QueueJob &job : std::as_const(jobs)) {
+        ++place;
+        if (job.state != JobState::Waiting)
+            continue;
+        Row row{QDir(folder).filePath(
+                    QStringLiteral("job-%1.json").arg(place, 3, 10, QLatin1Char('0'))),
+                &job,
+                {}};
+        if (table) {
+            // Other machines get the files under these names, inside their work folder.
+            row.columns = {tablePath(row.settingsFile), tablePath(job.source),
+                           tablePath(job.destination)};
+            if (row.columns.contains(QString())) {
+                err(QStringLiteral("tessor: Job %1 (%2) has a file outside the current folder. "
+                                   "Run the export from a folder that holds the jobs' sources, "
+                                   "destinations and FOLDER.\n")
+                        .arg(place)
+                        .arg(job.source));
+                return 1;
+            }
+        }
+        rows.append(row);
+    }
+    if (!QDir().mkpath(folder)) {
+        err(QStringLiteral("tessor: The folder %1 could not be made.\n").arg(folder));
+        return 1;
+    }
+    for (const Row &row : std::as_const(rows)) {
+        const QString failure = WholeFile::write(
+            row.settingsFile, QJsonDocument(row.job->settings).toJson(QJsonDocument::Indented));
+        if (!failure.isEmpty()) {
+            err(QStringLiteral("tessor: %1 could not be written: %2.\n")
+                    .arg(row.settingsFile, failure));
+            return 1;
+        }
+        if (table)
+            out(row.columns.join(QLatin1Char('\t')) + QLatin1Char('\n'));
+        else
+            out(ShellQuoting::commandLine({QStringLiteral("tessor"), QStringLiteral("encode"),
+                                           QStringLiteral("--settings"), row.settingsFile}) +
+                QLatin1Char('\n'));
+    }
+    return 0;
+}
+
+} // namespace
+
+namespace QueueCommand
+{
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Usage: tessor queue list\n"
+        "       tessor queue add [options] SOURCE\n"
+        "       tessor queue run [--json|--quiet]\n"
+        "       tessor queue export [--table] FOLDER\n"
+        "The saved queue the window uses.\n\n"
+        "  list     One job a line: its place, state, source, destination, settings and,\n"
+        "           for a failed job, x264's error line (fields separated by tabs).\n"
+        "  add      Add a job, with the options of tessor encode (tessor queue add --help).\n"
+        "  run      Run the waiting jobs without a window, one at a time, from the top.\n"
+        "           Refused while Tessor's window holds the queue.\n"
+        "  export   Write each waiting job's settings into FOLDER and print one\n"
+        "           'tessor encode --settings FILE' line per job. With --table, one line\n"
+        "           per job instead: the settings file, the source and the destination,\n"
+        "           separated by tabs and relative to the current folder (for GNU parallel).\n\n"
+        "Exit status: 0 done; 1 a job failed or the queue could not be used; 2 bad usage;\n"
+        "130 or 143 stopped by SIGINT or SIGTERM (the running job comes back interrupted).\n");
+}
+
+int run(const QStringList &arguments, const QString &directory)
+{
+    if (arguments.isEmpty())
+        return usage(QStringLiteral("No queue command was given."));
+    const QString command = arguments.constFirst();
+    const QStringList rest = arguments.mid(1);
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        out(helpText());
+        return 0;
+    }
+    if (command == QLatin1String("list"))
+        return rest.isEmpty() ? list(directory)
+                              : usage(QStringLiteral("queue list takes no arguments."));
+    if (command == QLatin1String("add"))
+        return add(rest, directory);
+    if (command == QLatin1String("run"))
+        return runQueue(rest, directory);
+    if (command == QLatin1String("export"))
+        return exportJobs(rest, directory);
+    return usage(QStringLiteral("\"%1\" is not a queue command.").arg(command));
+}
+
+} // namespace QueueCommand

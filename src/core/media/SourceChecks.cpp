@@ -1,0 +1,77 @@
+#include "media/SourceChecks.h"
+
+#include "encoder/OddSizeCrop.h"
+
+#include <QFileInfo>
+
+namespace SourceChecks
+{
+
+std::optional<Refusal> checkPictureSize(const QString &path, int width, int height,
+                                        const ProbeDocument::Node &videoTrack)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (OddSizeCrop::isTooSmall(width, height)) {
+        return Refusal{QStringLiteral("Picture too small"),
+                       QStringLiteral("%1 is %2x%3 pixels. x264 needs a picture of at least "
+                                      "2x2 pixels; choose another source.")
+                           .arg(name)
+                           .arg(width)
+                           .arg(height)};
+    }
+    // An odd size is cropped by x264's own filter, but x264 reads subsampled colour only at
+    // the sizes that subsampling allows, so such a file fails before any filter runs.
+    const QList<ProbeDocument::Node> chroma =
+        videoTrack.nodesForXPath(QStringLiteral("./Chroma_subsampling"));
+    const QString subsampling = chroma.isEmpty() ? QString() : chroma.constFirst().stringValue();
+    const bool oddWidth = width % 2 != 0;
+    const bool oddHeight = height % 2 != 0;
+    if ((subsampling == QLatin1String("4:2:0") && (oddWidth || oddHeight)) ||
+        (subsampling == QLatin1String("4:2:2") && oddWidth)) {
+        return Refusal{QStringLiteral("Odd picture size"),
+                       QStringLiteral("%1 is %2x%3 pixels with %4 colour, which x264 cannot read "
+                                      "at an odd size. Convert it to an even size first (for "
+                                      "example with ffmpeg's crop filter), then choose the "
+                                      "converted file.")
+                           .arg(name)
+                           .arg(width)
+                           .arg(height)
+                           .arg(subsampling)};
+    }
+    return std::nullopt;
+}
+
+VideoSource readVideoSource(const QString &path, const ProbeDocument &document)
+{
+    VideoSource source;
+    const QList<ProbeDocument::Node> videoTracks = document.nodesForXPath(ProbeQuery::videoTracks);
+    source.hasAudio = !document.nodesForXPath(ProbeQuery::audioTracks).isEmpty();
+    if (videoTracks.isEmpty()) {
+        source.refusal = Refusal{QStringLiteral("No video stream found"),
+                                 QStringLiteral("No video stream was found in the file.")};
+        return source;
+    }
+    const ProbeDocument::Node &firstVideo = videoTracks.constFirst();
+    const QList<ProbeDocument::Node> heights = firstVideo.nodesForXPath(ProbeQuery::height);
+    const QList<ProbeDocument::Node> widths = firstVideo.nodesForXPath(ProbeQuery::width);
+    if (heights.isEmpty() || widths.isEmpty()) {
+        source.refusal = Refusal{QStringLiteral("No video size found"),
+                                 QStringLiteral("The size of the video stream could not be read.")};
+        return source;
+    }
+    source.height = pixelSize(heights.constFirst().stringValue());
+    source.width = pixelSize(widths.constFirst().stringValue());
+    if (source.width >= 1 && source.height >= 1)
+        source.refusal = checkPictureSize(path, source.width, source.height, firstVideo);
+    return source;
+}
+
+std::optional<Refusal> checkAudioSource(const ProbeDocument &document)
+{
+    if (document.nodesForXPath(ProbeQuery::audioTracks).isEmpty())
+        return Refusal{QStringLiteral("No audio stream found"),
+                       QStringLiteral("No audio stream was found in the file.")};
+    return std::nullopt;
+}
+
+} // namespace SourceChecks

@@ -1,0 +1,678 @@
+// Tessor without a window: `tessor encode` and `tessor queue` run as the real executable, as
+// a user or a script runs them, against the form's own job and queue. Clips are made with
+// ffmpeg; every encode runs the bundled tools for real.
+
+#include "app/ApplicationBuilder.h"
+#include "desktop/DesktopIntegration.h"
+#include "encoder/EncodeSettings.h"
+#include "encoder/FormDefaults.h"
+#include "form/TessorController.h"
+#include "job/JobRecord.h"
+#include "platform/Bundle.h"
+#include "platform/ShellQuoting.h"
+#include "queue/QueueRunner.h"
+#include "queue/QueueStore.h"
+#include "widgets/PopUp.h"
+#include "widgets/RadioGroup.h"
+
+#include "FakeTool.h"
+#include "MediaFixtures.h"
+#include "PopUpChoice.h"
+#include "ProcessTable.h"
+#include "StreamProbe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+namespace
+{
+
+constexpr int kJobTimeout = 300000;
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+QString appPath()
+{
+    return QString::fromUtf8(TESSOR_APP);
+}
+
+// The executable's own environment: no display, the test's data and temporary folders.
+QProcessEnvironment cliEnvironment(const QString &data, const QString &tmp)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    env.insert(QStringLiteral("TMPDIR"), tmp);
+    return env;
+}
+
+// Temporary names differ from one job to the next; everything else must not.
+QString withoutRandomNames(QString text)
+{
+    static const QRegularExpression random(QStringLiteral("Tessor\\.[A-Za-z0-9]{6}\\."));
+    return text.replace(random, QStringLiteral("Tessor.XXXXXX."));
+}
+
+} // namespace
+
+class CliTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUpValuesAreTheForms();
+    void sameCommandsAsTheForm_data();
+    void sameCommandsAsTheForm();
+    void refusals_data();
+    void refusals();
+    void jsonEventsInOrder();
+    void progressOnATerminalAndInAPipe_data();
+    void progressOnATerminalAndInAPipe();
+    void signalsStopTheJob_data();
+    void signalsStopTheJob();
+    void helpListsEveryOptionWithItsDefault();
+    void manualPageListsEveryOption_data();
+    void manualPageListsEveryOption();
+    void completionOffers_data();
+    void completionOffers();
+    void queueRunAgainstTheWindowsQueue();
+    void queueExportGivesOneCommandPerWaitingJob();
+
+private:
+    Run tessor(const QStringList &arguments, const QString &directory = QString());
+    QString clip(const QString &name, double seconds = 2.0, bool audio = true, bool video = true,
+                 int width = 320, int height = 240);
+    // Every temporary folder an app made in the test's TMPDIR.
+    QStringList leftTemporaries() const;
+
+    QTemporaryDir m_data;
+    std::unique_ptr<QTemporaryDir> m_media;
+    std::unique_ptr<QTemporaryDir> m_tmp;
+};
+
+void CliTest::initTestCase()
+{
+    QVERIFY(m_data.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    QApplication::setApplicationName(QStringLiteral("Tessor"));
+    if (MediaFixtures::ffmpegPath().isEmpty())
+        QSKIP("ffmpeg is not installed");
+}
+
+void CliTest::init()
+{
+    QDir(QueueStore::defaultDirectory()).removeRecursively();
+    m_media = std::make_unique<QTemporaryDir>();
+    m_tmp = std::make_unique<QTemporaryDir>();
+    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+}
+
+void CliTest::cleanup()
+{
+    m_media.reset();
+    m_tmp.reset();
+}
+
+Run CliTest::tessor(const QStringList &arguments, const QString &directory)
+{
+    QProcess process;
+    process.setProcessEnvironment(cliEnvironment(m_data.path(), m_tmp->path()));
+    process.setWorkingDirectory(directory.isEmpty() ? m_media->path() : directory);
+    process.start(appPath(), arguments);
+    Run run;
+    if (!process.waitForFinished(kJobTimeout)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QString CliTest::clip(const QString &name, double seconds, bool audio, bool video, int width,
+                      int height)
+{
+    const QString path = m_media->filePath(name);
+    MediaFixtures::Clip c;
+    c.seconds = seconds;
+    c.audio = audio;
+    c.video = video;
+    c.width = width;
+    c.height = height;
+    if (!MediaFixtures::make(path, c))
+        return {};
+    return path;
+}
+
+QStringList CliTest::leftTemporaries() const
+{
+    return QDir(m_tmp->path())
+        .entryList({QStringLiteral("Tessor*"), QStringLiteral("tessor*")},
+                   QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+void CliTest::startUpValuesAreTheForms()
+{
+    Application app = buildApplication();
+    EncodeSettings form = app.controller->encodeSettings();
+    destroyApplication(app);
+    form.x264Path.clear();
+    QCOMPARE(FormDefaults::settings().toJson(), form.toJson());
+}
+
+// The same settings through the form and through the line give the same commands (Copy
+// Command against --print-command) and a file that decodes.
+void CliTest::sameCommandsAsTheForm_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<bool>("separateAudio");
+    // The form's side: rate mode tag and value, tune tag, audio mode and quality tags,
+    // preset title (empty: as it starts).
+    QTest::addColumn<int>("rateMode");
+    QTest::addColumn<QString>("rateValue");
+    QTest::addColumn<int>("tune");
+    QTest::addColumn<int>("audioMode");
+    QTest::addColumn<int>("audioQuality");
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QStringList>("streams");
+
+    QTest::newRow("the form as it starts")
+        << QStringList{} << QString() << false << 0 << QStringLiteral("20") << 0
+        << tagOf(AudioMode::Mp3ByQuality) << 0 << QString()
+        << QStringList{QStringLiteral("h264"), QStringLiteral("mp3")};
+    QTest::newRow("tuned two-pass AAC")
+        << QStringList{QStringLiteral("--bitrate"), QStringLiteral("300"),
+                       QStringLiteral("--tune"),    QStringLiteral("film"),
+                       QStringLiteral("--audio"),   QStringLiteral("aac-bitrate:128")}
+        << QString() << false << 1 << QStringLiteral("300") << 2 << tagOf(AudioMode::AacByBitrate)
+        << 2 << QString() << QStringList{QStringLiteral("h264"), QStringLiteral("aac")};
+    QTest::newRow("MP3 from a separate audio file")
+        << QStringList{QStringLiteral("--audio"), QStringLiteral("mp3-bitrate:192")} << QString()
+        << true << 0 << QStringLiteral("20") << 0 << tagOf(AudioMode::Mp3ByBitrate) << 3
+        << QString() << QStringList{QStringLiteral("h264"), QStringLiteral("mp3")};
+    QTest::newRow("copy into MP4")
+        << QStringList{QStringLiteral("--audio"), QStringLiteral("copy"),
+                       QStringLiteral("--preset"), QStringLiteral("fast")}
+        << QStringLiteral("copied.mp4") << false << 0 << QStringLiteral("20") << 0
+        << tagOf(AudioMode::Copy) << 0 << QStringLiteral("Fast")
+        << QStringList{QStringLiteral("h264"), QStringLiteral("aac")};
+}
+
+void CliTest::sameCommandsAsTheForm()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, destination);
+    QFETCH(bool, separateAudio);
+    QFETCH(int, rateMode);
+    QFETCH(QString, rateValue);
+    QFETCH(int, tune);
+    QFETCH(int, audioMode);
+    QFETCH(int, audioQuality);
+    QFETCH(QString, preset);
+    QFETCH(QStringList, streams);
+
+    const QString source = clip(QStringLiteral("episode.mkv"));
+    QVERIFY(!source.isEmpty());
+    QString audio;
+    if (separateAudio) {
+        audio = clip(QStringLiteral("commentary.mka"), 2.0, true, false);
+        QVERIFY(!audio.isEmpty());
+        options << QStringLiteral("--audio-source") << audio;
+    }
+    if (!destination.isEmpty()) {
+        destination = m_media->filePath(destination);
+        options << QStringLiteral("-o") << destination;
+    }
+
+    // The form: the files chosen as the choosers choose them, the controls as a user sets
+    // them, then Encode; Copy Command is the record of the job that ran.
+    QString formCommands;
+    {
+        Application app = buildApplication();
+        auto desktop = std::make_unique<DesktopIntegration>(app);
+        TessorController *c = app.controller;
+        c->openSource(source);
+        if (!audio.isEmpty())
+            c->openAudioSource(audio);
+        if (!destination.isEmpty())
+            c->destFileBox->setText(destination);
+        chooseItem(c->encodeMode, rateMode);
+        c->quantizer->setText(rateValue);
+        chooseItem(c->tuneMode, tune);
+        chooseItem(c->audioMode, audioMode);
+        selectItem(c->audioQuality, audioQuality);
+        if (!preset.isEmpty())
+            selectItemTitled(c->presetMode, preset);
+        QSignalSpy ended(c, &TessorController::jobEnded);
+        c->encode(nullptr);
+        QVERIFY(ended.wait(kJobTimeout));
+        QCOMPARE(ended.constFirst().constFirst().value<JobEnd>(), JobEnd::Done);
+        formCommands = desktop->record().shellCommands();
+        desktop.reset();
+        destroyApplication(app);
+    }
+    const QString written = destination.isEmpty()
+                                ? m_media->filePath(QStringLiteral("episode-export.mp4"))
+                                : destination;
+    QVERIFY(QFile::remove(written));
+
+    const Run printed = tessor(
+        QStringList{QStringLiteral("encode"), source, QStringLiteral("--print-command")} + options);
+    QCOMPARE(printed.status, 0);
+    QCOMPARE(withoutRandomNames(printed.out), withoutRandomNames(formCommands));
+    // Nothing else: no file, no temporary left.
+    QVERIFY(!QFile::exists(written));
+    QCOMPARE(leftTemporaries(), QStringList());
+
+    const Run encoded =
+        tessor(QStringList{QStringLiteral("encode"), source, QStringLiteral("--quiet")} + options);
+    QCOMPARE(encoded.status, 0);
+    QVERIFY2(encoded.out.isEmpty(), qPrintable(encoded.out));
+    QCOMPARE(StreamProbe::streams(written, QString(), QStringLiteral("stream=codec_name"))
+                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             streams);
+    QCOMPARE(leftTemporaries(), QStringList());
+}
+
+void CliTest::refusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("SOURCE"), QStringLiteral("--frobnicate")} << 2
+        << QStringLiteral("Unknown option 'frobnicate'.");
+    QTest::newRow("bad value") << QStringList{QStringLiteral("SOURCE"), QStringLiteral("--audio"),
+                                              QStringLiteral("mp3-quality:11")}
+                               << 2
+                               << QStringLiteral("--audio mp3-quality:11 is not an audio mode");
+    QTest::newRow("missing source") << QStringList{QStringLiteral("nothere.mkv")} << 1
+                                    << QStringLiteral("The source file could not be found.");
+    QTest::newRow("source without video")
+        << QStringList{QStringLiteral("AUDIO")} << 1
+        << QStringLiteral("No video stream was found in the file.");
+    QTest::newRow("destination in a missing folder")
+        << QStringList{QStringLiteral("SOURCE"), QStringLiteral("-o"),
+                       QStringLiteral("missing/folder/out.mkv")}
+        << 1 << QStringLiteral("cannot write in 'missing/folder'");
+    QTest::newRow("wrong container")
+        << QStringList{QStringLiteral("SOURCE"), QStringLiteral("-o"), QStringLiteral("out.avi")}
+        << 1 << QStringLiteral("Destination filename must end in .mkv or .mp4");
+    QTest::newRow("x264 error") << QStringList{QStringLiteral("SOURCE"), QStringLiteral("--extra"),
+                                               QStringLiteral("--no-such-x264-option")}
+                                << 1
+                                << QStringLiteral("unrecognized option '--no-such-x264-option'");
+}
+
+void CliTest::refusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const QString source = clip(QStringLiteral("clip.mkv"));
+    const QString audio = clip(QStringLiteral("sound.mka"), 2.0, true, false);
+    arguments.replaceInStrings(QStringLiteral("SOURCE"), source);
+    arguments.replaceInStrings(QStringLiteral("AUDIO"), audio);
+    const QStringList before =
+        QDir(m_media->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    const Run run = tessor(QStringList{QStringLiteral("encode")} + arguments);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    // Leaves nothing: no file beside the sources, no temporary, no helper.
+    QCOMPARE(QDir(m_media->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(leftTemporaries(), QStringList());
+    QCOMPARE(ProcessTable::mentioning(source), QList<qint64>());
+}
+
+void CliTest::jsonEventsInOrder()
+{
+    const QString source = clip(QStringLiteral("clip.mkv"), 3.0);
+    const Run run = tessor({QStringLiteral("encode"), source, QStringLiteral("--json"),
+                            QStringLiteral("--bitrate"), QStringLiteral("200"),
+                            QStringLiteral("--audio"), QStringLiteral("aac-quality:64")});
+    QCOMPARE(run.status, 0);
+    QStringList kinds;
+    int pass = 0;
+    double percent = -1;
+    for (const QString &line : run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8(), &error);
+        QVERIFY2(document.isObject(),
+                 qPrintable(line + QStringLiteral(": ") + error.errorString()));
+        const QJsonObject event = document.object();
+        const QString kind = event.value(QStringLiteral("event")).toString();
+        if (kinds.isEmpty() || kinds.constLast() != kind)
+            kinds << kind;
+        if (kind == QLatin1String("pass")) {
+            QCOMPARE(event.value(QStringLiteral("pass")).toInt(), pass + 1);
+            pass = event.value(QStringLiteral("pass")).toInt();
+            percent = -1;
+        } else if (kind == QLatin1String("progress")) {
+            QCOMPARE(event.value(QStringLiteral("pass")).toInt(), pass);
+            QCOMPARE(event.value(QStringLiteral("passes")).toInt(), 2);
+            QVERIFY(event.value(QStringLiteral("percent")).toDouble() > percent);
+            percent = event.value(QStringLiteral("percent")).toDouble();
+        }
+    }
+    QCOMPARE(kinds,
+             (QStringList{QStringLiteral("start"), QStringLiteral("audio"), QStringLiteral("pass"),
+                          QStringLiteral("progress"), QStringLiteral("pass"),
+                          QStringLiteral("progress"), QStringLiteral("done")}));
+    QCOMPARE(percent, 100.0);
+}
+
+void CliTest::progressOnATerminalAndInAPipe_data()
+{
+    QTest::addColumn<bool>("terminal");
+    QTest::newRow("terminal: one line redrawn") << true;
+    QTest::newRow("pipe: one line per percent step") << false;
+}
+
+void CliTest::progressOnATerminalAndInAPipe()
+{
+    QFETCH(bool, terminal);
+    const QString source = clip(QStringLiteral("clip.mkv"), 4.0);
+    const QString encode =
+        ShellQuoting::commandLine({appPath(), QStringLiteral("encode"), source,
+                                   QStringLiteral("--audio"), QStringLiteral("none")});
+    QProcess process;
+    process.setProcessEnvironment(cliEnvironment(m_data.path(), m_tmp->path()));
+    process.setWorkingDirectory(m_media->path());
+    // util-linux's script gives the encode a terminal of its own.
+    if (terminal)
+        process.start(QStringLiteral("script"),
+                      {QStringLiteral("-qec"), encode, QStringLiteral("/dev/null")});
+    else
+        process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), encode});
+    QVERIFY(process.waitForFinished(kJobTimeout));
+    QCOMPARE(process.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    static const QRegularExpression figures(QStringLiteral(
+        "\\d+\\.\\d%  pass 1/1  [0-9.]+ fps  eta \\d+:\\d\\d:\\d\\d  est\\. size [0-9.]+ [kMG]B"));
+    QVERIFY2(figures.match(out).hasMatch(), qPrintable(out));
+    if (terminal) {
+        QVERIFY2(out.contains(QStringLiteral("\x1b[K\r")), qPrintable(out));
+    } else {
+        QVERIFY(!out.contains(QLatin1Char('\r')));
+        QVERIFY(!out.contains(QLatin1Char('\x1b')));
+        // Each percent step once.
+        QStringList steps;
+        for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            steps << line.section(QLatin1Char('.'), 0, 0);
+        QCOMPARE(steps.removeDuplicates(), 0);
+    }
+    QVERIFY(out.contains(QStringLiteral("Done: ")));
+}
+
+// A signal in pass 1 or while the audio is converted: the status a shell expects, and
+// nothing left running or half-written.
+void CliTest::signalsStopTheJob_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("inAudioStep");
+    QTest::newRow("SIGINT in pass 1") << SIGINT << false;
+    QTest::newRow("SIGTERM in pass 1") << SIGTERM << false;
+    QTest::newRow("SIGINT during the AAC step") << SIGINT << true;
+    QTest::newRow("SIGTERM during the AAC step") << SIGTERM << true;
+}
+
+void CliTest::signalsStopTheJob()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, inAudioStep);
+    const QString source = clip(QStringLiteral("long.mkv"), 20.0, true, true, 640, 480);
+    QVERIFY(!source.isEmpty());
+    const QString destination = m_media->filePath(QStringLiteral("out.mkv"));
+    QProcessEnvironment env = cliEnvironment(m_data.path(), m_tmp->path());
+    // A converter on the PATH that says it started and then waits: the audio step lasts
+    // until the signal comes.
+    const QString marker = m_media->filePath(QStringLiteral("converter-started"));
+    if (inAudioStep) {
+        const QString tools = m_media->filePath(QStringLiteral("tools"));
+        QVERIFY(QDir().mkpath(tools));
+        QVERIFY(writeExecutable(tools + QStringLiteral("/afconvert"),
+                                QByteArray("#!/bin/sh\ntouch '") + QFile::encodeName(marker) +
+                                    "'\nexec sleep 600\n"));
+        env.insert(QStringLiteral("PATH"), tools + QLatin1Char(':') + env.value("PATH"));
+    }
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(m_media->path());
+    process.start(appPath(),
+                  {QStringLiteral("encode"), source, QStringLiteral("-o"), destination,
+                   QStringLiteral("--json"), QStringLiteral("--preset"), QStringLiteral("veryslow"),
+                   QStringLiteral("--bitrate"), QStringLiteral("500"), QStringLiteral("--audio"),
+                   QStringLiteral("aac-quality:64")});
+    QVERIFY(process.waitForStarted());
+    // Until the step is under way: the converter has started, or pass 1 has said a percent.
+    QTRY_VERIFY_WITH_TIMEOUT(inAudioStep ? QFile::exists(marker)
+                                         : process.peek(1 << 20).contains("\"progress\""),
+                             kJobTimeout);
+    const QList<ProcessTable::Process> children = ProcessTable::descendants(process.processId());
+    QVERIFY(!children.isEmpty());
+    ::kill(static_cast<pid_t>(process.processId()), signal);
+    QVERIFY(process.waitForFinished(kJobTimeout));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 128 + signal);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(out.contains(QStringLiteral("\"event\":\"cancelled\"")), qPrintable(out));
+    for (const ProcessTable::Process &child : children)
+        QTRY_VERIFY(ProcessTable::hasEnded(child.pid));
+    QVERIFY(!QFile::exists(destination));
+    QCOMPARE(leftTemporaries(), QStringList());
+    QStringList besideDestination =
+        QDir(m_media->path()).entryList({QStringLiteral("out*")}, QDir::AllEntries);
+    QCOMPARE(besideDestination, QStringList());
+}
+
+void CliTest::helpListsEveryOptionWithItsDefault()
+{
+    const Run run = tessor({QStringLiteral("encode"), QStringLiteral("--help")});
+    QCOMPARE(run.status, 0);
+    for (const char *option : {"--output", "--settings", "--crf", "--bitrate", "--preset", "--tune",
+                               "--level", "--audio", "--audio-source", "--sar", "--extra",
+                               "--print-command", "--json", "--quiet", "--overwrite"})
+        QVERIFY2(run.out.contains(QLatin1String(option)), option);
+    QVERIFY(run.out.contains(QStringLiteral("Default: 20")));
+    QVERIFY(run.out.contains(QStringLiteral("Default: medium")));
+}
+
+// The options --help lists, as "--name" (and "-o" for the short ones).
+QStringList helpOptions(const QString &help)
+{
+    static const QRegularExpression option(QStringLiteral("^  (?:(-\\w), )?(--[\\w-]+)"),
+                                           QRegularExpression::MultilineOption);
+    QStringList names;
+    for (auto it = option.globalMatch(help); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (!match.captured(1).isEmpty())
+            names << match.captured(1);
+        names << match.captured(2);
+    }
+    return names;
+}
+
+void CliTest::manualPageListsEveryOption_data()
+{
+    QTest::addColumn<QStringList>("help");
+    QTest::newRow("encode") << QStringList{QStringLiteral("encode"), QStringLiteral("--help")};
+    QTest::newRow("queue add") << QStringList{QStringLiteral("queue"), QStringLiteral("add"),
+                                              QStringLiteral("--help")};
+}
+
+void CliTest::manualPageListsEveryOption()
+{
+    QFETCH(QStringList, help);
+    QFile page(QStringLiteral(TESSOR_SOURCE_DIR "/data/shell/tessor.1"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    // roff writes a hyphen as "\-".
+    const QString text =
+        QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    const Run run = tessor(help);
+    QCOMPARE(run.status, 0);
+    const QStringList options = helpOptions(run.out);
+    QVERIFY(options.contains(QStringLiteral("--crf")));
+    for (const QString &option : options)
+        QVERIFY2(text.contains(option), qPrintable(option));
+}
+
+void CliTest::completionOffers_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("offered"); // empty: every option of the command's --help
+    QTest::addColumn<QStringList>("help");
+    QTest::newRow("subcommands") << QStringList{QString()}
+                                 << QStringList{QStringLiteral("encode"), QStringLiteral("queue")}
+                                 << QStringList{};
+    QTest::newRow("queue commands") << QStringList{QStringLiteral("queue"), QString()}
+                                    << QStringList{QStringLiteral("list"), QStringLiteral("add"),
+                                                   QStringLiteral("run"), QStringLiteral("export")}
+                                    << QStringList{};
+    QTest::newRow("encode options")
+        << QStringList{QStringLiteral("encode"), QStringLiteral("-")} << QStringList{}
+        << QStringList{QStringLiteral("encode"), QStringLiteral("--help")};
+    QTest::newRow("queue add options")
+        << QStringList{QStringLiteral("queue"), QStringLiteral("add"), QStringLiteral("-")}
+        << QStringList{}
+        << QStringList{QStringLiteral("queue"), QStringLiteral("add"), QStringLiteral("--help")};
+    QTest::newRow("tunes") << QStringList{QStringLiteral("encode"), QStringLiteral("--tune"),
+                                          QString()}
+                           << QStringList{QStringLiteral("film"), QStringLiteral("grain")}
+                           << QStringList{};
+}
+
+void CliTest::completionOffers()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, offered);
+    QFETCH(QStringList, help);
+    if (!help.isEmpty()) {
+        const Run run = tessor(help);
+        QCOMPARE(run.status, 0);
+        offered = helpOptions(run.out);
+    }
+    QStringList quoted{QStringLiteral("tessor")};
+    for (const QString &word : words)
+        quoted << QStringLiteral("'") + word + QStringLiteral("'");
+    QProcess bash;
+    bash.setWorkingDirectory(m_media->path());
+    bash.start(QStringLiteral("bash"),
+               {QStringLiteral("-c"),
+                QStringLiteral("source \"$0\"; COMP_WORDS=(%1); COMP_CWORD=%2; _tessor; "
+                               "printf '%s\\n' \"${COMPREPLY[@]}\"")
+                    .arg(quoted.join(QLatin1Char(' ')))
+                    .arg(words.size()),
+                QStringLiteral(TESSOR_SOURCE_DIR "/data/shell/tessor.bash")});
+    QVERIFY(bash.waitForFinished());
+    QCOMPARE(bash.exitCode(), 0);
+    const QStringList reply = QString::fromUtf8(bash.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &word : std::as_const(offered))
+        QVERIFY2(reply.contains(word),
+                 qPrintable(word + QStringLiteral(" not in ") + reply.join(QLatin1Char(' '))));
+}
+
+// A queue made by the window runs without it; while the window holds the queue, the run is
+// refused and the window's queue stays as it is.
+void CliTest::queueRunAgainstTheWindowsQueue()
+{
+    const QString source = clip(QStringLiteral("queued.mkv"));
+    const QString destination = m_media->filePath(QStringLiteral("queued-out.mp4"));
+    Application app = buildApplication();
+    TessorController *c = app.controller;
+    c->queueRunner->open();
+    QVERIFY(c->queueRunner->isAvailable());
+    c->openSource(source);
+    c->destFileBox->setText(destination);
+    c->addToQueue(nullptr);
+    QCOMPARE(c->queueRunner->queue().waitingCount(), 1);
+
+    const Run refused = tessor({QStringLiteral("queue"), QStringLiteral("run")});
+    QCOMPARE(refused.status, 1);
+    QVERIFY2(refused.err.contains(
+                 QStringLiteral("Tessor (process %1) is using the job queue, so it is left alone.")
+                     .arg(QCoreApplication::applicationPid())),
+             qPrintable(refused.err));
+    QVERIFY(!QFile::exists(destination));
+    const Run listed = tessor({QStringLiteral("queue"), QStringLiteral("list")});
+    QCOMPARE(listed.status, 0);
+    QVERIFY2(listed.out.startsWith(QStringLiteral("1\twaiting\t") + source),
+             qPrintable(listed.out));
+    destroyApplication(app);
+
+    const Run ran =
+        tessor({QStringLiteral("queue"), QStringLiteral("run"), QStringLiteral("--quiet")});
+    QCOMPARE(ran.status, 0);
+    QCOMPARE(StreamProbe::streams(destination, QStringLiteral("v:0"),
+                                  QStringLiteral("stream=codec_name")),
+             QStringLiteral("h264"));
+    const Run after = tessor({QStringLiteral("queue"), QStringLiteral("list")});
+    QVERIFY2(after.out.startsWith(QStringLiteral("1\tdone\t")), qPrintable(after.out));
+    QCOMPARE(leftTemporaries(), QStringList());
+}
+
+void CliTest::queueExportGivesOneCommandPerWaitingJob()
+{
+    const QString first = clip(QStringLiteral("one.mkv"));
+    const QString second = clip(QStringLiteral("two.mkv"));
+    for (const QString &source : {first, second}) {
+        const Run added = tessor({QStringLiteral("queue"), QStringLiteral("add"), source,
+                                  QStringLiteral("--crf"), QStringLiteral("30")});
+        QCOMPARE(added.status, 0);
+    }
+    // The same destination twice is refused as the window refuses it.
+    const Run clash = tessor({QStringLiteral("queue"), QStringLiteral("add"), first});
+    QCOMPARE(clash.status, 1);
+    QVERIFY(!clash.err.isEmpty());
+
+    const QString folder = m_media->filePath(QStringLiteral("jobs"));
+    const Run exported = tessor({QStringLiteral("queue"), QStringLiteral("export"), folder});
+    QCOMPARE(exported.status, 0);
+    const QStringList lines = exported.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    // Each line runs as it stands, through a shell, and gives that job's file.
+    for (const QString &line : lines) {
+        QVERIFY2(line.startsWith(QStringLiteral("tessor encode --settings ")), qPrintable(line));
+        QProcess shell;
+        QProcessEnvironment env = cliEnvironment(m_data.path(), m_tmp->path());
+        env.insert(QStringLiteral("PATH"),
+                   QFileInfo(appPath()).absolutePath() + QLatin1Char(':') + env.value("PATH"));
+        shell.setProcessEnvironment(env);
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), line + QStringLiteral(" --quiet")});
+        QVERIFY(shell.waitForFinished(kJobTimeout));
+        QCOMPARE(shell.exitCode(), 0);
+    }
+    for (const QString &source : {first, second})
+        QCOMPARE(StreamProbe::streams(FormDefaults::destinationFor(source, QStringLiteral(".mp4")),
+                                      QStringLiteral("v:0"), QStringLiteral("stream=codec_name")),
+                 QStringLiteral("h264"));
+}
+
+QTEST_MAIN(CliTest)
+#include "tst_cli.moc"

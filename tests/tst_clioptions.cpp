@@ -1,0 +1,192 @@
+// The command line's own logic without running anything: the options as parsed, the values
+// they write over a settings record, and the figures of the progress line.
+
+#include "command/EncodeOptions.h"
+#include "command/EncodeSetup.h"
+#include "command/ProgressReport.h"
+#include "encoder/FormDefaults.h"
+
+#include <QTest>
+
+class CliOptionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusedLines_data();
+    void refusedLines();
+    void valuesOverTheRecord_data();
+    void valuesOverTheRecord();
+    void estimatedSize_data();
+    void estimatedSize();
+    void progressLine();
+};
+
+void CliOptionsTest::refusedLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no source") << QStringList{QStringLiteral("--crf"), QStringLiteral("20")}
+                               << QStringLiteral("encode")
+                               << QStringLiteral("No source was given.");
+    QTest::newRow("two sources") << QStringList{QStringLiteral("a.mkv"), QStringLiteral("b.mkv")}
+                                 << QStringLiteral("encode")
+                                 << QStringLiteral("Only one source can be given");
+    QTest::newRow("crf and bitrate")
+        << QStringList{QStringLiteral("a.mkv"), QStringLiteral("--crf"), QStringLiteral("20"),
+                       QStringLiteral("--bitrate"), QStringLiteral("900")}
+        << QStringLiteral("encode")
+        << QStringLiteral("--crf and --bitrate cannot be used together.");
+    QTest::newRow("an option twice")
+        << QStringList{QStringLiteral("a.mkv"), QStringLiteral("--tune"), QStringLiteral("film"),
+                       QStringLiteral("--tune"), QStringLiteral("grain")}
+        << QStringLiteral("encode") << QStringLiteral("--tune was given more than once");
+    QTest::newRow("a value missing") << QStringList{QStringLiteral("a.mkv"), QStringLiteral("-o")}
+                                     << QStringLiteral("encode") << QStringLiteral("Missing value");
+    QTest::newRow("json and quiet")
+        << QStringList{QStringLiteral("a.mkv"), QStringLiteral("--json"), QStringLiteral("--quiet")}
+        << QStringLiteral("encode") << QStringLiteral("cannot be used together");
+    // Adding a job runs nothing: the run's own options are not offered.
+    QTest::newRow("add with --print-command")
+        << QStringList{QStringLiteral("a.mkv"), QStringLiteral("--print-command")}
+        << QStringLiteral("add") << QStringLiteral("Unknown option 'print-command'");
+}
+
+void CliOptionsTest::refusedLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, command);
+    QFETCH(QString, error);
+    const EncodeOptions::Parsed parsed = EncodeOptions::parse(arguments, command);
+    QCOMPARE(parsed.result, EncodeOptions::Result::Error);
+    QVERIFY2(parsed.error.contains(error), qPrintable(parsed.error));
+}
+
+// What each option writes, against the form's start-up record: a field named here must have
+// the value given, every other field keeps its start-up value.
+void CliOptionsTest::valuesOverTheRecord_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QVariantMap>("fields"); // JSON key -> value; "error" -> the refusal
+    auto row = [](const char *name, QStringList arguments, QVariantMap fields) {
+        QTest::newRow(name) << (QStringList{QStringLiteral("a.mkv")} + arguments) << fields;
+    };
+    row("nothing", {}, {});
+    row("bitrate", {QStringLiteral("--bitrate"), QStringLiteral("2500")},
+        {{QStringLiteral("rateMode"), 1}, {QStringLiteral("rateValue"), QStringLiteral("2500")}});
+    row("preset keyword to title", {QStringLiteral("--preset"), QStringLiteral("veryslow")},
+        {{QStringLiteral("presetTitle"), QStringLiteral("Very Slow")}});
+    row("tune loads its values as the form does",
+        {QStringLiteral("--tune"), QStringLiteral("grain")},
+        {{QStringLiteral("tuneTitle"), QStringLiteral("Grain")},
+         {QStringLiteral("deblockA"), QStringLiteral("-2")},
+         {QStringLiteral("deblockB"), QStringLiteral("-2")},
+         {QStringLiteral("vaqStrength"), 0.5},
+         {QStringLiteral("vaqText"), QStringLiteral("0.500000")},
+         {QStringLiteral("psyTrellisText"), QStringLiteral("0.250000")}});
+    row("baseline level", {QStringLiteral("--level"), QStringLiteral("baseline-3.0")},
+        {{QStringLiteral("level"), 2}});
+    row("AAC quality by afconvert's value",
+        {QStringLiteral("--audio"), QStringLiteral("aac-quality:96")},
+        {{QStringLiteral("audioMode"), 0},
+         {QStringLiteral("audioQualityTag"), 3},
+         {QStringLiteral("audioQualityTitle"), QStringLiteral("High")}});
+    row("MP3 quality keeps the menu's title",
+        {QStringLiteral("--audio"), QStringLiteral("mp3-quality:9")},
+        {{QStringLiteral("audioMode"), 2},
+         {QStringLiteral("audioQualityTag"), 9},
+         {QStringLiteral("audioQualityTitle"), QStringLiteral("9 (smallest)")}});
+    row("MP3 bitrate", {QStringLiteral("--audio"), QStringLiteral("mp3-bitrate:224")},
+        {{QStringLiteral("audioMode"), 3},
+         {QStringLiteral("audioQualityTag"), 4},
+         {QStringLiteral("audioQualityTitle"), QStringLiteral("224")}});
+    row("sar and extra",
+        {QStringLiteral("--sar"), QStringLiteral("64:45"), QStringLiteral("--extra"),
+         QStringLiteral("--ref 4")},
+        {{QStringLiteral("sarX"), QStringLiteral("64")},
+         {QStringLiteral("sarY"), QStringLiteral("45")},
+         {QStringLiteral("customFlags"), QStringLiteral("--ref 4")}});
+    row("crf out of range", {QStringLiteral("--crf"), QStringLiteral("52")},
+        {{QStringLiteral("error"), QStringLiteral("--crf takes a whole number from 0 to 51")}});
+    row("crf not a number", {QStringLiteral("--crf"), QStringLiteral("20; rm")},
+        {{QStringLiteral("error"), QStringLiteral("--crf takes a whole number")}});
+    row("bitrate zero", {QStringLiteral("--bitrate"), QStringLiteral("0")},
+        {{QStringLiteral("error"), QStringLiteral("--bitrate takes a bitrate in kbit/s")}});
+    row("unknown preset", {QStringLiteral("--preset"), QStringLiteral("Medium")},
+        {{QStringLiteral("error"),
+          QStringLiteral("--preset Medium is not one of x264's presets")}});
+    row("AAC bitrate not in the menu",
+        {QStringLiteral("--audio"), QStringLiteral("aac-bitrate:100")},
+        {{QStringLiteral("error"), QStringLiteral("is not an audio mode")}});
+    row("sar without a colon", {QStringLiteral("--sar"), QStringLiteral("16")},
+        {{QStringLiteral("error"), QStringLiteral("--sar takes X:Y")}});
+    row("sar past what a stream carries", {QStringLiteral("--sar"), QStringLiteral("70000:1")},
+        {{QStringLiteral("error"), QStringLiteral("--sar takes X:Y")}});
+}
+
+void CliOptionsTest::valuesOverTheRecord()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QVariantMap, fields);
+    const EncodeOptions::Parsed parsed = EncodeOptions::parse(arguments, QStringLiteral("encode"));
+    QCOMPARE(parsed.result, EncodeOptions::Result::Ok);
+    EncodeSettings settings = FormDefaults::settings();
+    QString error;
+    const bool taken = EncodeSetup::applyValues(settings, parsed.options, &error);
+    if (fields.contains(QStringLiteral("error"))) {
+        QVERIFY(!taken);
+        QVERIFY2(error.contains(fields.value(QStringLiteral("error")).toString()),
+                 qPrintable(error));
+        return;
+    }
+    QVERIFY2(taken, qPrintable(error));
+    QJsonObject expected = FormDefaults::settings().toJson();
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        expected.insert(it.key(), QJsonValue::fromVariant(it.value()));
+    QCOMPARE(settings.toJson(), expected);
+}
+
+void CliOptionsTest::estimatedSize_data()
+{
+    QTest::addColumn<QString>("chunk");
+    QTest::addColumn<double>("frameRate");
+    QTest::addColumn<qint64>("bytes"); // -1: none
+    QTest::newRow("one line") << QStringLiteral(
+                                     "[42.0%] 42/100 frames, 80.00 fps, 800.00 kb/s, eta 0:00:01")
+                              << 25.0 << qint64(400000);
+    QTest::newRow("the newest of two")
+        << QStringLiteral("[1.0%] 1/100 frames, 3.00 fps, 1600.00 kb/s, eta 0:00:30\r"
+                          "[50.0%] 50/100 frames, 90.00 fps, 400.00 kb/s, eta 0:00:01\r")
+        << 25.0 << qint64(200000);
+    QTest::newRow("frame rate unknown")
+        << QStringLiteral("[42.0%] 42/100 frames, 80.00 fps, 800.00 kb/s, eta 0:00:01") << 0.0
+        << qint64(-1);
+    QTest::newRow("no progress line")
+        << QStringLiteral("x264 [info]: profile High") << 25.0 << qint64(-1);
+}
+
+void CliOptionsTest::estimatedSize()
+{
+    QFETCH(QString, chunk);
+    QFETCH(double, frameRate);
+    QFETCH(qint64, bytes);
+    const std::optional<qint64> estimate = ProgressReport::estimatedBytes(chunk, frameRate);
+    QCOMPARE(estimate.value_or(-1), bytes);
+}
+
+void CliOptionsTest::progressLine()
+{
+    ProgressReport::Figures figures;
+    figures.pass = 1;
+    figures.passes = 2;
+    figures.percent = 42.25;
+    figures.fps = QStringLiteral("80.00");
+    figures.eta = QStringLiteral("0:01:02");
+    figures.estimatedBytes = 12'345'678;
+    QCOMPARE(ProgressReport::line(figures),
+             QStringLiteral("42.3%  pass 1/2  80.00 fps  eta 0:01:02  est. size 12.3 MB"));
+}
+
+QTEST_GUILESS_MAIN(CliOptionsTest)
+#include "tst_clioptions.moc"
