@@ -416,7 +416,7 @@ void QueueJobsTest::addStoresTheFormsRecord()
              QStringLiteral("CRF 20 · medium · film · MP3 q0 · .mkv"));
     QCOMPARE(window().table()->item(0, 3)->text(), QStringLiteral("Waiting"));
     QCOMPARE(m_app.window->findChild<QPushButton *>("queueButton")->text(),
-             QStringLiteral("Queue (1)"));
+             QStringLiteral("Q&ueue (1)"));
     QVERIFY(QFile::exists(QDir(dataFolder()).filePath("queue.json")));
     c->destFileBox->setText(before);
 }
@@ -466,7 +466,7 @@ void QueueJobsTest::windowActions()
     remove->click();
     QCOMPARE(sources(), (QStringList{"b.mkv", "a.mkv"}));
     QCOMPARE(m_app.window->findChild<QPushButton *>("queueButton")->text(),
-             QStringLiteral("Queue (2)"));
+             QStringLiteral("Q&ueue (2)"));
 
     // A failed job can be retried; a done one opens its folder through the desktop.
     queue().markRunning(ids[1]);
@@ -978,7 +978,7 @@ void QueueJobsTest::quitAndStartAgain()
     QCOMPARE(window().table()->item(0, 2)->text(),
              QStringLiteral("1000 kbit/s, 2 passes · medium · MP3 q0 · .mp4"));
     QCOMPARE(m_app.window->findChild<QPushButton *>("queueButton")->text(),
-             QStringLiteral("Queue (1)"));
+             QStringLiteral("Q&ueue (1)"));
 }
 
 void QueueJobsTest::killDuringAJobThenStartAgain()
