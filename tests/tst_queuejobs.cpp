@@ -413,7 +413,7 @@ void QueueJobsTest::addStoresTheFormsRecord()
     QCOMPARE(window().table()->item(0, 0)->text(), QStringLiteral("holiday clip.mkv"));
     QCOMPARE(window().table()->item(0, 1)->text(), QStringLiteral("relative-export.mkv"));
     QCOMPARE(window().table()->item(0, 2)->text(),
-             QStringLiteral("CRF 20 · medium · film · MP3 q0 · .mkv"));
+             QStringLiteral("CRF 20 · medium · film · MP3 q2 · .mkv"));
     QCOMPARE(window().table()->item(0, 3)->text(), QStringLiteral("Waiting"));
     QCOMPARE(m_app.window->findChild<QPushButton *>("queueButton")->text(),
              QStringLiteral("Q&ueue (1)"));
@@ -976,7 +976,7 @@ void QueueJobsTest::quitAndStartAgain()
     QCOMPARE(after[1].id, before[0].id);
     QCOMPARE(after[1].state, JobState::Waiting);
     QCOMPARE(window().table()->item(0, 2)->text(),
-             QStringLiteral("1000 kbit/s, 2 passes · medium · MP3 q0 · .mp4"));
+             QStringLiteral("1000 kbit/s, 2 passes · medium · MP3 q2 · .mp4"));
     QCOMPARE(m_app.window->findChild<QPushButton *>("queueButton")->text(),
              QStringLiteral("Q&ueue (1)"));
 }
