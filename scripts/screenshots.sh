@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots under Xvfb with a plain window manager (twm) so that the
-# title bars show: the form after a video was dragged from another window and dropped on it,
-# the panel of a running job, and the queue window with long names in every state while the
-# queue runs.
-# Usage: bash scripts/screenshots.sh [BUILD_DIR]   (writes docs/form-after-drop.png,
-# docs/panel-running.png and docs/queue.png)
+# title bars show: the form as it opens, the form after a video was dragged from another
+# window and dropped on it, the panel of a running job, the panel after a failed job (an
+# option x264 does not know, its alert dismissed), and the queue window with long names in
+# every state while the queue runs.
+# Usage: bash scripts/screenshots.sh [BUILD_DIR]   (writes docs/form.png,
+# docs/form-after-drop.png, docs/panel-running.png, docs/panel.png and docs/queue.png)
 # TESSOR_SCREEN (default 1000x700) sets the screen's size and TESSOR_SHOTS the folder the
 # pictures go to (default docs), to see the windows on other screens, with QT_SCALE_FACTOR.
 set -euo pipefail
@@ -53,6 +54,9 @@ sleep 1
 "$build/bin/tessor" >"$work/app.log" 2>&1 &
 app=$!
 form=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessor$' | head -n1)
+xdotool mousemove 0 0
+sleep 1
+shoot "$form" "$shots/form.png"
 # A real drag from another X11 client, dropped on the form's caption.
 "$build/bin/tessor_file_drag_source" "$clip" &
 drag_source=$!
@@ -81,27 +85,45 @@ panel=$(timeout 60 xdotool search --sync --onlyvisible --name 'Pass 1/1' | head 
 sleep 6
 shoot "$panel" "$shots/panel-running.png"
 
-# The queue: a saved one with a job in each state, the first waiting one started.
 # The encode still runs: its helpers are stopped first, then the app, however it answers.
-pkill -TERM -P "$app" || true
-kill "$app"
-for _ in 1 2 3 4 5; do kill -0 "$app" 2>/dev/null && sleep 1; done
-kill -KILL "$app" 2>/dev/null || true
-wait "$app" 2>/dev/null || true
+stop_app() {
+    pkill -TERM -P "$app" || true
+    kill "$app" 2>/dev/null || true
+    for _ in 1 2 3 4 5; do kill -0 "$app" 2>/dev/null && sleep 1; done
+    kill -KILL "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+}
+stop_app
+
+# A failed job: the clip from the command line, an option x264 does not know typed into Extra
+# options (Alt+X) and Return for Encode; the failure's alert is dismissed with Return.
+"$build/bin/tessor" "$clip" >>"$work/app.log" 2>&1 &
+app=$!
+form=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessor$' | head -n1)
+sleep 3 # the probe of the clip
+xdotool windowfocus --sync "$form" key --clearmodifiers alt+x
+xdotool type --delay 50 -- '--frobnicate 3'
+xdotool key Return
+panel=$(timeout 60 xdotool search --sync --onlyvisible --name '^Failed' | head -n1)
+sleep 2
+xdotool key Return
+sleep 2
+xdotool windowraise "$panel"
+sleep 1
+shoot "$panel" "$shots/panel.png"
+stop_app
+
+# The queue: a saved one with a job in each state, the first waiting one started.
 "$build/bin/tessor_queue_fixture" "$work/data/Tessor" "$clip" "$work/Videos"
 "$build/bin/tessor" >>"$work/app.log" 2>&1 &
 app=$!
 form=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessor$' | head -n1)
 sleep 2
-# The form's Queue button has no key of its own: it is clicked where it stands, the top one of
-# the three buttons in the form's bottom right corner.
-scale=${QT_SCALE_FACTOR:-1}
-eval "$(xdotool getwindowgeometry --shell "$form")"
-xdotool mousemove $((X + WIDTH - 70 * scale)) $((Y - 18 + HEIGHT - 79 * scale)) click 1
+xdotool windowfocus --sync "$form" key --clearmodifiers alt+u
 queue=$(timeout 60 xdotool search --sync --onlyvisible --name ' Queue$' | head -n1)
 xdotool windowfocus --sync "$queue" key --clearmodifiers alt+s
 sleep 6
 xdotool windowraise "$queue"
 sleep 1
 shoot "$queue" "$shots/queue.png"
-echo "wrote form-after-drop.png, panel-running.png and queue.png in $shots"
+echo "wrote form.png, form-after-drop.png, panel-running.png, panel.png and queue.png in $shots"

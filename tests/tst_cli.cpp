@@ -5,6 +5,7 @@
 #include "app/ApplicationBuilder.h"
 #include "desktop/DesktopIntegration.h"
 #include "encoder/EncodeSettings.h"
+#include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
 #include "form/TessorController.h"
 #include "job/JobRecord.h"
@@ -201,7 +202,7 @@ void CliTest::sameCommandsAsTheForm_data()
 
     QTest::newRow("the form as it starts")
         << QStringList{} << QString() << false << 0 << QStringLiteral("20") << 0
-        << tagOf(AudioMode::Mp3ByQuality) << 0 << QString()
+        << tagOf(AudioMode::Mp3ByQuality) << EncoderChoices::defaultMp3QualityTag << QString()
         << QStringList{QStringLiteral("h264"), QStringLiteral("mp3")};
     QTest::newRow("tuned two-pass AAC")
         << QStringList{QStringLiteral("--bitrate"), QStringLiteral("300"),

@@ -45,6 +45,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -560,12 +561,17 @@ void DesktopTest::secondStartOpensPanelsWhereTheUserWas()
         QCOMPARE(c->audioSourceFileBox->text(), sound);
     }
     // The user changes the form and the window, then quits.
+    // A size that fits the screen: a larger one comes back shrunk onto it.
     c->quantizer->setText(QStringLiteral("31"));
-    m_app.window->resize(913, 707);
-    m_app.window->move(41, 37);
+    const QRect room = m_app.window->screen()->availableGeometry();
+    const QSize least = m_app.window->minimumSizeHint();
+    const QSize size(qMax(least.width(), qMin(913, room.width() - 20)),
+                     qMax(least.height(), qMin(707, room.height() - 60)));
+    m_app.window->resize(size);
+    m_app.window->move(room.topLeft() + QPoint(11, 17));
 
     restart();
-    QCOMPARE(m_app.window->size(), QSize(913, 707));
+    QCOMPARE(m_app.window->size(), size);
     ModalAnswerer answerer;
     answerer.cancel();
     answerer.cancel();

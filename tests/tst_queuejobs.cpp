@@ -413,10 +413,10 @@ void QueueJobsTest::addStoresTheFormsRecord()
     QCOMPARE(window().table()->item(0, 0)->text(), QStringLiteral("holiday clip.mkv"));
     QCOMPARE(window().table()->item(0, 1)->text(), QStringLiteral("relative-export.mkv"));
     QCOMPARE(window().table()->item(0, 2)->text(),
-             QStringLiteral("CRF 20 · medium · film · MP3 q0 · .mkv"));
+             QStringLiteral("CRF 20 · medium · film · MP3 q2 · .mkv"));
     QCOMPARE(window().table()->item(0, 3)->text(), QStringLiteral("Waiting"));
     QCOMPARE(m_app.window->findChild<QPushButton *>("queueButton")->text(),
-             QStringLiteral("Queue (1)"));
+             QStringLiteral("Q&ueue (1)"));
     QVERIFY(QFile::exists(QDir(dataFolder()).filePath("queue.json")));
     c->destFileBox->setText(before);
 }
@@ -466,7 +466,7 @@ void QueueJobsTest::windowActions()
     remove->click();
     QCOMPARE(sources(), (QStringList{"b.mkv", "a.mkv"}));
     QCOMPARE(m_app.window->findChild<QPushButton *>("queueButton")->text(),
-             QStringLiteral("Queue (2)"));
+             QStringLiteral("Q&ueue (2)"));
 
     // A failed job can be retried; a done one opens its folder through the desktop.
     queue().markRunning(ids[1]);
@@ -976,9 +976,9 @@ void QueueJobsTest::quitAndStartAgain()
     QCOMPARE(after[1].id, before[0].id);
     QCOMPARE(after[1].state, JobState::Waiting);
     QCOMPARE(window().table()->item(0, 2)->text(),
-             QStringLiteral("1000 kbit/s, 2 passes · medium · MP3 q0 · .mp4"));
+             QStringLiteral("1000 kbit/s, 2 passes · medium · MP3 q2 · .mp4"));
     QCOMPARE(m_app.window->findChild<QPushButton *>("queueButton")->text(),
-             QStringLiteral("Queue (1)"));
+             QStringLiteral("Q&ueue (1)"));
 }
 
 void QueueJobsTest::killDuringAJobThenStartAgain()

@@ -1,5 +1,6 @@
-// The rate-mode switch, the stepper pairs, the tune defaults and slider labels, the VAQ auto
-// box and the SAR auto-calculation, driven through the real form's widgets.
+// The rate-mode switch, the stepper pairs and what their fields take, the tune defaults and
+// slider labels, the VAQ auto box, the SAR auto-calculation and the audio quality menus'
+// first choices, driven through the real form's widgets.
 
 #include "app/ApplicationBuilder.h"
 #include "form/ControllerState.h"
@@ -10,6 +11,9 @@
 
 #include <PopUpChoice.h>
 
+#include <ModalAnswerer.h>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,12 +47,15 @@ private:
     QtMessageHandler m_previous;
 };
 
-// Types into a field and commits it with Return, which sends the pair's action.
+// Types into a field and leaves it with Tab, which sends the pair's action (Return would
+// also press Encode).
 void typeAndCommit(QLineEdit *field, const QString &text)
 {
+    field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
     field->selectAll();
     QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Tab);
 }
 
 // Moves a slider with the keyboard as a user would: to its left end, then step by step.
@@ -86,6 +93,11 @@ private slots:
     void rateModeNoSwitch();
     void stepperPairs_data();
     void stepperPairs();
+    void numberFields_data();
+    void numberFields();
+    void emptiedRateFieldKeepsItsValue();
+    void defaultQualityItems_data();
+    void defaultQualityItems();
     void tuneDefaults_data();
     void tuneDefaults();
     void sliderLabels_data();
@@ -105,7 +117,8 @@ void TestRateControls::init()
     m_app = buildApplication();
     c = m_app.controller;
     m_app.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_app.window));
+    QApplication::setActiveWindow(m_app.window);
+    QVERIFY(QTest::qWaitForWindowActive(m_app.window));
 }
 
 void TestRateControls::cleanup()
@@ -187,55 +200,73 @@ void TestRateControls::stepperPairs_data()
 {
     QTest::addColumn<QString>("pair");
     QTest::addColumn<QString>("typed"); // typed into the field, if anything
-    QTest::addColumn<QString>("arrow"); // then: "up" or "down" clicked; empty: Return pressed
+    QTest::addColumn<QString>("put");   // or put there by the program, marked as edited
+    QTest::addColumn<QString>("arrow"); // then: "up" or "down" clicked; empty: the field is left
     QTest::addColumn<int>("expected");
 
     QTest::newRow("rate field 23.9") << "quant"
                                      << "23.9"
+                                     << ""
                                      << "" << 23;
-    QTest::newRow("rate field with blanks and sign") << "quant"
-                                                     << "  -7kbit"
-                                                     << "" << -7;
-    QTest::newRow("rate field without digits") << "quant"
-                                               << "abc"
-                                               << "" << 0;
     QTest::newRow("rate stepper up") << "quant"
                                      << ""
+                                     << ""
                                      << "up" << 21;
-    QTest::newRow("SAR x field 40.5") << "sarx"
-                                      << "40.5"
-                                      << "" << 40;
     QTest::newRow("SAR x stepper up") << "sarx"
+                                      << ""
                                       << ""
                                       << "up" << 2;
     QTest::newRow("SAR y field 33") << "sary"
                                     << "33"
+                                    << ""
                                     << "" << 33;
     QTest::newRow("SAR y stepper up") << "sary"
                                       << ""
+                                      << ""
                                       << "up" << 2;
+    // The field's own action reads any text the way the form reads numbers, whatever put it
+    // there; typing cannot put these in (the fields' validators refuse them).
+    QTest::newRow("rate field with blanks and sign") << "quant"
+                                                     << ""
+                                                     << "  -7kbit"
+                                                     << "" << -7;
+    QTest::newRow("rate field without digits") << "quant"
+                                               << ""
+                                               << "abc"
+                                               << "" << 0;
+    QTest::newRow("SAR x field 40.5") << "sarx"
+                                      << ""
+                                      << "40.5"
+                                      << "" << 40;
     // The arrow steps from what was typed and not yet committed, not from the old value.
     QTest::newRow("rate 30 typed, then up") << "quant"
                                             << "30"
+                                            << ""
                                             << "up" << 31;
     QTest::newRow("rate 30 typed, then down") << "quant"
                                               << "30"
+                                              << ""
                                               << "down" << 29;
     QTest::newRow("SAR x 4 typed, then up") << "sarx"
                                             << "4"
+                                            << ""
                                             << "up" << 5;
     QTest::newRow("SAR y 9 typed, then down") << "sary"
                                               << "9"
+                                              << ""
                                               << "down" << 8;
-    QTest::newRow("SAR y 7.5 typed, then up") << "sary"
-                                              << "7.5"
-                                              << "up" << 8;
+    // A text that is no term at all is not taken: the step starts from the value shown.
+    QTest::newRow("SAR y 7.5 put in, then up") << "sary"
+                                               << ""
+                                               << "7.5"
+                                               << "up" << 2;
 }
 
 void TestRateControls::stepperPairs()
 {
     QFETCH(QString, pair);
     QFETCH(QString, typed);
+    QFETCH(QString, put);
     QFETCH(QString, arrow);
     QFETCH(int, expected);
     ControllerState &state = controllerState();
@@ -249,23 +280,176 @@ void TestRateControls::stepperPairs()
     int *stored = pair == "quant"  ? &state.quantStepperValue
                   : pair == "sarx" ? &state.sarXValue
                                    : &state.sarYValue;
+    const auto action = pair == "quant"  ? &TessorController::quantStepperSet
+                        : pair == "sarx" ? &TessorController::sarxStepperSet
+                                         : &TessorController::saryStepperSet;
 
+    field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
     if (!typed.isEmpty()) {
-        field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), typed);
     }
-    if (arrow.isEmpty()) {
-        QTest::keyClick(field, Qt::Key_Return);
-    } else {
+    if (!put.isEmpty()) {
+        field->setText(put);
+        field->setModified(true);
+    }
+    if (!arrow.isEmpty()) {
         auto *button = stepper->findChild<QToolButton *>(arrow);
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
+    } else if (!put.isEmpty()) {
+        // As the field sends it when left; a text the validator refuses is never left so.
+        (c->*action)(field);
+    } else {
+        QTest::keyClick(field, Qt::Key_Tab);
     }
 
     QCOMPARE(*stored, expected);
     QCOMPARE(field->text(), QString::number(expected));
     QCOMPARE(stepper->intValue(), expected);
+}
+
+void TestRateControls::numberFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("bitrate");    // the form in bitrate mode
+    QTest::addColumn<QString>("typed");   // over the selected text; "(erased)": Backspace
+    QTest::addColumn<QString>("shown");   // what the field holds then
+    QTest::addColumn<QString>("refusal"); // the alert Encode's value check shows, if any
+
+    // Refused keys leave the field as it was: a letter typed over "20" keeps "20".
+    QTest::newRow("letters") << "quant" << false << "abc"
+                             << "20"
+                             << "";
+    QTest::newRow("letters among digits") << "quant" << false << "2x5"
+                                          << "25"
+                                          << "";
+    QTest::newRow("empty") << "quant" << false << "(erased)"
+                           << ""
+                           << "No valid quantizer";
+    QTest::newRow("CRF above 51") << "quant" << false << "60"
+                                  << "6"
+                                  << "";
+    QTest::newRow("a decimal CRF") << "quant" << false << "23.5"
+                                   << "23.5"
+                                   << "";
+    QTest::newRow("a second point") << "quant" << false << "2.3.5"
+                                    << "2.35"
+                                    << "";
+    QTest::newRow("a lone point") << "quant" << false << "."
+                                  << "."
+                                  << "No valid quantizer";
+    QTest::newRow("a negative bitrate") << "quant" << true << "-500"
+                                        << "500"
+                                        << "";
+    QTest::newRow("a bitrate of 0") << "quant" << true << "0"
+                                    << "0"
+                                    << "No valid bitrate";
+    QTest::newRow("a decimal bitrate") << "quant" << true << "2500.5"
+                                       << "25005"
+                                       << "";
+    QTest::newRow("a bitrate past the stepper's range") << "quant" << true << "2000000"
+                                                        << "200000"
+                                                        << "";
+    QTest::newRow("SAR letters") << "sarx" << false << "x"
+                                 << "1"
+                                 << "";
+    QTest::newRow("SAR term 0") << "sary" << false << "0"
+                                << "0"
+                                << "No valid sample aspect ratio";
+    QTest::newRow("SAR term empty") << "sarx" << false << "(erased)"
+                                    << ""
+                                    << "No valid sample aspect ratio";
+    QTest::newRow("SAR term past 65535") << "sary" << false << "70000"
+                                         << "7000"
+                                         << "";
+    QTest::newRow("SAR decimal") << "sarx" << false << "1.5"
+                                 << "15"
+                                 << "";
+}
+
+void TestRateControls::numberFields()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, bitrate);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, refusal);
+    if (bitrate)
+        chooseItem(c->encodeMode, 1);
+    QLineEdit *edit = field == "quant"  ? c->quantizer
+                      : field == "sarx" ? c->SARXField
+                                        : c->SARYField;
+    edit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    edit->selectAll();
+    if (typed == QLatin1String("(erased)"))
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(edit->hasAcceptableInput(), refusal.isEmpty());
+
+    ModalAnswerer answerer;
+    if (!refusal.isEmpty())
+        answerer.clickButton(QStringLiteral("OK"));
+    QCOMPARE(c->passesValueChecks(), refusal.isEmpty());
+    if (!refusal.isEmpty()) {
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().first().title, refusal);
+        // Nothing was put in its place: the field holds what the user left there, and is
+        // where the typing goes on once the window is back.
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(m_app.window->focusWidget(), edit);
+    }
+}
+
+// A field left empty holds no value: a mode switch puts aside the value it showed before,
+// never a 0 read from nothing (a CRF of 0 is lossless).
+void TestRateControls::emptiedRateFieldKeepsItsValue()
+{
+    ControllerState &state = controllerState();
+    typeAndCommit(c->quantizer, "23");
+    c->quantizer->setFocus();
+    c->quantizer->selectAll();
+    QTest::keyClick(c->quantizer, Qt::Key_Backspace);
+    QCOMPARE(c->quantizer->text(), QString());
+
+    chooseItem(c->encodeMode, 1);
+    QCOMPARE(state.savedQuantizer, 23);
+    QCOMPARE(c->quantizer->text(), QString("1000"));
+    chooseItem(c->encodeMode, 0);
+    QCOMPARE(c->quantizer->text(), QString("23"));
+}
+
+void TestRateControls::defaultQualityItems_data()
+{
+    QTest::addColumn<int>("mode"); // -1: as the form starts
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("at start, MP3 by quality") << -1 << "2";
+    QTest::newRow("AAC by quality") << 0 << "High";
+    QTest::newRow("AAC by bitrate") << 1 << "160";
+    QTest::newRow("MP3 by quality") << 2 << "2";
+    QTest::newRow("MP3 by bitrate") << 3 << "192";
+}
+
+void TestRateControls::defaultQualityItems()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, title);
+    if (mode >= 0) {
+        // From another menu and through a mode without one, as a user would come.
+        chooseItem(c->audioMode, mode == 1 ? 3 : 1);
+        selectItem(c->audioQuality, 0);
+        chooseItem(c->audioMode, 4);
+        chooseItem(c->audioMode, mode);
+    }
+    QCOMPARE(c->audioQuality->titleOfSelectedItem(), title);
+    if (mode == 0) // the encoder's quality 96 of 127
+        QCOMPARE(c->audioQuality->selectedTag(), 3);
 }
 
 void TestRateControls::tuneDefaults_data()

@@ -89,7 +89,8 @@ QList<OptionRow> optionRows()
                         "mp3-bitrate:%4.")
              .arg(aacQualityValues(), titles(EncoderChoices::aacBitrates),
                   titles(EncoderChoices::mp3Qualities), titles(EncoderChoices::mp3Bitrates)),
-         QStringLiteral("mp3-quality:0, from the source's own audio when it has any"),
+         QStringLiteral("mp3-quality:%1, from the source's own audio when it has any")
+             .arg(EncoderChoices::defaultMp3QualityTag),
          false},
         {{QStringLiteral("audio-source")},
          QStringLiteral("FILE"),

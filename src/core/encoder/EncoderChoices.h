@@ -96,6 +96,14 @@ inline constexpr const char *mp3Qualities[] = {"0 (best)", "1", "2", "3", "4",
 inline constexpr const char *aacBitrates[] = {"64", "96", "128", "160", "192", "256", "320"};
 inline constexpr const char *mp3Bitrates[] = {"96", "128", "160", "192", "224", "256", "320"};
 
+// The item each menu opens on: a choice that sounds good for most listening, not the
+// smallest. AAC "High" (96), 160 kbit/s AAC, LAME's VBR level 2 (about 190 kbit/s, common for
+// music kept to listen to), 192 kbit/s MP3. The window and the command line share them.
+inline constexpr int defaultAacQualityTag = 3;
+inline constexpr int defaultAacBitrateTag = 3;
+inline constexpr int defaultMp3QualityTag = 2;
+inline constexpr int defaultMp3BitrateTag = 3;
+
 // Lookups; null when no row has that title or tag (titles compare exactly).
 const Preset *presetWithTitle(const QString &title);
 const Tune *tuneWithTitle(const QString &title);

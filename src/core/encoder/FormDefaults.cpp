@@ -44,8 +44,9 @@ EncodeSettings settings()
     s.sarX = QStringLiteral("1");
     s.sarY = QStringLiteral("1");
     s.audioMode = AudioMode::Mp3ByQuality;
-    s.audioQualityTag = 0;
-    s.audioQualityTitle = QString::fromLatin1(EncoderChoices::mp3Qualities[0]);
+    s.audioQualityTag = EncoderChoices::defaultMp3QualityTag;
+    s.audioQualityTitle =
+        QString::fromLatin1(EncoderChoices::mp3Qualities[EncoderChoices::defaultMp3QualityTag]);
     return s;
 }
 

@@ -2,15 +2,19 @@
 
 #include "encoder/EncoderChoices.h"
 #include "form/TessorController.h"
+#include "panel/ProgressPanel.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "queue/QueueWindow.h"
+#include "widgets/AccessibleControls.h"
 #include "widgets/DoubleProgressBar.h"
 #include "widgets/DoubleSlider.h"
 #include "widgets/Menu.h"
+#include "widgets/NumberValidator.h"
 #include "widgets/PopUp.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/Stepper.h"
+#include "widgets/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace
 {
@@ -80,49 +85,70 @@ Menu *menu(QObject *owner, const char *name, const QList<Menu::Item> &items)
     return m;
 }
 
-QWidget *row(std::initializer_list<QWidget *> widgets, bool stretch = true)
+// A row of controls inside a form or grid. A layout, not a widget of its own, so that the
+// controls stay siblings of the row's label: the label then names its buddy to a screen
+// reader.
+QHBoxLayout *row(std::initializer_list<QWidget *> widgets, bool stretch = true)
 {
-    auto *w = new QWidget;
-    auto *layout = new QHBoxLayout(w);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = new QHBoxLayout;
     for (QWidget *child : widgets)
         layout->addWidget(child);
     if (stretch)
         layout->addStretch(1);
-    return w;
+    return layout;
+}
+
+QLabel *caption(const QString &text, QWidget *buddy)
+{
+    auto *label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// A field with the validator of its rule; Up and Down in it step its stepper.
+void pairField(QLineEdit *field, Stepper *stepper, const QString &subject,
+               std::function<NumberRule()> rule)
+{
+    field->setValidator(new NumberValidator(std::move(rule), field));
+    stepper->attachField(field);
+    stepper->setSubject(subject);
 }
 
 void buildFiles(TessorController *c, QGroupBox *box)
 {
     auto *grid = new QGridLayout(box);
-    auto fileRow = [&](int r, const QString &caption, QLineEdit *field, QPushButton *button) {
-        grid->addWidget(new QLabel(caption), r, 0, Qt::AlignRight);
+    auto fileRow = [&](int r, const QString &text, QLineEdit *field, QPushButton *button) {
+        grid->addWidget(caption(text, field), r, 0, Qt::AlignRight);
         grid->addWidget(field, r, 1);
         grid->addWidget(button, r, 2);
     };
     c->sourceFileBox = named(new QLineEdit, "sourceFileBox",
                              "The video to encode; x264 reads it as its input file");
     c->sourceBrowseButton =
-        named(new QPushButton("Choose…"), "sourceBrowseButton", "Choose the source video");
+        named(new QPushButton("&Choose…"), "sourceBrowseButton", "Choose the source video");
+    c->sourceBrowseButton->setAccessibleName("Choose source video…");
     c->audioSourceFileBox =
         named(new QLineEdit, "audioSourceFileBox",
               "Where the soundtrack comes from (--audiofile); empty means no audio");
-    c->audioSourceBrowseButton = named(new QPushButton("Choose…"), "audioSourceBrowseButton",
+    c->audioSourceBrowseButton = named(new QPushButton("C&hoose…"), "audioSourceBrowseButton",
                                        "Choose a separate audio file");
+    c->audioSourceBrowseButton->setAccessibleName("Choose audio source…");
     c->destFileBox = named(new QLineEdit, "destFileBox",
                            "The file x264 writes (-o); it must end in .mkv or .mp4");
-    c->destBrowseButton = named(new QPushButton("Choose…"), "destBrowseButton",
+    c->destBrowseButton = named(new QPushButton("Ch&oose…"), "destBrowseButton",
                                 "Choose where to save the encoded file");
-    fileRow(0, "Source:", c->sourceFileBox, c->sourceBrowseButton);
-    fileRow(1, "Audio source:", c->audioSourceFileBox, c->audioSourceBrowseButton);
-    fileRow(2, "Destination:", c->destFileBox, c->destBrowseButton);
+    c->destBrowseButton->setAccessibleName("Choose destination…");
+    fileRow(0, "&Source:", c->sourceFileBox, c->sourceBrowseButton);
+    fileRow(1, "&Audio source:", c->audioSourceFileBox, c->audioSourceBrowseButton);
+    fileRow(2, "&Destination:", c->destFileBox, c->destBrowseButton);
 
+    // The container belongs with the destination whose name it sets: on its line.
     c->containerRadio = named(new RadioGroup, "containerRadio");
-    c->containerRadio->addOption("MP4", tagOf(Container::Mp4), "Write an MP4 file (-o name.mp4)");
-    c->containerRadio->addOption("MKV", tagOf(Container::Mkv),
+    c->containerRadio->addOption("MP&4", tagOf(Container::Mp4), "Write an MP4 file (-o name.mp4)");
+    c->containerRadio->addOption("MK&V", tagOf(Container::Mkv),
                                  "Write a Matroska file (-o name.mkv)");
-    grid->addWidget(new QLabel("Container:"), 3, 0, Qt::AlignRight);
-    grid->addWidget(c->containerRadio, 3, 1, 1, 2);
+    grid->addWidget(new QLabel("Container:"), 2, 3);
+    grid->addWidget(c->containerRadio, 2, 4);
     grid->setColumnStretch(1, 1);
 }
 
@@ -136,17 +162,26 @@ void buildVideo(TessorController *c, QGroupBox *box)
                           "passes (--bitrate, --pass)");
     c->encodeMode->addItem("Constant quality (CRF, one pass)", tagOf(RateMode::ConstantQuality));
     c->encodeMode->addItem("Average bitrate (two passes)", tagOf(RateMode::Bitrate));
-    form->addRow("Rate control:", c->encodeMode);
+    form->addRow("&Rate control:", c->encodeMode);
 
     c->quantLabel = named(new QLabel("Quantizer:"), "quantLabel");
     c->quantizer = named(new QLineEdit("20"), "quantizer",
                          "The value of --crf (0 to 51, lower is better) or of --bitrate (kbit/s)");
     c->quantizer->setMaximumWidth(110);
+    c->quantLabel->setBuddy(c->quantizer);
     c->quantStepper = named(new Stepper, "quantStepper", "Step the rate value");
     c->quantStepper->setMinValue(0);
     c->quantStepper->setMaxValue(51);
     c->quantStepper->setIncrement(1);
     c->quantStepper->setIntValue(20);
+    // The caption says which value the field holds: a constant rate factor, which x264 takes
+    // with decimals, or a whole bitrate in kbit/s.
+    QLabel *quantLabel = c->quantLabel;
+    pairField(c->quantizer, c->quantStepper, "the rate value", [quantLabel] {
+        if (quantLabel->text() == QLatin1String("Bitrate:"))
+            return NumberRule{1, 1000000, false};
+        return NumberRule{0, 51, true};
+    });
     form->addRow(c->quantLabel, row({c->quantizer, c->quantStepper}));
 
     c->presetMode = named(new PopUp, "presetMode",
@@ -155,41 +190,46 @@ void buildVideo(TessorController *c, QGroupBox *box)
     for (const EncoderChoices::Preset &preset : EncoderChoices::presets)
         c->presetMode->addItem(QString::fromLatin1(preset.title), tag++);
     c->presetMode->selectItemWithTag(EncoderChoices::defaultPresetTag);
-    form->addRow("Preset:", c->presetMode);
 
     c->tuneMode = named(new PopUp, "tuneMode",
-                        "--tune: loads the tune's deblocking, AQ and psy values below");
+                        "--tune: loads the tune's deblocking, AQ and psy values into Tuning");
     tag = 0;
     for (const EncoderChoices::Tune &tune : EncoderChoices::tunes)
         c->tuneMode->addItem(QString::fromLatin1(tune.title), tag++);
-    form->addRow("Tune:", c->tuneMode);
+    // Preset and tune share a line: both are short words, and the form must fit small
+    // screens.
+    auto *presetAndTune = row({c->presetMode});
+    presetAndTune->insertSpacing(1, 6);
+    presetAndTune->insertWidget(2, caption("&Tune:", c->tuneMode));
+    presetAndTune->insertWidget(3, c->tuneMode);
+    form->addRow(caption("&Preset:", c->presetMode), presetAndTune);
 
     c->levelPopUp =
         named(new PopUp, "levelPopUp", "--level and --profile restrictions for older players");
     c->levelPopUp->addItem("No restriction", tagOf(Level::Unrestricted));
     c->levelPopUp->addItem("Level 4.1 (Blu-ray, most TVs)", tagOf(Level::Level41));
-    c->levelPopUp->addItem("Baseline profile, level 3.0 (old phones)", tagOf(Level::Baseline30));
-    form->addRow("Compatibility:", c->levelPopUp);
+    c->levelPopUp->addItem("Baseline, level 3.0 (old phones)", tagOf(Level::Baseline30));
+    form->addRow("Compati&bility:", c->levelPopUp);
 
-    c->onlyKeyframesCheckBox = named(new QCheckBox("Keyframes only"), "onlyKeyframesCheckBox",
+    c->onlyKeyframesCheckBox = named(new QCheckBox("&Keyframes only"), "onlyKeyframesCheckBox",
                                      "--keyint 1: every frame is a keyframe (for editing)");
-    c->displayStatsCheckBox = named(new QCheckBox("Quality statistics"), "displayStatsCheckBox",
+    c->displayStatsCheckBox = named(new QCheckBox("Qualit&y statistics"), "displayStatsCheckBox",
                                     "--psnr --ssim: report PSNR and SSIM at the end");
     form->addRow("", row({c->onlyKeyframesCheckBox, c->displayStatsCheckBox}));
 
     c->customFlags = named(new QLineEdit, "customFlags",
                            "Further x264 options, separated by single spaces (e.g. --ref 4)");
     c->customFlags->setPlaceholderText("e.g. --ref 4 --bframes 5");
-    form->addRow("Extra options:", c->customFlags);
+    form->addRow("E&xtra options:", c->customFlags);
 }
 
 void buildTuning(TessorController *c, QGroupBox *box)
 {
     auto *grid = new QGridLayout(box);
     int r = 0;
-    auto sliderRow = [&](const QString &caption, DoubleSlider *slider, QLabel *label,
+    auto sliderRow = [&](const QString &text, DoubleSlider *slider, QLabel *label,
                          QWidget *extra = nullptr) {
-        grid->addWidget(new QLabel(caption), r, 0, Qt::AlignRight);
+        grid->addWidget(caption(text, slider), r, 0, Qt::AlignRight);
         grid->addWidget(slider, r, 1);
         grid->addWidget(label, r, 2);
         if (extra)
@@ -201,12 +241,12 @@ void buildTuning(TessorController *c, QGroupBox *box)
                               "--filter: deblocking strength (alpha)");
     c->deblockASlider->setDoubleValue(0);
     c->deblockALabel = valueLabel("deblockALabel", "0");
-    sliderRow("Deblock strength:", c->deblockASlider, c->deblockALabel);
+    sliderRow("Deblock stre&ngth:", c->deblockASlider, c->deblockALabel);
     c->deblockBSlider = named(new DoubleSlider(-6, 6, 1), "deblockBSlider",
                               "--filter: deblocking threshold (beta)");
     c->deblockBSlider->setDoubleValue(0);
     c->deblockBLabel = valueLabel("deblockBLabel", "0");
-    sliderRow("Deblock threshold:", c->deblockBSlider, c->deblockBLabel);
+    sliderRow("Deb&lock threshold:", c->deblockBSlider, c->deblockBLabel);
 
     c->VAQSlider = named(new DoubleSlider(0, 2, 0.05), "VAQSlider",
                          "--aq-strength: adaptive quantization strength; Off is --aq-mode 0");
@@ -214,7 +254,8 @@ void buildTuning(TessorController *c, QGroupBox *box)
     c->VAQLabel = valueLabel("VAQLabel", "1.000000");
     c->VAQAutoCheckBox = named(new QCheckBox("Auto"), "VAQAutoCheckBox",
                                "--aq-mode 2 --aq-strength 1: automatic variance AQ");
-    sliderRow("AQ strength:", c->VAQSlider, c->VAQLabel, c->VAQAutoCheckBox);
+    c->VAQAutoCheckBox->setAccessibleName("Automatic AQ strength");
+    sliderRow("AQ stren&gth:", c->VAQSlider, c->VAQLabel, c->VAQAutoCheckBox);
 
     c->RDSlider = named(new DoubleSlider(0, 2, 0.05), "RDSlider",
                         "--psy-rd: psychovisual rate-distortion strength");
@@ -235,39 +276,47 @@ void buildTuning(TessorController *c, QGroupBox *box)
               "handles fades.");
     c->fadeCompensationSlider->setDoubleValue(0);
     c->fadeCompLabel = valueLabel("fadeCompLabel", "Off");
-    sliderRow("Fade compensation:", c->fadeCompensationSlider, c->fadeCompLabel);
+    sliderRow("&Fade compensation:", c->fadeCompensationSlider, c->fadeCompLabel);
 
     c->SARXField = named(new QLineEdit("1"), "SARXField", "--sar: horizontal term");
     c->SARYField = named(new QLineEdit("1"), "SARYField", "--sar: vertical term");
+    c->SARXField->setAccessibleName("Sample aspect, horizontal term");
+    c->SARYField->setAccessibleName("Sample aspect, vertical term");
     c->SARXStepper = named(new Stepper, "SARXStepper", "Step the horizontal term");
     c->SARYStepper = named(new Stepper, "SARYStepper", "Step the vertical term");
     for (QLineEdit *field : {c->SARXField, c->SARYField})
-        field->setMaximumWidth(70);
+        field->setMaximumWidth(60);
     for (Stepper *stepper : {c->SARXStepper, c->SARYStepper}) {
         stepper->setMinValue(1);
         stepper->setMaxValue(65535);
         stepper->setIncrement(1);
         stepper->setIntValue(1);
     }
+    // The terms an H.264 stream can carry.
+    const auto sarRule = [] { return NumberRule{1, 65535, false}; };
+    pairField(c->SARXField, c->SARXStepper, "the horizontal term", sarRule);
+    pairField(c->SARYField, c->SARYStepper, "the vertical term", sarRule);
     c->ARAutoCalc = named(new PopUp, "ARAutoCalc",
                           "Compute --sar from the source size for this display aspect ratio");
-    c->ARAutoCalc->addItem("Square pixels (1:1)", tagOf(DisplayAspect::Square));
+    c->ARAutoCalc->setAccessibleName("Sample aspect for a display shape");
+    c->ARAutoCalc->addItem("Square pixels", tagOf(DisplayAspect::Square));
     c->ARAutoCalc->addItem("Display 4:3", tagOf(DisplayAspect::Ratio4x3));
     c->ARAutoCalc->addItem("Display 16:9", tagOf(DisplayAspect::Ratio16x9));
     c->ARAutoCalc->addItem("Display 1.78:1", tagOf(DisplayAspect::Ratio178));
     c->ARAutoCalc->addItem("Display 2.35:1", tagOf(DisplayAspect::Ratio235));
     c->ARAutoCalc->addItem("Display 1:1", tagOf(DisplayAspect::Ratio1x1));
-    grid->addWidget(new QLabel("Sample aspect:"), r, 0, Qt::AlignRight);
-    grid->addWidget(row({c->SARXField, c->SARXStepper, new QLabel(":"), c->SARYField,
-                         c->SARYStepper, c->ARAutoCalc}),
-                    r, 1, 1, 3);
+    grid->addWidget(caption("Sa&mple aspect:", c->SARXField), r, 0, Qt::AlignRight);
+    // The two terms and their steppers read as one ratio, closer together than other rows.
+    QHBoxLayout *sar = row({c->SARXField, c->SARXStepper, new QLabel(":"), c->SARYField,
+                            c->SARYStepper, c->ARAutoCalc});
+    sar->setSpacing(3);
+    grid->addLayout(sar, r, 1, 1, 3);
     grid->setColumnStretch(1, 1);
 }
 
 void buildAudio(TessorController *c, QGroupBox *box)
 {
-    auto *form = new QFormLayout(box);
-    form->setLabelAlignment(Qt::AlignRight);
+    auto *layout = new QHBoxLayout(box);
     c->audioMode = named(new PopUp, "audioMode",
                          "--acodec: how the soundtrack is written into the destination");
     c->audioMode->addItem("AAC, by quality", tagOf(AudioMode::AacByQuality));
@@ -277,7 +326,8 @@ void buildAudio(TessorController *c, QGroupBox *box)
     c->audioMode->addItem("Apple Lossless (ALAC)", tagOf(AudioMode::Alac));
     c->audioMode->addItem("Copy unchanged", tagOf(AudioMode::Copy));
     c->audioMode->selectItemWithTag(tagOf(AudioMode::Mp3ByQuality));
-    form->addRow("Audio:", c->audioMode);
+    layout->addWidget(caption("Aud&io:", c->audioMode));
+    layout->addWidget(c->audioMode, 1);
 
     QObject *owner = box;
     QList<Menu::Item> aacQualityItems;
@@ -291,14 +341,21 @@ void buildAudio(TessorController *c, QGroupBox *box)
             items.append({QString::fromLatin1(title), int(items.size())});
         return items;
     };
+    c->aacqualityMenu->setDefaultTag(EncoderChoices::defaultAacQualityTag);
     c->aacbitrateMenu = menu(owner, "aacbitrateMenu", titles(EncoderChoices::aacBitrates));
+    c->aacbitrateMenu->setDefaultTag(EncoderChoices::defaultAacBitrateTag);
     c->mp3QualityMenu = menu(owner, "mp3QualityMenu", titles(EncoderChoices::mp3Qualities));
+    c->mp3QualityMenu->setDefaultTag(EncoderChoices::defaultMp3QualityTag);
     c->mp3bitrateMenu = menu(owner, "mp3bitrateMenu", titles(EncoderChoices::mp3Bitrates));
+    c->mp3bitrateMenu->setDefaultTag(EncoderChoices::defaultMp3BitrateTag);
     c->audioQualityLabel = named(new QLabel("Quality:"), "audioQualityLabel");
     c->audioQuality = named(new PopUp, "audioQuality",
                             "--aquality (MP3 VBR quality) or --abitrate (kbit/s); AAC is made "
                             "before encoding");
-    form->addRow(c->audioQualityLabel, c->audioQuality);
+    c->audioQualityLabel->setBuddy(c->audioQuality);
+    layout->addSpacing(6);
+    layout->addWidget(c->audioQualityLabel);
+    layout->addWidget(c->audioQuality, 1);
 }
 
 QWidget *buildPanel(TessorController *c)
@@ -306,7 +363,9 @@ QWidget *buildPanel(TessorController *c)
     auto *panel = named(new QWidget(nullptr, Qt::Window), "encodePanel");
     panel->setWindowTitle("Tessor — Encoding");
     auto *layout = new QVBoxLayout(panel);
+    panel->setWindowRole("encodePanel");
     c->progBar = named(new DoubleProgressBar, "progBar");
+    c->progBar->setAccessibleName("Encoding progress");
     c->completeLabel = named(new QLabel(" "), "completeLabel");
     c->fpsLabel = named(new QLabel(" "), "fpsLabel");
     c->etaLabel = named(new QLabel(" "), "etaLabel");
@@ -323,10 +382,13 @@ QWidget *buildPanel(TessorController *c)
     c->textWindow->setReadOnly(true);
     c->textWindow->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     c->textWindow->setMaximumBlockCount(0);
+    c->textWindow->setAccessibleName("Encoder output");
+    // Nothing is typed into the output: Tab moves on, as everywhere else.
+    c->textWindow->setTabChangesFocus(true);
     layout->addWidget(c->textWindow, 1);
     c->closePanelButton = named(new QPushButton("Cancel"), "closePanelButton");
     // Shown while the queue runs: the form, which opens the queue window, is hidden then.
-    auto *showQueue = named(new QPushButton("Show Queue"), "queuePanelButton",
+    auto *showQueue = named(new QPushButton("Show &Queue"), "queuePanelButton",
                             "Show the queue this job belongs to");
     showQueue->setVisible(false);
     auto *buttons = new QHBoxLayout;
@@ -336,6 +398,14 @@ QWidget *buildPanel(TessorController *c)
     layout->addLayout(buttons);
     panel->resize(640, 420);
     panel->installEventFilter(new PanelCloseFilter(c, panel));
+    // Escape closes a finished panel as its button does; a running job is cancelled only
+    // through the button, which asks first.
+    auto *keys = new WindowKeys(panel);
+    keys->setEscape(
+        [c] {
+            return !c->findRunning && c->closePanelButton->text() != ProgressPanel::cancelTitle;
+        },
+        [c] { c->clickCancelButton(c->closePanelButton); });
     return panel;
 }
 
@@ -346,7 +416,7 @@ void connectQueue(TessorController *c, QPushButton *addButton, QPushButton *queu
     QueueRunner *runner = c->queueRunner;
     auto *panelButton = c->encodePanel->findChild<QPushButton *>("queuePanelButton");
     const auto update = [runner, queueButton, panelButton] {
-        queueButton->setText(QStringLiteral("Queue (%1)").arg(runner->queue().waitingCount()));
+        queueButton->setText(QStringLiteral("Q&ueue (%1)").arg(runner->queue().waitingCount()));
         panelButton->setVisible(runner->isRunning());
     };
     QObject::connect(&runner->queue(), &JobQueue::changed, queueButton, update);
@@ -411,9 +481,10 @@ void connectActions(TessorController *c, QPushButton *encodeButton)
                          [c, stepper, action] { (c->*action)(stepper); });
         QObject::connect(field, &QLineEdit::editingFinished, c,
                          [c, field, action] { (c->*action)(field); });
-        // The arrows take no focus, so a click ends no editing: take the typed text first.
+        // A click on the arrows ends no editing: take the typed text first, when it is a
+        // value at all (an emptied field steps from the value shown before).
         QObject::connect(stepper, &Stepper::aboutToStep, c, [c, field, action] {
-            if (field->isModified())
+            if (field->isModified() && field->hasAcceptableInput())
                 (c->*action)(field);
         });
     };
@@ -426,9 +497,11 @@ void connectActions(TessorController *c, QPushButton *encodeButton)
 
 Application buildApplication()
 {
+    AccessibleControls::install();
     Application app;
     auto *window = named(new QWidget(nullptr, Qt::Window), "window");
     window->setWindowTitle("Tessor");
+    window->setWindowRole("form");
     auto *c = named(new TessorController(window), "controller");
 
     auto *layout = new QVBoxLayout(window);
@@ -454,21 +527,18 @@ Application buildApplication()
 
     auto *encodeButton =
         named(new QPushButton("&Encode"), "encodeButton", "Check the files and start x264");
-    encodeButton->setDefault(true);
-    encodeButton->setMinimumWidth(120);
-    auto *addToQueueButton = named(new QPushButton("Add to Queue"), "addToQueueButton",
+    auto *addToQueueButton = named(new QPushButton("Add to &Queue"), "addToQueueButton",
                                    "Check the files and put this encode in the queue; the "
                                    "form stays as it is for the next one");
     auto *queueButton =
-        named(new QPushButton("Queue"), "queueButton", "Show the queue of waiting jobs");
-    auto *actions = new QVBoxLayout;
-    actions->addStretch(1);
-    actions->addWidget(queueButton);
-    actions->addWidget(addToQueueButton);
-    actions->addWidget(encodeButton);
+        named(new QPushButton("Q&ueue"), "queueButton", "Show the queue of waiting jobs");
+    // Return in any field presses Encode, as in a dialog.
+    (new WindowKeys(window))->setDefaultButton(encodeButton);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(audio, 1);
-    bottom->addLayout(actions);
+    bottom->addWidget(queueButton, 0, Qt::AlignBottom);
+    bottom->addWidget(addToQueueButton, 0, Qt::AlignBottom);
+    bottom->addWidget(encodeButton, 0, Qt::AlignBottom);
     layout->addLayout(bottom);
 
     c->encodePanel = buildPanel(c);

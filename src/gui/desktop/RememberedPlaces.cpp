@@ -1,9 +1,13 @@
 #include "desktop/RememberedPlaces.h"
 
+#include "desktop/WindowPlacement.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace
@@ -24,7 +28,29 @@ QString panelKey(Dialogs::Panel panel)
     return {};
 }
 
+// Written by earlier versions, still read when nothing newer is there.
 const QString kWindowKey = QStringLiteral("window/geometry");
+const QString kPlaceKey = QStringLiteral("window/place");
+const QString kFrameKey = QStringLiteral("window/frame");
+const QString kScreenKey = QStringLiteral("window/screen");
+const QString kMaximizedKey = QStringLiteral("window/maximized");
+
+WindowPlacement::Screen screenOf(const QScreen *screen)
+{
+    return {screen->name(), screen->availableGeometry()};
+}
+
+// Puts the window on the screen it comes back on, whole, whatever screens there are now.
+void place(QWidget *window, const WindowPlacement::Saved &saved)
+{
+    QList<WindowPlacement::Screen> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screenOf(screen));
+    const WindowPlacement::Screen screen =
+        WindowPlacement::screenFor(saved, screens, screenOf(QGuiApplication::primaryScreen()));
+    const QSize minimum = window->minimumSize().expandedTo(window->minimumSizeHint());
+    window->setGeometry(WindowPlacement::fit(saved, screen, minimum));
+}
 
 } // namespace
 
@@ -77,15 +103,36 @@ bool RememberedPlaces::restoreWindow(QWidget *window) const
 {
     if (m_damaged)
         return false;
+    const QVariant placed = m_settings.value(kPlaceKey);
+    if (placed.typeId() == QMetaType::QRect && placed.toRect().isValid()) {
+        const QRect frame = m_settings.value(kFrameKey).toRect();
+        place(window,
+              {placed.toRect(), QMargins(frame.left(), frame.top(), frame.width(), frame.height()),
+               m_settings.value(kScreenKey).toString()});
+        if (m_settings.value(kMaximizedKey).toBool())
+            window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        return true;
+    }
     const QVariant value = m_settings.value(kWindowKey);
     if (value.typeId() != QMetaType::QByteArray)
         return false;
-    return window->restoreGeometry(value.toByteArray());
+    if (!window->restoreGeometry(value.toByteArray()))
+        return false;
+    place(window, {window->normalGeometry(), QMargins(), QString()});
+    return true;
 }
 
 void RememberedPlaces::rememberWindow(const QWidget *window)
 {
-    write(kWindowKey, window->saveGeometry());
+    const QRect inside = window->geometry();
+    const QRect outside = window->frameGeometry();
+    // The frame's four widths, kept in a rectangle's four numbers.
+    const QRect frame(inside.left() - outside.left(), inside.top() - outside.top(),
+                      outside.right() - inside.right(), outside.bottom() - inside.bottom());
+    write(kPlaceKey, window->normalGeometry());
+    write(kFrameKey, frame);
+    write(kScreenKey, window->screen() ? window->screen()->name() : QString());
+    write(kMaximizedKey, window->isMaximized());
 }
 
 void RememberedPlaces::write(const QString &key, const QVariant &value)

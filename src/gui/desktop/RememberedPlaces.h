@@ -19,8 +19,9 @@ public:
     QString folderFor(Dialogs::Panel panel) const override;
     void chosen(Dialogs::Panel panel, const QString &path) override;
 
-    // Gives the window its last size and place; false (and nothing changes) when none is
-    // remembered or what is remembered cannot be used.
+    // Gives the window its last size and place, brought wholly onto the screen it comes back
+    // on (WindowPlacement); false (and nothing changes) when none is remembered or what is
+    // remembered cannot be used.
     bool restoreWindow(QWidget *window) const;
     void rememberWindow(const QWidget *window);
 

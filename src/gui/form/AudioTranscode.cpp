@@ -62,6 +62,10 @@ void TessorController::changeAudioMode(QObject *)
         audioQuality->setHidden(false);
         audioQuality->setMenu(rows[mode].menu);
         audioQualityLabel->setText(QString::fromLatin1(rows[mode].caption));
+        // Told apart from the rate value's "Bitrate:" for those who hear the form.
+        audioQuality->setAccessibleName(rows[mode].caption[0] == 'B'
+                                            ? QStringLiteral("Audio bitrate")
+                                            : QStringLiteral("Audio quality"));
     } else if (mode == tagOf(AudioMode::Alac) || mode == tagOf(AudioMode::Copy)) {
         audioQualityLabel->setHidden(true);
         audioQuality->setHidden(true);

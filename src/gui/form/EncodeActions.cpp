@@ -40,6 +40,35 @@ bool TessorController::passesEncodeChecks()
         Dialogs::alert(refusal->title, refusal->text);
         return false;
     }
+    return passesValueChecks();
+}
+
+// The number fields refuse letters as they are typed, but a field can still be left empty or
+// out of its range; such a value is never read as 0 and sent to the encoder.
+bool TessorController::passesValueChecks()
+{
+    if (!quantizer->hasAcceptableInput()) {
+        const bool bitrate = quantLabel->text() == QLatin1String("Bitrate:");
+        Dialogs::alert(bitrate ? QStringLiteral("No valid bitrate")
+                               : QStringLiteral("No valid quantizer"),
+                       bitrate ? QStringLiteral("The bitrate is a whole number of kbit/s from 1 "
+                                                "to 1000000. Enter one and try again.")
+                               : QStringLiteral("The quantizer (the constant rate factor) is a "
+                                                "number from 0 to 51; lower is better, 18 to 28 "
+                                                "is usual. Enter one and try again."));
+        quantizer->setFocus();
+        return false;
+    }
+    for (QLineEdit *field : {SARXField, SARYField}) {
+        if (!field->hasAcceptableInput()) {
+            Dialogs::alert(QStringLiteral("No valid sample aspect ratio"),
+                           QStringLiteral("Both terms of the sample aspect ratio are whole "
+                                          "numbers from 1 to 65535 (1:1 for square pixels). "
+                                          "Enter them and try again."));
+            field->setFocus();
+            return false;
+        }
+    }
     return true;
 }
 

@@ -49,7 +49,9 @@ void setRateStepper(Stepper *stepper, double maximum, int value)
 // CRF mode and bitrate mode share one field; the caption says which value the field holds
 // now, so a switch puts that value aside and brings back the other mode's. Only a caption
 // naming the other mode triggers a switch: re-choosing the shown mode, or a caption that
-// names neither, changes nothing.
+// names neither, changes nothing. A field left empty or half typed holds no value: what it
+// showed before (its stepper still has it) is put aside, rather than a 0 read from nothing (a
+// CRF of 0 is lossless).
 void TessorController::changeRateMode(QObject *)
 {
     ControllerState &state = controllerState();
@@ -58,14 +60,18 @@ void TessorController::changeRateMode(QObject *)
 
     if (constantQuality && caption == bitrateCaption) {
         DiagnosticLog::write(QStringLiteral("Shifing to CRF Mode..."));
-        const int leftBitrate = TextReadings::intValue(quantizer->text());
+        const int leftBitrate = quantizer->hasAcceptableInput()
+                                    ? TextReadings::intValue(quantizer->text())
+                                    : quantStepper->intValue();
         quantLabel->setText(quantizerCaption);
         quantizer->setText(QString::number(state.savedQuantizer));
         setRateStepper(quantStepper, 51, state.savedQuantizer);
         state.savedBitrate = leftBitrate;
     } else if (!constantQuality && caption == quantizerCaption) {
         DiagnosticLog::write(QStringLiteral("Shifing to Bitrate Mode..."));
-        const int leftQuantizer = TextReadings::intValue(quantizer->text());
+        const int leftQuantizer = quantizer->hasAcceptableInput()
+                                      ? TextReadings::intValue(quantizer->text())
+                                      : quantStepper->intValue();
         quantLabel->setText(bitrateCaption);
         quantizer->setText(QString::number(state.savedBitrate));
         setRateStepper(quantStepper, 1000000, state.savedBitrate);

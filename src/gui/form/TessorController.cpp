@@ -45,6 +45,7 @@ void TessorController::awakeFromNib()
     state.currentPass = 0;
     audioQuality->setMenu(mp3QualityMenu);
     audioQualityLabel->setText(QStringLiteral("Quality:"));
+    audioQuality->setAccessibleName(QStringLiteral("Audio quality"));
 }
 
 void TessorController::scrollToVisible(QObject *)

@@ -195,6 +195,8 @@ public slots:
 public:
     // The checks Encode runs before its overwrite question (each failure shows its alert).
     bool passesEncodeChecks();
+    // The part of those checks that reads the number fields: the rate value and the SAR.
+    bool passesValueChecks();
     // Hides the form, shows the panel and starts pass 1 of the job the form describes.
     void startJob();
     // Starts a queued job from its saved settings, exactly as Encode starts the form's job.

@@ -18,7 +18,7 @@ namespace
 
 QString copyText()
 {
-    return QStringLiteral("Copy Command");
+    return QStringLiteral("&Copy Command");
 }
 
 // The row that holds `button` inside `layout`, searched through nested layouts.
@@ -39,7 +39,7 @@ QBoxLayout *rowHolding(QLayout *layout, QWidget *button)
 
 PanelActions::PanelActions(QWidget *panel, JobRecord *record, JobRunner *runner)
     : QObject(record), m_record(record), m_copy(new QPushButton(copyText())),
-      m_save(new QPushButton(QStringLiteral("Save Log\u2026")))
+      m_save(new QPushButton(QStringLiteral("Save &Log\u2026")))
 {
     m_copy->setObjectName(QStringLiteral("copyCommandButton"));
     m_copy->setToolTip(QStringLiteral(

@@ -3,12 +3,14 @@
 #include "queue/QueueRunner.h"
 #include "queue/SettingsSummary.h"
 #include "widgets/Dialogs.h"
+#include "widgets/WindowKeys.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -53,6 +55,7 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
 {
     setObjectName(QStringLiteral("queueWindow"));
     setWindowTitle(QStringLiteral("Tessor — Queue"));
+    setWindowRole(QStringLiteral("queueWindow"));
 
     m_table = new QTableWidget(0, ColumnCount);
     m_table->setObjectName(QStringLiteral("queueTable"));
@@ -97,7 +100,12 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     buttons->addStretch(1);
     for (QPushButton *b : {m_up, m_down, m_remove, m_retry, m_openFolder})
         buttons->addWidget(b);
+    auto *tableLabel = new QLabel(QStringLiteral("&Jobs:"));
+    tableLabel->setBuddy(m_table);
+    // A table's name is not taken from its caption.
+    m_table->setAccessibleName(QStringLiteral("Jobs"));
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tableLabel);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
     // Small enough for a 1366x768 screen, and at twice the scale for a 1600x1000 one.
@@ -109,6 +117,8 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
         if (m_remove->isEnabled())
             removeSelected();
     });
+    // Return on a focused button presses it, as in a dialog.
+    new WindowKeys(this);
     // Closing the form quits the app even while this window is open: the form is the app.
     setAttribute(Qt::WA_QuitOnClose, false);
 

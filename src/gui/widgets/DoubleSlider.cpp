@@ -11,6 +11,10 @@ DoubleSlider::DoubleSlider(double minimum, double maximum, double step, QWidget 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_slider);
+    // A label's mnemonic and a click on the widget reach the slider inside.
+    setFocusProxy(m_slider);
+    // A label hands its mnemonic only to a buddy that takes the focus itself.
+    setFocusPolicy(m_slider->focusPolicy());
     m_slider->setRange(0, positionFor(maximum));
     m_slider->setSingleStep(1);
     m_slider->setPageStep(std::max(1, positionFor(maximum) / 10));
@@ -31,6 +35,11 @@ int DoubleSlider::positionFor(double value) const
     return static_cast<int>(std::lround((value - m_minimum) / m_step));
 }
 
+void DoubleSlider::setPosition(int position)
+{
+    m_slider->setValue(position);
+}
+
 void DoubleSlider::setDoubleValue(double value)
 {
     m_value = value;
@@ -44,4 +53,14 @@ QString DoubleSlider::stringValue() const
     if (std::isfinite(m_value) && m_value == std::trunc(m_value) && std::fabs(m_value) < 2e9)
         return QString::number(static_cast<long long>(m_value));
     return QString::number(m_value);
+}
+
+QString DoubleSlider::displayedValue() const
+{
+    // As many decimals as the step has: 0.05 steps read 0.60, whole steps read -2.
+    int decimals = 0;
+    while (decimals < 6 && std::fabs(m_step * std::pow(10.0, decimals) -
+                                     std::round(m_step * std::pow(10.0, decimals))) > 1e-9)
+        ++decimals;
+    return QString::number(m_value, 'f', decimals);
 }

@@ -18,6 +18,12 @@ public:
     void setIntValue(int value) { setDoubleValue(value); }
     // Whole numbers read as plain decimal digits ("-2"), others in shortest form.
     QString stringValue() const;
+    // The value as a person reads it, with the decimals of the step: "0.60", "-2".
+    QString displayedValue() const;
+    double step() const { return m_step; }
+    // Moves the slider as a user would (moved() follows), to the position `positionFor` gives.
+    void setPosition(int position);
+    int positionFor(double value) const;
 
     double minimum() const { return m_minimum; }
     double maximum() const { return m_maximum; }
@@ -28,8 +34,6 @@ signals:
     void moved();
 
 private:
-    int positionFor(double value) const;
-
     QSlider *m_slider;
     double m_minimum;
     double m_maximum;

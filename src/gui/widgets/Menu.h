@@ -17,7 +17,11 @@ public:
     explicit Menu(QObject *parent = nullptr) : QObject(parent) {}
     void addItem(const QString &title, int tag) { m_items.append({title, tag}); }
     const QList<Item> &items() const { return m_items; }
+    // The item a popup selects when it is given this menu; the first one unless set.
+    void setDefaultTag(int tag) { m_defaultTag = tag; }
+    int defaultTag() const { return m_defaultTag; }
 
 private:
     QList<Item> m_items;
+    int m_defaultTag = -1;
 };

@@ -21,6 +21,8 @@ void PopUp::setMenu(Menu *menu)
             addItem(item.title, item.tag);
     }
     setCurrentIndex(count() > 0 ? 0 : -1);
+    if (menu && menu->defaultTag() >= 0)
+        selectItemWithTag(menu->defaultTag());
 }
 
 int PopUp::selectedTag() const

@@ -12,7 +12,8 @@ public:
     explicit PopUp(QWidget *parent = nullptr);
 
     void addItem(const QString &title, int tag);
-    // Replaces every item with the menu's; the first item becomes selected.
+    // Replaces every item with the menu's; the menu's default item becomes selected, the
+    // first one when it has none.
     void setMenu(Menu *menu);
     Menu *menu() const { return m_menu; }
 
