@@ -10,6 +10,12 @@
 #include <cstdio>
 #include <memory>
 
+namespace
+{
+// How far below the app's (and so the encoder's) CPU priority the converters run.
+constexpr int kConverterNiceness = 10;
+} // namespace
+
 AudioConversion::AudioConversion(QList<Step> steps, QObject *parent)
     : QObject(parent), m_steps(std::move(steps))
 {
@@ -51,7 +57,8 @@ void AudioConversion::startStep()
     m_lastRun = {};
     connect(m_process, &QProcess::readyReadStandardError, this,
             [this] { m_lastRun.errors += m_process->readAllStandardError(); });
-    HelperLifetime::tieToApp(*m_process);
+    // The converters run beside the encoder, which must never wait for CPU they hold.
+    HelperLifetime::tieToApp(*m_process, kConverterNiceness);
     // Queued, so that an outcome reaches us from the event loop even when QProcess reports
     // it from inside start().
     connect(

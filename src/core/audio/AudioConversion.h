@@ -35,6 +35,7 @@ public:
     // Kills the running converter and waits until it has gone; nothing is reported after.
     void stop();
     bool isRunning() const { return m_running; }
+    const QList<Step> &steps() const { return m_steps; }
     // Runs the event loop, user input excluded, until the steps have finished.
     void waitForFinished();
 
