@@ -212,6 +212,7 @@ private slots:
 
     void mediainfoPrintsTheProbeShape();
     void avconvOverwritesWithoutAsking();
+    void avconvRefusesToFillTheDisk();
     void afconvert_data();
     void afconvert();
     void afconvertRefusals_data();
@@ -1096,6 +1097,30 @@ void ToolsTest::avconvOverwritesWithoutAsking()
     QCOMPARE(info(aiff, "General;%Format%"), QString("AIFF"));
     const int duration = info(aiff, "General;%Duration%").toInt();
     QVERIFY2(duration >= 1900 && duration <= 2100, qPrintable(QString::number(duration)));
+}
+
+// The AIFF of a ten-minute soundtrack (about 10 MB at 8 kHz mono) does not fit on a disk
+// of 8 MB: avconv says so at once and writes nothing; a two-second one (about 0.4 MB) fits.
+void ToolsTest::avconvRefusesToFillTheDisk()
+{
+    const QString dir = freshDir();
+    SmallDisk disk(dir, 8192);
+    if (!disk.mounted())
+        QSKIP("needs root to mount a small tmpfs");
+    const QString aiff = dir + "/Tessor.abcdef.aiff";
+    QVERIFY(writeText(aiff, ""));
+    const Run refused = runTool("avconv", {"-i", m_longWav, aiff});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.output.startsWith("avconv: error: the uncompressed audio of '" +
+                                       m_longWav.toUtf8() + "' needs about "),
+             refused.output.constData());
+    QVERIFY2(refused.output.contains("free; make room there, or set TMPDIR"),
+             refused.output.constData());
+    QCOMPARE(QFileInfo(aiff).size(), 0);
+
+    const Run fits = runTool("avconv", {"-i", m_wav, aiff});
+    QVERIFY2(fits.exitCode == 0, fits.output.constData());
+    QCOMPARE(info(aiff, "General;%Format%"), QString("AIFF"));
 }
 
 void ToolsTest::afconvert_data()
