@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <memory>
+#include <unistd.h>
 
 namespace
 {
@@ -70,7 +71,8 @@ public:
             QByteArray body = "#!/bin/sh\n" + head + "N=" + name + "\n" + log + waitForEncoder;
             switch (what) {
             case Converter::Held:
-                body += "while [ ! -e \"$D/release\" ]; do sleep 0.05; done\n";
+                body += "while [ ! -e \"$D/release\" ]; do sleep 0.05; done\n"
+                        "echo \"$N converts $(nice)\" >> \"$D/events\"\n";
                 [[fallthrough]];
             case Converter::Converts:
                 body += "\"$R/" + name +
@@ -317,10 +319,20 @@ void AudioBesideTest::convertsBesideTheEncoder()
     const qsizetype x264Start = bundle.indexOf(QStringLiteral("x264 start"));
     QVERIFY2(x264Start >= 0 && x264Start < bundle.indexOf(QStringLiteral("afconvert end 0")),
              qPrintable(bundle.events().join('\n')));
-    QCOMPARE(bundle.niceness(QStringLiteral("avconv")),
-             bundle.niceness(QStringLiteral("x264")) + 10);
-    QCOMPARE(bundle.niceness(QStringLiteral("afconvert")),
-             bundle.niceness(QStringLiteral("x264")) + 10);
+    const int x264Niceness = bundle.niceness(QStringLiteral("x264"));
+    QCOMPARE(bundle.niceness(QStringLiteral("avconv")), x264Niceness + 10);
+    // afconvert starts at the app's priority when the encoder already waits for it.
+    const int afconvertNiceness = bundle.niceness(QStringLiteral("afconvert"));
+    QVERIFY2(afconvertNiceness == x264Niceness + 10 || afconvertNiceness == x264Niceness,
+             qPrintable(bundle.events().join('\n')));
+    if (encoderWaits) {
+        // Once the encoder waited, the held converter was given the app's priority again
+        // where the system allows that (a privilege); else it kept its own.
+        const QString converts =
+            bundle.events().filter(QStringLiteral("afconvert converts ")).value(0);
+        QCOMPARE(converts.section(QLatin1Char(' '), 2).toInt(),
+                 ::geteuid() == 0 ? x264Niceness : afconvertNiceness);
+    }
     // The AAC was made once.
     QCOMPARE(bundle.count(QStringLiteral("avconv start")), 1);
     QCOMPARE(bundle.count(QStringLiteral("afconvert start")), 1);

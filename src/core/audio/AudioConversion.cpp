@@ -7,8 +7,10 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <sys/resource.h>
 
 namespace
 {
@@ -17,8 +19,21 @@ constexpr int kConverterNiceness = 10;
 } // namespace
 
 AudioConversion::AudioConversion(QList<Step> steps, QObject *parent)
-    : QObject(parent), m_steps(std::move(steps))
+    : QObject(parent), m_steps(std::move(steps)), m_niceness(kConverterNiceness)
 {
+}
+
+void AudioConversion::setNiceness(int niceness)
+{
+    m_niceness = niceness;
+    if (!m_process || m_process->processId() <= 0)
+        return;
+    // Raising a priority again needs a privilege most users lack: the step then keeps its
+    // own, and only the next starts at the new one.
+    errno = 0;
+    const int app = ::getpriority(PRIO_PROCESS, 0);
+    if (errno == 0)
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(m_process->processId()), app + niceness);
 }
 
 AudioConversion::~AudioConversion()
@@ -58,7 +73,7 @@ void AudioConversion::startStep()
     connect(m_process, &QProcess::readyReadStandardError, this,
             [this] { m_lastRun.errors += m_process->readAllStandardError(); });
     // The converters run beside the encoder, which must never wait for CPU they hold.
-    HelperLifetime::tieToApp(*m_process, kConverterNiceness);
+    HelperLifetime::tieToApp(*m_process, m_niceness);
     // Queued, so that an outcome reaches us from the event loop even when QProcess reports
     // it from inside start().
     connect(

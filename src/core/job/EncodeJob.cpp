@@ -166,6 +166,8 @@ bool EncodeJob::startAudioStep()
     m_audioStepFiles = prepared.files;
     m_audioFile = prepared.files.aacPath;
     m_audioLines.clear();
+    // The job is under way from here: it can be cancelled.
+    setPhase(JobPhase::Audio);
     // Both converters are told before the first pass's encoder, in the order they run: a
     // record of the job's commands then reads as a script that works.
     for (const AudioConversion::Step &step : m_audioStep->steps())
@@ -178,8 +180,6 @@ bool EncodeJob::startAudioStep()
         emit outputShown(whole);
     });
     connect(m_audioStep.get(), &AudioConversion::finished, this, &EncodeJob::audioStepFinished);
-    // The job is under way from here: it can be cancelled.
-    setPhase(JobPhase::Audio);
     m_audioStep->start();
     return true;
 }
@@ -280,8 +280,11 @@ void EncodeJob::appendOutput(const QString &chunk)
         if (m_passOutputTail.size() > kTailSize)
             m_passOutputTail.remove(0, m_passOutputTail.size() - kTailSize);
     }
-    // The encoder's own word that it waits for the AAC is said in the panel's words.
+    // The encoder's own word that it waits for the AAC is said in the panel's words; the
+    // conversion is all that is left to wait for, and takes the CPU the encoder left.
     if (chunk.contains(encoderWaitsLine)) {
+        if (m_audioStep)
+            m_audioStep->setNiceness(0);
         const QString rest = QString(chunk).remove(encoderWaitsLine);
         if (!rest.isEmpty())
             handleOutput(rest);
