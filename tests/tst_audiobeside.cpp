@@ -174,6 +174,7 @@ private slots:
     void failingConverterStopsThePass_data();
     void failingConverterStopsThePass();
     void cancelStopsBoth();
+    void doomedJobFailsBeforeAnyFrame();
 
 private:
     QString clip(const QString &name) const { return m_clips->filePath(name); }
@@ -320,10 +321,12 @@ void AudioBesideTest::convertsBesideTheEncoder()
     QVERIFY2(x264Start >= 0 && x264Start < bundle.indexOf(QStringLiteral("afconvert end 0")),
              qPrintable(bundle.events().join('\n')));
     const int x264Niceness = bundle.niceness(QStringLiteral("x264"));
-    QCOMPARE(bundle.niceness(QStringLiteral("avconv")), x264Niceness + 10);
+    // Ten below, within the system's lowest priority (19).
+    const int lowered = qMin(x264Niceness + 10, 19);
+    QCOMPARE(bundle.niceness(QStringLiteral("avconv")), lowered);
     // afconvert starts at the app's priority when the encoder already waits for it.
     const int afconvertNiceness = bundle.niceness(QStringLiteral("afconvert"));
-    QVERIFY2(afconvertNiceness == x264Niceness + 10 || afconvertNiceness == x264Niceness,
+    QVERIFY2(afconvertNiceness == lowered || afconvertNiceness == x264Niceness,
              qPrintable(bundle.events().join('\n')));
     if (encoderWaits) {
         // Once the encoder waited, the held converter was given the app's priority again
@@ -431,6 +434,50 @@ void AudioBesideTest::cancelStopsBoth()
     QCOMPARE(besideDestination(), {});
     QVERIFY(ProcessTable::mentioning(m_case->path()).isEmpty());
     QCOMPARE(QDir(c->temporaryFolder().path()).entryList(QDir::Files), QStringList{"lock"});
+}
+
+// A separate audio file without sound: the converter or the encoder's check of that file,
+// whichever comes first, ends the job with one alert that names it, before any frame.
+void AudioBesideTest::doomedJobFailsBeforeAnyFrame()
+{
+    MediaFixtures::Clip mute;
+    mute.seconds = 1;
+    mute.width = 160;
+    mute.height = 96;
+    mute.audio = false;
+    const QString soundless = m_case->filePath(QStringLiteral("soundless.mkv"));
+    QVERIFY(MediaFixtures::make(soundless, mute));
+    const QString destination = m_case->filePath(QStringLiteral("out.mp4"));
+    m_app = buildApplication();
+    c = m_app.controller;
+    c->awakeFromNib();
+    m_app.window->show();
+    m_answerer->chooseFile(clip("short.mkv"));
+    c->sourceBrowseButton->click();
+    c->audioSourceFileBox->setText(soundless);
+    c->audioMode->selectItemWithTag(0);
+    c->changeAudioMode(c->audioMode);
+    c->destFileBox->setText(destination);
+    const qsizetype before = m_answerer->seen().size();
+    m_app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();
+    m_answerer->clickButton(QStringLiteral("OK"));
+    m_answerer->clickButton(QStringLiteral("OK"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Close"), kJobTimeout);
+    QTRY_COMPARE(m_answerer->pending(), 1);
+    const QList<ModalAnswerer::Seen> alerts = m_answerer->seen().mid(before);
+    QCOMPARE(alerts.size(), 1);
+    QVERIFY2(alerts.first().title == QStringLiteral("Audio conversion failed") ||
+                 alerts.first().title == QStringLiteral("Encode failed"),
+             qPrintable(alerts.first().title));
+    qInfo("told by the alert \"%s\"", qPrintable(alerts.first().title));
+    QVERIFY2(alerts.first().informativeText.contains(soundless),
+             qPrintable(alerts.first().informativeText));
+    // x264 never started encoding: not even its first "[info]" lines were written.
+    QVERIFY2(!c->textWindow->toPlainText().contains(QStringLiteral("x264 [info]")),
+             qPrintable(c->textWindow->toPlainText()));
+    QVERIFY(!QFileInfo::exists(destination));
+    QCOMPARE(besideDestination(), QStringList{"soundless.mkv"});
 }
 
 QTEST_MAIN(AudioBesideTest)

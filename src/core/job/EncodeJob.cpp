@@ -275,6 +275,10 @@ void EncodeJob::appendOutput(const QString &chunk)
     if (m_silent)
         return;
     emit outputReceived(chunk);
+    // The pass stopped for a failed conversion says nothing more: the converter's failure is
+    // the job's, and its one alert.
+    if (m_audioFailed)
+        return;
     if (!chunk.isNull()) {
         m_passOutputTail += chunk;
         if (m_passOutputTail.size() > kTailSize)
