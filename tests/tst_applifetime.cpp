@@ -1,10 +1,10 @@
 // Nothing of a job outlives the app. The app (the job driver: the real start-up, the real
 // form, the real bundled tools over x264 and ffmpeg) is killed outright or sent the session's
-// signals during the AAC pre-encode, during pass 1 and during the remux; afterwards no process
-// of ours runs, no file of ours is left beside the destination, and the temporary directory
-// holds only the folder of a second app that is still running (after a fresh start, for a
-// killed app). The same when the display goes away during pass 1 of a queued job: the app
-// runs on an X server of its own, which is killed; the app must end without a crash, and the
+// signals during the AAC conversion (with x264 beside it), during pass 1 and during the remux;
+// afterwards no process of ours runs, no file of ours is left beside the destination, and the
+// temporary directory holds only the folder of a second app that is still running (after a fresh
+// start, for a killed app). The same when the display goes away during pass 1 of a queued job: the
+// app runs on an X server of its own, which is killed; the app must end without a crash, and the
 // job must come back as interrupted. And the start-up sweep of temporary folders, case by
 // case.
 
@@ -76,6 +76,11 @@ QString inventory(const QString &dir)
 
 enum class Phase { AacPreEncode, FirstPass, OnlyPass, Remux };
 
+bool isEncoder(const Process &process)
+{
+    return process.arguments.value(0).endsWith(QLatin1String("x264"));
+}
+
 // Whether the process is the work of the phase: a converter writing the AIFF, x264's first
 // pass of two, x264 of a one-pass job, ffmpeg muxing with its progress on descriptor 3.
 bool isPhase(Phase phase, const Process &process)
@@ -83,8 +88,9 @@ bool isPhase(Phase phase, const Process &process)
     const QStringList &args = process.arguments;
     switch (phase) {
     case Phase::AacPreEncode:
-        return std::any_of(args.cbegin(), args.cend(),
-                           [](const QString &a) { return a.endsWith(QLatin1String(".aiff")); });
+        return !isEncoder(process) && std::any_of(args.cbegin(), args.cend(), [](const QString &a) {
+            return a.endsWith(QLatin1String(".aiff"));
+        });
     case Phase::FirstPass: {
         const qsizetype pass = args.indexOf(QStringLiteral("--pass"));
         return args.value(0).endsWith(QLatin1String("x264")) && pass > 0 &&
@@ -107,8 +113,11 @@ QList<Process> waitForPhase(QProcess &app, Phase phase)
     waited.start();
     while (waited.elapsed() < kPhaseTimeout && app.state() == QProcess::Running) {
         const QList<Process> ours = ProcessTable::descendants(app.processId());
-        if (std::any_of(ours.cbegin(), ours.cend(),
-                        [phase](const Process &p) { return isPhase(phase, p); }))
+        // The AAC step runs beside the encoder: both are there to be stopped.
+        const bool encoderToo =
+            phase != Phase::AacPreEncode || std::any_of(ours.cbegin(), ours.cend(), isEncoder);
+        if (encoderToo && std::any_of(ours.cbegin(), ours.cend(),
+                                      [phase](const Process &p) { return isPhase(phase, p); }))
             return ours;
         QTest::qWait(20);
     }
@@ -306,7 +315,7 @@ void AppLifetimeTest::jobStopsWithTheApp_data()
     const struct {
         const char *name;
         Phase phase;
-    } phases[] = {{"AAC pre-encode", Phase::AacPreEncode},
+    } phases[] = {{"AAC conversion beside the encoder", Phase::AacPreEncode},
                   {"pass 1", Phase::FirstPass},
                   {"remux", Phase::Remux}};
     const struct {

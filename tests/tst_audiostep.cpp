@@ -1,8 +1,8 @@
 // The AAC pre-encode as a step of the encode job: the panel is up with its lines while the
-// converters run and the form stays hidden, Cancel asks the usual question and "Yes" stops
-// the converter and removes its files, and a two-pass job converts once and hands the same
-// file to both passes. Recording converters and a recording x264 in a bundle of the test's
-// own; the converter can be held until the test lets it go.
+// converters run beside x264 and the form stays hidden, Cancel asks the usual question and
+// "Yes" stops the converter and x264 and removes their files, and a two-pass job converts
+// once and hands the same file to both passes. Recording converters and a recording x264 in a
+// bundle of the test's own; the converter can be held until the test lets it go.
 
 #include "app/ApplicationBuilder.h"
 #include "form/ControllerState.h"
@@ -38,7 +38,7 @@ QString readAll(const QString &path)
 
 // The bundle: every program records its runs as <name>.<n>.args (one argument a line) and
 // its pid as <name>.<n>.pid. avconv waits for a file "release" before it writes; x264 notes
-// what the file after --audiofile held when it ran.
+// what the file after --audiofile held once the conversion had ended.
 class FakeBundle
 {
 public:
@@ -59,9 +59,12 @@ public:
         write("afconvert", "NAME=afconvert\n" + record +
                                "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && out=$2; shift; done\n"
                                "printf AAC > \"$out\"\n");
+        // Like the bundled x264, it reads the AAC only once the mark after --audio-wait is gone.
         write("x264", "NAME=x264\n" + record +
-                          "while [ $# -gt 0 ]; do [ \"$1\" = --audiofile ] && cat \"$2\" > "
-                          "\"$D/x264.$n.audio\"; shift; done\n"
+                          "while [ $# -gt 0 ]; do [ \"$1\" = --audiofile ] && a=$2; "
+                          "[ \"$1\" = --audio-wait ] && w=$2; shift; done\n"
+                          "while [ -n \"$w\" ] && [ -e \"$w\" ]; do sleep 0.05; done\n"
+                          "[ -n \"$a\" ] && cat \"$a\" > \"$D/x264.$n.audio\"\n"
                           "echo 'encoded 50 frames, 766.48 fps, 186.76 kb/s'\n");
     }
     ~FakeBundle() { Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR)); }
@@ -225,7 +228,8 @@ QStringList AudioStepTest::inFolder() const
 }
 
 // While avconv runs, the event loop goes on: the panel shows the line of the running pass,
-// the form is hidden, and the button reads "Cancel" for a job that is under way.
+// the form is hidden, the button reads "Cancel" for a job that is under way, and x264 runs
+// beside the conversion, told to wait for the AAC.
 void AudioStepTest::panelIsUpWhileConverting()
 {
     FakeBundle bundle;
@@ -238,7 +242,14 @@ void AudioStepTest::panelIsUpWhileConverting()
     QVERIFY(c->findRunning);
     QCOMPARE(controllerState().currentPass, 1);
     QCOMPARE(c->textWindow->toPlainText(), QStringLiteral("Audio conversion pass 1...\n"));
-    QCOMPARE(bundle.runs("x264"), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(bundle.runs("x264"), 1, kTimeout);
+    const QStringList x264 = bundle.arguments("x264", 1);
+    const qsizetype audio = x264.indexOf("--audiofile");
+    QVERIFY(audio > 0);
+    const QString aac = x264.value(audio + 1);
+    QCOMPARE(x264.mid(audio, 6),
+             QStringList({"--audiofile", aac, "--audio-check", c->audioSourceFileBox->text(),
+                          "--audio-wait", aac.chopped(4) + ".converting"}));
 
     bundle.release();
     QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kTimeout);
@@ -271,7 +282,8 @@ void AudioStepTest::cancelWhileConverting()
     // avconv was handed an AIFF in the app's folder, which exists while it runs.
     const QString aiff = bundle.arguments("avconv", 1).value(2);
     QCOMPARE(QFileInfo(aiff).path(), c->temporaryFolder().path());
-    QCOMPARE(inFolder().size(), 2); // the AIFF and the AAC reserved beside it
+    // The AIFF, the AAC reserved beside it and the mark of the conversion under way.
+    QCOMPARE(inFolder().size(), 3);
 
     HeldAnswer question([&] { return !endsUnderQuestion || !ProcessTable::isRunning(avconv); },
                         answer);
@@ -286,10 +298,13 @@ void AudioStepTest::cancelWhileConverting()
         QCOMPARE(controllerState().currentPass, 0);
         QVERIFY(m_app.encodePanel->isVisible());
         QTRY_VERIFY(ProcessTable::isGone(avconv));
+        // x264, which ran beside it waiting for the AAC, was stopped too.
+        QCOMPARE(bundle.runs("x264"), 1);
+        QTRY_VERIFY(ProcessTable::hasEnded(bundle.pid("x264", 1)));
         QCOMPARE(inFolder(), {});
         QTest::qWait(500); // a next step would have started by now
         QCOMPARE(bundle.runs("afconvert"), 0);
-        QCOMPARE(bundle.runs("x264"), 0);
+        QCOMPARE(bundle.runs("x264"), 1);
         QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
         c->closePanelButton->click();
         QVERIFY(m_app.window->isVisible());
@@ -306,7 +321,7 @@ void AudioStepTest::cancelWhileConverting()
     QCOMPARE(inFolder(), {});
 }
 
-// Pass 1 and pass 2 get the one AAC made before pass 1: avconv and afconvert run once.
+// Pass 1 and pass 2 get the one AAC made beside pass 1: avconv and afconvert run once.
 void AudioStepTest::twoPassJobConvertsOnce()
 {
     FakeBundle bundle;
@@ -320,7 +335,16 @@ void AudioStepTest::twoPassJobConvertsOnce()
     const QStringList pass1 = bundle.arguments("x264", 1), pass2 = bundle.arguments("x264", 2);
     QCOMPARE(pass1.mid(0, 4), QStringList({"--bitrate", "1000", "--pass", "1"}));
     QCOMPARE(pass2.mid(0, 4), QStringList({"--bitrate", "1000", "--pass", "2"}));
-    QCOMPARE(pass1.mid(4), pass2.mid(4));
+    // Pass 1 started beside the conversion; pass 2 may have too. Besides that word, the
+    // passes are given the same vector, and the same AAC.
+    const auto withoutPending = [](QStringList arguments) {
+        const qsizetype at = arguments.indexOf("--audio-check");
+        if (at >= 0)
+            arguments.remove(at, 4);
+        return arguments;
+    };
+    QVERIFY(pass1.contains("--audio-wait"));
+    QCOMPARE(withoutPending(pass1).mid(4), withoutPending(pass2).mid(4));
     const QString aac = pass2.value(pass2.indexOf("--audiofile") + 1);
     QCOMPARE(bundle.arguments("afconvert", 1),
              QStringList({"-d", "aac", "-q", "96", "-o", aac, aac.chopped(4) + ".aiff"}));

@@ -197,8 +197,8 @@ void JobRunTest::twoPassAacJobWithTheRealTools()
              (QStringList{"phase Audio", "command avconv", "command afconvert",
                           "command x264 --pass 1", "phase Pass", "pass 1/2",
                           "command x264 --pass 2", "pass 2/2", "phase Done", "finished Done"}));
-    // The audio step's lines are the job's own output, before the first pass.
-    QVERIFY(listener.shown.startsWith(QLatin1String("Audio conversion pass 1...\n")));
+    // The audio step's lines are the job's own output, beside the first pass's.
+    QVERIFY(listener.shown.contains(QLatin1String("Audio conversion pass 1...\n")));
     // Both passes were given the one AAC the step made, and it went with the job.
     const QStringList first = listener.commands.at(2);
     const QStringList second = listener.commands.at(3);

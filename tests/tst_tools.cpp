@@ -197,6 +197,9 @@ private slots:
     void refusals();
     void checkedBeforeAnyFrame_data();
     void checkedBeforeAnyFrame();
+    void audioBetweenPasses_data();
+    void audioBetweenPasses();
+    void audioStillBeingMade();
     void overwriteKeepsPermissionBits_data();
     void overwriteKeepsPermissionBits();
     void fullDisk_data();
@@ -209,6 +212,7 @@ private slots:
 
     void mediainfoPrintsTheProbeShape();
     void avconvOverwritesWithoutAsking();
+    void avconvRefusesToFillTheDisk();
     void afconvert_data();
     void afconvert();
     void afconvertRefusals_data();
@@ -383,7 +387,8 @@ void ToolsTest::twoPassFromReadOnlyDirectory()
     // The first pass writes only its statistics, in its private place.
     QCOMPARE(allEntries(dir), QStringList{});
     QVERIFY(linesWith(first.output, "remux").isEmpty());
-    QCOMPARE(QDir(statsDir()).entryList(QDir::Files).size(), 1);
+    // The statistics, and the note of the audio the pass checked.
+    QCOMPARE(QDir(statsDir()).entryList(QDir::Files).size(), 2);
 
     const Run second = pass("2");
     QVERIFY2(second.exitCode == 0, second.output.constData());
@@ -669,6 +674,118 @@ void ToolsTest::checkedBeforeAnyFrame()
     QCOMPARE(linesWith(run.output, "[error]").size(), 1);
     // x264 never started: none of its lines, not even the first "[info]" ones.
     QCOMPARE(linesWith(run.output, "[info]"), QList<QByteArray>{});
+    QCOMPARE(leftovers(dir), QStringList{});
+}
+
+// Pass 2 does not check again the audio pass 1 checked, but a file changed between the passes
+// is checked again; an audio file still being made is checked through what it is made from.
+void ToolsTest::audioBetweenPasses_data()
+{
+    QTest::addColumn<QStringList>("audio");  // audio options of both passes; $A the audio file
+    QTest::addColumn<bool>("silentBetween"); // the audio file is replaced by one without audio
+    QTest::addColumn<QString>("pass1Error");
+    QTest::addColumn<QString>("pass2Error");
+    const QStringList copy{"--acodec", "copy", "--audiofile", "$A"};
+    QTest::newRow("the same file") << copy << false << ""
+                                   << "";
+    QTest::newRow("replaced between the passes") << copy << true << ""
+                                                 << "'$A' has no audio track";
+    QTest::newRow("being made from a soundtrack")
+        << copy + QStringList{"--audio-check", "$W"} << false << ""
+        << "";
+    QTest::newRow("being made from a file without audio")
+        << copy + QStringList{"--audio-check", "$S"} << false << "'$S' has no audio track"
+        << "";
+}
+
+void ToolsTest::audioBetweenPasses()
+{
+    QFETCH(QStringList, audio);
+    QFETCH(bool, silentBetween);
+    QFETCH(QString, pass1Error);
+    QFETCH(QString, pass2Error);
+    const QString dir = freshDir();
+    const QString dest = dir + "/out.mkv";
+    const QString file = freshDir() + "/sound.aac";
+    QVERIFY(QFile::copy(m_aac, file));
+    const auto expand = [&](QString text) {
+        return text.replace("$A", file).replace("$W", m_wav).replace("$S", m_silent);
+    };
+    QStringList options;
+    for (const QString &option : audio)
+        options << expand(option);
+    auto pass = [&](const char *n) {
+        return runTool("x264",
+                       QStringList{"--bitrate", "200", "--pass", n, "--preset", "ultrafast"} +
+                           options + QStringList{"-o", dest, m_source});
+    };
+    const Run first = pass("1");
+    if (!pass1Error.isEmpty()) {
+        QVERIFY(first.exitCode != 0);
+        QVERIFY2(first.output.contains(expand(pass1Error).toUtf8()), first.output.constData());
+        QCOMPARE(linesWith(first.output, "[info]"), QList<QByteArray>{});
+        return;
+    }
+    QVERIFY2(first.exitCode == 0, first.output.constData());
+    if (silentBetween) {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::copy(m_silent, file));
+    }
+    const Run second = pass("2");
+    if (!pass2Error.isEmpty()) {
+        QVERIFY(second.exitCode != 0);
+        QVERIFY2(second.output.contains(expand(pass2Error).toUtf8()), second.output.constData());
+        // Told before x264 started.
+        QCOMPARE(linesWith(second.output, "[info]"), QList<QByteArray>{});
+        QVERIFY(!QFileInfo::exists(dest));
+    } else {
+        QVERIFY2(second.exitCode == 0, second.output.constData());
+        QCOMPARE(info(dest, "Audio;%Format%"), QString("AAC"));
+    }
+    QCOMPARE(leftovers(dir), QStringList{});
+}
+
+// With --audio-wait, the remux waits while the mark is there, says so once, and goes on with
+// the audio file as it is once the mark has gone; a pass 1 never waits.
+void ToolsTest::audioStillBeingMade()
+{
+    const QString dir = freshDir();
+    const QString work = freshDir();
+    const QString dest = dir + "/out.mp4";
+    const QString aac = work + "/sound.aac";
+    const QString mark = work + "/sound.converting";
+    QVERIFY(writeText(aac, ""));
+    QVERIFY(writeText(mark, ""));
+    const QStringList options{
+        "--preset",      "ultrafast", "--acodec",     "copy", "--audiofile", aac,
+        "--audio-check", m_wav,       "--audio-wait", mark,   "-o",          dest};
+
+    const Run first = runTool("x264", QStringList{"--bitrate", "200", "--pass", "1"} + options +
+                                          QStringList{m_source});
+    QVERIFY2(first.exitCode == 0, first.output.constData());
+    QVERIFY(!first.output.contains("x264 audio: waiting"));
+
+    QProcess second;
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(tool("x264"),
+                 QStringList{"--bitrate", "200", "--pass", "2"} + options + QStringList{m_source});
+    QByteArray output;
+    const auto waiting = [&] {
+        output += second.readAllStandardOutput();
+        return output.contains("x264 audio: waiting\n");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(waiting(), 60000);
+    // x264 is done; nothing is at the destination yet. The AAC is written, then the mark goes.
+    QVERIFY(output.contains("encoded 50 frames"));
+    QVERIFY(!QFileInfo::exists(dest));
+    QVERIFY(QFile::remove(aac));
+    QVERIFY(QFile::copy(m_aac, aac));
+    QVERIFY(QFile::remove(mark));
+    QVERIFY(second.waitForFinished(60000));
+    output += second.readAllStandardOutput();
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(count(output, "x264 audio: waiting"), 1);
+    QCOMPARE(info(dest, "Audio;%Format%"), QString("AAC"));
     QCOMPARE(leftovers(dir), QStringList{});
 }
 
@@ -980,6 +1097,30 @@ void ToolsTest::avconvOverwritesWithoutAsking()
     QCOMPARE(info(aiff, "General;%Format%"), QString("AIFF"));
     const int duration = info(aiff, "General;%Duration%").toInt();
     QVERIFY2(duration >= 1900 && duration <= 2100, qPrintable(QString::number(duration)));
+}
+
+// The AIFF of a ten-minute soundtrack (about 10 MB at 8 kHz mono) does not fit on a disk
+// of 8 MB: avconv says so at once and writes nothing; a two-second one (about 0.4 MB) fits.
+void ToolsTest::avconvRefusesToFillTheDisk()
+{
+    const QString dir = freshDir();
+    SmallDisk disk(dir, 8192);
+    if (!disk.mounted())
+        QSKIP("needs root to mount a small tmpfs");
+    const QString aiff = dir + "/Tessor.abcdef.aiff";
+    QVERIFY(writeText(aiff, ""));
+    const Run refused = runTool("avconv", {"-i", m_longWav, aiff});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.output.startsWith("avconv: error: the uncompressed audio of '" +
+                                       m_longWav.toUtf8() + "' needs about "),
+             refused.output.constData());
+    QVERIFY2(refused.output.contains("free; make room there, or set TMPDIR"),
+             refused.output.constData());
+    QCOMPARE(QFileInfo(aiff).size(), 0);
+
+    const Run fits = runTool("avconv", {"-i", m_wav, aiff});
+    QVERIFY2(fits.exitCode == 0, fits.output.constData());
+    QCOMPARE(info(aiff, "General;%Format%"), QString("AIFF"));
 }
 
 void ToolsTest::afconvert_data()

@@ -20,9 +20,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace
@@ -44,6 +46,56 @@ bool wholeNumber(const std::string &text, long &value)
         return false;
     value = std::atol(text.c_str());
     return true;
+}
+
+// The channel count of an AIFF or AIFF-C file, read from its COMM chunk: what avconv hands
+// over is always one, and reading its header spares a run of ffprobe. 0 when `path` is not
+// such a file, or its header cannot be read.
+long aiffChannels(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    auto readExactly = [fd](unsigned char *into, size_t size) {
+        size_t done = 0;
+        while (done < size) {
+            const ssize_t n = ::read(fd, into + done, size - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    };
+    auto bigEndian = [](const unsigned char *bytes, int count) {
+        unsigned long value = 0;
+        for (int i = 0; i < count; ++i)
+            value = (value << 8) | bytes[i];
+        return value;
+    };
+    long channels = 0;
+    unsigned char header[12];
+    if (readExactly(header, sizeof header) && std::memcmp(header, "FORM", 4) == 0 &&
+        (std::memcmp(header + 8, "AIFF", 4) == 0 || std::memcmp(header + 8, "AIFC", 4) == 0)) {
+        // Chunks up to COMM; a writer that could not seek leaves its sizes at 0, which only the
+        // sound data's chunk may have, and that comes after COMM.
+        unsigned char chunk[8];
+        for (int seen = 0; seen < 64 && readExactly(chunk, sizeof chunk); ++seen) {
+            const unsigned long size = bigEndian(chunk + 4, 4);
+            if (std::memcmp(chunk, "COMM", 4) == 0) {
+                unsigned char count[2];
+                if (size >= 2 && readExactly(count, sizeof count))
+                    channels = static_cast<long>(bigEndian(count, 2));
+                break;
+            }
+            if (std::memcmp(chunk, "SSND", 4) == 0 ||
+                ::lseek(fd, static_cast<off_t>(size + (size & 1)), SEEK_CUR) < 0)
+                break;
+        }
+    }
+    ::close(fd);
+    return channels;
 }
 
 } // namespace
@@ -103,21 +155,26 @@ int main(int argc, char **argv)
     if (::access(input.c_str(), R_OK) != 0)
         return fail("cannot read input file '" + input + "': " + tool::errnoText(errno));
 
-    const tool::Captured probe = tool::runCaptured(
-        TESSOR_FFPROBE_EXE,
-        {"-v", "error", "-select_streams", "a:0", "-show_entries", "stream=channels", "-of",
-         "default=noprint_wrappers=1:nokey=1", tool::ffmpegPath(input)});
-    if (const int sig = tool::stopSignal())
-        tool::exitBySignal(sig);
-    if (!probe.spawnError.empty())
-        return fail(std::string("cannot run ") + TESSOR_FFPROBE_EXE + ": " + probe.spawnError);
-    if (!probe.status.ok()) {
-        std::string text = probe.err.substr(0, probe.err.find('\n'));
-        return fail("cannot read '" + input + "': " + (text.empty() ? "ffprobe failed" : text));
+    // The AIFF avconv wrote says its channel count in its header; anything else is asked of
+    // ffprobe.
+    long channels = aiffChannels(input);
+    if (channels <= 0) {
+        const tool::Captured probe = tool::runCaptured(
+            TESSOR_FFPROBE_EXE,
+            {"-v", "error", "-select_streams", "a:0", "-show_entries", "stream=channels", "-of",
+             "default=noprint_wrappers=1:nokey=1", tool::ffmpegPath(input)});
+        if (const int sig = tool::stopSignal())
+            tool::exitBySignal(sig);
+        if (!probe.spawnError.empty())
+            return fail(std::string("cannot run ") + TESSOR_FFPROBE_EXE + ": " + probe.spawnError);
+        if (!probe.status.ok()) {
+            std::string text = probe.err.substr(0, probe.err.find('\n'));
+            return fail("cannot read '" + input + "': " + (text.empty() ? "ffprobe failed" : text));
+        }
+        channels = std::atol(probe.out.c_str());
+        if (channels <= 0)
+            return fail("'" + input + "' has no audio track");
     }
-    const long channels = std::atol(probe.out.c_str());
-    if (channels <= 0)
-        return fail("'" + input + "' has no audio track");
 
     std::vector<std::string> ffmpegArgs = {
         "-nostdin", "-hide_banner", "-loglevel", "error", "-i", tool::ffmpegPath(input),

@@ -14,6 +14,10 @@
 //   --audiofile F               where the audio comes from (default: the source)
 //   --aquality Q                MP3 VBR quality, 0 (best) to 9
 //   --abitrate N                MP3 bitrate in kbit/s
+//   --audio-check F             the audio file is still being made from F: the checks before
+//                               the first frame read F's audio instead
+//   --audio-wait F              the audio file is complete once F is gone: the remux waits
+//                               while F exists (a pass without a remux never waits)
 //   -o / --output F             the destination, .mkv or .mp4 in any case
 // The last argument is the source.
 //
@@ -57,6 +61,8 @@ struct Request {
     std::optional<std::string> audioFile;
     std::optional<std::string> audioQuality;
     std::optional<std::string> audioBitrate;
+    std::optional<std::string> audioCheck;
+    std::optional<std::string> audioWait;
     std::string pass;
     bool userStats = false;
 };
@@ -113,6 +119,8 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
         {"--audiofile", "", &request.audioFile, "--audiofile needs a file"},
         {"--aquality", "", &request.audioQuality, "--aquality needs a value from 0 (best) to 9"},
         {"--abitrate", "", &request.audioBitrate, "--abitrate needs a bitrate in kbit/s"},
+        {"--audio-check", "", &request.audioCheck, "--audio-check needs a file"},
+        {"--audio-wait", "", &request.audioWait, "--audio-wait needs a file"},
         {"--fade-compensation", "", &fade, "--fade-compensation needs a value"},
     };
 
@@ -363,7 +371,71 @@ void removeStats(const std::string &stats, bool partialOnly)
     if (!partialOnly) {
         ::unlink(stats.c_str());
         ::unlink((stats + ".mbtree").c_str());
+        ::unlink((stats + ".audio").c_str());
     }
+}
+
+// What the audio check of a first pass saw, so that the next pass of the same job need not
+// read the same file again: the file's identity and contents' date, and how it was checked.
+// Empty when the file cannot be read.
+std::string audioCheckKey(const std::string &file, const std::string &format,
+                          const std::vector<std::string> &codecArgs)
+{
+    struct stat st {
+    };
+    if (::stat(file.c_str(), &st) != 0)
+        return {};
+    std::string key = file + '\n' + std::to_string(st.st_dev) + ' ' + std::to_string(st.st_ino) +
+                      ' ' + std::to_string(st.st_size) + ' ' + std::to_string(st.st_mtim.tv_sec) +
+                      '.' + std::to_string(st.st_mtim.tv_nsec) + '\n' + format;
+    for (const std::string &arg : codecArgs)
+        key += ' ' + arg;
+    return key + '\n';
+}
+
+bool audioCheckedBefore(const std::string &stats, const std::string &key)
+{
+    if (key.empty())
+        return false;
+    const int fd = ::open((stats + ".audio").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    std::string seen(key.size() + 1, '\0');
+    const ssize_t n = ::read(fd, seen.data(), seen.size());
+    ::close(fd);
+    return n == static_cast<ssize_t>(key.size()) && seen.compare(0, key.size(), key) == 0;
+}
+
+void rememberAudioCheck(const std::string &stats, const std::string &key)
+{
+    const std::string path = stats + ".audio";
+    ::unlink(path.c_str());
+    if (key.empty())
+        return;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    const bool whole = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size());
+    ::close(fd);
+    if (!whole)
+        ::unlink(path.c_str());
+}
+
+// The audio file is still being made: waits while `marker` exists, saying so once. False
+// when a stop request came meanwhile.
+bool waitForAudio(const std::string &marker)
+{
+    bool said = false;
+    while (::access(marker.c_str(), F_OK) == 0) {
+        if (tool::stopSignal() != 0)
+            return false;
+        if (!said) {
+            tool::say("x264 audio: waiting");
+            said = true;
+        }
+        ::usleep(50 * 1000);
+    }
+    return tool::stopSignal() == 0;
 }
 
 long long fileSize(const std::string &path)
@@ -619,8 +691,23 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
               (request.acodec == "copy" ? std::string("copy") : "encode"));
         return finish(1);
     }
-    if (audioSource && !checkAudio(*audioSource, format, codecArgs))
-        return finish(1);
+    // An audio file still being made is checked through what it is made from; the audio's
+    // own check is made once per job, by its first pass.
+    if (audioSource) {
+        const std::string checked = request.audioCheck.value_or(*audioSource);
+        const std::string checkFormat = request.audioCheck ? "null" : format;
+        const std::vector<std::string> checkArgs =
+            request.audioCheck ? std::vector<std::string>() : codecArgs;
+        const std::string key = stats && !request.pass.empty()
+                                    ? audioCheckKey(checked, checkFormat, checkArgs)
+                                    : std::string();
+        if (!(!firstPass && stats && audioCheckedBefore(*stats, key))) {
+            if (!checkAudio(checked, checkFormat, checkArgs))
+                return finish(1);
+            if (firstPass && stats)
+                rememberAudioCheck(*stats, key);
+        }
+    }
     if (const int sig = tool::stopSignal())
         stop(sig, stats);
 
@@ -669,6 +756,8 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
                   "; choose a destination in a folder you can write to");
             return finish(1);
         }
+        if (audioSource && request.audioWait && !waitForAudio(*request.audioWait))
+            stop(tool::stopSignal(), stats);
         const bool ok = remux(*video, audioSource, codecArgs, format, *muxed, destination);
         if (const int sig = tool::stopSignal())
             stop(sig, stats);

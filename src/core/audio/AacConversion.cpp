@@ -108,11 +108,15 @@ Prepared prepare(const EncodeSettings &settings, const QString &audioSourcePath,
 QString conclude(const AudioTemporaryFiles::Pair &files, const QString &audioSourcePath,
                  const QString &failedStep, const SyncProcess::Result &run, Failure *failure)
 {
-    // The AIFF holds the whole soundtrack uncompressed; nothing needs it any more.
+    // The AIFF holds the whole soundtrack uncompressed; nothing needs it any more. The mark
+    // goes last: an encoder waiting for the AAC reads it from then on.
     AudioTemporaryFiles::remove(files.aiffPath);
-    if (failedStep.isEmpty())
+    if (failedStep.isEmpty()) {
+        AudioTemporaryFiles::remove(files.pendingPath);
         return files.aacPath;
+    }
     AudioTemporaryFiles::remove(files.aacPath);
+    AudioTemporaryFiles::remove(files.pendingPath);
     if (!run.started)
         *failure = {failureTitle, QStringLiteral("The audio converter %1 could not be started: "
                                                  "%2. Reinstall it, or %3.")
@@ -128,6 +132,7 @@ void discard(const AudioTemporaryFiles::Pair &files)
 {
     AudioTemporaryFiles::remove(files.aiffPath);
     AudioTemporaryFiles::remove(files.aacPath);
+    AudioTemporaryFiles::remove(files.pendingPath);
 }
 
 } // namespace AacConversion

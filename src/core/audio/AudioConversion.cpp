@@ -7,12 +7,33 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <sys/resource.h>
+
+namespace
+{
+// How far below the app's (and so the encoder's) CPU priority the converters run.
+constexpr int kConverterNiceness = 10;
+} // namespace
 
 AudioConversion::AudioConversion(QList<Step> steps, QObject *parent)
-    : QObject(parent), m_steps(std::move(steps))
+    : QObject(parent), m_steps(std::move(steps)), m_niceness(kConverterNiceness)
 {
+}
+
+void AudioConversion::setNiceness(int niceness)
+{
+    m_niceness = niceness;
+    if (!m_process || m_process->processId() <= 0)
+        return;
+    // Raising a priority again needs a privilege most users lack: the step then keeps its
+    // own, and only the next starts at the new one.
+    errno = 0;
+    const int app = ::getpriority(PRIO_PROCESS, 0);
+    if (errno == 0)
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(m_process->processId()), app + niceness);
 }
 
 AudioConversion::~AudioConversion()
@@ -51,7 +72,8 @@ void AudioConversion::startStep()
     m_lastRun = {};
     connect(m_process, &QProcess::readyReadStandardError, this,
             [this] { m_lastRun.errors += m_process->readAllStandardError(); });
-    HelperLifetime::tieToApp(*m_process);
+    // The converters run beside the encoder, which must never wait for CPU they hold.
+    HelperLifetime::tieToApp(*m_process, m_niceness);
     // Queued, so that an outcome reaches us from the event loop even when QProcess reports
     // it from inside start().
     connect(

@@ -35,6 +35,11 @@ public:
     // Kills the running converter and waits until it has gone; nothing is reported after.
     void stop();
     bool isRunning() const { return m_running; }
+    // How far below the app's CPU priority the converters run (10 unless told otherwise):
+    // low while the encoder runs beside them, the app's own once it waits for them. Applies to
+    // the steps still to start, and to the running one where the system lets a priority be
+    // raised again.
+    void setNiceness(int niceness);
     // The converters in the order they run, as they will be started.
     const QList<Step> &steps() const { return m_steps; }
     // Runs the event loop, user input excluded, until the steps have finished.
@@ -62,5 +67,6 @@ private:
     qsizetype m_next = 0;
     QProcess *m_process = nullptr;
     bool m_running = false;
+    int m_niceness;
     SyncProcess::Result m_lastRun;
 };

@@ -18,6 +18,19 @@ namespace
 const char aiffSuffix[] = ".aiff";
 // A clash of the AAC twin means someone else holds that name; a few fresh draws settle it.
 constexpr int maximumDraws = 100;
+
+// Creates `path` empty and exclusively, mode 0600.
+bool reserve(const QString &path, int *error)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *error = errno;
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
 } // namespace
 
 Pair create(const QString &directory)
@@ -35,19 +48,23 @@ Pair create(const QString &directory)
         }
         ::close(aiff);
         const QString aiffPath = QFile::decodeName(name);
-        const QString aacPath = TextReadings::pathWithoutExtension(aiffPath) + ".aac";
-        const int aac = ::open(QFile::encodeName(aacPath).constData(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (aac >= 0) {
-            ::close(aac);
+        const QString stem = TextReadings::pathWithoutExtension(aiffPath);
+        const QString aacPath = stem + ".aac";
+        const QString pendingPath = stem + ".converting";
+        int twinError = 0;
+        if (!reserve(aacPath, &twinError)) {
+            ::unlink(name.constData());
+        } else if (!reserve(pendingPath, &twinError)) {
+            ::unlink(name.constData());
+            remove(aacPath);
+        } else {
             pair.aiffPath = aiffPath;
             pair.aacPath = aacPath;
+            pair.pendingPath = pendingPath;
             return pair;
         }
-        const int aacError = errno;
-        ::unlink(name.constData());
-        if (aacError != EEXIST) {
-            pair.error = qt_error_string(aacError);
+        if (twinError != EEXIST) {
+            pair.error = qt_error_string(twinError);
             return pair;
         }
     }

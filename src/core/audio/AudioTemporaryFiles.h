@@ -2,19 +2,24 @@
 
 #include <QString>
 
-// The pair of files one audio conversion works through, both in the app's temporary folder:
-// the uncompressed AIFF that avconv writes and the AAC that afconvert makes from it.
+// The files one audio conversion works through, all in the app's temporary folder: the
+// uncompressed AIFF that avconv writes, the AAC that afconvert makes from it, and the mark
+// of a conversion still under way.
 namespace AudioTemporaryFiles
 {
 
 struct Pair {
-    QString aiffPath;  // <directory>/Tessor.XXXXXX.aiff
-    QString aacPath;   // the same name ending in .aac
+    QString aiffPath; // <directory>/Tessor.XXXXXX.aiff
+    QString aacPath;  // the same name ending in .aac
+    // The same name ending in .converting: there while the AAC is being made, so that an
+    // encoder started beside the conversion knows when the AAC is whole (it waits while
+    // this file exists).
+    QString pendingPath;
     QString directory; // where they were to be made
     QString error;     // why the pair could not be made, when aiffPath is empty
 };
 
-// Creates both files empty (mode 0600) under fresh names. The AAC name is reserved as well:
+// Creates the three files empty (mode 0600) under fresh names. The AAC name is reserved:
 // in a shared temporary directory anyone who sees the AIFF could otherwise place a link of
 // that name and have the converter write through it. A name whose AAC twin is taken is
 // given up and another drawn.

@@ -39,7 +39,46 @@ bool hasEnded(JobPhase phase)
     return phase == JobPhase::Done || phase == JobPhase::Failed || phase == JobPhase::Cancelled;
 }
 
+// The bundled encoder's line as it waits for the AAC before its remux.
+const QString encoderWaitsLine = QStringLiteral("x264 audio: waiting\n");
+const QString waitingLine = QStringLiteral("Waiting for the audio conversion\u2026\n");
+
+const QString audioCheckOption = QStringLiteral("--audio-check");
+const QString audioWaitOption = QStringLiteral("--audio-wait");
+
+// A pass started while its AAC is still being made: the encoder checks the audio source
+// before its first frame, and waits for the AAC (while `pendingPath` exists) only where it
+// reads it, at its remux.
+QStringList withAudioInProgress(QStringList arguments, const QString &audioSource,
+                                const QString &pendingPath)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--audiofile"));
+    if (at < 0 || at + 2 > arguments.size())
+        return arguments;
+    arguments.insert(at + 2, audioCheckOption);
+    arguments.insert(at + 3, audioSource);
+    arguments.insert(at + 4, audioWaitOption);
+    arguments.insert(at + 5, pendingPath);
+    return arguments;
+}
+
+// The converter's failure as one line for the job's end: the text up to its advice.
+QString failureLine(const QString &text)
+{
+    return text.section(QStringLiteral("\n\n"), 0, 0).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 } // namespace
+
+QStringList EncodeJob::withoutAudioInProgress(QStringList arguments)
+{
+    for (const QString &option : {audioCheckOption, audioWaitOption}) {
+        const qsizetype at = arguments.indexOf(option);
+        if (at >= 0 && at + 1 < arguments.size())
+            arguments.remove(at, 2);
+    }
+    return arguments;
+}
 
 EncodeJob::EncodeJob(EncodeSettings settings, AppTemporaryFolder *folder, QObject *parent)
     : QObject(parent), m_settings(std::move(settings)), m_folder(folder),
@@ -84,6 +123,12 @@ void EncodeJob::start(int firstPass)
     const OddSizeCrop crop =
         OddSizeCrop::forSource(pictureWidth(), pictureHeight(), m_settings.customFlags);
     m_cropLine = crop.isNeeded() ? crop.panelLine(pictureWidth(), pictureHeight()) : QString();
+    // The audio is converted once, beside the passes: no pass reads it before its remux, and
+    // the one that does waits there for it.
+    if (m_settings.needsAacPreEncode() && !startAudioStep()) {
+        endWithoutPass();
+        return;
+    }
     startPass();
 }
 
@@ -91,12 +136,6 @@ void EncodeJob::startPass()
 {
     if (m_silent)
         return;
-    // The audio is converted once, before the first pass; every pass is given that file.
-    if (m_audioFile.isEmpty() && m_settings.needsAacPreEncode()) {
-        if (!startAudioStep())
-            endWithoutPass();
-        return;
-    }
     QStringList arguments =
         m_settings.x264Path.isEmpty()
             ? QStringList()
@@ -105,6 +144,10 @@ void EncodeJob::startPass()
         endWithoutPass();
         return;
     }
+    // Every pass is given the job's one AAC; while it is being made, the pass is told so.
+    if (m_audioStep)
+        arguments = withAudioInProgress(std::move(arguments), m_settings.audioSource,
+                                        m_audioStepFiles.pendingPath);
     emit commandStarting(arguments);
     // Replacing m_task releases the wrapper of a finished pass; it keeps itself alive until
     // its own stopProcess, from which this may be called, has returned.
@@ -130,14 +173,26 @@ bool EncodeJob::startAudioStep()
         emit alertRequested(prepared.failure.title, prepared.failure.text);
         return false;
     }
-    emit temporariesMade({prepared.files.aiffPath, prepared.files.aacPath});
+    emit temporariesMade(
+        {prepared.files.aiffPath, prepared.files.aacPath, prepared.files.pendingPath});
     m_audioStep = std::move(prepared.conversion);
     m_audioStepFiles = prepared.files;
-    connect(m_audioStep.get(), &AudioConversion::stepStarting, this, &EncodeJob::commandStarting);
-    connect(m_audioStep.get(), &AudioConversion::progress, this, &EncodeJob::outputShown);
-    connect(m_audioStep.get(), &AudioConversion::finished, this, &EncodeJob::audioStepFinished);
+    m_audioFile = prepared.files.aacPath;
+    m_audioLines.clear();
     // The job is under way from here: it can be cancelled.
     setPhase(JobPhase::Audio);
+    // Both converters are told before the first pass's encoder, in the order they run: a
+    // record of the job's commands then reads as a script that works.
+    for (const AudioConversion::Step &step : m_audioStep->steps())
+        emit commandStarting(QStringList{step.program} + step.arguments);
+    connect(m_audioStep.get(), &AudioConversion::progress, this, [this](const QString &line) {
+        // The encoder's lines come between the step's: each of its lines ends as a line, or
+        // the next would run on after "Audio conversion pass 2...".
+        const QString whole = line.endsWith(QLatin1Char('\n')) ? line : line + QLatin1Char('\n');
+        m_audioLines += whole;
+        emit outputShown(whole);
+    });
+    connect(m_audioStep.get(), &AudioConversion::finished, this, &EncodeJob::audioStepFinished);
     m_audioStep->start();
     return true;
 }
@@ -147,17 +202,21 @@ void EncodeJob::audioStepFinished(const QString &failedStep)
     // Destroyed from the event loop, not from inside its own signal.
     AudioConversion *finished = m_audioStep.release();
     finished->deleteLater();
+    m_audioLines.clear();
+    // A failed conversion stops the pass before its files go: the encoder waits for the mark
+    // among them to go, and must not take that for a whole AAC.
+    if (!failedStep.isEmpty()) {
+        m_audioFailed = true;
+        if (const std::shared_ptr<TaskWrapper> task = std::exchange(m_task, nullptr))
+            task->stopProcess();
+    }
+    // On success the mark goes here, and a pass waiting for the AAC goes on.
     AacConversion::Failure failure;
     const QString aac =
         AacConversion::conclude(std::exchange(m_audioStepFiles, {}), m_settings.audioSource,
                                 failedStep, finished->lastRun(), &failure);
-    if (aac.isEmpty()) {
-        emit alertRequested(failure.title, failure.text);
-        endWithoutPass();
-        return;
-    }
-    m_audioFile = aac;
-    startPass();
+    if (aac.isEmpty())
+        endAudioFailed(failure);
 }
 
 void EncodeJob::stopAudioStep()
@@ -166,6 +225,7 @@ void EncodeJob::stopAudioStep()
         return;
     m_audioStep->stop();
     m_audioStep.reset();
+    m_audioLines.clear();
     AacConversion::discard(std::exchange(m_audioStepFiles, {}));
 }
 
@@ -183,17 +243,13 @@ void EncodeJob::cancel()
     // mark and ends the job. The local reference keeps the wrapper alive until its
     // stopProcess has returned.
     m_cancelRequested = true;
-    if (m_audioStep) {
-        // Cancelled while the audio was being converted: no pass has run.
-        stopAudioStep();
-        endCancelled();
-        m_cancelRequested = false;
-        return;
-    }
     setPhase(JobPhase::Stopping);
+    // The encoder first: the converters' files go with them, and an encoder waiting for the
+    // AAC would take the mark's going for a whole file.
     if (const std::shared_ptr<TaskWrapper> task = m_task)
         task->stopProcess();
     m_task.reset();
+    stopAudioStep();
     m_cancelRequested = false;
     // No pass was left to stop: the job is simply cancelled.
     if (isRunning())
@@ -203,9 +259,9 @@ void EncodeJob::cancel()
 void EncodeJob::stopSilently()
 {
     m_silent = true;
-    stopAudioStep();
     if (const std::shared_ptr<TaskWrapper> task = std::exchange(m_task, nullptr))
         task->stopProcess();
+    stopAudioStep();
     removeAudioFile();
     if (isRunning())
         m_phase = JobPhase::Cancelled;
@@ -220,6 +276,9 @@ void EncodeJob::processStarted()
     m_passOutputTail.clear();
     setPhase(JobPhase::Pass);
     emit passStarted(m_pass, m_passes);
+    // The view is emptied for the pass; the lines of a conversion still under way stay.
+    if (!m_audioLines.isEmpty())
+        emit outputShown(m_audioLines);
     if (!m_cropLine.isEmpty())
         emit outputShown(m_cropLine);
 }
@@ -229,10 +288,25 @@ void EncodeJob::appendOutput(const QString &chunk)
     if (m_silent)
         return;
     emit outputReceived(chunk);
+    // The pass stopped for a failed conversion says nothing more: the converter's failure is
+    // the job's, and its one alert.
+    if (m_audioFailed)
+        return;
     if (!chunk.isNull()) {
         m_passOutputTail += chunk;
         if (m_passOutputTail.size() > kTailSize)
             m_passOutputTail.remove(0, m_passOutputTail.size() - kTailSize);
+    }
+    // The encoder's own word that it waits for the AAC is said in the panel's words; the
+    // conversion is all that is left to wait for, and takes the CPU the encoder left.
+    if (chunk.contains(encoderWaitsLine)) {
+        if (m_audioStep)
+            m_audioStep->setNiceness(0);
+        const QString rest = QString(chunk).remove(encoderWaitsLine);
+        if (!rest.isEmpty())
+            handleOutput(rest);
+        emit outputShown(waitingLine);
+        return;
     }
     handleOutput(chunk);
 }
@@ -286,7 +360,7 @@ void EncodeJob::processFinished()
 {
     // A job that ended meanwhile (a cancel that found its wrapper already stopping) has
     // nothing left to decide.
-    if (m_silent || hasEnded(m_phase))
+    if (m_silent || hasEnded(m_phase) || m_audioFailed)
         return;
     // An error line the encoder never finished is shown as it stands.
     raiseUnfinishedError();
@@ -323,6 +397,7 @@ void EncodeJob::processFinished()
 void EncodeJob::endWithoutPass()
 {
     // Nothing can run, and the user has already been told why.
+    stopAudioStep();
     removeAudioFile();
     m_task.reset();
     m_ranNoPass = true;
@@ -332,6 +407,7 @@ void EncodeJob::endWithoutPass()
 
 void EncodeJob::endDone()
 {
+    stopAudioStep();
     removeAudioFile();
     // The encoder's own last lines may have shared a read with others and set nothing.
     m_percent = 100.0;
@@ -346,6 +422,7 @@ void EncodeJob::endDone()
 
 void EncodeJob::endCancelled()
 {
+    stopAudioStep();
     removeAudioFile();
     m_task.reset();
     setPhase(JobPhase::Cancelled);
@@ -354,6 +431,7 @@ void EncodeJob::endCancelled()
 
 void EncodeJob::endFailed(const ProcessOutcome &outcome)
 {
+    stopAudioStep();
     removeAudioFile();
     m_task.reset();
     setPhase(JobPhase::Failed);
@@ -382,4 +460,20 @@ void EncodeJob::endFailed(const ProcessOutcome &outcome)
         emit alertRequested(OutputClassifier::alertTitle(),
                             OutputClassifier::alertText(
                                 lines.isEmpty() ? ending : lines + QLatin1Char('\n') + ending));
+}
+
+void EncodeJob::endAudioFailed(const AacConversion::Failure &failure)
+{
+    // The pass was stopped for the converter's failure, which is the job's: told in the
+    // converter's own words, at once.
+    removeAudioFile();
+    m_task.reset();
+    m_errorLine = failureLine(failure.text);
+    m_passAlerted = true;
+    setPhase(JobPhase::Failed);
+    emit outputShown(m_errorLine + QLatin1Char('\n'));
+    // Told before the alert, which waits for the user.
+    emit finished(JobEnd::Failed, m_errorLine);
+    emit attentionRequested();
+    emit alertRequested(failure.title, failure.text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/AacConversion.h"
 #include "audio/AudioTemporaryFiles.h"
 #include "encoder/EncodeSettings.h"
 #include "job/JobEnd.h"
@@ -18,21 +19,22 @@ class TaskWrapper;
 struct ProcessOutcome;
 
 // One encode: made from a settings record (source, destination, audio source and every
-// option), it converts the audio first when an AAC mode asks for it, then runs each pass's
-// encoder, reads the encoder's output (OutputClassifier) and ends done, failed or cancelled.
-// It owns its pass count, its audio step, the task wrapper of the running pass and the AAC
-// file every pass is given; the AAC and the step's files go when the job ends, whichever way.
-// It knows no widget: its clients (the panel, the queue, the title, the notification, the
-// sleep inhibitor, the job's record) follow its signals, which all describe this job.
+// option), it converts the audio when an AAC mode asks for it, beside the passes (the pass
+// that reads the AAC waits for it at its remux), and runs each pass's encoder, reads the encoder's
+// output (OutputClassifier) and ends done, failed or cancelled. It owns its pass count, its audio
+// step, the task wrapper of the running pass and the AAC file every pass is given; the AAC and the
+// step's files go when the job ends, whichever way. It knows no widget: its clients (the panel, the
+// queue, the title, the notification, the sleep inhibitor, the job's record) follow its signals,
+// which all describe this job.
 //
 // Signals in the order a job gives them: temporariesMade once the audio step has made its
-// files; commandStarting before each program (the two audio converters, then each pass's
-// encoder); phaseChanged on every change of phase; passStarted as a pass's encoder starts;
-// for each chunk of its output outputReceived, then what the chunk asks for (outputShown,
+// files; commandStarting before each program (the two audio converters as their step starts,
+// then each pass's encoder); phaseChanged on every change of phase; passStarted as a pass's encoder
+// starts; for each chunk of its output outputReceived, then what the chunk asks for (outputShown,
 // progress, attentionRequested, alertRequested); the audio step's lines and the crop of an
 // odd-sized source as outputShown; finished once, last but for the alert of a failure that
-// printed no error line of its own, which follows it (the clients hear of the end before an
-// alert waits for the user).
+// printed no error line of its own or of a failed audio conversion, which follows it (the clients
+// hear of the end before an alert waits for the user).
 class EncodeJob : public QObject, public TaskWrapperController
 {
     Q_OBJECT
@@ -41,6 +43,10 @@ public:
     EncodeJob(EncodeSettings settings, AppTemporaryFolder *folder, QObject *parent = nullptr);
     // A job still running is stopped without a word: the app or its owner is going.
     ~EncodeJob() override;
+
+    // A pass's arguments as they would run after the audio conversion had ended, one program
+    // after another: without the options that let a pass start beside the converters.
+    static QStringList withoutAudioInProgress(QStringList arguments);
 
     const EncodeSettings &settings() const { return m_settings; }
     JobPhase phase() const { return m_phase; }
@@ -77,8 +83,8 @@ public:
 
     // Reads the source's size and frame count (read now, not when the source was chosen: a
     // queued job may run days later, and the file is what this job will encode), then runs the
-    // job from pass `firstPass`, its audio step first when it needs one. Every outcome, an
-    // immediate failure included, is reported through the signals.
+    // job from pass `firstPass`, its audio step beside the passes when it needs one. Every outcome,
+    // an immediate failure included, is reported through the signals.
     void start(int firstPass = 1);
     // A confirmed cancel: stops the audio step or the running encoder; the pass is judged on
     // its own result when it had already ended, so a finished file is not called cancelled.
@@ -128,6 +134,7 @@ private:
     void endDone();
     void endCancelled();
     void endFailed(const ProcessOutcome &outcome);
+    void endAudioFailed(const AacConversion::Failure &failure);
 
     EncodeSettings m_settings;
     AppTemporaryFolder *m_folder;
@@ -156,6 +163,12 @@ private:
     std::shared_ptr<TaskWrapper> m_task;
     std::unique_ptr<AudioConversion> m_audioStep;
     AudioTemporaryFiles::Pair m_audioStepFiles;
-    // The AAC made for this job: every pass is given this one file.
+    // The AAC made for this job: every pass is given this one file, which is whole once the
+    // audio step has ended.
     QString m_audioFile;
+    // The audio step's lines so far while it runs: a pass's start empties the view, and
+    // they are shown again after it.
+    QString m_audioLines;
+    // The audio step failed: the pass stopped for it ends nothing of its own.
+    bool m_audioFailed = false;
 };

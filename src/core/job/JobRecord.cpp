@@ -34,7 +34,11 @@ void JobRecord::follow(EncodeJob *job)
 
 QString JobRecord::shellCommands() const
 {
-    QList<QStringList> commands = m_commands;
+    // The script runs its programs one after another, so a pass never starts beside the
+    // audio conversion there; the log keeps the commands as they ran.
+    QList<QStringList> commands;
+    for (const QStringList &arguments : m_commands)
+        commands.append(EncodeJob::withoutAudioInProgress(arguments));
     if (m_job && m_job->isRunning() && m_job->pass() < m_job->passes()) {
         // A job's settings do not change while it runs, so a later pass differs from the
         // running one only in its pass number.

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -26,12 +27,18 @@ bool tieToApp(pid_t app)
     return ::getppid() == app;
 }
 
-void tieToApp(QProcess &process)
+void tieToApp(QProcess &process, int niceIncrement)
 {
     const pid_t app = ::getpid();
-    process.setChildProcessModifier([app] {
+    process.setChildProcessModifier([app, niceIncrement] {
         if (!tieToApp(app))
             ::_exit(127);
+        // A priority that cannot be lowered (a limit of the system) leaves the helper at the
+        // app's: it still runs, only less politely.
+        if (niceIncrement > 0) {
+            errno = 0;
+            [[maybe_unused]] const int niceness = ::nice(niceIncrement);
+        }
     });
 }
 

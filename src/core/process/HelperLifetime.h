@@ -16,7 +16,9 @@ namespace HelperLifetime
 // then leave at once.
 bool tieToApp(pid_t app);
 
-// The same set-up for a helper run through QProcess.
-void tieToApp(QProcess &process);
+// The same set-up for a helper run through QProcess. A positive `niceIncrement` lowers the
+// helper's CPU priority by that much below the app's (nice), so that work beside an encode
+// never takes CPU from the encoder.
+void tieToApp(QProcess &process, int niceIncrement = 0);
 
 } // namespace HelperLifetime
