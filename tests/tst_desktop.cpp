@@ -877,10 +877,13 @@ void DesktopTest::copiedCommandOfATwoPassJobWithAac()
     const QStringList pass1 = encoder.arguments(1);
     const qsizetype audioAt = pass1.indexOf(QStringLiteral("--audiofile")) + 1;
     QVERIFY(audioAt > 0);
+    // The job's pass started beside the converters; the script's start after them.
+    const QStringList copiedPass1 = EncodeJob::withoutAudioInProgress(pass1);
+    QVERIFY(copiedPass1.size() < pass1.size());
     QString aac;
     for (int run = 2; run <= 3; ++run) {
         QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(run), kJobTimeout);
-        QStringList expected = pass1;
+        QStringList expected = copiedPass1;
         aac = encoder.arguments(run).value(audioAt);
         QVERIFY2(aac.startsWith(scratch.path() + QStringLiteral("/tessor.")), qPrintable(aac));
         QVERIFY(QFileInfo(aac).size() > 0);
@@ -940,8 +943,9 @@ void DesktopTest::copiedAacJobRunsAfterTheApp()
     const QString copied = QApplication::clipboard()->text();
     disconnect(c->jobRunner(), nullptr, this, nullptr);
     QCOMPARE(temporaries.size(), 1);
+    // The AIFF, the AAC, and the mark that the AAC is still being made.
     const QStringList appFiles = temporaries.first();
-    QCOMPARE(appFiles.size(), 2);
+    QCOMPARE(appFiles.size(), 3);
     cleanup();
     for (const QString &file : appFiles) {
         QVERIFY2(!copied.contains(file), qPrintable(copied));

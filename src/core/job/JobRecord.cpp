@@ -42,7 +42,8 @@ QString JobRecord::shellCommands() const
     if (m_job && m_job->isRunning() && m_job->pass() < m_job->passes()) {
         // A job's settings do not change while it runs, so a later pass differs from the
         // running one only in its pass number.
-        for (auto it = m_commands.crbegin(); it != m_commands.crend(); ++it) {
+        const QList<QStringList> ran = commands;
+        for (auto it = ran.crbegin(); it != ran.crend(); ++it) {
             const qsizetype at = it->indexOf(QStringLiteral("--pass"));
             if (at < 0 || at + 1 >= it->size())
                 continue;
