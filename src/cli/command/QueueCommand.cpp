@@ -179,15 +179,7 @@ int add(const QStringList &arguments, const QString &directory)
         err(QStringLiteral("tessor: %1\n%2\n").arg(message.title, message.text));
         return 1;
     }
-    QueueJob job;
-    job.source = settings.source;
-    job.destination = settings.destination;
-    const QFileInfo sourceInfo(settings.source);
-    job.sourceSize = sourceInfo.size();
-    job.sourceModified = sourceInfo.lastModified().toMSecsSinceEpoch();
-    job.overwriteConfirmed = QFileInfo::exists(settings.destination);
-    job.settings = settings.toJson();
-    open.queue.add(std::move(job));
+    open.queue.add(QueueJob::waitingFor(settings, QFileInfo::exists(settings.destination)));
     if (open.saveFailed)
         return 1;
     out(rowText(int(open.queue.jobs().size()), open.queue.jobs().constLast()));

@@ -1,5 +1,9 @@
 #include "queue/QueueJob.h"
 
+#include "encoder/EncodeSettings.h"
+
+#include <QDateTime>
+#include <QFileInfo>
 #include <array>
 #include <utility>
 
@@ -49,4 +53,17 @@ bool QueueJob::sourceChangedSince(qint64 size, qint64 modified) const
     if (size != sourceSize)
         return true;
     return sourceModified != -1 && modified != sourceModified;
+}
+
+QueueJob QueueJob::waitingFor(const EncodeSettings &settings, bool overwriteConfirmed)
+{
+    QueueJob job;
+    job.source = settings.source;
+    job.destination = settings.destination;
+    const QFileInfo sourceInfo(settings.source);
+    job.sourceSize = sourceInfo.size();
+    job.sourceModified = sourceInfo.lastModified().toMSecsSinceEpoch();
+    job.settings = settings.toJson();
+    job.overwriteConfirmed = overwriteConfirmed;
+    return job;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+struct EncodeSettings;
+
 // Where a queued job stands. A job found running when a saved queue is read back was cut
 // short by a crash or a kill and becomes Interrupted.
 enum class JobState { Waiting, Running, Done, Failed, Cancelled, Interrupted };
@@ -41,4 +43,8 @@ struct QueueJob {
     // Whether the source now has another size, or another modification time where one was
     // recorded, than when the job was added: it may be another video altogether.
     bool sourceChangedSince(qint64 size, qint64 modified) const;
+
+    // A waiting job for these settings, with the source's size and modification time as
+    // they are now, so that a later change of the source can be seen.
+    static QueueJob waitingFor(const EncodeSettings &settings, bool overwriteConfirmed);
 };

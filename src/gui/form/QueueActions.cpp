@@ -50,15 +50,7 @@ void TessorController::addToQueue(QObject *)
     settings.source = absolute(settings.source);
     settings.destination = absolute(settings.destination);
     settings.audioSource = absolute(settings.audioSource);
-    QueueJob job;
-    job.source = settings.source;
-    job.destination = settings.destination;
-    const QFileInfo sourceInfo(settings.source);
-    job.sourceSize = sourceInfo.size();
-    job.sourceModified = sourceInfo.lastModified().toMSecsSinceEpoch();
-    job.settings = settings.toJson();
-    job.overwriteConfirmed = exists;
-    queue.add(std::move(job));
+    queue.add(QueueJob::waitingFor(settings, exists));
 }
 
 void TessorController::showQueue(QObject *)
