@@ -292,6 +292,7 @@ void CliTest::sameCommandsAsTheForm()
         tessor(QStringList{QStringLiteral("encode"), source, QStringLiteral("--quiet")} + options);
     QCOMPARE(encoded.status, 0);
     QVERIFY2(encoded.out.isEmpty(), qPrintable(encoded.out));
+    QVERIFY2(encoded.err.isEmpty(), qPrintable(encoded.err));
     QCOMPARE(StreamProbe::streams(written, QString(), QStringLiteral("stream=codec_name"))
                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              streams);

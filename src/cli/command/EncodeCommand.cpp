@@ -48,6 +48,9 @@ Outcome runJob(const EncodeSettings &settings, int sourceWidth, int sourceHeight
     EncodeJob job(settings, &folder);
     // The encoder's errors end the job with its line; no alert waits for anyone.
     job.setQueued(true);
+    // The report speaks for the job, a converter's failure included; avconv's banner would
+    // only break the progress line, and --quiet promises errors alone.
+    job.setConverterErrorsEchoed(false);
     job.setKnownPictureSize(sourceWidth, sourceHeight);
     report.follow(&job, frameRate);
     if (follow)

@@ -119,7 +119,7 @@ void AudioConversion::stepEnded()
     m_lastRun.exitCode = m_process->exitCode();
     m_process->deleteLater();
     m_process = nullptr;
-    if (!m_lastRun.errors.isEmpty()) {
+    if (m_errorsEchoed && !m_lastRun.errors.isEmpty()) {
         std::fwrite(m_lastRun.errors.constData(), 1, static_cast<size_t>(m_lastRun.errors.size()),
                     stderr);
         std::fflush(stderr);

@@ -40,6 +40,9 @@ public:
     // the steps still to start, and to the running one where the system lets a priority be
     // raised again.
     void setNiceness(int niceness);
+    // Whether what the converters write on standard error also goes on to the app's own (it
+    // does unless told otherwise); it is kept for `lastRun` either way.
+    void setErrorsEchoed(bool echoed) { m_errorsEchoed = echoed; }
     // The converters in the order they run, as they will be started.
     const QList<Step> &steps() const { return m_steps; }
     // Runs the event loop, user input excluded, until the steps have finished.
@@ -67,6 +70,7 @@ private:
     qsizetype m_next = 0;
     QProcess *m_process = nullptr;
     bool m_running = false;
+    bool m_errorsEchoed = true;
     int m_niceness;
     SyncProcess::Result m_lastRun;
 };

@@ -176,6 +176,7 @@ bool EncodeJob::startAudioStep()
     emit temporariesMade(
         {prepared.files.aiffPath, prepared.files.aacPath, prepared.files.pendingPath});
     m_audioStep = std::move(prepared.conversion);
+    m_audioStep->setErrorsEchoed(m_converterErrorsEchoed);
     m_audioStepFiles = prepared.files;
     m_audioFile = prepared.files.aacPath;
     m_audioLines.clear();

@@ -69,6 +69,9 @@ public:
     // A queued job keeps its encoder's errors for its row: no alert holds the queue.
     void setQueued(bool queued) { m_queued = queued; }
     bool isQueued() const { return m_queued; }
+    // Whether the audio converters' own chatter goes on to the app's standard error (it does
+    // unless told otherwise); a failure's words reach the job's end either way.
+    void setConverterErrorsEchoed(bool echoed) { m_converterErrorsEchoed = echoed; }
     // The picture size known of the source before the job starts (the form's, stored when
     // the source was chosen); the job's own reading of the source at its start wins over it.
     // Unknown (-1) for a queued job, whose source may have changed since.
@@ -143,6 +146,7 @@ private:
     int m_passes = 1;
     double m_percent = 0.0;
     bool m_queued = false;
+    bool m_converterErrorsEchoed = true;
     int m_knownWidth = -1;
     int m_knownHeight = -1;
     // The source as read when the job started.
