@@ -6,20 +6,24 @@
 namespace QueuePreflight
 {
 
-Finding check(const QueueJob &job)
+Finding check(const QueueJob &job, Finding accepted)
 {
-    const QFileInfo source(job.source);
-    if (!source.exists())
-        return Finding::SourceMissing;
-    // Another file put in the source's place since the job was added would be encoded
-    // under the job's name without anyone noticing.
-    if (job.sourceChangedSince(source.size(), source.lastModified().toMSecsSinceEpoch()))
-        return Finding::SourceChanged;
-    if (QFileInfo(job.destination).isDir())
-        return Finding::DestinationFolder;
-    // The user agreed to replace only what existed when the job was added.
-    if (QFileInfo::exists(job.destination) && !job.overwriteConfirmed)
-        return Finding::DestinationAppeared;
+    if (accepted == Finding::Ready) {
+        const QFileInfo source(job.source);
+        if (!source.exists())
+            return Finding::SourceMissing;
+        // Another file put in the source's place since the job was added would be encoded
+        // under the job's name without anyone noticing.
+        if (job.sourceChangedSince(source.size(), source.lastModified().toMSecsSinceEpoch()))
+            return Finding::SourceChanged;
+    }
+    if (accepted != Finding::DestinationAppeared) {
+        if (QFileInfo(job.destination).isDir())
+            return Finding::DestinationFolder;
+        // The user agreed to replace only what existed when the job was added.
+        if (QFileInfo::exists(job.destination) && !job.overwriteConfirmed)
+            return Finding::DestinationAppeared;
+    }
     return Finding::Ready;
 }
 

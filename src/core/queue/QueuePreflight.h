@@ -17,8 +17,10 @@ enum class Finding {
     DestinationAppeared, // not there when added: ask, or leave it cancelled
 };
 
-// The first finding, in the order the queue asks about them.
-Finding check(const QueueJob &job);
+// The first finding, in the order the queue asks about them; after the user accepted
+// `accepted` (SourceChanged or DestinationAppeared), the first finding that follows it. The
+// files are looked at anew each time: a question may have stayed open for a while.
+Finding check(const QueueJob &job, Finding accepted = Finding::Ready);
 
 // The line a job skipped for `finding` keeps in its row.
 QString skipLine(Finding finding);

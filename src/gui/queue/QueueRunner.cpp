@@ -1,5 +1,7 @@
 #include "queue/QueueRunner.h"
 
+#include "queue/QueuePreflight.h"
+
 #include "form/TessorController.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
@@ -147,35 +149,29 @@ void QueueRunner::runNext()
         m_queue.finish(job.id, state, why);
         QTimer::singleShot(0, this, &QueueRunner::runNext);
     };
-    if (!QFileInfo::exists(job.source)) {
-        skip(JobState::Failed, QStringLiteral("The source file could not be found."));
-        return;
-    }
-    // Another file put in the source's place since the job was added would be encoded
-    // under the job's name without anyone noticing.
-    const QFileInfo source(job.source);
-    if (job.sourceChangedSince(source.size(), source.lastModified().toMSecsSinceEpoch()) &&
-        !Dialogs::question(QStringLiteral("Confirm Changed Source"),
-                           QStringLiteral("%1 changed after this job was added to the queue: it "
-                                          "may be another video now. Do you want to encode it "
-                                          "as it is now?")
-                               .arg(QDir::toNativeSeparators(job.source)))) {
-        skip(JobState::Cancelled,
-             QStringLiteral("Not encoded: the source changed after the job was added."));
-        return;
-    }
-    if (QFileInfo(job.destination).isDir()) {
-        skip(JobState::Failed, QStringLiteral("The destination is a folder."));
-        return;
-    }
-    // The user agreed to replace only what existed when the job was added.
-    if (QFileInfo::exists(job.destination) && !job.overwriteConfirmed &&
-        !Dialogs::question(QStringLiteral("Confirm Overwrite"),
-                           QStringLiteral("%1 appeared after this job was added to the queue. "
-                                          "Do you want to overwrite it?")
-                               .arg(QDir::toNativeSeparators(job.destination)))) {
-        skip(JobState::Cancelled,
-             QStringLiteral("Not overwritten: the destination appeared after the job was added."));
+    using QueuePreflight::Finding;
+    // A changed source or an appeared destination is the user's call; the rest fail the job.
+    const auto accepts = [&job](Finding finding) {
+        if (finding == Finding::SourceChanged)
+            return Dialogs::question(
+                QStringLiteral("Confirm Changed Source"),
+                QStringLiteral("%1 changed after this job was added to the queue: it may be "
+                               "another video now. Do you want to encode it as it is now?")
+                    .arg(QDir::toNativeSeparators(job.source)));
+        if (finding == Finding::DestinationAppeared)
+            return Dialogs::question(QStringLiteral("Confirm Overwrite"),
+                                     QStringLiteral("%1 appeared after this job was added to the "
+                                                    "queue. Do you want to overwrite it?")
+                                         .arg(QDir::toNativeSeparators(job.destination)));
+        return false;
+    };
+    for (Finding finding = QueuePreflight::check(job); finding != Finding::Ready;
+         finding = QueuePreflight::check(job, finding)) {
+        if (accepts(finding))
+            continue;
+        const bool asked =
+            finding == Finding::SourceChanged || finding == Finding::DestinationAppeared;
+        skip(asked ? JobState::Cancelled : JobState::Failed, QueuePreflight::skipLine(finding));
         return;
     }
     // The queue could change while the question was open.
