@@ -7,7 +7,6 @@
 #include "job/JobRunner.h"
 #include "widgets/Dialogs.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
