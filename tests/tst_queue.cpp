@@ -130,6 +130,8 @@ private slots:
     void unreadableFileIsNeverWrittenOver();
 
     void lockRefusesSecondHolder();
+    void lockRefusalNamesWhatHoldsIt_data();
+    void lockRefusalNamesWhatHoldsIt();
     void lockOfKilledAppIsTakenOver();
     void lockInAFolderThatCannotBeWrittenSaysSo();
 
@@ -596,6 +598,36 @@ void TestQueue::lockRefusesSecondHolder()
     // Released when the holder goes.
     QueueLock later(dir.path());
     QVERIFY(later.acquire());
+}
+
+void TestQueue::lockRefusalNamesWhatHoldsIt_data()
+{
+    QTest::addColumn<QStringList>("holderArguments");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a window") << QStringList()
+                              << QStringLiteral("Another Tessor window (process %1)");
+    QTest::newRow("tessor queue run")
+        << QStringList{"queue", "run"} << QStringLiteral("A tessor queue command (process %1)");
+}
+
+void TestQueue::lockRefusalNamesWhatHoldsIt()
+{
+    QFETCH(QStringList, holderArguments);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    QProcess holder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kHoldLockVariable, dir.path());
+    holder.setProcessEnvironment(env);
+    holder.start(QCoreApplication::applicationFilePath(), holderArguments);
+    QVERIFY(holder.waitForReadyRead(30000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("holding"));
+
+    QueueLock mine(dir.path());
+    QVERIFY(!mine.acquire());
+    QVERIFY2(mine.refusal().contains(named.arg(holder.processId())), qPrintable(mine.refusal()));
+    holder.kill();
+    QVERIFY(holder.waitForFinished(30000));
 }
 
 void TestQueue::lockOfKilledAppIsTakenOver()

@@ -1,7 +1,22 @@
 #include "queue/QueueLock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+namespace
+{
+// `tessor queue ...` holds the lock too, and has no window to add jobs in: the first argument
+// after the program tells it from the window, which main() never starts with "queue".
+bool isQueueCommand(qint64 pid)
+{
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!cmdline.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> arguments = cmdline.readAll().split('\0');
+    return arguments.size() > 1 && arguments.at(1) == "queue";
+}
+} // namespace
 
 QueueLock::QueueLock(const QString &directory)
     : m_directory(directory), m_lock(QDir(directory).filePath(QStringLiteral("queue.lock")))
@@ -28,10 +43,16 @@ bool QueueLock::acquire()
         m_lock.getLockInfo(&pid, &host, &application);
         m_holder = pid;
         m_refusalTitle = QStringLiteral("The job queue is in use");
-        m_refusal = QStringLiteral("Another Tessor window (process %1) is using the job queue. "
-                                   "This window can still encode one file at a time; add jobs "
-                                   "to the queue in the other window.")
-                        .arg(pid);
+        m_refusal =
+            isQueueCommand(pid)
+                ? QStringLiteral("A tessor queue command (process %1) is using the job queue. "
+                                 "This window can still encode one file at a time; add jobs "
+                                 "to the queue when the command has ended.")
+                      .arg(pid)
+                : QStringLiteral("Another Tessor window (process %1) is using the job queue. "
+                                 "This window can still encode one file at a time; add jobs "
+                                 "to the queue in the other window.")
+                      .arg(pid);
         return false;
     }
     // Nobody else has the queue: its folder is read-only, missing or not ours.
