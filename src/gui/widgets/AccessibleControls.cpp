@@ -13,20 +13,27 @@
 namespace
 {
 
-// The QSlider inside a DoubleSlider: its values are the DoubleSlider's doubles.
-class DoubleSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+// Our value controls are widgets of their own, which Qt's factory does not know: each says
+// its value, range and step through this.
+class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
-    explicit DoubleSliderAccessible(QSlider *slider)
-        : QAccessibleWidget(slider, QAccessible::Slider)
-    {
-    }
+    ValueAccessible(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+};
+
+// The QSlider inside a DoubleSlider: its values are the DoubleSlider's doubles.
+class DoubleSliderAccessible : public ValueAccessible
+{
+public:
+    explicit DoubleSliderAccessible(QSlider *slider) : ValueAccessible(slider, QAccessible::Slider)
+    {
     }
 
     QString text(QAccessible::Text t) const override
@@ -55,19 +62,12 @@ private:
     DoubleSlider *owner() const { return static_cast<DoubleSlider *>(widget()->parentWidget()); }
 };
 
-class ProgressAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class ProgressAccessible : public ValueAccessible
 {
 public:
     explicit ProgressAccessible(DoubleProgressBar *bar)
-        : QAccessibleWidget(bar, QAccessible::ProgressBar)
+        : ValueAccessible(bar, QAccessible::ProgressBar)
     {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text t) const override
@@ -91,19 +91,10 @@ private:
     DoubleProgressBar *bar() const { return static_cast<DoubleProgressBar *>(widget()); }
 };
 
-class StepperAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class StepperAccessible : public ValueAccessible
 {
 public:
-    explicit StepperAccessible(Stepper *stepper) : QAccessibleWidget(stepper, QAccessible::SpinBox)
-    {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+    explicit StepperAccessible(Stepper *stepper) : ValueAccessible(stepper, QAccessible::SpinBox) {}
 
     QString text(QAccessible::Text t) const override
     {
