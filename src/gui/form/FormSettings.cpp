@@ -2,8 +2,10 @@
 
 #include "encoder/EncodeSettings.h"
 #include "form/ControllerState.h"
+#include "presets/Preset.h"
 #include "widgets/DoubleSlider.h"
 #include "widgets/PopUp.h"
+#include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -60,4 +62,13 @@ EncodeSettings TessorController::encodeSettings() const
     s.audioQualityTag = audioQuality->selectedTag();
     s.audioQualityTitle = audioQuality->titleOfSelectedItem();
     return s;
+}
+
+Preset TessorController::formPreset() const
+{
+    Preset preset = Preset::fromSettings(QString(), encodeSettings());
+    // The radio buttons, not the destination's name: the form may have no destination yet.
+    preset.container =
+        containerRadio->selectedTag() == tagOf(Container::Mp4) ? Container::Mp4 : Container::Mkv;
+    return preset;
 }
