@@ -8,6 +8,7 @@
 #include "widgets/Dialogs.h"
 #include "widgets/WindowKeys.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -122,6 +123,8 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     m_presetChoice->setToolTip(QStringLiteral("The settings the added videos are encoded with"));
     m_presetChoice->setAccessibleName(QStringLiteral("Settings for added files"));
     m_presetChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Its list is made at once here (the size follows the items), and heard on its own.
+    m_presetChoice->view()->setAccessibleName(QStringLiteral("Settings to choose from"));
     auto *choiceLabel = new QLabel(QStringLiteral("&New jobs use:"));
     choiceLabel->setBuddy(m_presetChoice);
     auto *top = new QHBoxLayout;
