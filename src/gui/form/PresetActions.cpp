@@ -346,6 +346,14 @@ void TessorController::startFromLastUsed()
 void TessorController::rememberLastUsed(const EncodeSettings &settings)
 {
     const Preset preset = Preset::fromSettings(PresetStore::lastUsedName, settings);
+    // A job from an older queue may hold values the form cannot show; the form could not
+    // start from them, so the last ones it could stay.
+    if (const QString unfit = Preset::check(preset.settings); !unfit.isEmpty()) {
+        DiagnosticLog::write(
+            QStringLiteral("The \"Last used\" preset was kept as it was: in the job's settings, %1")
+                .arg(unfit));
+        return;
+    }
     QString error;
     if (!m_presetStore->save(preset, &error))
         DiagnosticLog::write(
@@ -373,7 +381,7 @@ void TessorController::refreshPresetsMenu()
         presetsMenu->addAction(QStringLiteral("No presets yet"))->setEnabled(false);
     for (const QString &problem : listing.problems) {
         QAction *broken = presetsMenu->addAction(
-            QStringLiteral("Unreadable: %1")
+            QStringLiteral("Unreadable preset file: %1")
                 .arg(QFileInfo(problem.section(QLatin1Char(':'), 0, 0)).fileName()));
         broken->setEnabled(false);
         broken->setToolTip(problem);
