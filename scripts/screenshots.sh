@@ -150,6 +150,7 @@ save_preset 'Series 1080p'
 xdotool windowfocus --sync "$form" key --clearmodifiers alt+r Down
 xdotool key --clearmodifiers alt+v
 save_preset 'Film night, two passes'
+xdotool mousemove 0 0
 xdotool windowfocus --sync "$form" key --clearmodifiers alt+w
 sleep 1
 shoot "$form" "$shots/presets.png"
@@ -168,7 +169,12 @@ xdotool windowfocus --sync "$queue" key --clearmodifiers alt+n Down
 xdotool key --clearmodifiers alt+f
 timeout 60 xdotool search --sync --onlyvisible --name '^Choose the videos' >/dev/null
 sleep 1
-xdotool type --delay 20 -- "\"$season/Episode 1.mov\" \"$season/Episode 2.mov\" \"$season/Episode 3.mov\" \"$season/Episode 4.mov\" \"$season/Theme.m4a\""
+# Into the folder first (a folder typed and Return opens it), then the names, as a user types
+# several: each in quotes.
+xdotool type --delay 20 -- "$season"
+xdotool key Return
+sleep 1
+xdotool type --delay 20 -- '"Episode 1.mov" "Episode 2.mov" "Episode 3.mov" "Episode 4.mov" "Theme.m4a"'
 xdotool key Return
 timeout 60 xdotool search --sync --onlyvisible --name '^Choose the folder' >/dev/null
 sleep 1

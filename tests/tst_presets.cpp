@@ -543,6 +543,15 @@ void PresetsTest::lastUsed()
 
 void PresetsTest::queueRowNamesThePreset()
 {
+    // The form names its preset while it holds it; a control changed since, it does not.
+    QString error;
+    QVERIFY(store().save(presetOf(QStringLiteral("Series"), everyOption, Container::Mkv), &error));
+    QVERIFY(c()->formPreset().name.isEmpty());
+    c()->presetChosen(QStringLiteral("Series"));
+    QCOMPARE(c()->formPreset().name, QStringLiteral("Series"));
+    c()->customFlags->setText(QStringLiteral("--ref 1"));
+    QVERIFY(c()->formPreset().name.isEmpty());
+
     QueueJob job;
     job.id = QStringLiteral("a");
     job.settings = FormDefaults::settings().toJson();
@@ -557,7 +566,6 @@ void PresetsTest::queueRowNamesThePreset()
     const QByteArray saved = QueueDocument::toJson({job, plain});
     QVERIFY(!QJsonDocument::fromJson(saved).object()["jobs"].toArray()[1].toObject().contains(
         "preset"));
-    QString error;
     const auto read = QueueDocument::fromJson(saved, &error);
     QVERIFY2(read, qPrintable(error));
     QCOMPARE(read->at(0).presetName, job.presetName);

@@ -3,6 +3,7 @@
 #include "encoder/EncodeSettings.h"
 #include "form/ControllerState.h"
 #include "presets/Preset.h"
+#include "presets/PresetStore.h"
 #include "widgets/DoubleSlider.h"
 #include "widgets/PopUp.h"
 #include "widgets/RadioGroup.h"
@@ -70,5 +71,13 @@ Preset TessorController::formPreset() const
     // The radio buttons, not the destination's name: the form may have no destination yet.
     preset.container =
         containerRadio->selectedTag() == tagOf(Container::Mp4) ? Container::Mp4 : Container::Mkv;
+    // Named after the preset chosen last while the form still holds exactly that preset; a
+    // control changed since makes it the form's own settings again.
+    if (!selectedPreset.isEmpty() && m_presetStore) {
+        QString ignored;
+        const std::optional<Preset> chosen = m_presetStore->load(selectedPreset, &ignored);
+        if (chosen && chosen->settings == preset.settings && chosen->container == preset.container)
+            preset.name = chosen->name;
+    }
     return preset;
 }

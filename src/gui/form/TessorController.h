@@ -125,7 +125,8 @@ public:
 
     // The form as it stands, read into the record the command-line builder works from.
     EncodeSettings encodeSettings() const;
-    // The form's encoding choices and container as a preset without a name (FormSettings.cpp).
+    // The form's encoding choices and container as a preset (FormSettings.cpp), named after
+    // the preset chosen last while the form still holds it exactly, else without a name.
     Preset formPreset() const;
     // The settings of the job being run: a queued job's own, else the form's.
     EncodeSettings jobSettings() const;

@@ -388,10 +388,12 @@ void QueueWindow::addFilesFrom(const QStringList &paths)
         Dialogs::alert(m_runner->unavailableTitle(), m_runner->unavailableReason());
         return;
     }
-    const QString presetName = m_presetChoice->currentData().toString();
+    QString presetName = m_presetChoice->currentData().toString();
     Preset preset;
     if (presetName.isEmpty()) {
+        // The form's name is the preset it still holds, if any.
         preset = m_formPreset();
+        presetName = preset.name;
     } else {
         QString error;
         const std::optional<Preset> stored = m_presets->load(presetName, &error);
