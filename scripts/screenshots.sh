@@ -156,8 +156,8 @@ sleep 1
 shoot "$form" "$shots/presets.png"
 xdotool key Escape
 
-# Add Files: four videos and a sound file from the season's folder, one destination there
-# already, with the first preset.
+# Add Files: four videos and a sound file from the season's folder dropped on the queue
+# window, one destination there already, with the first preset.
 season=$work/Videos/Season
 mkdir -p "$season"
 for n in 1 2 3 4; do cp "$clip" "$season/Episode $n.mov"; done
@@ -166,23 +166,34 @@ ffmpeg -nostdin -loglevel error -f lavfi -i sine=frequency=440 -t 5 -c:a aac "$s
 xdotool windowfocus --sync "$form" key --clearmodifiers alt+u
 queue=$(timeout 60 xdotool search --sync --onlyvisible --name ' Queue$' | head -n1)
 xdotool windowfocus --sync "$queue" key --clearmodifiers alt+n Down
-xdotool key --clearmodifiers alt+f
-timeout 60 xdotool search --sync --onlyvisible --name '^Choose the videos' >/dev/null
+# Dragged from another window, as from a file manager, and dropped on the queue's list.
+"$build/bin/tessor_file_drag_source" "$season/Episode 1.mov" "$season/Episode 2.mov" \
+    "$season/Episode 3.mov" "$season/Episode 4.mov" "$season/Theme.m4a" &
+drag_source=$!
+source=$(timeout 60 xdotool search --sync --onlyvisible --name '^file drag source$' | head -n1)
 sleep 1
-# Into the folder first (a folder typed and Return opens it), then the names, as a user types
-# several: each in quotes.
-xdotool type --delay 20 -- "$season"
-xdotool key Return
-sleep 1
-xdotool type --delay 20 -- '"Episode 1.mov" "Episode 2.mov" "Episode 3.mov" "Episode 4.mov" "Theme.m4a"'
-xdotool key Return
+eval "$(xdotool getwindowgeometry --shell "$queue")"
+to_x=$((X + WIDTH / 2)) to_y=$((Y + HEIGHT / 2))
+eval "$(xdotool getwindowgeometry --shell "$source")"
+from_x=$((X + 40)) from_y=$((Y + 30))
+xdotool mousemove "$from_x" "$from_y" mousedown 1
+for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove $((from_x + (to_x - from_x) * step / 8)) \
+        $((from_y + (to_y - from_y) * step / 8))
+    sleep 0.2
+done
+xdotool mousemove $((to_x + 10)) $((to_y + 2))
+sleep 0.5
+xdotool mouseup 1
 timeout 60 xdotool search --sync --onlyvisible --name '^Choose the folder' >/dev/null
 sleep 1
 xdotool type --delay 20 -- "$season"
 xdotool key Return
+kill "$drag_source"
 summary=$(timeout 60 xdotool search --sync --onlyvisible --name '^Added ' | head -n1)
 sleep 2
 shoot "$summary" "$shots/add-files.png"
 xdotool key Return
+stop_app
 echo "wrote form.png, form-after-drop.png, panel-running.png, panel.png, queue.png," \
     "presets.png and add-files.png in $shots"
