@@ -40,6 +40,9 @@ long rssKb()
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Only the queue window is shown, and it does not end the app; the panels' closing must
+    // not either.
+    QApplication::setQuitOnLastWindowClosed(false);
     if (argc != 3) {
         std::fprintf(stderr, "usage: bench_addfiles FOLDER OUTDIR\n");
         return 2;
