@@ -23,6 +23,7 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -58,6 +59,7 @@ private slots:
     void fiveFilesWithAPresetThenTheRun();
     void multiSelectionDialogWithTheFormsSettings();
     void dropOfSeveralFiles();
+    void cancelLeavesTheRestOut();
 
 private:
     QString clip(const QString &relative, bool video = true);
@@ -274,6 +276,47 @@ void AddFilesTest::dropOfSeveralFiles()
     QCOMPARE(answerer.seen().at(1).title, QStringLiteral("Added 1 of 2 files to the queue"));
     QCOMPARE(queue().jobs().size(), 1);
     QCOMPARE(queue().jobs().at(0).source, one);
+}
+
+// Cancel in the progress window: the file being read is still added, the rest are not read
+// and the summary says so; the choice of settings follows presets saved meanwhile.
+void AddFilesTest::cancelLeavesTheRestOut()
+{
+    QStringList paths;
+    for (const char *name : {"c/one.mkv", "c/two.mkv", "c/three.mkv"}) {
+        paths << clip(QLatin1String(name));
+        QVERIFY(!paths.constLast().isEmpty());
+    }
+    const QString out = QDir(m_media->path()).filePath(QStringLiteral("c"));
+
+    // Saved on the form while the window is open: offered at once.
+    QCOMPARE(window().presetChoice()->count(), 1);
+    {
+        ModalAnswerer answerer;
+        answerer.typeText(QStringLiteral("Kept"));
+        m_app.controller->presetSaveAs(m_app.controller->presetsButton);
+    }
+    QCOMPARE(window().presetChoice()->findText(QStringLiteral("Kept")), 1);
+
+    QSignalSpy added(&window(), &QueueWindow::filesAdded);
+    ModalAnswerer answerer;
+    answerer.chooseFile(out);
+    answerer.clickButton(QStringLiteral("OK"));
+    // Its Cancel pressed as soon as the first job is in: the other two are not read.
+    connect(&queue(), &JobQueue::changed, this, [this] {
+        if (auto *progress =
+                window().findChild<QProgressDialog *>(QStringLiteral("addFilesProgress")))
+            progress->findChild<QPushButton *>()->click();
+    });
+    window().addFilesFrom(paths);
+    QVERIFY(added.wait(60000));
+    disconnect(&queue(), nullptr, this, nullptr);
+    const QList<ModalAnswerer::Seen> &seen = answerer.seen();
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(queue().jobs().size(), 1);
+    QCOMPARE(seen.at(1).title, QStringLiteral("Added 1 of 3 files to the queue"));
+    QCOMPARE(seen.at(1).informativeText.count(QStringLiteral("not looked at: cancelled")), 2);
+    QVERIFY(window().findChild<QPushButton *>(QStringLiteral("addFilesButton"))->isEnabled());
 }
 
 QTEST_MAIN(AddFilesTest)

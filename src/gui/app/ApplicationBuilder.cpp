@@ -570,9 +570,10 @@ Application buildApplication()
     // Every job the app starts, the form's or the queue's, is the last one used.
     QObject::connect(c->jobRunner(), &JobRunner::jobStarted, c,
                      [c](EncodeJob *job) { c->rememberLastUsed(job->settings()); });
-    static_cast<QueueWindow *>(c->queueWindow)->setIntakeSources(&c->presetStore(), [c] {
-        return c->formPreset();
-    });
+    auto *queueWindow = static_cast<QueueWindow *>(c->queueWindow);
+    queueWindow->setIntakeSources(&c->presetStore(), [c] { return c->formPreset(); });
+    QObject::connect(c, &TessorController::presetsChanged, queueWindow,
+                     &QueueWindow::refreshPresetChoice);
 
     app.window = window;
     app.encodePanel = c->encodePanel;

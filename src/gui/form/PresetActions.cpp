@@ -221,6 +221,7 @@ void TessorController::presetSaveAs(QObject *)
     }
     selectedPreset = name;
     showSelectedPreset();
+    emit presetsChanged();
 }
 
 void TessorController::presetUpdate(QObject *)
@@ -253,6 +254,7 @@ void TessorController::presetRename(QObject *)
     }
     selectedPreset = name;
     showSelectedPreset();
+    emit presetsChanged();
 }
 
 void TessorController::presetDelete(QObject *)
@@ -271,6 +273,7 @@ void TessorController::presetDelete(QObject *)
     }
     selectedPreset.clear();
     showSelectedPreset();
+    emit presetsChanged();
 }
 
 void TessorController::presetImport(QObject *)
@@ -302,6 +305,7 @@ void TessorController::presetImport(QObject *)
                 .arg(QDir::toNativeSeparators(m_presetStore->filePath(preset->name)), error));
         return;
     }
+    emit presetsChanged();
     // Kept, then shown: what was imported is what the form now holds.
     presetChosen(preset->name);
 }

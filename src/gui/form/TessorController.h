@@ -250,6 +250,8 @@ signals:
     void jobEnded(JobEnd end, const QString &errorLine);
     // The user cancelled a queued job and asked for the rest of the queue to stop as well.
     void queueStopRequested();
+    // A preset was saved, renamed, deleted or imported: lists of their names are out of date.
+    void presetsChanged();
 
 private:
     // The "Encode failed" alert of a chunk given to parseOutput.

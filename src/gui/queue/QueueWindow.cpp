@@ -433,6 +433,8 @@ void QueueWindow::addFilesFrom(const QStringList &paths)
     progress->setAutoClose(false);
     progress->setMinimumDuration(0);
     connect(progress, &QProgressDialog::canceled, batch, &BatchIntake::cancel);
+    // Escape or the close box stop it as Cancel does.
+    connect(progress, &QDialog::rejected, batch, &BatchIntake::cancel);
     connect(batch, &BatchIntake::progressed, progress,
             [progress](int done, int total, const QString &source) {
                 progress->setValue(done);

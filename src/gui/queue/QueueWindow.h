@@ -47,7 +47,8 @@ public:
     // proposed in a folder asked for once; the files are probed one after another while the
     // window stays usable, and one summary says what was added and what was not, and why.
     void addFilesFrom(const QStringList &paths);
-    // Refills the choice of settings for new jobs, keeping the one chosen where it still is.
+    // Refills the choice of settings for new jobs, keeping the one chosen where it still is;
+    // the form's presets menu calls it after each change.
     void refreshPresetChoice();
     QComboBox *presetChoice() const { return m_presetChoice; }
 
