@@ -326,8 +326,22 @@ void PresetsTest::exportThenImportOnACleanProfile()
     QVERIFY(store().list().presets.isEmpty());
     QVERIFY(vectorOf(c()->formPreset().settings, destinationFor(shared)) != before);
     {
+        // Declined when its extra options are shown, nothing is taken; then accepted.
         ModalAnswerer answerer;
         answerer.chooseFile(file);
+        answerer.clickButton(QStringLiteral("No"));
+        c()->presetImport(c()->presetsButton);
+        QCOMPARE(answerer.seen().size(), 2);
+        QCOMPARE(answerer.seen().at(1).title,
+                 QStringLiteral("Import a preset with extra options?"));
+        QVERIFY(answerer.seen().at(1).informativeText.contains(QStringLiteral("\n\n--ref 4\n\n")));
+    }
+    QVERIFY(store().list().presets.isEmpty());
+    QVERIFY(c()->selectedPreset.isEmpty());
+    {
+        ModalAnswerer answerer;
+        answerer.chooseFile(file);
+        answerer.clickButton(QStringLiteral("Yes"));
         c()->presetImport(c()->presetsButton);
         QCOMPARE(answerer.pending(), 0);
     }

@@ -289,6 +289,15 @@ void TessorController::presetImport(QObject *)
                            .arg(QDir::toNativeSeparators(path), error));
         return;
     }
+    // Extra options reach x264 as they stand, and some of them write files (--output,
+    // --dump-yuv, --stats): a preset from elsewhere shows them before it is taken.
+    if (!preset->settings.customFlags.trimmed().isEmpty() &&
+        !Dialogs::question(QStringLiteral("Import a preset with extra options?"),
+                           QStringLiteral("The preset \"%1\" passes these options to x264 as "
+                                          "they stand:\n\n%2\n\nImport it only if you trust "
+                                          "where it came from.")
+                               .arg(preset->name, preset->settings.customFlags)))
+        return;
     if (preset->name.compare(PresetStore::lastUsedName, Qt::CaseInsensitive) == 0)
         preset->name = QFileInfo(path).completeBaseName();
     if (const std::optional<QString> existing = m_presetStore->existingName(preset->name);
