@@ -3,9 +3,11 @@
 # title bars show: the form as it opens, the form after a video was dragged from another
 # window and dropped on it, the panel of a running job, the panel after a failed job (an
 # option x264 does not know, its alert dismissed), and the queue window with long names in
-# every state while the queue runs.
+# every state while the queue runs; then the Own Presets menu open over the form, with two
+# presets saved through it, and the summary of Add Files in the queue window.
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (writes docs/form.png,
-# docs/form-after-drop.png, docs/panel-running.png, docs/panel.png and docs/queue.png)
+# docs/form-after-drop.png, docs/panel-running.png, docs/panel.png, docs/queue.png,
+# docs/presets.png and docs/add-files.png)
 # TESSOR_SCREEN (default 1000x700) sets the screen's size and TESSOR_SHOTS the folder the
 # pictures go to (default docs), to see the windows on other screens, with QT_SCALE_FACTOR.
 set -euo pipefail
@@ -126,4 +128,72 @@ sleep 6
 xdotool windowraise "$queue"
 sleep 1
 shoot "$queue" "$shots/queue.png"
-echo "wrote form.png, form-after-drop.png, panel-running.png, panel.png and queue.png in $shots"
+stop_app
+
+# Presets: two saved through the menu (Alt+W, then Save As…), the second at CRF 18 in MKV,
+# then the menu opened again.
+rm -f "$work/data/Tessor/queue.json"
+"$build/bin/tessor" >>"$work/app.log" 2>&1 &
+app=$!
+form=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessor$' | head -n1)
+sleep 2
+save_preset() {
+    xdotool windowfocus --sync "$form" key --clearmodifiers alt+w
+    sleep 1
+    xdotool key s
+    timeout 60 xdotool search --sync --onlyvisible --name '^Save Preset$' >/dev/null
+    xdotool type --delay 30 -- "$1"
+    xdotool key Return
+    sleep 1
+}
+save_preset 'Series 1080p'
+xdotool windowfocus --sync "$form" key --clearmodifiers alt+r Down
+xdotool key --clearmodifiers alt+v
+save_preset 'Film night, two passes'
+xdotool mousemove 0 0
+xdotool windowfocus --sync "$form" key --clearmodifiers alt+w
+sleep 1
+shoot "$form" "$shots/presets.png"
+xdotool key Escape
+
+# Add Files: four videos and a sound file from the season's folder dropped on the queue
+# window, one destination there already, with the first preset.
+season=$work/Videos/Season
+mkdir -p "$season"
+for n in 1 2 3 4; do cp "$clip" "$season/Episode $n.mov"; done
+ffmpeg -nostdin -loglevel error -f lavfi -i sine=frequency=440 -t 5 -c:a aac "$season/Theme.m4a"
+: >"$season/Episode 3-export.mkv"
+xdotool windowfocus --sync "$form" key --clearmodifiers alt+u
+queue=$(timeout 60 xdotool search --sync --onlyvisible --name ' Queue$' | head -n1)
+xdotool windowfocus --sync "$queue" key --clearmodifiers alt+n Down
+# Dragged from another window, as from a file manager, and dropped on the queue's list.
+"$build/bin/tessor_file_drag_source" "$season/Episode 1.mov" "$season/Episode 2.mov" \
+    "$season/Episode 3.mov" "$season/Episode 4.mov" "$season/Theme.m4a" &
+drag_source=$!
+source=$(timeout 60 xdotool search --sync --onlyvisible --name '^file drag source$' | head -n1)
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$queue")"
+to_x=$((X + WIDTH / 2)) to_y=$((Y + HEIGHT / 2))
+eval "$(xdotool getwindowgeometry --shell "$source")"
+from_x=$((X + 40)) from_y=$((Y + 30))
+xdotool mousemove "$from_x" "$from_y" mousedown 1
+for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove $((from_x + (to_x - from_x) * step / 8)) \
+        $((from_y + (to_y - from_y) * step / 8))
+    sleep 0.2
+done
+xdotool mousemove $((to_x + 10)) $((to_y + 2))
+sleep 0.5
+xdotool mouseup 1
+timeout 60 xdotool search --sync --onlyvisible --name '^Choose the folder' >/dev/null
+sleep 1
+xdotool type --delay 20 -- "$season"
+xdotool key Return
+kill "$drag_source"
+summary=$(timeout 60 xdotool search --sync --onlyvisible --name '^Added ' | head -n1)
+sleep 2
+shoot "$summary" "$shots/add-files.png"
+xdotool key Return
+stop_app
+echo "wrote form.png, form-after-drop.png, panel-running.png, panel.png, queue.png," \
+    "presets.png and add-files.png in $shots"

@@ -11,6 +11,7 @@
 #include "job/JobRecord.h"
 #include "platform/Bundle.h"
 #include "platform/ShellQuoting.h"
+#include "presets/Preset.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "widgets/PopUp.h"
@@ -98,6 +99,8 @@ private slots:
     void completionOffers();
     void queueRunAgainstTheWindowsQueue();
     void queueExportGivesOneCommandPerWaitingJob();
+    void presetFileAsSettings_data();
+    void presetFileAsSettings();
 
 private:
     Run tessor(const QStringList &arguments, const QString &directory = QString());
@@ -674,6 +677,51 @@ void CliTest::queueExportGivesOneCommandPerWaitingJob()
         QCOMPARE(StreamProbe::streams(FormDefaults::destinationFor(source, QStringLiteral(".mp4")),
                                       QStringLiteral("v:0"), QStringLiteral("stream=codec_name")),
                  QStringLiteral("h264"));
+}
+
+// A preset the window saved or exported starts an encode as a settings record does: its
+// choices and its container; a preset Tessor cannot read is refused, naming the key.
+void CliTest::presetFileAsSettings_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("rateValue");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("expected"); // in the commands, or in the error
+    QTest::newRow("a preset in Matroska") << 1 << "30" << 0 << "--crf 30 --preset ultrafast";
+    QTest::newRow("a newer preset") << 2 << "30" << 2 << "\"version\"";
+    QTest::newRow("a CRF past 51") << 1 << "60" << 2 << "\"rateValue\"";
+}
+
+void CliTest::presetFileAsSettings()
+{
+    QFETCH(int, version);
+    QFETCH(QString, rateValue);
+    QFETCH(int, status);
+    QFETCH(QString, expected);
+    const QString source = clip(QStringLiteral("episode.mkv"));
+    QVERIFY(!source.isEmpty());
+    EncodeSettings settings = FormDefaults::settings();
+    settings.presetTitle = QStringLiteral("Ultra Fast");
+    Preset preset = Preset::fromSettings(QStringLiteral("Series"), settings);
+    preset.container = Container::Mkv;
+    QJsonObject json = preset.toJson();
+    json.insert(QStringLiteral("version"), version);
+    json.insert(QStringLiteral("rateValue"), rateValue);
+    const QString file = m_media->filePath(QStringLiteral("series.json"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(json).toJson());
+    out.close();
+
+    const Run run = tessor({QStringLiteral("encode"), QStringLiteral("--settings"), file,
+                            QStringLiteral("--print-command"), source});
+    QCOMPARE(run.status, status);
+    if (status == 0) {
+        QVERIFY2(run.out.contains(expected), qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("episode-export.mkv")), qPrintable(run.out));
+    } else {
+        QVERIFY2(run.err.contains(expected), qPrintable(run.err));
+    }
 }
 
 QTEST_MAIN(CliTest)

@@ -29,6 +29,8 @@ const QStringList buttonNames{
     QStringLiteral("removeJobButton"),     QStringLiteral("retryJobButton"),
     QStringLiteral("openJobFolderButton"),
 };
+// Beside the list, above it: always usable while the queue is this app's.
+const QString addFilesName = QStringLiteral("addFilesButton");
 
 QString objectNameOf(QWidget *w)
 {
@@ -140,17 +142,19 @@ void QueueWindowTest::tabReachesEveryButton()
     for (const QString &name : buttonNames)
         QCOMPARE(button(name)->isEnabled(), reachable.contains(name));
 
-    // Forward from the table through the buttons and back to the table; then the way back.
+    // Forward from the table through the buttons, over the top row (the settings for added
+    // files and Add Files, always there) and back to the table; then the way back.
+    const QStringList cycle = reachable + QStringList{"newJobsPresetChoice", "addFilesButton"};
     QStringList forward, backward;
-    for (int i = 0; i <= reachable.size(); ++i) {
+    for (int i = 0; i <= cycle.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         forward << objectNameOf(QApplication::focusWidget());
     }
-    for (int i = 0; i <= reachable.size(); ++i) {
+    for (int i = 0; i <= cycle.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         backward << objectNameOf(QApplication::focusWidget());
     }
-    QStringList expected = reachable;
+    QStringList expected = cycle;
     expected << table->objectName();
     QCOMPARE(forward, expected);
     std::reverse(expected.begin(), expected.end());
@@ -164,7 +168,7 @@ void QueueWindowTest::tabReachesEveryButton()
 void QueueWindowTest::mnemonicsAreUnique()
 {
     QSet<QKeySequence> keys;
-    for (const QString &name : buttonNames) {
+    for (const QString &name : buttonNames + QStringList{addFilesName}) {
         const QString text = button(name)->text();
         const QKeySequence key = QKeySequence::mnemonic(text);
         QVERIFY2(!key.isEmpty(), qPrintable(name + u' ' + text));

@@ -1,5 +1,5 @@
-// Stands in for a file manager: a small window that drags the file named on its command line
-// (as a file: address, the way file managers offer files) once the mouse is pressed on it.
+// Stands in for a file manager: a small window that drags the files named on its command line
+// (as file: addresses, the way file managers offer files) once the mouse is pressed on it.
 // Used under Xvfb with xdotool for a real drag and drop between two X11 clients.
 
 #include <QApplication>
@@ -13,7 +13,8 @@ namespace
 class DragSource : public QLabel
 {
 public:
-    explicit DragSource(const QString &path) : QLabel(QStringLiteral("drag me")), m_path(path)
+    explicit DragSource(const QStringList &paths)
+        : QLabel(QStringLiteral("drag me")), m_paths(paths)
     {
         setWindowTitle(QStringLiteral("file drag source"));
         resize(120, 60);
@@ -24,22 +25,28 @@ protected:
     {
         auto *drag = new QDrag(this);
         auto *mime = new QMimeData;
-        mime->setUrls({QUrl::fromLocalFile(m_path)});
+        QList<QUrl> urls;
+        for (const QString &path : m_paths)
+            urls << QUrl::fromLocalFile(path);
+        mime->setUrls(urls);
         drag->setMimeData(mime);
         drag->exec(Qt::CopyAction);
     }
 
 private:
-    QString m_path;
+    QStringList m_paths;
 };
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2)
+    if (argc < 2)
         return 2;
-    DragSource source(QString::fromLocal8Bit(argv[1]));
+    QStringList paths;
+    for (int i = 1; i < argc; ++i)
+        paths << QString::fromLocal8Bit(argv[i]);
+    DragSource source(paths);
     source.show();
     return QApplication::exec();
 }

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 ModalAnswerer::ModalAnswerer(QObject *parent) : QObject(parent)
@@ -15,17 +17,27 @@ ModalAnswerer::ModalAnswerer(QObject *parent) : QObject(parent)
 
 void ModalAnswerer::clickButton(const QString &buttonText)
 {
-    m_queue.append(Answer{Answer::Button, buttonText});
+    m_queue.append(Answer{Answer::Button, buttonText, {}});
 }
 
 void ModalAnswerer::chooseFile(const QString &path)
 {
-    m_queue.append(Answer{Answer::File, path});
+    m_queue.append(Answer{Answer::File, path, {}});
+}
+
+void ModalAnswerer::chooseFiles(const QStringList &paths)
+{
+    m_queue.append(Answer{Answer::Files, {}, paths});
+}
+
+void ModalAnswerer::typeText(const QString &text)
+{
+    m_queue.append(Answer{Answer::Text, text, {}});
 }
 
 void ModalAnswerer::cancel()
 {
-    m_queue.append(Answer{Answer::Cancel, {}});
+    m_queue.append(Answer{Answer::Cancel, {}, {}});
 }
 
 void ModalAnswerer::poll()
@@ -67,8 +79,32 @@ void ModalAnswerer::poll()
         if (answer.kind == Answer::File) {
             dialog->selectFile(answer.value);
             static_cast<QDialog *>(dialog)->accept(); // public through the base
+        } else if (answer.kind == Answer::Files && !answer.values.isEmpty()) {
+            // Typed as a user types several names: each in quotes, in the folder shown.
+            dialog->setDirectory(QFileInfo(answer.values.first()).absolutePath());
+            QStringList quoted;
+            for (const QString &path : answer.values)
+                quoted << u'"' + QFileInfo(path).fileName() + u'"';
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                edit->setText(quoted.join(u' '));
+            static_cast<QDialog *>(dialog)->accept();
         } else {
             dialog->reject();
+        }
+        return;
+    }
+    if (auto *input = qobject_cast<QInputDialog *>(modal)) {
+        m_seen.append({QStringLiteral("input"),
+                       input->windowTitle(),
+                       input->labelText(),
+                       {},
+                       {},
+                       input->textValue()});
+        if (answer.kind == Answer::Text) {
+            input->setTextValue(answer.value);
+            input->accept();
+        } else {
+            input->reject();
         }
         return;
     }

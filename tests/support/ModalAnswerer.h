@@ -15,7 +15,7 @@ class ModalAnswerer : public QObject
     Q_OBJECT
 public:
     struct Seen {
-        QString kind;            // "message" or "file"
+        QString kind;            // "message", "file" or "input"
         QString title;           // message box text (our alerts put the title there)
         QString informativeText; // message box informative text
         QString directory;       // the folder a file dialog opened in
@@ -29,6 +29,10 @@ public:
     void clickButton(const QString &buttonText);
     // Queue: choose this path in the next file dialog.
     void chooseFile(const QString &path);
+    // Queue: choose these files together in the next file dialog (one folder's files).
+    void chooseFiles(const QStringList &paths);
+    // Queue: type this text in the next input dialog and press OK.
+    void typeText(const QString &text);
     // Queue: cancel the next dialog of either kind.
     void cancel();
 
@@ -37,8 +41,9 @@ public:
 
 private:
     struct Answer {
-        enum Kind { Button, File, Cancel } kind;
+        enum Kind { Button, File, Files, Text, Cancel } kind;
         QString value;
+        QStringList values;
     };
     void poll();
 

@@ -54,8 +54,9 @@ QList<OptionRow> optionRows()
          false},
         {{QStringLiteral("settings")},
          QStringLiteral("FILE"),
-         QStringLiteral("Start from a settings record (JSON, as the queue stores it); an "
-                        "option on the line wins over the file."),
+         QStringLiteral("Start from a settings record (JSON, as the queue stores it) or a "
+                        "preset file the window saved or exported; an option on the line "
+                        "wins over the file."),
          QStringLiteral("the form's settings when Tessor starts"),
          false},
         {{QStringLiteral("crf")},

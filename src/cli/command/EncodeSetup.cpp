@@ -7,6 +7,7 @@
 #include "media/SourceChecks.h"
 #include "platform/Bundle.h"
 #include "platform/TextReadings.h"
+#include "presets/Preset.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -211,6 +212,8 @@ bool applyValues(EncodeSettings &s, const EncodeOptions &o, QString *error)
 Result prepare(const EncodeOptions &o)
 {
     EncodeSettings s = FormDefaults::settings();
+    // The container of a proposed destination: a preset's, else the record's (below).
+    QString containerExtension;
     if (!o.settingsFile.isEmpty()) {
         QFile file(o.settingsFile);
         if (!file.open(QIODevice::ReadOnly))
@@ -221,7 +224,18 @@ Result prepare(const EncodeOptions &o)
         const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
         QString why;
         std::optional<EncodeSettings> read;
-        if (document.isObject())
+        if (document.isObject() && Preset::isPresetDocument(document.object())) {
+            // A preset the window saved or exported: its choices over the start-up values;
+            // it names no file, and its container is that of the destination proposed.
+            if (const std::optional<Preset> preset = Preset::fromJson(document.object(), &why)) {
+                read = preset->appliedTo(s);
+                containerExtension = preset->extension();
+            } else {
+                return refusal(2, QStringLiteral("Preset not read"),
+                               QStringLiteral("%1 is not a preset Tessor can use: %2.")
+                                   .arg(o.settingsFile, why));
+            }
+        } else if (document.isObject())
             read = EncodeSettings::fromJson(document.object(), &why);
         else
             why = parseError.error != QJsonParseError::NoError
@@ -263,9 +277,10 @@ Result prepare(const EncodeOptions &o)
         if (o.destination.isEmpty()) {
             // The container of the record's destination, as the form's choice would stand.
             const bool mkv = s.destination.endsWith(QLatin1String(".mkv"), Qt::CaseInsensitive);
-            s.destination = FormDefaults::destinationFor(
-                s.source, mkv ? QStringLiteral(".mkv")
-                              : QString::fromLatin1(FormDefaults::containerExtension));
+            if (containerExtension.isEmpty())
+                containerExtension = mkv ? QStringLiteral(".mkv")
+                                         : QString::fromLatin1(FormDefaults::containerExtension);
+            s.destination = FormDefaults::destinationFor(s.source, containerExtension);
         }
     }
     if (!o.destination.isEmpty())

@@ -128,7 +128,8 @@ QString rowText(int row, const QueueJob &job)
                      .arg(QString::number(job.percent, 'f', 1));
     QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5")
                        .arg(row)
-                       .arg(state, job.source, job.destination, SettingsSummary::of(job.settings));
+                       .arg(state, job.source, job.destination,
+                            SettingsSummary::of(job.settings, job.presetName));
     if (!job.errorLine.isEmpty())
         line += QLatin1Char('\t') + job.errorLine;
     return line + QLatin1Char('\n');

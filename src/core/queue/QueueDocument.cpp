@@ -25,13 +25,13 @@ const QStringList &jobKeys()
 // Fields added after the format was first saved: a queue written before them still reads.
 const QStringList &optionalJobKeys()
 {
-    static const QStringList keys{"sourceModified"};
+    static const QStringList keys{"sourceModified", "preset"};
     return keys;
 }
 
 QJsonObject jobToJson(const QueueJob &job)
 {
-    return QJsonObject{
+    QJsonObject json{
         {"id", job.id},
         {"source", job.source},
         {"destination", job.destination},
@@ -45,6 +45,11 @@ QJsonObject jobToJson(const QueueJob &job)
         {"percent", job.percent},
         {"error", job.errorLine},
     };
+    // Written only when there is one, so a queue without presets stays readable by the
+    // versions before them.
+    if (!job.presetName.isEmpty())
+        json.insert("preset", job.presetName);
+    return json;
 }
 
 // A whole number that fits `int` or `qint64` exactly, as JSON numbers are doubles.
@@ -104,6 +109,11 @@ std::optional<QueueJob> jobFromJson(const QJsonValue &value, int index, QString 
         if (!(modified.isDouble() && modified.toDouble() == -1) && !wholeNumber(modified, 9.0e15))
             return mistyped("sourceModified");
         job.sourceModified = static_cast<qint64>(modified.toDouble());
+    }
+    if (object.contains("preset")) {
+        if (!object.value("preset").isString())
+            return mistyped("preset");
+        job.presetName = object.value("preset").toString();
     }
     if (!object.value("settings").isObject())
         return mistyped("settings");

@@ -25,6 +25,8 @@ struct QueueJob {
     qint64 sourceModified = -1;
     // The form's encode settings when the job was added, as their own JSON document.
     QJsonObject settings;
+    // The preset the settings came from, for the row to name; empty when they are the form's.
+    QString presetName;
     // The user agreed at add time to replace a destination that existed then; a destination
     // that appears later is not overwritten without asking again.
     bool overwriteConfirmed = false;

@@ -60,4 +60,10 @@ QString of(const QJsonObject &settings)
     return s ? of(*s) : QStringLiteral("settings unreadable: ") + error;
 }
 
+QString of(const QJsonObject &settings, const QString &presetName)
+{
+    const QString line = of(settings);
+    return presetName.isEmpty() ? line : QStringLiteral("Preset: %1 · %2").arg(presetName, line);
+}
+
 } // namespace SettingsSummary

@@ -12,5 +12,8 @@ namespace SettingsSummary
 QString of(const EncodeSettings &settings);
 // From the saved JSON form; says so when the settings cannot be read.
 QString of(const QJsonObject &settings);
+// A queued job's line: the preset it came from first, when there is one
+// ("Preset: Series 1080p · CRF 20 · ...").
+QString of(const QJsonObject &settings, const QString &presetName);
 
 } // namespace SettingsSummary

@@ -2,7 +2,10 @@
 
 #include "encoder/EncoderChoices.h"
 #include "form/TessorController.h"
+#include "job/EncodeJob.h"
+#include "job/JobRunner.h"
 #include "panel/ProgressPanel.h"
+#include "presets/PresetStore.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "queue/QueueWindow.h"
@@ -25,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -507,7 +511,18 @@ Application buildApplication()
     auto *layout = new QVBoxLayout(window);
     c->textLabel =
         named(new QLabel("Choose a source, set the options, then press Encode."), "textLabel");
-    layout->addWidget(c->textLabel);
+    // The user's presets sit above the form they fill in.
+    c->presetsButton = named(new QPushButton("O&wn Presets"), "presetsButton",
+                             "Presets you keep: apply one to the form, save the form as one, "
+                             "import or export them as files");
+    c->presetsButton->setAccessibleName("Own presets");
+    c->presetsMenu = named(new QMenu(c->presetsButton), "presetsMenu");
+    c->presetsButton->setMenu(c->presetsMenu);
+    QObject::connect(c->presetsMenu, &QMenu::aboutToShow, c, [c] { c->refreshPresetsMenu(); });
+    auto *top = new QHBoxLayout;
+    top->addWidget(c->textLabel, 1);
+    top->addWidget(c->presetsButton);
+    layout->addLayout(top);
 
     auto *files = new QGroupBox("Files");
     buildFiles(c, files);
@@ -551,11 +566,21 @@ Application buildApplication()
     c->queueWindow = new QueueWindow(c->queueRunner);
     connectQueue(c, addToQueueButton, queueButton);
 
+    c->setPresetStore(std::make_unique<PresetStore>(PresetStore::defaultDirectory()));
+    // Every job the app starts, the form's or the queue's, is the last one used.
+    QObject::connect(c->jobRunner(), &JobRunner::jobStarted, c,
+                     [c](EncodeJob *job) { c->rememberLastUsed(job->settings()); });
+    auto *queueWindow = static_cast<QueueWindow *>(c->queueWindow);
+    queueWindow->setIntakeSources(&c->presetStore(), [c] { return c->formPreset(); });
+    QObject::connect(c, &TessorController::presetsChanged, queueWindow,
+                     &QueueWindow::refreshPresetChoice);
+
     app.window = window;
     app.encodePanel = c->encodePanel;
     app.queueWindow = c->queueWindow;
     app.controller = c;
     c->awakeFromNib();
+    c->startFromLastUsed();
     return app;
 }
 

@@ -24,6 +24,12 @@ QString panelKey(Dialogs::Panel panel)
         return QStringLiteral("panels/destination");
     case Dialogs::Panel::Log:
         return QStringLiteral("panels/log");
+    case Dialogs::Panel::Sources:
+        return QStringLiteral("panels/sources");
+    case Dialogs::Panel::DestinationFolder:
+        return QStringLiteral("panels/destinationFolder");
+    case Dialogs::Panel::Preset:
+        return QStringLiteral("panels/preset");
     }
     return {};
 }

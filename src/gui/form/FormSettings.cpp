@@ -2,8 +2,11 @@
 
 #include "encoder/EncodeSettings.h"
 #include "form/ControllerState.h"
+#include "presets/Preset.h"
+#include "presets/PresetStore.h"
 #include "widgets/DoubleSlider.h"
 #include "widgets/PopUp.h"
+#include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -60,4 +63,21 @@ EncodeSettings TessorController::encodeSettings() const
     s.audioQualityTag = audioQuality->selectedTag();
     s.audioQualityTitle = audioQuality->titleOfSelectedItem();
     return s;
+}
+
+Preset TessorController::formPreset() const
+{
+    Preset preset = Preset::fromSettings(QString(), encodeSettings());
+    // The radio buttons, not the destination's name: the form may have no destination yet.
+    preset.container =
+        containerRadio->selectedTag() == tagOf(Container::Mp4) ? Container::Mp4 : Container::Mkv;
+    // Named after the preset chosen last while the form still holds exactly that preset; a
+    // control changed since makes it the form's own settings again.
+    if (!selectedPreset.isEmpty() && m_presetStore) {
+        QString ignored;
+        const std::optional<Preset> chosen = m_presetStore->load(selectedPreset, &ignored);
+        if (chosen && chosen->settings == preset.settings && chosen->container == preset.container)
+            preset.name = chosen->name;
+    }
+    return preset;
 }

@@ -2,6 +2,7 @@
 
 #include "encoder/EncodeSettings.h"
 #include "job/EncodeJob.h"
+#include "presets/Preset.h"
 #include "queue/QueueConflicts.h"
 #include "queue/QueueRunner.h"
 #include "widgets/Dialogs.h"
@@ -50,7 +51,9 @@ void TessorController::addToQueue(QObject *)
     settings.source = absolute(settings.source);
     settings.destination = absolute(settings.destination);
     settings.audioSource = absolute(settings.audioSource);
-    queue.add(QueueJob::waitingFor(settings, exists));
+    QueueJob job = QueueJob::waitingFor(settings, exists);
+    job.presetName = formPreset().name;
+    queue.add(std::move(job));
 }
 
 void TessorController::showQueue(QObject *)

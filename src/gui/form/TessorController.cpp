@@ -5,6 +5,7 @@
 #include "job/JobRunner.h"
 #include "panel/ProgressPanel.h"
 #include "platform/Bundle.h"
+#include "presets/PresetStore.h"
 #include "process/TaskWrapper.h"
 #include "widgets/Menu.h"
 #include "widgets/PopUp.h"

@@ -9,14 +9,18 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QMenu;
 class QWidget;
 class DoubleProgressBar;
+class PresetStore;
+struct Preset;
 class EncodeJob;
 class JobRunner;
 class DoubleSlider;
@@ -101,6 +105,12 @@ public:
     // job ends.
     bool findRunning = false;
 
+    // The presets control: a menu of the user's presets and what can be done with them
+    // (PresetActions.cpp). The preset chosen last, empty for none.
+    QPushButton *presetsButton = nullptr;
+    QMenu *presetsMenu = nullptr;
+    QString selectedPreset;
+
     // The job queue of this app, set by buildApplication (QueueActions.cpp).
     QueueRunner *queueRunner = nullptr;
     QWidget *queueWindow = nullptr;
@@ -115,8 +125,14 @@ public:
 
     // The form as it stands, read into the record the command-line builder works from.
     EncodeSettings encodeSettings() const;
+    // The form's encoding choices and container as a preset (FormSettings.cpp), named after
+    // the preset chosen last while the form still holds it exactly, else without a name.
+    Preset formPreset() const;
     // The settings of the job being run: a queued job's own, else the form's.
     EncodeSettings jobSettings() const;
+    // Where the user's presets are kept; set by buildApplication.
+    PresetStore &presetStore() const { return *m_presetStore; }
+    void setPresetStore(std::unique_ptr<PresetStore> store);
     // The runner of this app's encode jobs: the form's and the queue's.
     JobRunner *jobRunner() const { return m_runner; }
 
@@ -188,6 +204,20 @@ public slots:
     // the saved queue (it comes back as interrupted), and the app's temporary folder goes.
     void quitOnExit();
 
+    // Presets (PresetActions.cpp): the menu's actions. Choosing one of its presets applies
+    // it; Update, Rename, Delete and Export work on the preset chosen last.
+    void presetChosen(const QString &name);
+    void presetSaveAs(QObject *sender);
+    void presetUpdate(QObject *sender);
+    void presetRename(QObject *sender);
+    void presetDelete(QObject *sender);
+    void presetImport(QObject *sender);
+    void presetExport(QObject *sender);
+    void toggleStartWithLastUsed(QObject *sender);
+    // Rebuilds the presets menu from the store, ticking the chosen preset and the start
+    // option; the menu does it each time it opens.
+    void refreshPresetsMenu();
+
     // Job queue (QueueActions.cpp)
     void addToQueue(QObject *sender);
     void showQueue(QObject *sender);
@@ -199,6 +229,16 @@ public:
     bool passesValueChecks();
     // Hides the form, shows the panel and starts pass 1 of the job the form describes.
     void startJob();
+    // Sets the form's controls to the preset's values through their own actions, in an
+    // order that leaves the form as saved: the rate mode before its value, the tune before
+    // its sliders, the audio mode before its quality. A preset whose values the controls
+    // cannot take is refused with an alert naming the key, and nothing is changed.
+    bool applyPreset(const Preset &preset);
+    // At start-up, with the start option on: the "Last used" preset goes onto the form.
+    void startFromLastUsed();
+    // Keeps a starting job's settings as the "Last used" preset; a failure to write is
+    // logged, not alerted (it is no fault of the job's).
+    void rememberLastUsed(const EncodeSettings &settings);
     // Starts a queued job from its saved settings, exactly as Encode starts the form's job.
     // False with `error` set when the settings cannot be used; nothing has started then.
     bool startQueuedJob(const QueueJob &job, QString *error);
@@ -210,6 +250,8 @@ signals:
     void jobEnded(JobEnd end, const QString &errorLine);
     // The user cancelled a queued job and asked for the rest of the queue to stop as well.
     void queueStopRequested();
+    // A preset was saved, renamed, deleted or imported: lists of their names are out of date.
+    void presetsChanged();
 
 private:
     // The "Encode failed" alert of a chunk given to parseOutput.
@@ -217,6 +259,13 @@ private:
 
     QWidget *m_window = nullptr;
     QString m_x264Path;
+    std::unique_ptr<PresetStore> m_presetStore;
+    // The presets control reads the preset chosen; none shows the plain title.
+    void showSelectedPreset();
+    // The form as a preset named `name`; an alert and nothing when a value does not fit.
+    std::optional<Preset> formAsPreset(const QString &name);
+    // Asks for a new preset name; null when cancelled or refused (the user has been told).
+    QString askPresetName(const QString &title, const QString &initial, const QString &keep);
     // Set while the controller is destroyed: the job's last reports are not handled.
     bool m_tearingDown = false;
 

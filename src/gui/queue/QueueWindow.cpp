@@ -1,20 +1,30 @@
 #include "queue/QueueWindow.h"
 
+#include "presets/Preset.h"
+#include "presets/PresetStore.h"
+#include "queue/BatchIntake.h"
 #include "queue/QueueRunner.h"
 #include "queue/SettingsSummary.h"
 #include "widgets/Dialogs.h"
 #include "widgets/WindowKeys.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -104,8 +114,27 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     tableLabel->setBuddy(m_table);
     // A table's name is not taken from its caption.
     m_table->setAccessibleName(QStringLiteral("Jobs"));
+    // Many videos at once, beside the list they go into; usable while a job runs.
+    m_addFiles = button(QStringLiteral("Add &Files…"), "addFilesButton",
+                        QStringLiteral("Add several videos as waiting jobs, each with the "
+                                       "settings chosen beside; you can also drop files here"));
+    m_presetChoice = new QComboBox;
+    m_presetChoice->setObjectName(QStringLiteral("newJobsPresetChoice"));
+    m_presetChoice->setToolTip(QStringLiteral("The settings the added videos are encoded with"));
+    m_presetChoice->setAccessibleName(QStringLiteral("Settings for added files"));
+    m_presetChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Its list is made at once here (the size follows the items), and heard on its own.
+    m_presetChoice->view()->setAccessibleName(QStringLiteral("Settings to choose from"));
+    auto *choiceLabel = new QLabel(QStringLiteral("&New jobs use:"));
+    choiceLabel->setBuddy(m_presetChoice);
+    auto *top = new QHBoxLayout;
+    top->addWidget(tableLabel);
+    top->addStretch(1);
+    top->addWidget(choiceLabel);
+    top->addWidget(m_presetChoice);
+    top->addWidget(m_addFiles);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tableLabel);
+    layout->addLayout(top);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
     // Small enough for a 1366x768 screen, and at twice the scale for a 1600x1000 one.
@@ -129,6 +158,9 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     connect(m_remove, &QPushButton::clicked, this, &QueueWindow::removeSelected);
     connect(m_retry, &QPushButton::clicked, this, &QueueWindow::retrySelected);
     connect(m_openFolder, &QPushButton::clicked, this, &QueueWindow::openSelectedFolder);
+    connect(m_addFiles, &QPushButton::clicked, this, &QueueWindow::addFiles);
+    setAcceptDrops(true);
+    refreshPresetChoice();
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &QueueWindow::updateButtons);
 
     JobQueue &queue = m_runner->queue();
@@ -144,6 +176,7 @@ void QueueWindow::showEvent(QShowEvent *event)
 {
     // A single encode may have started or ended since the buttons were last set.
     updateButtons();
+    refreshPresetChoice();
     QWidget::showEvent(event);
 }
 
@@ -205,7 +238,7 @@ void QueueWindow::rebuild()
         m_table->setItem(
             row, DestinationColumn,
             cell(QFileInfo(job.destination).fileName(), QDir::toNativeSeparators(job.destination)));
-        const QString summary = SettingsSummary::of(job.settings);
+        const QString summary = SettingsSummary::of(job.settings, job.presetName);
         m_table->setItem(row, SettingsColumn, cell(summary, summary));
         const QString state = stateText(job);
         m_table->setItem(row, StateColumn, cell(state, state));
@@ -264,7 +297,8 @@ void QueueWindow::updateButtons()
     m_retry->setEnabled(job && job->canRetry());
     m_openFolder->setEnabled(job && job->state == JobState::Done);
     const bool available = m_runner->isAvailable();
-    for (QPushButton *b : {m_start, m_up, m_down, m_remove, m_retry}) {
+    m_addFiles->setEnabled(available && !m_batch);
+    for (QPushButton *b : {m_start, m_up, m_down, m_remove, m_retry, m_addFiles}) {
         if (!available)
             b->setEnabled(false);
         b->setToolTip(available ? b->property(ownToolTip).toString()
@@ -316,4 +350,135 @@ void QueueWindow::openSelectedFolder()
                        QStringLiteral("No program to show folders was found for %1. Open it "
                                       "with your file manager.")
                            .arg(QDir::toNativeSeparators(folder)));
+}
+
+void QueueWindow::setIntakeSources(const PresetStore *presets, std::function<Preset()> formPreset)
+{
+    m_presets = presets;
+    m_formPreset = std::move(formPreset);
+    refreshPresetChoice();
+}
+
+void QueueWindow::refreshPresetChoice()
+{
+    const QString chosen = m_presetChoice->currentData().toString();
+    const QSignalBlocker blocker(m_presetChoice);
+    m_presetChoice->clear();
+    m_presetChoice->addItem(QStringLiteral("The form's settings"), QString());
+    if (m_presets) {
+        for (const Preset &preset : m_presets->list().presets)
+            m_presetChoice->addItem(preset.name, preset.name);
+    }
+    const int index = m_presetChoice->findData(chosen);
+    m_presetChoice->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void QueueWindow::addFiles()
+{
+    const QStringList paths = Dialogs::openFiles(Dialogs::Panel::Sources);
+    if (!paths.isEmpty())
+        addFilesFrom(paths);
+}
+
+void QueueWindow::addFilesFrom(const QStringList &paths)
+{
+    if (m_batch || paths.isEmpty() || !m_formPreset)
+        return;
+    if (!m_runner->isAvailable()) {
+        Dialogs::alert(m_runner->unavailableTitle(), m_runner->unavailableReason());
+        return;
+    }
+    QString presetName = m_presetChoice->currentData().toString();
+    Preset preset;
+    if (presetName.isEmpty()) {
+        // The form's name is the preset it still holds, if any.
+        preset = m_formPreset();
+        presetName = preset.name;
+    } else {
+        QString error;
+        const std::optional<Preset> stored = m_presets->load(presetName, &error);
+        if (!stored) {
+            Dialogs::alert(QStringLiteral("The files were not added"),
+                           QStringLiteral("The preset could not be read: %1").arg(error));
+            return;
+        }
+        preset = *stored;
+    }
+    // Checked once, before any folder is asked for: every job would carry the same fault.
+    if (const QString unfit = Preset::check(preset.settings); !unfit.isEmpty()) {
+        Dialogs::alert(QStringLiteral("The files were not added"),
+                       QStringLiteral("In %1, %2. Correct it, then add the files again.")
+                           .arg(presetName.isEmpty()
+                                    ? QStringLiteral("the form's settings")
+                                    : QStringLiteral("the preset \"%1\"").arg(presetName),
+                                unfit));
+        return;
+    }
+    const QString folder = Dialogs::chooseFolder(Dialogs::Panel::DestinationFolder,
+                                                 QFileInfo(paths.first()).absolutePath());
+    if (folder.isNull())
+        return;
+
+    auto *batch = new BatchIntake(m_runner->queue(), preset.settings, presetName, folder,
+                                  preset.extension(), paths, this);
+    m_batch = batch;
+    updateButtons();
+    // Not modal: the queue stays in reach while the files are looked at.
+    auto *progress = new QProgressDialog(QStringLiteral("Reading the videos…"),
+                                         QStringLiteral("Cancel"), 0, batch->total(), this);
+    progress->setObjectName(QStringLiteral("addFilesProgress"));
+    progress->setWindowTitle(QStringLiteral("Add Files"));
+    progress->setWindowModality(Qt::NonModal);
+    progress->setAutoReset(false);
+    progress->setAutoClose(false);
+    progress->setMinimumDuration(0);
+    connect(progress, &QProgressDialog::canceled, batch, &BatchIntake::cancel);
+    // Escape or the close box stop it as Cancel does.
+    connect(progress, &QDialog::rejected, batch, &BatchIntake::cancel);
+    connect(batch, &BatchIntake::progressed, progress,
+            [progress](int done, int total, const QString &source) {
+                progress->setValue(done);
+                progress->setLabelText(QStringLiteral("Reading %1 (%2 of %3)…")
+                                           .arg(QFileInfo(source).fileName())
+                                           .arg(done + 1)
+                                           .arg(total));
+            });
+    connect(batch, &BatchIntake::finished, this, [this, batch, progress] {
+        progress->hide();
+        progress->deleteLater();
+        const QString title = batch->summaryTitle();
+        const QString text = batch->summaryText();
+        m_batch = nullptr;
+        batch->deleteLater();
+        updateButtons();
+        Dialogs::inform(title, text);
+        emit filesAdded();
+    });
+    batch->start();
+}
+
+void QueueWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls() && !m_batch && m_runner->isAvailable())
+        event->acceptProposedAction();
+}
+
+void QueueWindow::dropEvent(QDropEvent *event)
+{
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        // Only files on this machine can be encoded; others are left out of the batch.
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    event->acceptProposedAction();
+    // After the drop has ended: no dialog may run inside it.
+    QTimer::singleShot(0, this, [this, paths] {
+        if (paths.isEmpty())
+            Dialogs::alert(QStringLiteral("Nothing to add"),
+                           QStringLiteral("Only video files on this computer can be added to "
+                                          "the queue."));
+        else
+            addFilesFrom(paths);
+    });
 }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 
+class QComboBox;
 class QPushButton;
 class QTableWidget;
+class BatchIntake;
+class PresetStore;
 class QueueRunner;
+struct Preset;
 struct QueueJob;
 
 // The queue's own window: one row per job (source, destination, the settings in one line,
@@ -32,8 +38,28 @@ public:
     void retrySelected();
     void openSelectedFolder();
 
+    // Add Files: where the new jobs' settings come from, the user's presets or the form as
+    // it stands (`formPreset`, a preset without a name). Set once by the app.
+    void setIntakeSources(const PresetStore *presets, std::function<Preset()> formPreset);
+    // Asks for the videos, then adds them as addFilesFrom does.
+    void addFiles();
+    // One job per video with the chosen preset's settings (or the form's), each destination
+    // proposed in a folder asked for once; the files are probed one after another while the
+    // window stays usable, and one summary says what was added and what was not, and why.
+    void addFilesFrom(const QStringList &paths);
+    // Refills the choice of settings for new jobs, keeping the one chosen where it still is;
+    // the form's presets menu calls it after each change.
+    void refreshPresetChoice();
+    QComboBox *presetChoice() const { return m_presetChoice; }
+
+signals:
+    // A batch of Add Files has ended and its summary has been answered.
+    void filesAdded();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -51,4 +77,9 @@ private:
     QPushButton *m_remove;
     QPushButton *m_retry;
     QPushButton *m_openFolder;
+    QPushButton *m_addFiles;
+    QComboBox *m_presetChoice;
+    const PresetStore *m_presets = nullptr;
+    std::function<Preset()> m_formPreset;
+    QPointer<BatchIntake> m_batch;
 };

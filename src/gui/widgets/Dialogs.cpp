@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,6 +49,30 @@ void alert(const QString &title, const QString &informativeText)
     box.exec();
 }
 
+void inform(const QString &title, const QString &informativeText)
+{
+    ModalState::Guard guard;
+    QMessageBox box(activeWindow());
+    prepare(box, title, informativeText, QMessageBox::Information);
+    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    box.exec();
+}
+
+QString askText(const QString &title, const QString &label, const QString &initial)
+{
+    ModalState::Guard guard;
+    QInputDialog dialog(activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(initial);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    // Never null once accepted, even when nothing was typed.
+    const QString text = dialog.textValue();
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 bool question(const QString &title, const QString &informativeText)
 {
     ModalState::Guard guard;
@@ -82,6 +107,11 @@ int choice(const QString &title, const QString &informativeText, const QStringLi
 namespace
 {
 PanelFolders *panelFolders = nullptr;
+
+QStringList presetFilters()
+{
+    return {QStringLiteral("Tessor presets (*.json)"), QStringLiteral("All Files (*)")};
+}
 
 // Runs the panel in its remembered folder, or else the proposed path's, offers the proposed
 // name and remembers where the chosen file is.
@@ -122,6 +152,12 @@ QString panelTitle(Panel panel)
         return QStringLiteral("Save the encoded video as");
     case Panel::Log:
         return QStringLiteral("Save the job's log as");
+    case Panel::Sources:
+        return QStringLiteral("Choose the videos to add to the queue");
+    case Panel::DestinationFolder:
+        return QStringLiteral("Choose the folder for the encoded videos");
+    case Panel::Preset:
+        return QStringLiteral("Choose a preset file");
     }
     return {};
 }
@@ -132,9 +168,43 @@ QString openFile(Panel panel)
     QFileDialog dialog(activeWindow());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters(panel == Panel::AudioSource ? FileFilters::audioSources()
-                                                      : FileFilters::videos());
+    if (panel == Panel::Preset)
+        dialog.setNameFilters(presetFilters());
+    else
+        dialog.setNameFilters(panel == Panel::AudioSource ? FileFilters::audioSources()
+                                                          : FileFilters::videos());
     return runPanel(dialog, panel);
+}
+
+QStringList openFiles(Panel panel)
+{
+    ModalState::Guard guard;
+    QFileDialog dialog(activeWindow());
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(FileFilters::videos());
+    if (runPanel(dialog, panel).isNull())
+        return {};
+    return dialog.selectedFiles();
+}
+
+QString chooseFolder(Panel panel, const QString &proposed)
+{
+    ModalState::Guard guard;
+    QFileDialog dialog(activeWindow());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setWindowTitle(panelTitle(panel));
+    const QString folder = panelFolders ? panelFolders->folderFor(panel) : QString();
+    dialog.setDirectory(!folder.isEmpty() ? folder : proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    // Remembered as itself: the folder chosen, not the one holding it.
+    if (panelFolders)
+        panelFolders->chosen(panel, path + QLatin1Char('/'));
+    return path;
 }
 
 QString saveFile(Panel panel, const QString &proposed)
@@ -146,6 +216,10 @@ QString saveFile(Panel panel, const QString &proposed)
     // The encode job asks about overwriting itself, once the job is about to start.
     if (panel == Panel::Destination)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (panel == Panel::Preset) {
+        dialog.setNameFilters(presetFilters());
+        dialog.setDefaultSuffix(QStringLiteral("json"));
+    }
     return runPanel(dialog, panel, proposed);
 }
 

@@ -13,6 +13,13 @@ namespace Dialogs
 // Title, informative text, one "OK" button.
 void alert(const QString &title, const QString &informativeText);
 
+// Like an alert, for news that is no warning (what a long step did): the information icon.
+void inform(const QString &title, const QString &informativeText);
+
+// One line of text to type, such as a name, offered with `initial` selected. A null string
+// when cancelled; what was typed otherwise, as typed.
+QString askText(const QString &title, const QString &label, const QString &initial = {});
+
 // Default "No", alternate "Yes"; true only for "Yes".
 bool question(const QString &title, const QString &informativeText);
 
@@ -21,7 +28,7 @@ bool question(const QString &title, const QString &informativeText);
 int choice(const QString &title, const QString &informativeText, const QStringList &buttons);
 
 // The file panels of the app. Each can open in the folder it was last used in.
-enum class Panel { Source, AudioSource, Destination, Log };
+enum class Panel { Source, AudioSource, Destination, Log, Sources, DestinationFolder, Preset };
 
 // Remembers where each panel was last used. Without one, panels open where Qt puts them.
 class PanelFolders
@@ -42,6 +49,13 @@ QString panelTitle(Panel panel);
 // Open panel: files only, one at a time, the panel's file types first and All Files after.
 // Null string unless the user chose a file.
 QString openFile(Panel panel);
+
+// Open panel for several files at once (the videos filters); empty unless the user chose.
+QStringList openFiles(Panel panel);
+
+// Folder panel: an existing folder, opened in the panel's remembered folder or else in
+// `proposed`. Null string unless the user chose one.
+QString chooseFolder(Panel panel, const QString &proposed = {});
 
 // Save panel with its defaults; only the destination's leaves the overwrite question to the
 // encode job. `proposed` is the path offered: its name always, its folder only when the panel

@@ -1,0 +1,143 @@
+#include "queue/BatchIntake.h"
+
+#include "encoder/FormDefaults.h"
+#include "media/MediaProbe.h"
+#include "media/SourceChecks.h"
+#include "queue/JobQueue.h"
+#include "queue/QueueConflicts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+BatchIntake::BatchIntake(JobQueue &queue, EncodeSettings settings, QString presetName,
+                         QString folder, QString extension, QStringList sources, QObject *parent)
+    : QObject(parent), m_queue(queue), m_settings(std::move(settings)),
+      m_presetName(std::move(presetName)), m_folder(std::move(folder)),
+      m_extension(std::move(extension)), m_sources(std::move(sources))
+{
+}
+
+QString BatchIntake::destinationIn(const QString &folder, const QString &source,
+                                   const QString &extension)
+{
+    const QString proposed = FormDefaults::destinationFor(source, extension);
+    return QDir(folder).absoluteFilePath(QFileInfo(proposed).fileName());
+}
+
+void BatchIntake::start()
+{
+    QTimer::singleShot(0, this, &BatchIntake::step);
+}
+
+void BatchIntake::cancel()
+{
+    m_cancelled = true;
+}
+
+void BatchIntake::step()
+{
+    if (m_finished)
+        return;
+    if (m_cancelled) {
+        for (; m_next < m_sources.size(); ++m_next)
+            m_outcomes.append(
+                {m_sources.at(m_next), {}, QStringLiteral("not looked at: cancelled")});
+    }
+    if (m_next >= m_sources.size()) {
+        m_finished = true;
+        emit finished();
+        return;
+    }
+    emit progressed(m_next, total(), m_sources.at(m_next));
+    m_outcomes.append(take(m_sources.at(m_next)));
+    ++m_next;
+    // One file per turn: the window repaints and its buttons answer between two probes.
+    QTimer::singleShot(0, this, &BatchIntake::step);
+}
+
+BatchIntake::Outcome BatchIntake::take(const QString &path)
+{
+    const QString source = QFileInfo(path).absoluteFilePath();
+    Outcome outcome{source, destinationIn(m_folder, source, m_extension), {}};
+    if (!QFileInfo(source).isFile()) {
+        outcome.skipped = QStringLiteral("not found, or not a file");
+        return outcome;
+    }
+    const MediaProbe::Result probe = MediaProbe::probe(source);
+    if (!probe.document) {
+        outcome.skipped = probe.failure;
+        return outcome;
+    }
+    const SourceChecks::VideoSource video = SourceChecks::readVideoSource(source, *probe.document);
+    if (video.refusal) {
+        outcome.skipped = video.refusal->text;
+        return outcome;
+    }
+    // Another file of this batch took the name first (the same name in two folders).
+    for (const Outcome &earlier : std::as_const(m_outcomes)) {
+        if (earlier.skipped.isEmpty() &&
+            QueueConflicts::sameFile(earlier.destination, outcome.destination)) {
+            outcome.skipped = QStringLiteral("%1 is the destination of %2, added just before")
+                                  .arg(QDir::toNativeSeparators(outcome.destination),
+                                       QFileInfo(earlier.source).fileName());
+            return outcome;
+        }
+    }
+    if (const auto conflict = QueueConflicts::find(m_queue.jobs(), outcome.destination)) {
+        outcome.skipped = QueueConflicts::message(*conflict, m_queue.jobs().at(conflict->row)).text;
+        return outcome;
+    }
+    if (QFileInfo::exists(outcome.destination)) {
+        outcome.skipped = QStringLiteral("%1 exists; Tessor does not replace it without asking")
+                              .arg(QDir::toNativeSeparators(outcome.destination));
+        return outcome;
+    }
+    if (QueueConflicts::sameFile(outcome.destination, source)) {
+        outcome.skipped = QStringLiteral("its destination would be the source itself");
+        return outcome;
+    }
+
+    // The source's own sound goes with it, as when it is chosen on the form.
+    EncodeSettings settings = m_settings;
+    settings.source = source;
+    settings.destination = outcome.destination;
+    settings.audioSource = video.hasAudio ? source : QString();
+    QueueJob job = QueueJob::waitingFor(settings, false);
+    job.presetName = m_presetName;
+    m_queue.add(std::move(job));
+    return outcome;
+}
+
+int BatchIntake::addedCount() const
+{
+    return static_cast<int>(std::count_if(m_outcomes.begin(), m_outcomes.end(),
+                                          [](const Outcome &o) { return o.skipped.isEmpty(); }));
+}
+
+QString BatchIntake::summaryTitle() const
+{
+    return QStringLiteral("Added %1 of %2 files to the queue").arg(addedCount()).arg(total());
+}
+
+QString BatchIntake::summaryText() const
+{
+    QStringList added;
+    QStringList skipped;
+    for (const Outcome &o : m_outcomes) {
+        const QString name = QFileInfo(o.source).fileName();
+        if (o.skipped.isEmpty())
+            added << QStringLiteral("• %1 → %2").arg(name, QFileInfo(o.destination).fileName());
+        else
+            skipped << QStringLiteral("• %1: %2").arg(name, o.skipped);
+    }
+    QStringList parts;
+    if (!added.isEmpty())
+        parts << QStringLiteral("Added:\n") + added.join(QLatin1Char('\n'));
+    if (!skipped.isEmpty())
+        parts << QStringLiteral("Skipped:\n") + skipped.join(QLatin1Char('\n'));
+    if (!added.isEmpty())
+        parts << QStringLiteral("The encoded files go to %1.")
+                     .arg(QDir::toNativeSeparators(m_folder));
+    return parts.join(QStringLiteral("\n\n"));
+}
