@@ -311,6 +311,9 @@ void AppLifetimeTest::jobStopsWithTheApp_data()
 {
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<int>("signal");
+    // The job was paused with the panel's Pause first: its processes are stopped (SIGSTOP),
+    // and a stopped process does not hear SIGTERM, its parent-death signal.
+    QTest::addColumn<bool>("paused");
 
     const struct {
         const char *name;
@@ -325,7 +328,12 @@ void AppLifetimeTest::jobStopsWithTheApp_data()
         {"kill -9", SIGKILL}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
     for (const auto &phase : phases) {
         for (const auto &signal : stops)
-            QTest::addRow("%s, %s", phase.name, signal.name) << phase.phase << signal.signal;
+            QTest::addRow("%s, %s", phase.name, signal.name)
+                << phase.phase << signal.signal << false;
+        // Killed outright, and quit as the session asks, while paused.
+        for (int signal : {SIGKILL, SIGTERM})
+            QTest::addRow("%s, paused, %s", phase.name, signal == SIGKILL ? "kill -9" : "SIGTERM")
+                << phase.phase << signal << true;
     }
 }
 
@@ -333,6 +341,7 @@ void AppLifetimeTest::jobStopsWithTheApp()
 {
     QFETCH(Phase, phase);
     QFETCH(int, signal);
+    QFETCH(bool, paused);
 
     QTemporaryDir tmp;
     QTemporaryDir out;
@@ -367,6 +376,28 @@ void AppLifetimeTest::jobStopsWithTheApp()
     const qint64 pid = app.processId();
     const QList<Process> ours = waitForPhase(app, phase);
     QVERIFY2(!ours.isEmpty(), "the job never reached the phase");
+    if (paused) {
+        QVERIFY(app.write("pause\n") == 6);
+        // Every helper at work is stopped: state T. The app's own guard of stopped groups,
+        // a fork of the app, runs on: it is what ends them once the app is gone.
+        QByteArray appName;
+        for (const Process &p : ProcessTable::all()) {
+            if (p.pid == pid)
+                appName = p.name;
+        }
+        const auto allStopped = [&] {
+            int stopped = 0;
+            for (const Process &p : ProcessTable::descendants(pid)) {
+                if (p.zombie() || p.name == appName)
+                    continue;
+                if (p.state != 'T')
+                    return false;
+                ++stopped;
+            }
+            return stopped > 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allStopped(), kPhaseTimeout);
+    }
 
     QElapsedTimer sinceSignal;
     sinceSignal.start();

@@ -27,7 +27,7 @@ const QStringList buttonNames{
     QStringLiteral("startQueueButton"),    QStringLiteral("stopAfterJobButton"),
     QStringLiteral("moveJobUpButton"),     QStringLiteral("moveJobDownButton"),
     QStringLiteral("removeJobButton"),     QStringLiteral("retryJobButton"),
-    QStringLiteral("openJobFolderButton"),
+    QStringLiteral("openJobFolderButton"), QStringLiteral("pauseQueueButton"),
 };
 
 QString objectNameOf(QWidget *w)
@@ -142,16 +142,17 @@ void QueueWindowTest::tabReachesEveryButton()
 
     // Forward from the table through the buttons and back to the table; then the way back.
     QStringList forward, backward;
-    for (int i = 0; i <= reachable.size(); ++i) {
+    for (int i = 0; i <= reachable.size() + 1; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         forward << objectNameOf(QApplication::focusWidget());
     }
-    for (int i = 0; i <= reachable.size(); ++i) {
+    for (int i = 0; i <= reachable.size() + 1; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         backward << objectNameOf(QApplication::focusWidget());
     }
+    // The choice of what follows the queue, above the table on the right, comes last.
     QStringList expected = reachable;
-    expected << table->objectName();
+    expected << QStringLiteral("afterQueueChoice") << table->objectName();
     QCOMPARE(forward, expected);
     std::reverse(expected.begin(), expected.end());
     expected.removeFirst();

@@ -57,6 +57,9 @@ public:
     PopUp *encodeMode = nullptr;
     QLabel *quantLabel = nullptr;
     QLineEdit *quantizer = nullptr;
+    // The bitrate's unit, shown in bitrate mode, and the size that bitrate gives the file.
+    QLabel *rateUnitLabel = nullptr;
+    QLabel *sizeEstimateLabel = nullptr;
     Stepper *quantStepper = nullptr;
     PopUp *presetMode = nullptr;
     PopUp *tuneMode = nullptr;
@@ -188,6 +191,10 @@ public slots:
     // the saved queue (it comes back as interrupted), and the app's temporary folder goes.
     void quitOnExit();
 
+    // The bitrate's unit and the file's expected size beside it, as the rate mode, the bitrate,
+    // the audio choice and the source now stand (SizeEstimateField.cpp).
+    void updateSizeEstimate();
+
     // Job queue (QueueActions.cpp)
     void addToQueue(QObject *sender);
     void showQueue(QObject *sender);
@@ -266,4 +273,9 @@ private:
     int jobSourceHeight() const;
 
     // --- rate-control and tuning (RateControl.cpp, TuningControls.cpp) ---
+
+    // --- size estimate (SizeEstimateField.cpp) ---
+    // The duration of the source last looked at, read once per file.
+    QString m_estimatedSource;
+    double m_estimatedSourceSeconds = 0.0;
 };

@@ -1,10 +1,12 @@
 #include "queue/QueueWindow.h"
 
+#include "queue/AfterQueue.h"
 #include "queue/QueueRunner.h"
 #include "queue/SettingsSummary.h"
 #include "widgets/Dialogs.h"
 #include "widgets/WindowKeys.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -83,6 +85,26 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     m_stopAfter = button(QStringLiteral("Sto&p After This Job"), "stopAfterJobButton",
                          QStringLiteral("Let the running job finish, then start no other"));
     m_stopAfter->setCheckable(true);
+    m_pause = button(QStringLiteral("P&ause"), "pauseQueueButton",
+                     QStringLiteral("Stop the running job where it stands, to go on later"));
+    m_afterQueue = new AfterQueue(runner, this);
+    m_whenDone = new QComboBox;
+    m_whenDone->setObjectName(QStringLiteral("afterQueueChoice"));
+    m_whenDone->setToolTip(QStringLiteral(
+        "What happens once the queue has run, after a minute in which it can be cancelled"));
+    for (AfterQueue::Choice choice : {AfterQueue::Choice::Nothing, AfterQueue::Choice::Quit,
+                                      AfterQueue::Choice::Suspend, AfterQueue::Choice::PowerOff})
+        m_whenDone->addItem(AfterQueue::title(choice), static_cast<int>(choice));
+    auto *whenDoneLabel = new QLabel(QStringLiteral("&When done:"));
+    whenDoneLabel->setBuddy(m_whenDone);
+    m_whenDone->setAccessibleName(QStringLiteral("When done"));
+    connect(m_whenDone, &QComboBox::activated, this, [this](int index) {
+        m_afterQueue->setChoice(
+            static_cast<AfterQueue::Choice>(m_whenDone->itemData(index).toInt()));
+    });
+    connect(m_afterQueue, &AfterQueue::choiceChanged, this, [this](AfterQueue::Choice choice) {
+        m_whenDone->setCurrentIndex(m_whenDone->findData(static_cast<int>(choice)));
+    });
     m_up = button(QStringLiteral("Move &Up"), "moveJobUpButton",
                   QStringLiteral("Run this job earlier"));
     m_down = button(QStringLiteral("Move &Down"), "moveJobDownButton",
@@ -95,7 +117,7 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
                           QStringLiteral("Show the folder that holds this job's encoded file"));
 
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {m_start, m_stopAfter})
+    for (QPushButton *b : {m_start, m_stopAfter, m_pause})
         buttons->addWidget(b);
     buttons->addStretch(1);
     for (QPushButton *b : {m_up, m_down, m_remove, m_retry, m_openFolder})
@@ -104,8 +126,13 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     tableLabel->setBuddy(m_table);
     // A table's name is not taken from its caption.
     m_table->setAccessibleName(QStringLiteral("Jobs"));
+    auto *top = new QHBoxLayout;
+    top->addWidget(tableLabel);
+    top->addStretch(1);
+    top->addWidget(whenDoneLabel);
+    top->addWidget(m_whenDone);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tableLabel);
+    layout->addLayout(top);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
     // Small enough for a 1366x768 screen, and at twice the scale for a 1600x1000 one.
@@ -124,6 +151,7 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
 
     connect(m_start, &QPushButton::clicked, this, &QueueWindow::startQueue);
     connect(m_stopAfter, &QPushButton::clicked, this, &QueueWindow::toggleStopAfterCurrent);
+    connect(m_pause, &QPushButton::clicked, this, &QueueWindow::togglePause);
     connect(m_up, &QPushButton::clicked, this, &QueueWindow::moveSelectedUp);
     connect(m_down, &QPushButton::clicked, this, &QueueWindow::moveSelectedDown);
     connect(m_remove, &QPushButton::clicked, this, &QueueWindow::removeSelected);
@@ -147,15 +175,16 @@ void QueueWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-QString QueueWindow::stateText(const QueueJob &job)
+QString QueueWindow::stateText(const QueueJob &job, bool paused)
 {
     switch (job.state) {
     case JobState::Waiting:
         return QStringLiteral("Waiting");
     case JobState::Running:
         if (job.pass < 1 || job.passes < 1)
-            return QStringLiteral("Running");
-        return QStringLiteral("Running, pass %1/%2, %3 %")
+            return paused ? QStringLiteral("Paused") : QStringLiteral("Running");
+        return (paused ? QStringLiteral("Paused, pass %1/%2, %3 %")
+                       : QStringLiteral("Running, pass %1/%2, %3 %"))
             .arg(job.pass)
             .arg(job.passes)
             .arg(job.percent, 0, 'f', 1);
@@ -207,7 +236,8 @@ void QueueWindow::rebuild()
             cell(QFileInfo(job.destination).fileName(), QDir::toNativeSeparators(job.destination)));
         const QString summary = SettingsSummary::of(job.settings);
         m_table->setItem(row, SettingsColumn, cell(summary, summary));
-        const QString state = stateText(job);
+        const QString state =
+            stateText(job, job.id == m_runner->currentId() && m_runner->isPaused());
         m_table->setItem(row, StateColumn, cell(state, state));
     }
     fitColumns();
@@ -240,7 +270,8 @@ void QueueWindow::updateRow(const QString &id)
     const int row = m_runner->queue().indexOf(id);
     if (row < 0 || row >= m_table->rowCount())
         return;
-    const QString state = stateText(m_runner->queue().jobs().at(row));
+    const QString state = stateText(m_runner->queue().jobs().at(row),
+                                    id == m_runner->currentId() && m_runner->isPaused());
     m_table->item(row, StateColumn)->setText(state);
     m_table->item(row, StateColumn)->setToolTip(state);
     fitColumns();
@@ -258,6 +289,9 @@ void QueueWindow::updateButtons()
     m_start->setEnabled(m_runner->canStart());
     m_stopAfter->setEnabled(m_runner->isRunning());
     m_stopAfter->setChecked(m_runner->stopAfterCurrent());
+    const bool paused = m_runner->isPaused();
+    m_pause->setText(paused ? QStringLiteral("R&esume") : QStringLiteral("P&ause"));
+    m_pause->setEnabled(paused || (m_runner->isRunning() && !m_runner->currentId().isEmpty()));
     m_up->setEnabled(movable && row > 0 && !runningAt(row - 1));
     m_down->setEnabled(movable && row + 1 < queue.jobs().size() && !runningAt(row + 1));
     m_remove->setEnabled(movable);
@@ -281,6 +315,18 @@ void QueueWindow::startQueue()
 void QueueWindow::toggleStopAfterCurrent()
 {
     m_runner->setStopAfterCurrent(!m_runner->stopAfterCurrent());
+}
+
+void QueueWindow::togglePause()
+{
+    if (m_runner->isPaused()) {
+        m_runner->resumeCurrent();
+        return;
+    }
+    if (!m_runner->pauseCurrent())
+        Dialogs::alert(QStringLiteral("The job could not be paused"),
+                       QStringLiteral("No job of the queue is running at the moment, or Tessor "
+                                      "could not stop its programs safely; the queue goes on."));
 }
 
 void QueueWindow::removeSelected()

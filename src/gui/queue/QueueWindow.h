@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class AfterQueue;
+class QComboBox;
 class QPushButton;
 class QTableWidget;
 class QueueRunner;
@@ -15,8 +17,12 @@ class QueueWindow : public QWidget
 public:
     explicit QueueWindow(QueueRunner *runner, QWidget *parent = nullptr);
 
-    // The state column's text: "Waiting", "Running, pass 1/2, 42.0 %", "Failed: <error>", ...
-    static QString stateText(const QueueJob &job);
+    // The state column's text: "Waiting", "Running, pass 1/2, 42.0 %", "Failed: <error>", ...;
+    // a running job that is paused reads "Paused, pass 1/2, 42.0 %".
+    static QString stateText(const QueueJob &job, bool paused = false);
+
+    // What happens once the queue is done (the "When done" choice).
+    AfterQueue *afterQueue() const { return m_afterQueue; }
 
     QTableWidget *table() const { return m_table; }
     // The id of the selected job, empty when none is selected.
@@ -26,6 +32,8 @@ public:
     // The buttons' actions, for the buttons and for tests.
     void startQueue();
     void toggleStopAfterCurrent();
+    // Pauses the running job, or resumes it.
+    void togglePause();
     void removeSelected();
     void moveSelectedUp();
     void moveSelectedDown();
@@ -46,6 +54,9 @@ private:
     QTableWidget *m_table;
     QPushButton *m_start;
     QPushButton *m_stopAfter;
+    QPushButton *m_pause;
+    QComboBox *m_whenDone;
+    AfterQueue *m_afterQueue;
     QPushButton *m_up;
     QPushButton *m_down;
     QPushButton *m_remove;
