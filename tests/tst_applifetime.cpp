@@ -27,6 +27,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,6 +183,10 @@ private:
 void AppLifetimeTest::initTestCase()
 {
     QVERIFY(m_media.isValid());
+    // The helpers of a killed app come to this test, in the app's session, not to init: their
+    // process groups are then not orphaned, and the kernel does not continue a stopped one
+    // (with SIGHUP and SIGCONT) as it would under init. A paused job must end all the same.
+    QCOMPARE(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     using MediaFixtures::Clip;
     Clip video;
     video.seconds = 30;
@@ -399,6 +404,9 @@ void AppLifetimeTest::jobStopsWithTheApp()
         QTRY_VERIFY_WITH_TIMEOUT(allStopped(), kPhaseTimeout);
     }
 
+    // Everything of the app's at the signal, its guard of stopped groups included: what is
+    // left when the app has gone is this test's to reap.
+    const QList<Process> adopted = ProcessTable::descendants(pid);
     QElapsedTimer sinceSignal;
     sinceSignal.start();
     QCOMPARE(::kill(static_cast<pid_t>(pid), signal), 0);
@@ -419,6 +427,8 @@ void AppLifetimeTest::jobStopsWithTheApp()
                               qPrintable(leftOver(ours, dirs).join('\n')), kGoneTimeout);
     qInfo("%s: app ended %lld ms after the signal, its last helper %lld ms after",
           QTest::currentDataTag(), exitMs, sinceSignal.elapsed());
+    for (const Process &process : adopted)
+        ::waitpid(static_cast<pid_t>(process.pid), nullptr, WNOHANG);
 
     if (signal == SIGKILL) {
         qInfo("left by the killed app in the temporary directory: %s",
