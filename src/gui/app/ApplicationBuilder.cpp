@@ -184,6 +184,8 @@ void buildVideo(TessorController *c, QGroupBox *box)
             return NumberRule{1, 1000000, false};
         return NumberRule{0, 51, true};
     });
+    // The estimate beside it never squeezes the value out of sight.
+    c->quantizer->setMinimumWidth(c->quantizer->fontMetrics().horizontalAdvance("10000000"));
     c->rateUnitLabel = named(new QLabel("kbit/s"), "rateUnitLabel");
     c->sizeEstimateLabel = named(new QLabel, "sizeEstimateLabel");
     form->addRow(c->quantLabel,
