@@ -184,12 +184,12 @@ void buildVideo(TessorController *c, QGroupBox *box)
             return NumberRule{1, 1000000, false};
         return NumberRule{0, 51, true};
     });
-    // The estimate beside it never squeezes the value out of sight.
-    c->quantizer->setMinimumWidth(c->quantizer->fontMetrics().horizontalAdvance("10000000"));
     c->rateUnitLabel = named(new QLabel("kbit/s"), "rateUnitLabel");
     c->sizeEstimateLabel = named(new QLabel, "sizeEstimateLabel");
-    form->addRow(c->quantLabel,
-                 row({c->quantizer, c->quantStepper, c->rateUnitLabel, c->sizeEstimateLabel}));
+    form->addRow(c->quantLabel, row({c->quantizer, c->quantStepper, c->rateUnitLabel}));
+    // A row of its own under the bitrate, shown in bitrate mode: beside it, it would widen
+    // the form past a small screen.
+    form->addRow(QString(), c->sizeEstimateLabel);
 
     c->presetMode = named(new PopUp, "presetMode",
                           "--preset: slower presets give smaller files at the same quality");

@@ -5,7 +5,23 @@
 #include "widgets/PopUp.h"
 
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
+
+namespace
+{
+// The estimate has a row of its own in the form, shown only when there is one.
+void showEstimate(QLabel *label, bool shown)
+{
+    auto *form = label->parentWidget()
+                     ? qobject_cast<QFormLayout *>(label->parentWidget()->layout())
+                     : nullptr;
+    if (form && form->indexOf(label) >= 0)
+        form->setRowVisible(label, shown);
+    else
+        label->setVisible(shown);
+}
+} // namespace
 
 void TessorController::updateSizeEstimate()
 {
@@ -14,7 +30,7 @@ void TessorController::updateSizeEstimate()
     rateUnitLabel->setVisible(bitrate);
     if (!bitrate) {
         sizeEstimateLabel->clear();
-        sizeEstimateLabel->setVisible(false);
+        showEstimate(sizeEstimateLabel, false);
         return;
     }
     // The duration comes from the file itself, read once: the form's probe gives it only
@@ -32,5 +48,5 @@ void TessorController::updateSizeEstimate()
             ? QStringLiteral("The size of the video at this bitrate. The audio of this mode "
                              "has no size known beforehand and is not counted.")
             : QStringLiteral("The size of the file at this bitrate, its audio included"));
-    sizeEstimateLabel->setVisible(planned.has_value());
+    showEstimate(sizeEstimateLabel, planned.has_value());
 }

@@ -1,5 +1,8 @@
 #include "queue/QueueWindow.h"
 
+#include "encoder/EncodeSettings.h"
+#include "job/SizeEstimate.h"
+#include "media/VideoFacts.h"
 #include "queue/AfterQueue.h"
 #include "queue/QueueRunner.h"
 #include "queue/SettingsSummary.h"
@@ -23,7 +26,14 @@
 namespace
 {
 
-enum Column { SourceColumn, DestinationColumn, SettingsColumn, StateColumn, ColumnCount };
+enum Column {
+    SourceColumn,
+    DestinationColumn,
+    SettingsColumn,
+    StateColumn,
+    SizeColumn,
+    ColumnCount
+};
 
 // The tooltip a button has while the queue is this app's; another one replaces it while the
 // queue cannot be used, and this one comes back when it can.
@@ -62,7 +72,8 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     m_table = new QTableWidget(0, ColumnCount);
     m_table->setObjectName(QStringLiteral("queueTable"));
     m_table->setHorizontalHeaderLabels({QStringLiteral("Source"), QStringLiteral("Destination"),
-                                        QStringLiteral("Settings"), QStringLiteral("State")});
+                                        QStringLiteral("Settings"), QStringLiteral("State"),
+                                        QStringLiteral("Size")});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -79,6 +90,7 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     header->setSectionResizeMode(DestinationColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(SettingsColumn, QHeaderView::Interactive);
     header->setSectionResizeMode(StateColumn, QHeaderView::Interactive);
+    header->setSectionResizeMode(SizeColumn, QHeaderView::ResizeToContents);
 
     m_start = button(QStringLiteral("&Start Queue"), "startQueueButton",
                      QStringLiteral("Run the waiting jobs one after another, from the top"));
@@ -203,6 +215,39 @@ QString QueueWindow::stateText(const QueueJob &job, bool paused)
     return {};
 }
 
+QString QueueWindow::sizeText(const QueueJob &job, double seconds)
+{
+    if (job.state == JobState::Done) {
+        const QFileInfo file(job.destination);
+        return file.isFile() ? SizeEstimate::sizeText(file.size()) : QString();
+    }
+    if (job.state != JobState::Waiting)
+        return {};
+    QString error;
+    const std::optional<EncodeSettings> settings = EncodeSettings::fromJson(job.settings, &error);
+    if (!settings)
+        return {};
+    const std::optional<SizeEstimate::Planned> planned = SizeEstimate::planned(*settings, seconds);
+    if (!planned)
+        return {};
+    return QStringLiteral("\u2248 ") + SizeEstimate::sizeText(planned->bytes) +
+           (planned->audioLeftOut ? QStringLiteral(" (video only)") : QString());
+}
+
+double QueueWindow::sourceSeconds(const QueueJob &job)
+{
+    // Only a waiting job in bitrate mode has any use for it.
+    if (job.state != JobState::Waiting ||
+        job.settings.value(QStringLiteral("rateMode")).toInt() == 0)
+        return 0.0;
+    const QString key =
+        QStringLiteral("%1\n%2\n%3").arg(job.source).arg(job.sourceSize).arg(job.sourceModified);
+    auto known = m_sourceSeconds.constFind(key);
+    if (known == m_sourceSeconds.cend())
+        known = m_sourceSeconds.insert(key, VideoFacts::probe(job.source).seconds);
+    return *known;
+}
+
 QString QueueWindow::selectedId() const
 {
     const QList<QTableWidgetItem *> items = m_table->selectedItems();
@@ -274,6 +319,10 @@ void QueueWindow::updateRow(const QString &id)
                                     id == m_runner->currentId() && m_runner->isPaused());
     m_table->item(row, StateColumn)->setText(state);
     m_table->item(row, StateColumn)->setToolTip(state);
+    // A job that is done now has a file to measure.
+    const QueueJob &job = m_runner->queue().jobs().at(row);
+    if (job.state == JobState::Done)
+        m_table->item(row, SizeColumn)->setText(sizeText(job, 0.0));
     fitColumns();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
 class AfterQueue;
@@ -23,6 +24,11 @@ public:
 
     // What happens once the queue is done (the "When done" choice).
     AfterQueue *afterQueue() const { return m_afterQueue; }
+
+    // The size column's text: the estimate of a waiting bitrate job ("≈ 742 MB", from its
+    // settings and its source's duration), the real size of a done job's file; empty for the
+    // rest. `seconds` is the source's duration (0: unknown).
+    static QString sizeText(const QueueJob &job, double seconds);
 
     QTableWidget *table() const { return m_table; }
     // The id of the selected job, empty when none is selected.
@@ -49,6 +55,8 @@ private:
     void updateRow(const QString &id);
     void fitColumns();
     void updateButtons();
+    // The duration of a waiting job's source, read once per file and version of it.
+    double sourceSeconds(const QueueJob &job);
 
     QueueRunner *m_runner;
     QTableWidget *m_table;
@@ -57,6 +65,7 @@ private:
     QPushButton *m_pause;
     QComboBox *m_whenDone;
     AfterQueue *m_afterQueue;
+    QHash<QString, double> m_sourceSeconds;
     QPushButton *m_up;
     QPushButton *m_down;
     QPushButton *m_remove;
