@@ -11,6 +11,8 @@
 #include "desktop/SleepInhibitor.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
+#include "job/EncodeJob.h"
+#include "job/JobRunner.h"
 #include "platform/Bundle.h"
 #include "queue/AfterQueue.h"
 #include "queue/QueueRunner.h"
@@ -34,6 +36,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -98,6 +101,7 @@ private slots:
     void jobEnd();
     void lockGoesWithTheAppMidJob();
     void lockLetGoWhilePaused();
+    void queueWindowPausesTheRunningJob();
     void servicesAbsentFromTheBus();
     void whenQueueDone_data();
     void whenQueueDone();
@@ -354,6 +358,8 @@ void DesktopBusTest::lockLetGoWhilePaused()
     prepareJob(out.filePath(QStringLiteral("out.mkv")), false);
     m_app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.encodePanel->windowTitle(),
+                              QStringLiteral("50% · Pass 1/1 · out.mkv"), kTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(m_desktop->sleepInhibitor().isHeld(), kTimeout);
     auto *pause = m_app.encodePanel->findChild<QPushButton *>(QStringLiteral("pausePanelButton"));
     pause->click();
@@ -366,6 +372,48 @@ void DesktopBusTest::lockLetGoWhilePaused()
     encoder.release(1);
     QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(events(QStringLiteral("released")).size(), 2, kTimeout);
+}
+
+// The queue window's Pause pauses the queue's running job, as the panel's does: its row, the
+// panel and the sleep lock follow.
+void DesktopBusTest::queueWindowPausesTheRunningJob()
+{
+    GatedEncoder encoder;
+    Bundle::setDirectory(encoder.directory());
+    QTemporaryDir out;
+    prepareJob(out.filePath(QStringLiteral("queued.mkv")), false);
+    c->queueRunner->open();
+    QVERIFY(c->queueRunner->isAvailable());
+    c->addToQueue(nullptr);
+    auto *window = static_cast<QueueWindow *>(m_app.queueWindow);
+    auto *pause = window->findChild<QPushButton *>(QStringLiteral("pauseQueueButton"));
+    QVERIFY(!pause->isEnabled());
+    c->queueRunner->start();
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kTimeout);
+    // The queue keeps the jobs of the tests before: this one's row is the running one.
+    const int row = c->queueRunner->queue().indexOf(c->queueRunner->currentId());
+    QVERIFY(row >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->table()->item(row, 3)->text(),
+                              QStringLiteral("Running, pass 1/1, 50.0 %"), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->sleepInhibitor().isHeld(), kTimeout);
+    QVERIFY(pause->isEnabled());
+    QCOMPARE(pause->text(), QStringLiteral("P&ause"));
+
+    pause->click();
+    QVERIFY(c->jobRunner()->job()->isPaused());
+    QCOMPARE(pause->text(), QStringLiteral("R&esume"));
+    QCOMPARE(window->table()->item(row, 3)->text(), QStringLiteral("Paused, pass 1/1, 50.0 %"));
+    QCOMPARE(c->completeLabel->text(), QStringLiteral("Paused at 50.0%, Pass 1/1"));
+    QVERIFY(!m_desktop->sleepInhibitor().isHeld());
+
+    pause->click();
+    QVERIFY(!c->jobRunner()->job()->isPaused());
+    QCOMPARE(pause->text(), QStringLiteral("P&ause"));
+    QCOMPARE(window->table()->item(row, 3)->text(), QStringLiteral("Running, pass 1/1, 50.0 %"));
+    encoder.release(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->queueRunner->isRunning(), kTimeout);
+    QCOMPARE(window->table()->item(row, 3)->text(), QStringLiteral("Done"));
+    QVERIFY(!pause->isEnabled());
 }
 
 // A bus without a notification service or logind: the calls fail quietly, the job is the same.
