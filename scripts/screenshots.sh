@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots under Xvfb with a plain window manager (twm) so that the
 # title bars show: the form as it opens, the form after a video was dragged from another
-# window and dropped on it, the panel of a running job, the panel after a failed job (an
-# option x264 does not know, its alert dismissed), and the queue window with long names in
-# every state while the queue runs; then the Own Presets menu open over the form, with two
-# presets saved through it, and the summary of Add Files in the queue window.
+# window and dropped on it, the same form in bitrate mode with the file's estimated size, the
+# panel of a running job and the same job paused, the panel after a failed job (an option x264
+# does not know, its alert dismissed), and the queue window with long names in every state
+# while the queue runs; then the Own Presets menu open over the form, with two presets saved
+# through it, and the summary of Add Files in the queue window.
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (writes docs/form.png,
-# docs/form-after-drop.png, docs/panel-running.png, docs/panel.png, docs/queue.png,
-# docs/presets.png and docs/add-files.png)
+# docs/form-after-drop.png, docs/form-estimate.png, docs/panel-running.png,
+# docs/panel-paused.png, docs/panel.png, docs/queue.png, docs/presets.png and
+# docs/add-files.png)
 # TESSOR_SCREEN (default 1000x700) sets the screen's size and TESSOR_SHOTS the folder the
 # pictures go to (default docs), to see the windows on other screens, with QT_SCALE_FACTOR.
 set -euo pipefail
@@ -81,11 +83,22 @@ sleep 3 # the drop's data comes from the source; then the probe of the dropped f
 kill "$drag_source"
 sleep 1
 shoot "$form" "$shots/form-after-drop.png"
+# Rate control (Alt+R) one down: an average bitrate, with the size it gives beside it; and
+# back to constant quality for the job below.
+xdotool windowfocus --sync "$form" key --clearmodifiers alt+r Down
+sleep 1
+shoot "$form" "$shots/form-estimate.png"
+xdotool key --clearmodifiers Up
+sleep 1
 
 xdotool windowfocus --sync "$form" key --clearmodifiers alt+e
 panel=$(timeout 60 xdotool search --sync --onlyvisible --name 'Pass 1/1' | head -n1)
 sleep 6
 shoot "$panel" "$shots/panel-running.png"
+# Pause (Alt+P): the job's programs stop where they stand.
+xdotool windowfocus --sync "$panel" key --clearmodifiers alt+p
+sleep 2
+shoot "$panel" "$shots/panel-paused.png"
 
 # The encode still runs: its helpers are stopped first, then the app, however it answers.
 stop_app() {
@@ -195,5 +208,5 @@ sleep 2
 shoot "$summary" "$shots/add-files.png"
 xdotool key Return
 stop_app
-echo "wrote form.png, form-after-drop.png, panel-running.png, panel.png, queue.png," \
-    "presets.png and add-files.png in $shots"
+echo "wrote form.png, form-after-drop.png, form-estimate.png, panel-running.png," \
+    "panel-paused.png, panel.png, queue.png, presets.png and add-files.png in $shots"

@@ -125,6 +125,7 @@ private slots:
     void mnemonics();
     void tabOrder_data();
     void tabOrder();
+    void formFitsSmallScreens_data();
     void formFitsSmallScreens();
     void placement_data();
     void placement();
@@ -556,8 +557,24 @@ void TestAccessibility::tabOrder()
     QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("never reached: ") + missed.join(", ")));
 }
 
+void TestAccessibility::formFitsSmallScreens_data()
+{
+    QTest::addColumn<bool>("bitrate");
+    QTest::newRow("constant quality") << false;
+    // Its unit beside the bitrate, and the longest estimate a source may give.
+    QTest::newRow("bitrate with its estimate") << true;
+}
+
 void TestAccessibility::formFitsSmallScreens()
 {
+    QFETCH(bool, bitrate);
+    if (bitrate) {
+        m_app.controller->encodeMode->selectItemWithTag(1);
+        m_app.controller->changeRateMode(m_app.controller->encodeMode);
+        m_app.controller->sizeEstimateLabel->setText(
+            QString::fromUtf8("≈ 999 MB for 10:00:00 (video only)"));
+        m_app.controller->sizeEstimateLabel->setVisible(true);
+    }
     // Logical pixels: at twice the scale a 1600x1000 screen has 800x500 of them, less than a
     // 1366x768 one at scale 1. Room is left for the window manager's frame and title bar.
     const QSize room(800 - 16, 500 - 36);

@@ -27,6 +27,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,6 +183,10 @@ private:
 void AppLifetimeTest::initTestCase()
 {
     QVERIFY(m_media.isValid());
+    // The helpers of a killed app come to this test, in the app's session, not to init: their
+    // process groups are then not orphaned, and the kernel does not continue a stopped one
+    // (with SIGHUP and SIGCONT) as it would under init. A paused job must end all the same.
+    QCOMPARE(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     using MediaFixtures::Clip;
     Clip video;
     video.seconds = 30;
@@ -311,6 +316,9 @@ void AppLifetimeTest::jobStopsWithTheApp_data()
 {
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<int>("signal");
+    // The job was paused with the panel's Pause first: its processes are stopped (SIGSTOP),
+    // and a stopped process does not hear SIGTERM, its parent-death signal.
+    QTest::addColumn<bool>("paused");
 
     const struct {
         const char *name;
@@ -325,7 +333,12 @@ void AppLifetimeTest::jobStopsWithTheApp_data()
         {"kill -9", SIGKILL}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
     for (const auto &phase : phases) {
         for (const auto &signal : stops)
-            QTest::addRow("%s, %s", phase.name, signal.name) << phase.phase << signal.signal;
+            QTest::addRow("%s, %s", phase.name, signal.name)
+                << phase.phase << signal.signal << false;
+        // Killed outright, and quit as the session asks, while paused.
+        for (int signal : {SIGKILL, SIGTERM})
+            QTest::addRow("%s, paused, %s", phase.name, signal == SIGKILL ? "kill -9" : "SIGTERM")
+                << phase.phase << signal << true;
     }
 }
 
@@ -333,6 +346,7 @@ void AppLifetimeTest::jobStopsWithTheApp()
 {
     QFETCH(Phase, phase);
     QFETCH(int, signal);
+    QFETCH(bool, paused);
 
     QTemporaryDir tmp;
     QTemporaryDir out;
@@ -367,7 +381,32 @@ void AppLifetimeTest::jobStopsWithTheApp()
     const qint64 pid = app.processId();
     const QList<Process> ours = waitForPhase(app, phase);
     QVERIFY2(!ours.isEmpty(), "the job never reached the phase");
+    if (paused) {
+        QVERIFY(app.write("pause\n") == 6);
+        // Every helper at work is stopped: state T. The app's own guard of stopped groups,
+        // a fork of the app, runs on: it is what ends them once the app is gone.
+        QByteArray appName;
+        for (const Process &p : ProcessTable::all()) {
+            if (p.pid == pid)
+                appName = p.name;
+        }
+        const auto allStopped = [&] {
+            int stopped = 0;
+            for (const Process &p : ProcessTable::descendants(pid)) {
+                if (p.zombie() || p.name == appName)
+                    continue;
+                if (p.state != 'T')
+                    return false;
+                ++stopped;
+            }
+            return stopped > 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allStopped(), kPhaseTimeout);
+    }
 
+    // Everything of the app's at the signal, its guard of stopped groups included: what is
+    // left when the app has gone is this test's to reap.
+    const QList<Process> adopted = ProcessTable::descendants(pid);
     QElapsedTimer sinceSignal;
     sinceSignal.start();
     QCOMPARE(::kill(static_cast<pid_t>(pid), signal), 0);
@@ -388,6 +427,8 @@ void AppLifetimeTest::jobStopsWithTheApp()
                               qPrintable(leftOver(ours, dirs).join('\n')), kGoneTimeout);
     qInfo("%s: app ended %lld ms after the signal, its last helper %lld ms after",
           QTest::currentDataTag(), exitMs, sinceSignal.elapsed());
+    for (const Process &process : adopted)
+        ::waitpid(static_cast<pid_t>(process.pid), nullptr, WNOHANG);
 
     if (signal == SIGKILL) {
         qInfo("left by the killed app in the temporary directory: %s",

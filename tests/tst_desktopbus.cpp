@@ -1,8 +1,9 @@
-// What the session is told over D-Bus: the notification when a job ends unseen and logind's
-// sleep lock while passes run, both naming the job's own file (a queued job's, whatever the
-// form shows meanwhile), as the panel's title does. A private dbus-daemon started here serves as
-// both the session and the system bus, and a recording stand-in of the two services (a separate
-// program) owns their names and prints every call it gets.
+// What the session is told over D-Bus: the notification when a job ends unseen, logind's
+// sleep lock while passes run (not while paused), and logind's Suspend and PowerOff once the
+// queue is done and its countdown has run out; the first two name the job's own file (a queued
+// job's, whatever the form shows meanwhile), as the panel's title does. A private dbus-daemon
+// started here serves as both the session and the system bus, and a recording stand-in of the two
+// services (a separate program) owns their names and prints every call it gets.
 
 #include "BuildConfig.h"
 #include "app/ApplicationBuilder.h"
@@ -10,9 +11,13 @@
 #include "desktop/SleepInhibitor.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
+#include "job/EncodeJob.h"
+#include "job/JobRunner.h"
 #include "platform/Bundle.h"
+#include "queue/AfterQueue.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
+#include "queue/QueueWindow.h"
 #include "widgets/PopUp.h"
 
 #include "GatedEncoder.h"
@@ -20,16 +25,21 @@
 #include "ModalAnswerer.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -90,10 +100,19 @@ private slots:
     void jobEnd_data();
     void jobEnd();
     void lockGoesWithTheAppMidJob();
+    void lockLetGoWhilePaused();
+    void queueWindowPausesTheRunningJob();
     void servicesAbsentFromTheBus();
+    void whenQueueDone_data();
+    void whenQueueDone();
+    void whenQueueDoneQuits();
 
 private:
-    void startRecorder();
+    void startRecorder(const QStringList &arguments = {});
+    AfterQueue *afterQueue() const
+    {
+        return static_cast<QueueWindow *>(m_app.queueWindow)->afterQueue();
+    }
     QStringList events(const QString &kind) const;
     // A Notify of the test's own on the connection the app uses: once it has arrived, any
     // notification the app sent before it has arrived too.
@@ -135,11 +154,11 @@ void DesktopBusTest::initTestCase()
     startRecorder();
 }
 
-void DesktopBusTest::startRecorder()
+void DesktopBusTest::startRecorder(const QStringList &arguments)
 {
     m_lines.clear();
     m_recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_recorder.start(recorderExecutable());
+    m_recorder.start(recorderExecutable(), arguments);
     QTRY_VERIFY_WITH_TIMEOUT(m_lines.contains(QStringLiteral("ready")), 30000);
 }
 
@@ -329,6 +348,74 @@ void DesktopBusTest::lockGoesWithTheAppMidJob()
     init();
 }
 
+// A paused job does not keep the machine awake: the lock goes with the pause and comes back
+// with the resume.
+void DesktopBusTest::lockLetGoWhilePaused()
+{
+    GatedEncoder encoder;
+    Bundle::setDirectory(encoder.directory());
+    QTemporaryDir out;
+    prepareJob(out.filePath(QStringLiteral("out.mkv")), false);
+    m_app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.encodePanel->windowTitle(),
+                              QStringLiteral("50% · Pass 1/1 · out.mkv"), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->sleepInhibitor().isHeld(), kTimeout);
+    auto *pause = m_app.encodePanel->findChild<QPushButton *>(QStringLiteral("pausePanelButton"));
+    pause->click();
+    QVERIFY(!m_desktop->sleepInhibitor().isHeld());
+    QTRY_COMPARE_WITH_TIMEOUT(events(QStringLiteral("released")).size(), 1, kTimeout);
+    QCOMPARE(m_app.encodePanel->windowTitle(), QStringLiteral("Paused · 50% · Pass 1/1 · out.mkv"));
+    pause->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->sleepInhibitor().isHeld(), kTimeout);
+    QCOMPARE(events(QStringLiteral("inhibit")).size(), 2);
+    encoder.release(1);
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(events(QStringLiteral("released")).size(), 2, kTimeout);
+}
+
+// The queue window's Pause pauses the queue's running job, as the panel's does: its row, the
+// panel and the sleep lock follow.
+void DesktopBusTest::queueWindowPausesTheRunningJob()
+{
+    GatedEncoder encoder;
+    Bundle::setDirectory(encoder.directory());
+    QTemporaryDir out;
+    prepareJob(out.filePath(QStringLiteral("queued.mkv")), false);
+    c->queueRunner->open();
+    QVERIFY(c->queueRunner->isAvailable());
+    c->addToQueue(nullptr);
+    auto *window = static_cast<QueueWindow *>(m_app.queueWindow);
+    auto *pause = window->findChild<QPushButton *>(QStringLiteral("pauseQueueButton"));
+    QVERIFY(!pause->isEnabled());
+    c->queueRunner->start();
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kTimeout);
+    // The queue keeps the jobs of the tests before: this one's row is the running one.
+    const int row = c->queueRunner->queue().indexOf(c->queueRunner->currentId());
+    QVERIFY(row >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->table()->item(row, 3)->text(),
+                              QStringLiteral("Running, pass 1/1, 50.0 %"), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->sleepInhibitor().isHeld(), kTimeout);
+    QVERIFY(pause->isEnabled());
+    QCOMPARE(pause->text(), QStringLiteral("P&ause"));
+
+    pause->click();
+    QVERIFY(c->jobRunner()->job()->isPaused());
+    QCOMPARE(pause->text(), QStringLiteral("R&esume"));
+    QCOMPARE(window->table()->item(row, 3)->text(), QStringLiteral("Paused, pass 1/1, 50.0 %"));
+    QCOMPARE(c->completeLabel->text(), QStringLiteral("Paused at 50.0%, Pass 1/1"));
+    QVERIFY(!m_desktop->sleepInhibitor().isHeld());
+
+    pause->click();
+    QVERIFY(!c->jobRunner()->job()->isPaused());
+    QCOMPARE(pause->text(), QStringLiteral("P&ause"));
+    QCOMPARE(window->table()->item(row, 3)->text(), QStringLiteral("Running, pass 1/1, 50.0 %"));
+    encoder.release(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->queueRunner->isRunning(), kTimeout);
+    QCOMPARE(window->table()->item(row, 3)->text(), QStringLiteral("Done"));
+    QVERIFY(!pause->isEnabled());
+}
+
 // A bus without a notification service or logind: the calls fail quietly, the job is the same.
 void DesktopBusTest::servicesAbsentFromTheBus()
 {
@@ -348,6 +435,148 @@ void DesktopBusTest::servicesAbsentFromTheBus()
     QCOMPARE(m_app.encodePanel->windowTitle(), QStringLiteral("Done · out.mkv"));
     QVERIFY(!m_desktop->sleepInhibitor().isHeld());
     startRecorder();
+}
+
+namespace
+{
+enum class Logind { There, Refusing, Absent };
+}
+Q_DECLARE_METATYPE(AfterQueue::Choice)
+Q_DECLARE_METATYPE(Logind)
+
+void DesktopBusTest::whenQueueDone_data()
+{
+    QTest::addColumn<AfterQueue::Choice>("choice");
+    // The queue runs a job to the end (done, or failed), or the countdown starts by itself.
+    QTest::addColumn<QString>("queueJob");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<Logind>("logind");
+    QTest::addColumn<QString>("call");    // logind's call, as the recorder saw it; empty: none
+    QTest::addColumn<QString>("message"); // what the dialog says at the end; empty: it is gone
+
+    using Choice = AfterQueue::Choice;
+    QTest::newRow("suspend once a queued job is done")
+        << Choice::Suspend << "done" << false << Logind::There << "suspend	false"
+        << "";
+    QTest::newRow("a queue with no job done does nothing")
+        << Choice::Suspend << "failed" << false << Logind::There << ""
+        << "";
+    QTest::newRow("power off") << Choice::PowerOff << "" << false << Logind::There
+                               << "poweroff	false"
+                               << "";
+    QTest::newRow("the countdown cancelled") << Choice::Suspend << "" << true << Logind::There << ""
+                                             << "";
+    QTest::newRow("logind refuses")
+        << Choice::PowerOff << "" << false << Logind::Refusing << "poweroff	false"
+        << "The computer could not be powered off: logind refused: Access denied. Tessor did "
+           "nothing else.";
+    QTest::newRow("logind absent")
+        << Choice::Suspend << "" << false << Logind::Absent << ""
+        << "The computer could not be suspended: logind is not running on this system. Tessor "
+           "did nothing else.";
+}
+
+void DesktopBusTest::whenQueueDone()
+{
+    QFETCH(AfterQueue::Choice, choice);
+    QFETCH(QString, queueJob);
+    QFETCH(bool, cancel);
+    QFETCH(Logind, logind);
+    QFETCH(QString, call);
+    QFETCH(QString, message);
+
+    if (logind != Logind::There) {
+        m_recorder.terminate();
+        QVERIFY(m_recorder.waitForFinished(10000));
+        if (logind == Logind::Refusing)
+            startRecorder({QStringLiteral("refuse-power")});
+    }
+    // A long countdown when the test cancels it; a short one that runs out by itself.
+    afterQueue()->setCountdownSeconds(cancel ? 3600 : 1);
+    auto *choiceBox = m_app.queueWindow->findChild<QComboBox *>(QStringLiteral("afterQueueChoice"));
+    QVERIFY(choiceBox);
+    choiceBox->setCurrentIndex(choiceBox->findText(AfterQueue::title(choice)));
+    emit choiceBox->activated(choiceBox->currentIndex());
+    QCOMPARE(afterQueue()->choice(), choice);
+
+    GatedEncoder encoder;
+    QTemporaryDir out;
+    if (queueJob.isEmpty()) {
+        afterQueue()->begin();
+    } else {
+        Bundle::setDirectory(encoder.directory());
+        prepareJob(out.filePath(QStringLiteral("night.mkv")), false);
+        c->queueRunner->open();
+        QVERIFY(c->queueRunner->isAvailable());
+        c->addToQueue(nullptr);
+        c->queueRunner->start();
+        QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kTimeout);
+        ModalAnswerer answerer;
+        if (queueJob == QLatin1String("failed")) {
+            answerer.clickButton(QStringLiteral("OK")); // "Queued jobs failed"
+            encoder.failWhenReleased(1);
+        }
+        encoder.release(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->queueRunner->isRunning(), kTimeout);
+        QCOMPARE(answerer.pending(), 0);
+    }
+    const bool counts = queueJob != QLatin1String("failed");
+    QCOMPARE(afterQueue()->dialog() != nullptr, counts);
+    if (counts) {
+        auto *text =
+            afterQueue()->dialog()->findChild<QLabel *>(QStringLiteral("afterQueueMessage"));
+        QVERIFY(text->text().startsWith(QStringLiteral("The queue is done. ")));
+    }
+    if (cancel)
+        afterQueue()
+            ->dialog()
+            ->findChild<QPushButton *>(QStringLiteral("afterQueueCancelButton"))
+            ->click();
+
+    if (message.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(!afterQueue()->dialog(), kTimeout);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            afterQueue()->dialog() &&
+                afterQueue()
+                        ->dialog()
+                        ->findChild<QLabel *>(QStringLiteral("afterQueueMessage"))
+                        ->text() == message,
+            kTimeout);
+        auto *close = afterQueue()->dialog()->findChild<QPushButton *>(
+            QStringLiteral("afterQueueCancelButton"));
+        QCOMPARE(close->text(), QStringLiteral("Close"));
+        close->click();
+        QVERIFY(!afterQueue()->dialog());
+    }
+    if (logind != Logind::Absent) {
+        // Anything the app sent before it has arrived by the time the marker has.
+        sendMarker();
+        QStringList calls = events(QStringLiteral("suspend")) + events(QStringLiteral("poweroff"));
+        QCOMPARE(calls, call.isEmpty() ? QStringList() : QStringList{call});
+    }
+    // Used or cancelled, the choice is gone; a queue that did nothing keeps it.
+    QCOMPARE(afterQueue()->choice(), counts ? AfterQueue::Choice::Nothing : choice);
+    QCOMPARE(choiceBox->currentText(), AfterQueue::title(afterQueue()->choice()));
+    if (logind == Logind::Refusing) {
+        m_recorder.terminate();
+        QVERIFY(m_recorder.waitForFinished(10000));
+    }
+    if (logind != Logind::There)
+        startRecorder();
+}
+
+// "Quit Tessor" ends the app's event loop once the countdown has run out.
+void DesktopBusTest::whenQueueDoneQuits()
+{
+    afterQueue()->setChoice(AfterQueue::Choice::Quit);
+    afterQueue()->setCountdownSeconds(1);
+    QTimer::singleShot(0, afterQueue(), [this] { afterQueue()->begin(); });
+    // A quit that never came ends the loop with another code.
+    QTimer::singleShot(kTimeout, qApp, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!afterQueue()->dialog());
+    QCOMPARE(afterQueue()->choice(), AfterQueue::Choice::Nothing);
 }
 
 int main(int argc, char *argv[])

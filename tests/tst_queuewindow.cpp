@@ -9,8 +9,11 @@
 #include "queue/QueueStore.h"
 #include "queue/QueueWindow.h"
 
+#include "encoder/EncodeSettings.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QPushButton>
@@ -27,7 +30,7 @@ const QStringList buttonNames{
     QStringLiteral("startQueueButton"),    QStringLiteral("stopAfterJobButton"),
     QStringLiteral("moveJobUpButton"),     QStringLiteral("moveJobDownButton"),
     QStringLiteral("removeJobButton"),     QStringLiteral("retryJobButton"),
-    QStringLiteral("openJobFolderButton"),
+    QStringLiteral("openJobFolderButton"), QStringLiteral("pauseQueueButton"),
 };
 // Beside the list, above it: always usable while the queue is this app's.
 const QString addFilesName = QStringLiteral("addFilesButton");
@@ -55,6 +58,8 @@ private slots:
     void longNamesLeaveTheStateInSight();
     void fitsSmallScreens();
     void tooltipsSayWhatIsTrue();
+    void sizeColumn_data();
+    void sizeColumn();
 
 private:
     // Adds a job in `state`; its id.
@@ -143,8 +148,10 @@ void QueueWindowTest::tabReachesEveryButton()
         QCOMPARE(button(name)->isEnabled(), reachable.contains(name));
 
     // Forward from the table through the buttons, over the top row (the settings for added
-    // files and Add Files, always there) and back to the table; then the way back.
-    const QStringList cycle = reachable + QStringList{"newJobsPresetChoice", "addFilesButton"};
+    // files, Add Files and what follows the queue, always there) and back to the table; then
+    // the way back.
+    const QStringList cycle =
+        reachable + QStringList{"newJobsPresetChoice", "addFilesButton", "afterQueueChoice"};
     QStringList forward, backward;
     for (int i = 0; i <= cycle.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -272,6 +279,48 @@ void QueueWindowTest::tooltipsSayWhatIsTrue()
              QStringLiteral("Run the waiting jobs one after another, from the top"));
     QCOMPARE(button(QStringLiteral("removeJobButton"))->toolTip(),
              QStringLiteral("Take this job out of the queue; no file is touched"));
+}
+
+void QueueWindowTest::sizeColumn_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("bitrate");
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<QString>("size");
+
+    QTest::newRow("waiting, by bitrate")
+        << int(JobState::Waiting) << true << false << QString::fromUtf8("≈ 10.0 MB");
+    QTest::newRow("waiting, constant quality")
+        << int(JobState::Waiting) << false << false << QString();
+    QTest::newRow("done: the file's size") << int(JobState::Done) << true << true << "12.3 kB";
+    QTest::newRow("done, the file gone since") << int(JobState::Done) << true << false << "";
+    QTest::newRow("failed") << int(JobState::Failed) << true << true << "";
+}
+
+// The size a waiting bitrate job will give (2000 kbit/s for 40 s, no audio), and the size of
+// a done job's file.
+void QueueWindowTest::sizeColumn()
+{
+    QFETCH(int, state);
+    QFETCH(bool, bitrate);
+    QFETCH(bool, fileThere);
+    QFETCH(QString, size);
+
+    QTemporaryDir dir;
+    EncodeSettings settings;
+    settings.rateMode = bitrate ? RateMode::Bitrate : RateMode::ConstantQuality;
+    settings.rateValue = bitrate ? QStringLiteral("2000") : QStringLiteral("20");
+    settings.destination = dir.filePath(QStringLiteral("out.mkv"));
+    if (fileThere) {
+        QFile file(settings.destination);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(12345, 'x')) == 12345);
+    }
+    QueueJob job;
+    job.destination = settings.destination;
+    job.settings = settings.toJson();
+    job.state = JobState(state);
+    QCOMPARE(QueueWindow::sizeText(job, 40.0), size);
 }
 
 QTEST_MAIN(QueueWindowTest)

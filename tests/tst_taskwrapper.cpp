@@ -1,9 +1,12 @@
 #include "FakeTool.h"
 #include "ModalAnswerer.h"
+#include "process/StoppedGroupGuard.h"
 #include "process/TaskWrapper.h"
 #include "process/TaskWrapperController.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ModalState.h"
+
+#include "ProcessTable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -148,6 +151,7 @@ private slots:
     void stopReturnsWhenTheGroupHoldsOn();
     void outcome_data();
     void outcome();
+    void pauseStopsTheWholeGroup();
 
 private:
     QTemporaryDir m_dir;
@@ -586,6 +590,51 @@ void TestTaskWrapper::outcome()
     QCOMPARE(outcome.failed(), failed);
     wrapper.reset();
     QVERIFY(noChildLeft());
+}
+
+// A pause stops the program and what it started (state T), a resume continues both, and a stop
+// while paused is heard at once: the group ends by the terminate, not by the kill that would
+// follow a group that ignores it.
+void TestTaskWrapper::pauseStopsTheWholeGroup()
+{
+    Recorder recorder;
+    auto wrapper = std::make_shared<TaskWrapper>(
+        &recorder, shell(QStringLiteral("sleep 300 & echo \"$$ $!\"; wait")));
+    QVERIFY(!wrapper->pause()); // nothing runs yet
+    wrapper->startProcess();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.output().contains(QLatin1Char('\n')), Patience);
+    const QList<pid_t> pids = pidsFrom(recorder.output());
+    QCOMPARE(pids.size(), 2);
+    const auto states = [&pids] {
+        return QString(QLatin1Char(ProcessTable::stateOf(pids.at(0)))) +
+               QLatin1Char(ProcessTable::stateOf(pids.at(1)));
+    };
+
+    QVERIFY(wrapper->pause());
+    QVERIFY(wrapper->isPaused());
+    QTRY_COMPARE_WITH_TIMEOUT(states(), QStringLiteral("TT"), Patience);
+    // The guard that would end the group if this process died runs, never stopped.
+    QVERIFY(StoppedGroupGuard::guardPid() > 0);
+    QVERIFY(ProcessTable::isRunning(StoppedGroupGuard::guardPid()));
+    QVERIFY(ProcessTable::stateOf(StoppedGroupGuard::guardPid()) != 'T');
+
+    wrapper->resume();
+    QVERIFY(!wrapper->isPaused());
+    QTRY_VERIFY_WITH_TIMEOUT(!states().contains(QLatin1Char('T')), Patience);
+
+    QVERIFY(wrapper->pause());
+    QTRY_COMPARE_WITH_TIMEOUT(states(), QStringLiteral("TT"), Patience);
+    wrapper->stopProcess();
+    QVERIFY(recorder.finished());
+    QVERIFY(!wrapper->isPaused());
+    QCOMPARE(wrapper->outcome().signal, SIGTERM);
+    QVERIFY(wrapper->outcome().signalledByUs);
+    int status = 0;
+    QCOMPARE(::waitpid(pids.at(1), &status, 0), pids.at(1));
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGTERM);
+    wrapper.reset();
+    QVERIFY(ProcessTable::isGone(pids.at(0)));
 }
 
 QTEST_MAIN(TestTaskWrapper)

@@ -3,7 +3,8 @@
 // source and the audio source through the real open panels, types the destination, sets the
 // rate mode, preset and audio mode on the form and clicks Encode. It is the app: the tests
 // kill this process. With "queue" it opens the saved queue as the app does, adds the job to
-// it with Add to Queue and runs it with the queue window's Start Queue.
+// it with Add to Queue and runs it with the queue window's Start Queue. A line "pause" on its
+// standard input presses the panel's Pause, as a user would once the job runs.
 //
 //   tessor_jobdriver SOURCE AUDIO DESTINATION crf|bitrate PRESET AUDIO_MODE_TAG [queue]
 
@@ -18,10 +19,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -54,6 +57,18 @@ int main(int argc, char *argv[])
             c->changeAudioMode(c->audioMode);
             // Alerts would show a failure the test then sees as a job that never came.
             answerer->clickButton(QStringLiteral("OK"));
+            auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, c);
+            QObject::connect(input, &QSocketNotifier::activated, c, [input, app] {
+                char line[64];
+                const ssize_t n = ::read(STDIN_FILENO, line, sizeof line - 1);
+                if (n <= 0) {
+                    input->setEnabled(false);
+                    return;
+                }
+                if (QByteArray(line, n).startsWith("pause"))
+                    app.encodePanel->findChild<QPushButton *>(QStringLiteral("pausePanelButton"))
+                        ->click();
+            });
             if (!queued) {
                 app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();
                 return;

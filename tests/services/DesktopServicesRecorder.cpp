@@ -1,12 +1,15 @@
 // Stands in for the desktop's notification service and for logind on a private bus that a
 // test started. It owns their bus names, answers their calls as they do (Notify gives an id,
-// Inhibit a file descriptor that holds the lock until every copy of it is closed) and prints
-// one line per event on standard output, fields separated by tabs, so that the test sees
-// exactly what the app asked over the real protocol.
+// Inhibit a file descriptor that holds the lock until every copy of it is closed, Suspend and
+// PowerOff nothing, or logind's refusal when started with "refuse-power") and prints one line
+// per event on standard output, fields separated by tabs, so that the test sees exactly what
+// the app asked over the real protocol.
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusError>
+#include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -50,11 +53,16 @@ private:
     uint m_lastId = 0;
 };
 
-class LoginManager : public QObject
+class LoginManager : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+public:
+    explicit LoginManager(bool refusePower) : m_refusePower(refusePower) {}
+
 public slots:
+    void Suspend(bool interactive) { power(QStringLiteral("suspend"), interactive); }
+    void PowerOff(bool interactive) { power(QStringLiteral("poweroff"), interactive); }
     QDBusUnixFileDescriptor Inhibit(const QString &what, const QString &who, const QString &why,
                                     const QString &mode)
     {
@@ -77,6 +85,18 @@ public slots:
         ::close(ends[1]);
         return handed;
     }
+
+private:
+    void power(const QString &what, bool interactive)
+    {
+        report({what, interactive ? QStringLiteral("true") : QStringLiteral("false")});
+        // What logind answers a user its policy does not allow.
+        if (m_refusePower)
+            sendErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
+                           QStringLiteral("Access denied"));
+    }
+
+    bool m_refusePower;
 };
 
 int main(int argc, char *argv[])
@@ -84,7 +104,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QDBusConnection bus = QDBusConnection::sessionBus();
     Notifications notifications;
-    LoginManager login;
+    LoginManager login(app.arguments().contains(QStringLiteral("refuse-power")));
     if (!bus.isConnected() ||
         !bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &notifications,
                             QDBusConnection::ExportAllSlots) ||

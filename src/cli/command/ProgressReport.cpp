@@ -1,9 +1,9 @@
 #include "command/ProgressReport.h"
 
 #include "job/EncodeJob.h"
+#include "job/SizeEstimate.h"
 
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <cmath>
 
 ProgressReport::ProgressReport(Mode mode, std::FILE *out, std::FILE *err, QObject *parent)
@@ -63,19 +63,8 @@ QString ProgressReport::line(const Figures &f)
 
 std::optional<qint64> ProgressReport::estimatedBytes(const QString &chunk, double frameRate)
 {
-    static const QRegularExpression rate(
-        QStringLiteral("\\d+/(\\d+) frames, [0-9.]+ fps, ([0-9.]+) kb/s"));
-    if (frameRate <= 0.0)
-        return std::nullopt;
-    // The last line of the chunk is the newest.
-    std::optional<qint64> bytes;
-    for (auto it = rate.globalMatch(chunk); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const double frames = match.captured(1).toDouble();
-        const double kilobits = match.captured(2).toDouble();
-        bytes = static_cast<qint64>(std::llround(kilobits * 1000.0 / 8.0 * frames / frameRate));
-    }
-    return bytes;
+    // The panel's running estimate, the same figure.
+    return SizeEstimate::running(chunk, frameRate);
 }
 
 QJsonObject ProgressReport::progressEvent(const Figures &f)

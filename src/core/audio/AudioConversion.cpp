@@ -2,12 +2,14 @@
 
 #include "process/HelperLifetime.h"
 #include "process/OutputHold.h"
+#include "process/StoppedGroupGuard.h"
 
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <sys/resource.h>
@@ -73,7 +75,7 @@ void AudioConversion::startStep()
     connect(m_process, &QProcess::readyReadStandardError, this,
             [this] { m_lastRun.errors += m_process->readAllStandardError(); });
     // The converters run beside the encoder, which must never wait for CPU they hold.
-    HelperLifetime::tieToApp(*m_process, m_niceness);
+    HelperLifetime::tieToApp(*m_process, m_niceness, true);
     // Queued, so that an outcome reaches us from the event loop even when QProcess reports
     // it from inside start().
     connect(
@@ -90,6 +92,53 @@ void AudioConversion::startStep()
     if (!m_running)
         return;
     m_process->start(QIODevice::ReadOnly);
+    // A step that follows one paused at its very end waits for the resume like the rest.
+    if (m_paused && !stopRunningStep())
+        m_paused = false;
+}
+
+bool AudioConversion::pause()
+{
+    if (m_paused)
+        return true;
+    if (!m_running)
+        return false;
+    if (m_process && !stopRunningStep())
+        return false;
+    m_paused = true;
+    return true;
+}
+
+void AudioConversion::resume()
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    continueRunningStep();
+}
+
+bool AudioConversion::stopRunningStep()
+{
+    const qint64 pid = m_process ? m_process->processId() : 0;
+    if (pid <= 0)
+        return true; // not started, or already reaped: nothing to stop
+    if (!StoppedGroupGuard::stopping(static_cast<pid_t>(pid)))
+        return false;
+    if (::kill(static_cast<pid_t>(-pid), SIGSTOP) != 0) {
+        StoppedGroupGuard::continued(static_cast<pid_t>(pid));
+        return false;
+    }
+    m_stoppedGroup = pid;
+    return true;
+}
+
+void AudioConversion::continueRunningStep()
+{
+    const pid_t group = static_cast<pid_t>(std::exchange(m_stoppedGroup, 0));
+    if (group <= 0)
+        return;
+    ::kill(-group, SIGCONT);
+    StoppedGroupGuard::continued(group);
 }
 
 void AudioConversion::whenNoModalIsOpen(void (AudioConversion::*next)())
@@ -113,6 +162,8 @@ void AudioConversion::stepEnded()
 {
     if (!m_running || !m_process)
         return;
+    // Its group is gone with it (or continues now, what is left of it).
+    continueRunningStep();
     m_lastRun.started = true;
     m_lastRun.errors += m_process->readAllStandardError();
     m_lastRun.crashed = m_process->exitStatus() != QProcess::NormalExit;
@@ -149,10 +200,14 @@ void AudioConversion::stepFailedToStart()
 void AudioConversion::stop()
 {
     m_running = false;
+    m_paused = false;
     if (!m_process)
         return;
     QProcess *process = std::exchange(m_process, nullptr);
     process->disconnect(this);
+    // A stopped converter's own children would hold their parent-death signal pending: the
+    // group runs on to hear it.
+    continueRunningStep();
     if (process->state() != QProcess::NotRunning) {
         // The converters write only into the app's own temporary files, which the caller
         // removes: nothing of theirs is worth a graceful end.

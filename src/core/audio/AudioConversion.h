@@ -35,6 +35,13 @@ public:
     // Kills the running converter and waits until it has gone; nothing is reported after.
     void stop();
     bool isRunning() const { return m_running; }
+    // Stops the running converter with whatever it started (each converter leads a process
+    // group of its own) and continues it; a step that starts while paused is stopped at once.
+    // False when the group could not be guarded against outliving the app: nothing is
+    // stopped then.
+    bool pause();
+    void resume();
+    bool isPaused() const { return m_paused; }
     // How far below the app's CPU priority the converters run (10 unless told otherwise):
     // low while the encoder runs beside them, the app's own once it waits for them. Applies to
     // the steps still to start, and to the running one where the system lets a priority be
@@ -65,12 +72,17 @@ private:
     void whenNoModalIsOpen(void (AudioConversion::*next)());
     void stepEnded();
     void stepFailedToStart();
+    bool stopRunningStep();
+    void continueRunningStep();
 
     QList<Step> m_steps;
     qsizetype m_next = 0;
     QProcess *m_process = nullptr;
     bool m_running = false;
     bool m_errorsEchoed = true;
+    bool m_paused = false;
+    // The group of the running converter while it is stopped.
+    qint64 m_stoppedGroup = 0;
     int m_niceness;
     SyncProcess::Result m_lastRun;
 };

@@ -6,6 +6,8 @@
 #include "encoder/OddSizeCrop.h"
 #include "job/EarlyEnd.h"
 #include "job/OutputClassifier.h"
+#include "job/PausedTime.h"
+#include "job/SizeEstimate.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/TextReadings.h"
 #include "process/HelperTemporaries.h"
@@ -158,6 +160,9 @@ void EncodeJob::startPass()
         task->setEnvironmentVariable(QStringLiteral("TMPDIR"), m_folder->path());
     m_task = task;
     task->startProcess();
+    // The pass that follows one paused at its very end waits for the resume too.
+    if (m_paused && m_task == task && !task->pause())
+        resume();
 }
 
 bool EncodeJob::startAudioStep()
@@ -257,9 +262,62 @@ void EncodeJob::cancel()
         endCancelled();
 }
 
+bool EncodeJob::pause()
+{
+    if (m_paused)
+        return true;
+    if (!isRunning() || (m_phase != JobPhase::Audio && m_phase != JobPhase::Pass))
+        return false;
+    bool stopped = false;
+    if (m_task) {
+        if (!m_task->pause())
+            return false;
+        stopped = true;
+    }
+    if (m_audioStep) {
+        if (!m_audioStep->pause()) {
+            if (m_task)
+                m_task->resume();
+            return false;
+        }
+        stopped = true;
+    }
+    if (!stopped)
+        return false;
+    m_paused = true;
+    m_pausedSince.start();
+    emit pausedChanged(true);
+    return true;
+}
+
+void EncodeJob::resume()
+{
+    if (!m_paused)
+        return;
+    m_passPausedMs += m_pausedSince.elapsed();
+    m_paused = false;
+    if (m_task)
+        m_task->resume();
+    if (m_audioStep)
+        m_audioStep->resume();
+    emit pausedChanged(false);
+}
+
+double EncodeJob::pausedSeconds() const
+{
+    return static_cast<double>(m_passPausedMs + (m_paused ? m_pausedSince.elapsed() : 0)) / 1000.0;
+}
+
+void EncodeJob::forgetPause()
+{
+    // The processes are continued by their stops; the job's end is what its clients hear.
+    m_paused = false;
+}
+
 void EncodeJob::stopSilently()
 {
     m_silent = true;
+    forgetPause();
     if (const std::shared_ptr<TaskWrapper> task = std::exchange(m_task, nullptr))
         task->stopProcess();
     stopAudioStep();
@@ -275,6 +333,10 @@ void EncodeJob::processStarted()
     m_passAlerted = false;
     m_unfinishedError = QString();
     m_passOutputTail.clear();
+    // x264's clock starts with the pass: only its own paused time is taken out of it.
+    m_passPausedMs = 0;
+    if (m_paused)
+        m_pausedSince.start();
     setPhase(JobPhase::Pass);
     emit passStarted(m_pass, m_passes);
     // The view is emptied for the pass; the lines of a conversion still under way stay.
@@ -289,6 +351,10 @@ void EncodeJob::appendOutput(const QString &chunk)
     if (m_silent)
         return;
     emit outputReceived(chunk);
+    if (const std::optional<qint64> bytes = SizeEstimate::running(chunk, m_source.frameRate)) {
+        m_estimatedBytes = *bytes;
+        emit sizeEstimated(*bytes);
+    }
     // The pass stopped for a failed conversion says nothing more: the converter's failure is
     // the job's, and its one alert.
     if (m_audioFailed)
@@ -326,8 +392,7 @@ void EncodeJob::handleOutput(const QString &chunk)
             emit outputShown(action.text);
             break;
         case Kind::Progress:
-            m_percent = action.percent;
-            emit progress(m_pass, m_passes, action.percent, action.fps, action.eta);
+            reportProgress(chunk, action.percent, action.fps, action.eta);
             break;
         case Kind::Attention:
             emit attentionRequested();
@@ -337,6 +402,29 @@ void EncodeJob::handleOutput(const QString &chunk)
             break;
         }
     }
+}
+
+void EncodeJob::reportProgress(const QString &chunk, double percent, QString fps, QString eta)
+{
+    m_percent = percent;
+    // What was still in the pipe at the pause is kept for the resume, not shown as running.
+    if (m_paused)
+        return;
+    const double paused = pausedSeconds();
+    if (paused > 0 && !fps.isNull()) {
+        const std::optional<qint64> frames = PausedTime::framesDone(chunk);
+        const std::optional<double> left = PausedTime::etaSeconds(eta);
+        bool ok = false;
+        const double speed = fps.trimmed().toDouble(&ok);
+        const std::optional<PausedTime::Figures> figures =
+            frames && left && ok ? PausedTime::corrected(*frames, speed, *left, paused)
+                                 : std::nullopt;
+        if (figures) {
+            fps = QString::number(figures->fps, 'f', 2);
+            eta = SizeEstimate::durationText(figures->etaSeconds);
+        }
+    }
+    emit progress(m_pass, m_passes, percent, fps, eta);
 }
 
 void EncodeJob::raiseUnfinishedError()
@@ -397,6 +485,7 @@ void EncodeJob::processFinished()
 
 void EncodeJob::endWithoutPass()
 {
+    forgetPause();
     // Nothing can run, and the user has already been told why.
     stopAudioStep();
     removeAudioFile();
@@ -408,6 +497,7 @@ void EncodeJob::endWithoutPass()
 
 void EncodeJob::endDone()
 {
+    forgetPause();
     stopAudioStep();
     removeAudioFile();
     // The encoder's own last lines may have shared a read with others and set nothing.
@@ -423,6 +513,7 @@ void EncodeJob::endDone()
 
 void EncodeJob::endCancelled()
 {
+    forgetPause();
     stopAudioStep();
     removeAudioFile();
     m_task.reset();
@@ -432,6 +523,7 @@ void EncodeJob::endCancelled()
 
 void EncodeJob::endFailed(const ProcessOutcome &outcome)
 {
+    forgetPause();
     stopAudioStep();
     removeAudioFile();
     m_task.reset();
@@ -465,6 +557,7 @@ void EncodeJob::endFailed(const ProcessOutcome &outcome)
 
 void EncodeJob::endAudioFailed(const AacConversion::Failure &failure)
 {
+    forgetPause();
     // The pass was stopped for the converter's failure, which is the job's: told in the
     // converter's own words, at once.
     removeAudioFile();

@@ -8,6 +8,7 @@
 #include "media/VideoFacts.h"
 #include "process/TaskWrapperController.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -34,7 +35,10 @@ struct ProcessOutcome;
 // progress, attentionRequested, alertRequested); the audio step's lines and the crop of an
 // odd-sized source as outputShown; finished once, last but for the alert of a failure that
 // printed no error line of its own or of a failed audio conversion, which follows it (the clients
-// hear of the end before an alert waits for the user).
+// hear of the end before an alert waits for the user). sizeEstimated follows outputReceived
+// for a chunk with a progress line, before what the chunk asks for. pausedChanged comes
+// whenever the user pauses or resumes, between any two of the others; no progress is reported
+// while paused, and a job that ends while paused ends without a pausedChanged(false).
 class EncodeJob : public QObject, public TaskWrapperController
 {
     Q_OBJECT
@@ -96,6 +100,21 @@ public:
     // is ending.
     void stopSilently();
 
+    // Stops everything of the job that runs at the moment where it stands (the pass's
+    // encoder with whatever it started, the audio converters), and continues it. A pass or a
+    // converter that starts while the job is paused is stopped at once. A cancel or a silent
+    // stop while paused continues the processes so that they hear it. pause() is false when
+    // the job is not under way, is stopping, or nothing of it could be stopped.
+    bool pause();
+    void resume();
+    bool isPaused() const { return m_paused; }
+    // The time the running pass has spent paused so far, in seconds (0 before a pass).
+    double pausedSeconds() const;
+    // The size of the file expected from the running pass's progress (x264's bitrate so far
+    // over the source's duration), in bytes; -1 before any, or when the source's frame rate is
+    // unknown.
+    qint64 estimatedBytes() const { return m_estimatedBytes; }
+
     // TaskWrapperController: the wrapper of the running pass reports here.
     void processStarted() override;
     void appendOutput(const QString &chunk) override;
@@ -114,7 +133,12 @@ signals:
     void outputReceived(const QString &chunk);
     // Text for the output view, appended as it stands.
     void outputShown(const QString &text);
-    // The running pass's progress; a null `fps` leaves the last one standing.
+    // The user paused the job, or resumed it.
+    void pausedChanged(bool paused);
+    // A new estimate of the output's final size, in bytes (estimatedBytes()).
+    void sizeEstimated(qint64 bytes);
+    // The running pass's progress; a null `fps` leaves the last one standing. The speed and
+    // the time left leave out the time the pass was paused.
     void progress(int pass, int passes, double percent, const QString &fps, const QString &eta);
     void attentionRequested();
     // An alert the user must see: what went wrong and what to do.
@@ -125,6 +149,8 @@ signals:
 
 private:
     void setPhase(JobPhase phase);
+    void forgetPause();
+    void reportProgress(const QString &chunk, double percent, QString fps, QString eta);
     void startPass();
     bool startAudioStep();
     void audioStepFinished(const QString &failedStep);
@@ -175,4 +201,10 @@ private:
     QString m_audioLines;
     // The audio step failed: the pass stopped for it ends nothing of its own.
     bool m_audioFailed = false;
+    bool m_paused = false;
+    // Since when the job has been paused, while it is.
+    QElapsedTimer m_pausedSince;
+    // The running pass's paused time before the current pause, in milliseconds.
+    qint64 m_passPausedMs = 0;
+    qint64 m_estimatedBytes = -1;
 };

@@ -8,7 +8,7 @@
 QString VideoFacts::informArgument()
 {
     // mediainfo turns the two characters "\n" of a template into a line break.
-    return QStringLiteral("--Inform=Video;%Width%,%Height%,%FrameCount%\\n");
+    return QStringLiteral("--Inform=Video;%Width%,%Height%,%FrameCount%,%FrameRate%,%Duration%\\n");
 }
 
 VideoFacts VideoFacts::fromInform(const QString &output)
@@ -16,7 +16,7 @@ VideoFacts VideoFacts::fromInform(const QString &output)
     VideoFacts facts;
     const QString firstLine = output.section(QLatin1Char('\n'), 0, 0).trimmed();
     const QStringList fields = firstLine.split(QLatin1Char(','));
-    if (fields.size() != 3)
+    if (fields.size() != 3 && fields.size() != 5)
         return facts;
     bool ok = false;
     if (const int width = fields.at(0).toInt(&ok); ok && width > 0)
@@ -25,6 +25,13 @@ VideoFacts VideoFacts::fromInform(const QString &output)
         facts.height = height;
     if (const qint64 frames = fields.at(2).toLongLong(&ok); ok && frames > 0)
         facts.frameCount = frames;
+    if (fields.size() == 5) {
+        if (const double rate = fields.at(3).toDouble(&ok); ok && rate > 0)
+            facts.frameRate = rate;
+        // mediainfo gives the duration in milliseconds.
+        if (const double milliseconds = fields.at(4).toDouble(&ok); ok && milliseconds > 0)
+            facts.seconds = milliseconds / 1000.0;
+    }
     return facts;
 }
 

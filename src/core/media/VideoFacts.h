@@ -10,11 +10,14 @@ struct VideoFacts {
     int width = -1;
     int height = -1;
     qint64 frameCount = -1; // -1: the file announces none
+    double frameRate = 0.0; // frames per second; 0 when not announced
+    double seconds = 0.0;   // the track's duration; 0 when not announced
 
     // The mediainfo argument that prints the fields fromInform reads, one line per video
     // track.
     static QString informArgument();
-    // The first line of that output; fields that are missing or not numbers stay unknown.
+    // The first line of that output; fields that are missing or not numbers stay unknown (a
+    // line of the first three fields alone is read as well).
     static VideoFacts fromInform(const QString &output);
     // The facts of a file's first video track, through the bundled mediainfo; unknown fields
     // when it cannot tell (or cannot run: the job goes on as before).

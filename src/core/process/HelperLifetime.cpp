@@ -27,10 +27,12 @@ bool tieToApp(pid_t app)
     return ::getppid() == app;
 }
 
-void tieToApp(QProcess &process, int niceIncrement)
+void tieToApp(QProcess &process, int niceIncrement, bool ownGroup)
 {
     const pid_t app = ::getpid();
-    process.setChildProcessModifier([app, niceIncrement] {
+    process.setChildProcessModifier([app, niceIncrement, ownGroup] {
+        if (ownGroup)
+            ::setpgid(0, 0);
         if (!tieToApp(app))
             ::_exit(127);
         // A priority that cannot be lowered (a limit of the system) leaves the helper at the

@@ -18,7 +18,8 @@ bool tieToApp(pid_t app);
 
 // The same set-up for a helper run through QProcess. A positive `niceIncrement` lowers the
 // helper's CPU priority by that much below the app's (nice), so that work beside an encode
-// never takes CPU from the encoder.
-void tieToApp(QProcess &process, int niceIncrement = 0);
+// never takes CPU from the encoder. With `ownGroup` the helper leads a process group of its
+// own, so that it can be paused and continued with whatever it starts, as a pass is.
+void tieToApp(QProcess &process, int niceIncrement = 0, bool ownGroup = false);
 
 } // namespace HelperLifetime

@@ -2,6 +2,7 @@
 
 #include "process/HelperLifetime.h"
 #include "process/OutputHold.h"
+#include "process/StoppedGroupGuard.h"
 #include "process/TaskWrapperController.h"
 
 #include <QFile>
@@ -81,6 +82,8 @@ struct TaskWrapper::Impl {
     QString launchFailure;
     Clock::time_point terminatedAt;
     bool killed = false;
+    // The group was stopped by pause() and not continued since.
+    bool paused = false;
     std::array<char, ReadSize> buffer;
 };
 
@@ -291,6 +294,36 @@ void TaskWrapper::stopProcess()
     finish(false);
 }
 
+bool TaskWrapper::pause()
+{
+    if (d->state != Impl::State::Running || d->pid <= 0 || d->paused)
+        return d->paused;
+    if (!StoppedGroupGuard::stopping(d->pid))
+        return false;
+    if (::kill(-d->pid, SIGSTOP) != 0) {
+        StoppedGroupGuard::continued(d->pid);
+        return false;
+    }
+    d->paused = true;
+    return true;
+}
+
+void TaskWrapper::resume()
+{
+    if (!d->paused)
+        return;
+    d->paused = false;
+    if (d->pid > 0) {
+        ::kill(-d->pid, SIGCONT);
+        StoppedGroupGuard::continued(d->pid);
+    }
+}
+
+bool TaskWrapper::isPaused() const
+{
+    return d->paused;
+}
+
 void TaskWrapper::finish(bool atEndOfOutput)
 {
     // processFinished may drop the controller's reference; stay alive until we return.
@@ -309,6 +342,9 @@ void TaskWrapper::finish(bool atEndOfOutput)
         if (!m_outcome.endedBeforeStop)
             m_outcome.signalledByUs = true;
         ::kill(-d->pid, SIGTERM);
+        // A stopped group hears the request only once continued; it is pending by then, so
+        // nothing of the program runs on before it.
+        resume();
         d->terminatedAt = Clock::now();
     }
     drain();

@@ -45,8 +45,8 @@ struct ProcessOutcome {
 // - processFinished: once, last, from inside stopProcess (at end of output, on request, or
 //   on destruction). The controller may drop its reference to the wrapper inside it.
 // The program runs in its own process group and gets SIGTERM when the app dies
-// (HelperLifetime). A program that cannot be launched gives one chunk "<name> [error]: cannot start
-// <path>: <reason>" and then ends as at end of output.
+// (HelperLifetime), also while paused (StoppedGroupGuard). A program that cannot be launched gives
+// one chunk "<name> [error]: cannot start <path>: <reason>" and then ends as at end of output.
 class TaskWrapper : public QObject, public std::enable_shared_from_this<TaskWrapper>
 {
     Q_OBJECT
@@ -60,6 +60,13 @@ public:
     // the pipe and calls processFinished (the first time only). Holds the calling thread
     // until end of output; a group that ignores the request is killed after 3 s.
     void stopProcess();
+    // Stops the program's whole process group where it stands (SIGSTOP), and continues it
+    // (SIGCONT). A stop on request continues a paused group after terminating it, so the
+    // request is heard at once. False when nothing runs, or when the group could not be
+    // guarded against outliving the app (StoppedGroupGuard): it is then not stopped.
+    bool pause();
+    void resume();
+    bool isPaused() const;
 
     const QStringList &arguments() const { return m_arguments; }
     // The program gets `value` for the environment variable `name` instead of the app's;

@@ -4,6 +4,8 @@
 #include "form/TessorController.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
+#include "panel/PanelPause.h"
+#include "panel/PanelSize.h"
 #include "panel/ProgressPanel.h"
 #include "presets/PresetStore.h"
 #include "queue/QueueRunner.h"
@@ -186,7 +188,15 @@ void buildVideo(TessorController *c, QGroupBox *box)
             return NumberRule{1, 1000000, false};
         return NumberRule{0, 51, true};
     });
-    form->addRow(c->quantLabel, row({c->quantizer, c->quantStepper}));
+    c->rateUnitLabel = named(new QLabel("kbit/s"), "rateUnitLabel");
+    c->sizeEstimateLabel = named(new QLabel, "sizeEstimateLabel");
+    // The estimate goes under the bitrate, shown in bitrate mode: beside it, it would widen
+    // the form past a small screen, and a row of its own would make it too tall for one.
+    auto *rate = new QVBoxLayout;
+    rate->setSpacing(0);
+    rate->addLayout(row({c->quantizer, c->quantStepper, c->rateUnitLabel}));
+    rate->addWidget(c->sizeEstimateLabel);
+    form->addRow(c->quantLabel, rate);
 
     c->presetMode = named(new PopUp, "presetMode",
                           "--preset: slower presets give smaller files at the same quality");
@@ -381,6 +391,7 @@ QWidget *buildPanel(TessorController *c)
     figures->addWidget(c->completeLabel, 2);
     figures->addWidget(c->fpsLabel, 1);
     figures->addWidget(c->etaLabel, 1);
+    figures->addWidget(named(new QLabel(" "), "sizeLabel"), 1);
     layout->addLayout(figures);
     c->textWindow = named(new QPlainTextEdit, "textWindow");
     c->textWindow->setReadOnly(true);
@@ -398,6 +409,7 @@ QWidget *buildPanel(TessorController *c)
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(showQueue);
     buttons->addStretch(1);
+    buttons->addWidget(named(new QPushButton(PanelPause::pauseTitle), "pausePanelButton"));
     buttons->addWidget(c->closePanelButton);
     layout->addLayout(buttons);
     panel->resize(640, 420);
@@ -440,6 +452,17 @@ void connectQueue(TessorController *c, QPushButton *addButton, QPushButton *queu
                      [c, queueButton] { c->showQueue(queueButton); });
     QObject::connect(panelButton, &QPushButton::clicked, c,
                      [c, panelButton] { c->showQueue(panelButton); });
+    update();
+}
+
+// The estimate beside the bitrate follows everything it is made of.
+void connectSizeEstimate(TessorController *c)
+{
+    const auto update = [c] { c->updateSizeEstimate(); };
+    for (QLineEdit *field : {c->quantizer, c->sourceFileBox, c->audioSourceFileBox})
+        QObject::connect(field, &QLineEdit::textChanged, c, update);
+    for (PopUp *popup : {c->encodeMode, c->audioMode, c->audioQuality})
+        QObject::connect(popup, &QComboBox::currentIndexChanged, c, update);
     update();
 }
 
@@ -559,6 +582,8 @@ Application buildApplication()
     c->encodePanel = buildPanel(c);
     c->setWindow(window);
     connectActions(c, encodeButton);
+    new PanelPause(c, c->encodePanel->findChild<QPushButton *>("pausePanelButton"));
+    new PanelSize(c->jobRunner(), c->encodePanel->findChild<QLabel *>("sizeLabel"));
 
     // The queue is read from the user's data folder only by open(), which main() calls once
     // the form is up; until then it is empty and nothing is written.
@@ -580,6 +605,7 @@ Application buildApplication()
     app.queueWindow = c->queueWindow;
     app.controller = c;
     c->awakeFromNib();
+    connectSizeEstimate(c);
     c->startFromLastUsed();
     return app;
 }

@@ -14,8 +14,18 @@ SleepInhibitor::SleepInhibitor(JobRunner *runner) : QObject(runner)
     // From the start of the job, so the audio pre-encode before the first pass is covered too.
     connect(runner, &JobRunner::jobStarted, this, [this](EncodeJob *job) {
         const QString destination = job->settings().destination;
-        connect(job, &EncodeJob::passStarted, this, [this, destination] { acquire(destination); });
+        connect(job, &EncodeJob::passStarted, this, [this, job, destination] {
+            if (!job->isPaused())
+                acquire(destination);
+        });
         connect(job, &EncodeJob::finished, this, &SleepInhibitor::release);
+        // A paused job does not keep the machine awake: the lid may close on it.
+        connect(job, &EncodeJob::pausedChanged, this, [this, destination](bool paused) {
+            if (paused)
+                release();
+            else
+                acquire(destination);
+        });
         acquire(destination);
     });
 }

@@ -1,6 +1,7 @@
 #include "encoder/EncodeSettings.h"
 #include "encoder/EncoderChoices.h"
 #include "form/TessorController.h"
+
 #include "platform/DiagnosticLog.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
@@ -135,8 +136,10 @@ void TessorController::showSelectedPreset()
 {
     if (!presetsButton)
         return;
-    // The name is data: a "&" in it is shown, not taken as a key.
-    QString name = selectedPreset;
+    // The name is data: a "&" in it is shown, not taken as a key. A long one is cut short, so
+    // that it cannot widen the form past a small screen; the description has it whole.
+    QString name = presetsButton->fontMetrics().elidedText(
+        selectedPreset, Qt::ElideMiddle, presetsButton->fontMetrics().averageCharWidth() * 28);
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
     presetsButton->setText(selectedPreset.isEmpty() ? presetsTitle
                                                     : presetsTitle + QStringLiteral(": ") + name);

@@ -61,6 +61,9 @@ public:
     PopUp *encodeMode = nullptr;
     QLabel *quantLabel = nullptr;
     QLineEdit *quantizer = nullptr;
+    // The bitrate's unit, shown in bitrate mode, and the size that bitrate gives the file.
+    QLabel *rateUnitLabel = nullptr;
+    QLabel *sizeEstimateLabel = nullptr;
     Stepper *quantStepper = nullptr;
     PopUp *presetMode = nullptr;
     PopUp *tuneMode = nullptr;
@@ -217,6 +220,9 @@ public slots:
     // Rebuilds the presets menu from the store, ticking the chosen preset and the start
     // option; the menu does it each time it opens.
     void refreshPresetsMenu();
+    // The bitrate's unit and the file's expected size beside it, as the rate mode, the bitrate,
+    // the audio choice and the source now stand (SizeEstimateField.cpp).
+    void updateSizeEstimate();
 
     // Job queue (QueueActions.cpp)
     void addToQueue(QObject *sender);
@@ -315,4 +321,9 @@ private:
     int jobSourceHeight() const;
 
     // --- rate-control and tuning (RateControl.cpp, TuningControls.cpp) ---
+
+    // --- size estimate (SizeEstimateField.cpp) ---
+    // The duration of the source last looked at, read once per file.
+    QString m_estimatedSource;
+    double m_estimatedSourceSeconds = 0.0;
 };

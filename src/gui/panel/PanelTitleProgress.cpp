@@ -33,6 +33,10 @@ void PanelTitleProgress::follow(EncodeJob *job)
         if (m_phase == Phase::Running)
             refresh();
     });
+    connect(job, &EncodeJob::pausedChanged, this, [this] {
+        if (m_phase == Phase::Running)
+            refresh();
+    });
     connect(job, &EncodeJob::finished, this, [this](JobEnd outcome) {
         m_outcome = outcome;
         m_phase = Phase::Ended;
@@ -53,7 +57,8 @@ QString PanelTitleProgress::title() const
         // Whole percents only, never rounded up: 100% is shown once the pass has finished.
         const double percent = m_job->percent();
         const int whole = std::isfinite(percent) ? static_cast<int>(std::floor(percent)) : 0;
-        return QStringLiteral("%1%").arg(std::clamp(whole, 0, 100)) + kSeparator +
+        return (m_job->isPaused() ? QStringLiteral("Paused") + kSeparator : QString()) +
+               QStringLiteral("%1%").arg(std::clamp(whole, 0, 100)) + kSeparator +
                QStringLiteral("Pass %1/%2").arg(m_job->pass()).arg(m_job->passes()) + kSeparator +
                m_destinationName;
     }

@@ -11,7 +11,8 @@ class JobRunner;
 class QWidget;
 
 // The progress panel's window title carries the job's progress ("37% · Pass 1/2 ·
-// clip-export.mkv") and then how it ended, so the task bar shows it while the panel is
+// clip-export.mkv", "Paused · 37% · Pass 1/2 · clip-export.mkv" while paused) and then how it
+// ended, so the task bar shows it while the panel is
 // covered or minimised. It names the job's own destination, whatever the form shows.
 class PanelTitleProgress : public QObject
 {

@@ -45,6 +45,22 @@ void ProgressPanel::showProgress(int pass, int passes, double percent, const QSt
     c.etaLabel->setText(QStringLiteral("Remaining: ") + eta);
 }
 
+void ProgressPanel::showPaused(int pass, int passes, double percent)
+{
+    c.progBar->setDoubleValue(percent);
+    c.completeLabel->setText(
+        QString::asprintf("Paused at %.1f%%, Pass %d/%d", c.progBar->doubleValue(), pass, passes));
+    c.fpsLabel->clear();
+    c.etaLabel->clear();
+}
+
+void ProgressPanel::showResumed(int pass, int passes, double percent)
+{
+    c.progBar->setDoubleValue(percent);
+    c.completeLabel->setText(
+        QString::asprintf("%.1f%% Completed, Pass %d/%d", c.progBar->doubleValue(), pass, passes));
+}
+
 void ProgressPanel::showFailure(int pass, int passes)
 {
     c.completeLabel->setText(QStringLiteral("Encode failed, Pass %1/%2").arg(pass).arg(passes));

@@ -23,6 +23,11 @@ public:
     void showJobStarting();
     // The pass stands at `percent`; a null `fps` keeps the label's text.
     void showProgress(int pass, int passes, double percent, const QString &fps, const QString &eta);
+    // "Paused at 37.0%, Pass k/N" in the completion label; no speed, no time left: neither
+    // means anything while nothing runs.
+    void showPaused(int pass, int passes, double percent);
+    // The completion as it stood; the speed and the time left come with the next progress.
+    void showResumed(int pass, int passes, double percent);
     // "Encode failed, Pass k/N" in the completion label, and no time left.
     void showFailure(int pass, int passes);
     // "Cancelled, Pass k/N" in the completion label, and no time left.

@@ -33,6 +33,27 @@ void QueueRunner::followJob(EncodeJob *job)
         m_queue.setProgress(id, pass, passes, percent);
     });
     connect(job, &EncodeJob::finished, this, &QueueRunner::jobEnded);
+    connect(job, &EncodeJob::pausedChanged, this, [this, id] {
+        emit runStateChanged();
+        emit m_queue.progressed(id);
+    });
+    m_job = job;
+}
+
+bool QueueRunner::pauseCurrent()
+{
+    return m_job && !m_currentId.isEmpty() && m_job->pause();
+}
+
+void QueueRunner::resumeCurrent()
+{
+    if (m_job)
+        m_job->resume();
+}
+
+bool QueueRunner::isPaused() const
+{
+    return m_job && !m_currentId.isEmpty() && m_job->isPaused();
 }
 
 void QueueRunner::open()
@@ -119,6 +140,7 @@ void QueueRunner::start()
     m_running = true;
     m_stopRequested = false;
     m_failedInRun = 0;
+    m_doneInRun = 0;
     emit runStateChanged();
     runNext();
 }
@@ -202,6 +224,8 @@ void QueueRunner::jobEnded(JobEnd end, const QString &errorLine)
         state = JobState::Failed;
     if (state == JobState::Failed)
         ++m_failedInRun;
+    if (state == JobState::Done)
+        ++m_doneInRun;
     // A failed job keeps its error line, a done one what it has to say about the source
     // ("Done, but the source ended early: ...").
     m_queue.finish(id, state, state == JobState::Cancelled ? QString() : errorLine);
@@ -222,4 +246,5 @@ void QueueRunner::endRun()
                                       "each one's error; Retry puts a job back in line.")
                            .arg(m_failedInRun));
     }
+    emit runEnded(m_doneInRun);
 }

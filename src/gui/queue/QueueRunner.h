@@ -7,6 +7,7 @@
 #include "job/JobEnd.h"
 
 #include <QObject>
+#include <QPointer>
 
 class EncodeJob;
 class TessorController;
@@ -42,12 +43,22 @@ public:
     // "Stop after this job": the running job finishes, no further job starts.
     void setStopAfterCurrent(bool stop);
     bool stopAfterCurrent() const { return m_stopAfterCurrent; }
+    // The queue's running job, paused or resumed as with the panel's button; false when no
+    // queued job runs or it could not be paused.
+    bool pauseCurrent();
+    void resumeCurrent();
+    bool isPaused() const;
+    // The id of the job running, empty between jobs.
+    QString currentId() const { return m_currentId; }
 
 signals:
     // open() is done: isAvailable() says whether this app holds the queue.
     void opened();
-    // A run started or ended, or "Stop after this job" changed.
+    // A run started or ended, "Stop after this job" changed, or the running job was paused or
+    // resumed.
     void runStateChanged();
+    // A run has ended, after any alert of its failures: `done` of its jobs ended done.
+    void runEnded(int done);
 
 private:
     void save();
@@ -68,4 +79,6 @@ private:
     bool m_saveFailureShown = false;
     QString m_currentId;
     int m_failedInRun = 0;
+    int m_doneInRun = 0;
+    QPointer<EncodeJob> m_job;
 };

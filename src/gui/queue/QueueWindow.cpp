@@ -1,7 +1,11 @@
 #include "queue/QueueWindow.h"
 
+#include "encoder/EncodeSettings.h"
+#include "job/SizeEstimate.h"
+#include "media/VideoFacts.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
+#include "queue/AfterQueue.h"
 #include "queue/BatchIntake.h"
 #include "queue/QueueRunner.h"
 #include "queue/SettingsSummary.h"
@@ -31,7 +35,14 @@
 namespace
 {
 
-enum Column { SourceColumn, DestinationColumn, SettingsColumn, StateColumn, ColumnCount };
+enum Column {
+    SourceColumn,
+    DestinationColumn,
+    SettingsColumn,
+    StateColumn,
+    SizeColumn,
+    ColumnCount
+};
 
 // The tooltip a button has while the queue is this app's; another one replaces it while the
 // queue cannot be used, and this one comes back when it can.
@@ -70,7 +81,8 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     m_table = new QTableWidget(0, ColumnCount);
     m_table->setObjectName(QStringLiteral("queueTable"));
     m_table->setHorizontalHeaderLabels({QStringLiteral("Source"), QStringLiteral("Destination"),
-                                        QStringLiteral("Settings"), QStringLiteral("State")});
+                                        QStringLiteral("Settings"), QStringLiteral("State"),
+                                        QStringLiteral("Size")});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -87,12 +99,33 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     header->setSectionResizeMode(DestinationColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(SettingsColumn, QHeaderView::Interactive);
     header->setSectionResizeMode(StateColumn, QHeaderView::Interactive);
+    header->setSectionResizeMode(SizeColumn, QHeaderView::ResizeToContents);
 
     m_start = button(QStringLiteral("&Start Queue"), "startQueueButton",
                      QStringLiteral("Run the waiting jobs one after another, from the top"));
     m_stopAfter = button(QStringLiteral("Sto&p After This Job"), "stopAfterJobButton",
                          QStringLiteral("Let the running job finish, then start no other"));
     m_stopAfter->setCheckable(true);
+    m_pause = button(QStringLiteral("P&ause"), "pauseQueueButton",
+                     QStringLiteral("Stop the running job where it stands, to go on later"));
+    m_afterQueue = new AfterQueue(runner, this);
+    m_whenDone = new QComboBox;
+    m_whenDone->setObjectName(QStringLiteral("afterQueueChoice"));
+    m_whenDone->setToolTip(QStringLiteral(
+        "What happens once the queue has run, after a minute in which it can be cancelled"));
+    for (AfterQueue::Choice choice : {AfterQueue::Choice::Nothing, AfterQueue::Choice::Quit,
+                                      AfterQueue::Choice::Suspend, AfterQueue::Choice::PowerOff})
+        m_whenDone->addItem(AfterQueue::title(choice), static_cast<int>(choice));
+    auto *whenDoneLabel = new QLabel(QStringLiteral("&When done:"));
+    whenDoneLabel->setBuddy(m_whenDone);
+    m_whenDone->setAccessibleName(QStringLiteral("When done"));
+    connect(m_whenDone, &QComboBox::activated, this, [this](int index) {
+        m_afterQueue->setChoice(
+            static_cast<AfterQueue::Choice>(m_whenDone->itemData(index).toInt()));
+    });
+    connect(m_afterQueue, &AfterQueue::choiceChanged, this, [this](AfterQueue::Choice choice) {
+        m_whenDone->setCurrentIndex(m_whenDone->findData(static_cast<int>(choice)));
+    });
     m_up = button(QStringLiteral("Move &Up"), "moveJobUpButton",
                   QStringLiteral("Run this job earlier"));
     m_down = button(QStringLiteral("Move &Down"), "moveJobDownButton",
@@ -105,7 +138,7 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
                           QStringLiteral("Show the folder that holds this job's encoded file"));
 
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {m_start, m_stopAfter})
+    for (QPushButton *b : {m_start, m_stopAfter, m_pause})
         buttons->addWidget(b);
     buttons->addStretch(1);
     for (QPushButton *b : {m_up, m_down, m_remove, m_retry, m_openFolder})
@@ -133,6 +166,9 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     top->addWidget(choiceLabel);
     top->addWidget(m_presetChoice);
     top->addWidget(m_addFiles);
+    top->addSpacing(12);
+    top->addWidget(whenDoneLabel);
+    top->addWidget(m_whenDone);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
@@ -153,6 +189,7 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
 
     connect(m_start, &QPushButton::clicked, this, &QueueWindow::startQueue);
     connect(m_stopAfter, &QPushButton::clicked, this, &QueueWindow::toggleStopAfterCurrent);
+    connect(m_pause, &QPushButton::clicked, this, &QueueWindow::togglePause);
     connect(m_up, &QPushButton::clicked, this, &QueueWindow::moveSelectedUp);
     connect(m_down, &QPushButton::clicked, this, &QueueWindow::moveSelectedDown);
     connect(m_remove, &QPushButton::clicked, this, &QueueWindow::removeSelected);
@@ -180,15 +217,16 @@ void QueueWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-QString QueueWindow::stateText(const QueueJob &job)
+QString QueueWindow::stateText(const QueueJob &job, bool paused)
 {
     switch (job.state) {
     case JobState::Waiting:
         return QStringLiteral("Waiting");
     case JobState::Running:
         if (job.pass < 1 || job.passes < 1)
-            return QStringLiteral("Running");
-        return QStringLiteral("Running, pass %1/%2, %3 %")
+            return paused ? QStringLiteral("Paused") : QStringLiteral("Running");
+        return (paused ? QStringLiteral("Paused, pass %1/%2, %3 %")
+                       : QStringLiteral("Running, pass %1/%2, %3 %"))
             .arg(job.pass)
             .arg(job.passes)
             .arg(job.percent, 0, 'f', 1);
@@ -205,6 +243,39 @@ QString QueueWindow::stateText(const QueueJob &job)
         return QStringLiteral("Interrupted");
     }
     return {};
+}
+
+QString QueueWindow::sizeText(const QueueJob &job, double seconds)
+{
+    if (job.state == JobState::Done) {
+        const QFileInfo file(job.destination);
+        return file.isFile() ? SizeEstimate::sizeText(file.size()) : QString();
+    }
+    if (job.state != JobState::Waiting)
+        return {};
+    QString error;
+    const std::optional<EncodeSettings> settings = EncodeSettings::fromJson(job.settings, &error);
+    if (!settings)
+        return {};
+    const std::optional<SizeEstimate::Planned> planned = SizeEstimate::planned(*settings, seconds);
+    if (!planned)
+        return {};
+    return QStringLiteral("\u2248 ") + SizeEstimate::sizeText(planned->bytes) +
+           (planned->audioLeftOut ? QStringLiteral(" (video only)") : QString());
+}
+
+double QueueWindow::sourceSeconds(const QueueJob &job)
+{
+    // Only a waiting job in bitrate mode has any use for it.
+    if (job.state != JobState::Waiting ||
+        job.settings.value(QStringLiteral("rateMode")).toInt() == 0)
+        return 0.0;
+    const QString key =
+        QStringLiteral("%1\n%2\n%3").arg(job.source).arg(job.sourceSize).arg(job.sourceModified);
+    auto known = m_sourceSeconds.constFind(key);
+    if (known == m_sourceSeconds.cend())
+        known = m_sourceSeconds.insert(key, VideoFacts::probe(job.source).seconds);
+    return *known;
 }
 
 QString QueueWindow::selectedId() const
@@ -240,7 +311,8 @@ void QueueWindow::rebuild()
             cell(QFileInfo(job.destination).fileName(), QDir::toNativeSeparators(job.destination)));
         const QString summary = SettingsSummary::of(job.settings, job.presetName);
         m_table->setItem(row, SettingsColumn, cell(summary, summary));
-        const QString state = stateText(job);
+        const QString state =
+            stateText(job, job.id == m_runner->currentId() && m_runner->isPaused());
         m_table->setItem(row, StateColumn, cell(state, state));
     }
     fitColumns();
@@ -273,9 +345,14 @@ void QueueWindow::updateRow(const QString &id)
     const int row = m_runner->queue().indexOf(id);
     if (row < 0 || row >= m_table->rowCount())
         return;
-    const QString state = stateText(m_runner->queue().jobs().at(row));
+    const QString state = stateText(m_runner->queue().jobs().at(row),
+                                    id == m_runner->currentId() && m_runner->isPaused());
     m_table->item(row, StateColumn)->setText(state);
     m_table->item(row, StateColumn)->setToolTip(state);
+    // A job that is done now has a file to measure.
+    const QueueJob &job = m_runner->queue().jobs().at(row);
+    if (job.state == JobState::Done)
+        m_table->item(row, SizeColumn)->setText(sizeText(job, 0.0));
     fitColumns();
 }
 
@@ -291,6 +368,9 @@ void QueueWindow::updateButtons()
     m_start->setEnabled(m_runner->canStart());
     m_stopAfter->setEnabled(m_runner->isRunning());
     m_stopAfter->setChecked(m_runner->stopAfterCurrent());
+    const bool paused = m_runner->isPaused();
+    m_pause->setText(paused ? QStringLiteral("R&esume") : QStringLiteral("P&ause"));
+    m_pause->setEnabled(paused || (m_runner->isRunning() && !m_runner->currentId().isEmpty()));
     m_up->setEnabled(movable && row > 0 && !runningAt(row - 1));
     m_down->setEnabled(movable && row + 1 < queue.jobs().size() && !runningAt(row + 1));
     m_remove->setEnabled(movable);
@@ -315,6 +395,18 @@ void QueueWindow::startQueue()
 void QueueWindow::toggleStopAfterCurrent()
 {
     m_runner->setStopAfterCurrent(!m_runner->stopAfterCurrent());
+}
+
+void QueueWindow::togglePause()
+{
+    if (m_runner->isPaused()) {
+        m_runner->resumeCurrent();
+        return;
+    }
+    if (!m_runner->pauseCurrent())
+        Dialogs::alert(QStringLiteral("The job could not be paused"),
+                       QStringLiteral("No job of the queue is running at the moment, or Tessor "
+                                      "could not stop its programs safely; the queue goes on."));
 }
 
 void QueueWindow::removeSelected()

@@ -1,0 +1,36 @@
+#include "encoder/EncodeSettings.h"
+#include "form/TessorController.h"
+#include "job/SizeEstimate.h"
+#include "media/VideoFacts.h"
+#include "widgets/PopUp.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+void TessorController::updateSizeEstimate()
+{
+    const EncodeSettings settings = encodeSettings();
+    const bool bitrate = settings.rateMode != RateMode::ConstantQuality;
+    rateUnitLabel->setVisible(bitrate);
+    if (!bitrate) {
+        sizeEstimateLabel->clear();
+        sizeEstimateLabel->setVisible(false);
+        return;
+    }
+    // The duration comes from the file itself, read once: the form's probe gives it only
+    // in words ("1 h 32 min").
+    if (settings.source != m_estimatedSource) {
+        m_estimatedSource = settings.source;
+        m_estimatedSourceSeconds =
+            QFileInfo(settings.source).isFile() ? VideoFacts::probe(settings.source).seconds : 0.0;
+    }
+    const std::optional<SizeEstimate::Planned> planned =
+        SizeEstimate::planned(settings, m_estimatedSourceSeconds);
+    sizeEstimateLabel->setText(planned ? SizeEstimate::plannedText(*planned) : QString());
+    sizeEstimateLabel->setToolTip(
+        planned && planned->audioLeftOut
+            ? QStringLiteral("The size of the video at this bitrate. The audio of this mode "
+                             "has no size known beforehand and is not counted.")
+            : QStringLiteral("The size of the file at this bitrate, its audio included"));
+    sizeEstimateLabel->setVisible(planned.has_value());
+}

@@ -1,0 +1,67 @@
+#include "panel/PanelPause.h"
+
+#include "form/TessorController.h"
+#include "job/EncodeJob.h"
+#include "job/JobRunner.h"
+#include "panel/ProgressPanel.h"
+#include "widgets/Dialogs.h"
+
+#include <QPushButton>
+
+const QString PanelPause::pauseTitle = QStringLiteral("&Pause");
+const QString PanelPause::resumeTitle = QStringLiteral("R&esume");
+
+PanelPause::PanelPause(TessorController *controller, QPushButton *button)
+    : QObject(controller), m_controller(controller), m_button(button)
+{
+    m_button->setToolTip(
+        QStringLiteral("Stop the encode where it stands and go on later; nothing is lost"));
+    connect(controller->jobRunner(), &JobRunner::jobStarted, this, &PanelPause::follow);
+    connect(m_button, &QPushButton::clicked, this, &PanelPause::toggle);
+    refresh();
+}
+
+void PanelPause::follow(EncodeJob *job)
+{
+    m_job = job;
+    connect(job, &EncodeJob::phaseChanged, this, &PanelPause::refresh);
+    connect(job, &EncodeJob::passStarted, this, [this, job] {
+        // A pass that started as the pause came is paused too: the panel keeps saying so.
+        if (job->isPaused())
+            ProgressPanel(*m_controller).showPaused(job->pass(), job->passes(), job->percent());
+    });
+    connect(job, &EncodeJob::pausedChanged, this, [this, job](bool paused) {
+        ProgressPanel panel(*m_controller);
+        if (paused)
+            panel.showPaused(job->pass(), job->passes(), job->percent());
+        else
+            panel.showResumed(job->pass(), job->passes(), job->percent());
+        refresh();
+    });
+    connect(job, &EncodeJob::finished, this, &PanelPause::refresh);
+    refresh();
+}
+
+void PanelPause::toggle()
+{
+    if (!m_job || !m_job->isRunning())
+        return;
+    if (m_job->isPaused()) {
+        m_job->resume();
+        return;
+    }
+    if (!m_job->pause())
+        Dialogs::alert(QStringLiteral("The encode could not be paused"),
+                       QStringLiteral("Tessor could not stop the programs of this job safely, so "
+                                      "it lets them run on. Cancel the job if you need the "
+                                      "computer's full power now."));
+}
+
+void PanelPause::refresh()
+{
+    const bool paused = m_job && m_job->isPaused();
+    const bool pausable = m_job && m_job->isRunning() &&
+                          (m_job->phase() == JobPhase::Audio || m_job->phase() == JobPhase::Pass);
+    m_button->setText(paused ? resumeTitle : pauseTitle);
+    m_button->setEnabled(paused || pausable);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class EncodeJob;
+class QPushButton;
+class TessorController;
+
+// The progress panel's "Pause" button, which reads "Resume" while the job is paused: it
+// stops and continues everything of the running job (EncodeJob::pause). It can be pressed
+// while a job's audio step or a pass runs. While paused, the panel says so in place of the
+// completion, with no speed and no time left.
+class PanelPause : public QObject
+{
+    Q_OBJECT
+public:
+    PanelPause(TessorController *controller, QPushButton *button);
+
+    // What the button does: pauses the running job, or resumes it.
+    void toggle();
+
+    static const QString pauseTitle;
+    static const QString resumeTitle;
+
+private:
+    void follow(EncodeJob *job);
+    void refresh();
+
+    TessorController *m_controller;
+    QPushButton *m_button;
+    QPointer<EncodeJob> m_job;
+};

@@ -1,0 +1,28 @@
+#include "panel/PanelSize.h"
+
+#include "job/EncodeJob.h"
+#include "job/JobRunner.h"
+#include "job/SizeEstimate.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+PanelSize::PanelSize(JobRunner *runner, QLabel *label) : QObject(runner), m_label(label)
+{
+    connect(runner, &JobRunner::jobStarted, this, &PanelSize::follow);
+}
+
+void PanelSize::follow(EncodeJob *job)
+{
+    m_label->clear();
+    connect(job, &EncodeJob::sizeEstimated, this, [this](qint64 bytes) {
+        m_label->setText(QStringLiteral("Estimated size: ") + SizeEstimate::sizeText(bytes));
+    });
+    connect(job, &EncodeJob::finished, this, [this, job](JobEnd end) {
+        const QFileInfo file(job->settings().destination);
+        if (end == JobEnd::Done && file.isFile())
+            m_label->setText(QStringLiteral("Size: ") + SizeEstimate::sizeText(file.size()));
+        else
+            m_label->clear();
+    });
+}

@@ -1,0 +1,177 @@
+#include "queue/AfterQueue.h"
+
+#include "desktop/SystemPower.h"
+#include "queue/QueueRunner.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+AfterQueue::AfterQueue(QueueRunner *runner, QObject *parent)
+    : QObject(parent), m_timer(new QTimer(this))
+{
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &AfterQueue::tick);
+    connect(runner, &QueueRunner::runEnded, this, [this](int done) {
+        if (done > 0)
+            begin();
+    });
+}
+
+QString AfterQueue::title(Choice choice)
+{
+    switch (choice) {
+    case Choice::Nothing:
+        return QStringLiteral("Do nothing");
+    case Choice::Quit:
+        return QStringLiteral("Quit Tessor");
+    case Choice::Suspend:
+        return QStringLiteral("Suspend");
+    case Choice::PowerOff:
+        return QStringLiteral("Power off");
+    }
+    return {};
+}
+
+void AfterQueue::setChoice(Choice choice)
+{
+    if (m_choice == choice)
+        return;
+    m_choice = choice;
+    emit choiceChanged(choice);
+}
+
+QString AfterQueue::countdownText() const
+{
+    QString what;
+    switch (m_acting) {
+    case Choice::Quit:
+        what = QStringLiteral("Tessor will quit");
+        break;
+    case Choice::Suspend:
+        what = QStringLiteral("The computer will suspend");
+        break;
+    case Choice::PowerOff:
+        what = QStringLiteral("The computer will power off");
+        break;
+    case Choice::Nothing:
+        break;
+    }
+    return QStringLiteral("The queue is done. %1 in %2 second%3.")
+        .arg(what)
+        .arg(m_left)
+        .arg(m_left == 1 ? QString() : QStringLiteral("s"));
+}
+
+void AfterQueue::begin()
+{
+    if (m_choice == Choice::Nothing || m_dialog)
+        return;
+    m_acting = m_choice;
+    m_left = std::max(m_countdownSeconds, 0);
+    m_dialog = new QDialog;
+    m_dialog->setObjectName(QStringLiteral("afterQueueDialog"));
+    m_dialog->setWindowTitle(QStringLiteral("Tessor — Queue Done"));
+    m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the dialog is a cancel; the app goes on whether or not it is open.
+    m_dialog->setAttribute(Qt::WA_QuitOnClose, false);
+    m_message = new QLabel(countdownText());
+    m_message->setObjectName(QStringLiteral("afterQueueMessage"));
+    m_message->setWordWrap(true);
+    m_button = new QPushButton(QStringLiteral("Cancel"));
+    m_button->setObjectName(QStringLiteral("afterQueueCancelButton"));
+    m_button->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_button);
+    auto *layout = new QVBoxLayout(m_dialog);
+    layout->addWidget(m_message);
+    layout->addLayout(buttons);
+    connect(m_button, &QPushButton::clicked, this, &AfterQueue::cancel);
+    // Escape or the window's close box: a cancel too.
+    connect(m_dialog, &QDialog::finished, this, [this] {
+        m_dialog = nullptr;
+        cancel();
+    });
+    m_dialog->resize(420, m_dialog->sizeHint().height());
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+    if (m_left == 0)
+        QTimer::singleShot(0, this, &AfterQueue::act);
+    else
+        m_timer->start();
+}
+
+void AfterQueue::tick()
+{
+    if (--m_left > 0) {
+        m_message->setText(countdownText());
+        return;
+    }
+    m_timer->stop();
+    act();
+}
+
+void AfterQueue::cancel()
+{
+    m_timer->stop();
+    m_acting = Choice::Nothing;
+    setChoice(Choice::Nothing);
+    closeDialog();
+}
+
+void AfterQueue::closeDialog()
+{
+    if (QDialog *dialog = m_dialog) {
+        m_dialog = nullptr;
+        dialog->disconnect(this);
+        dialog->close();
+    }
+}
+
+void AfterQueue::act()
+{
+    const Choice acting = std::exchange(m_acting, Choice::Nothing);
+    // Whatever happens next, the choice has been used.
+    setChoice(Choice::Nothing);
+    if (!m_dialog || acting == Choice::Nothing)
+        return;
+    if (acting == Choice::Quit) {
+        closeDialog();
+        QCoreApplication::quit();
+        return;
+    }
+    m_message->setText(acting == Choice::Suspend ? QStringLiteral("Suspending the computer…")
+                                                 : QStringLiteral("Powering off the computer…"));
+    m_button->setEnabled(false);
+    auto *power = new SystemPower(this);
+    connect(power, &SystemPower::accepted, this, [this, power] {
+        power->deleteLater();
+        closeDialog();
+    });
+    connect(power, &SystemPower::failed, this, [this, power, acting](const QString &reason) {
+        power->deleteLater();
+        refused(QStringLiteral("The computer could not be %1: %2. Tessor did nothing else.")
+                    .arg(acting == Choice::Suspend ? QStringLiteral("suspended")
+                                                   : QStringLiteral("powered off"),
+                         reason));
+    });
+    power->request(acting == Choice::Suspend ? SystemPower::Action::Suspend
+                                             : SystemPower::Action::PowerOff);
+}
+
+void AfterQueue::refused(const QString &reason)
+{
+    if (!m_dialog)
+        return;
+    m_message->setText(reason);
+    m_button->setText(QStringLiteral("Close"));
+    m_button->setEnabled(true);
+    m_dialog->raise();
+    QApplication::alert(m_dialog);
+}

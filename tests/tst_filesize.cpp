@@ -1,0 +1,188 @@
+// What Tessor says of the size of the file, through the real form, panel and tools: the
+// estimate beside the bitrate (from the source's duration, the bitrate and the audio's where
+// its mode has one), the bitrate's unit, and the panel's running estimate from x264's own
+// figures, which ends as the real size of the file.
+
+#include "app/ApplicationBuilder.h"
+#include "form/TessorController.h"
+#include "job/EncodeJob.h"
+#include "job/JobRunner.h"
+#include "job/SizeEstimate.h"
+#include "platform/Bundle.h"
+#include "widgets/PopUp.h"
+
+#include "MediaFixtures.h"
+#include "ModalAnswerer.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+constexpr int kJobTimeout = 300000; // ms; a wait for the job's end, never a measure of speed
+}
+
+class FileSizeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void formEstimate_data();
+    void formEstimate();
+    void runningEstimate();
+
+private:
+    QString clip(const QString &name) const { return m_clips.filePath(name); }
+
+    QTemporaryDir m_clips;
+    QTemporaryDir m_out;
+    Application m_app;
+    TessorController *c = nullptr;
+};
+
+void FileSizeTest::initTestCase()
+{
+    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    if (Bundle::pathForResource(QStringLiteral("mediainfo")).isEmpty() ||
+        MediaFixtures::ffmpegPath().isEmpty())
+        QSKIP("the bundled tools or ffmpeg are not built here");
+    using MediaFixtures::Clip;
+    Clip forty; // 40 s with its own soundtrack
+    forty.seconds = 40;
+    forty.width = 160;
+    forty.height = 96;
+    QVERIFY(MediaFixtures::make(clip("forty.mkv"), forty));
+    Clip moving; // a CRF job long enough for its estimate to settle
+    moving.seconds = 12;
+    moving.width = 640;
+    moving.height = 360;
+    moving.audio = false;
+    QVERIFY(MediaFixtures::make(clip("moving.mkv"), moving));
+}
+
+void FileSizeTest::init()
+{
+    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    m_app = buildApplication();
+    c = m_app.controller;
+    m_app.window->show();
+}
+
+void FileSizeTest::cleanup()
+{
+    destroyApplication(m_app);
+}
+
+void FileSizeTest::formEstimate_data()
+{
+    QTest::addColumn<bool>("bitrate");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("withAudio");
+    QTest::addColumn<int>("audioMode");
+    QTest::addColumn<QString>("audioTitle"); // the quality menu's item
+    QTest::addColumn<QString>("estimate");   // empty: none shown
+
+    QTest::newRow("2000 kbit/s, no audio")
+        << true << "2000" << false << 1 << "128" << QString::fromUtf8("≈ 10.0 MB for 0:00:40");
+    QTest::newRow("2000 kbit/s, AAC 128")
+        << true << "2000" << true << 1 << "128" << QString::fromUtf8("≈ 10.6 MB for 0:00:40");
+    QTest::newRow("MP3 320") << true << "1000" << true << 3 << "320"
+                             << QString::fromUtf8("≈ 6.60 MB for 0:00:40");
+    QTest::newRow("AAC by quality: the video alone")
+        << true << "2000" << true << 0 << "High"
+        << QString::fromUtf8("≈ 10.0 MB for 0:00:40 (video only)");
+    QTest::newRow("constant quality: no estimate")
+        << false << "20" << true << 1 << "128" << QString();
+}
+
+void FileSizeTest::formEstimate()
+{
+    QFETCH(bool, bitrate);
+    QFETCH(QString, value);
+    QFETCH(bool, withAudio);
+    QFETCH(int, audioMode);
+    QFETCH(QString, audioTitle);
+    QFETCH(QString, estimate);
+
+    ModalAnswerer answerer;
+    answerer.chooseFile(clip("forty.mkv"));
+    c->sourceBrowseButton->click();
+    QCOMPARE(c->sourceFileBox->text(), clip("forty.mkv"));
+    if (!withAudio)
+        c->audioSourceFileBox->clear();
+    c->encodeMode->selectItemWithTag(bitrate ? 1 : 0);
+    c->changeRateMode(c->encodeMode);
+    c->audioMode->selectItemWithTag(audioMode);
+    c->changeAudioMode(c->audioMode);
+    c->audioQuality->setCurrentText(audioTitle);
+    c->quantizer->setText(value);
+
+    QCOMPARE(c->rateUnitLabel->isVisibleTo(m_app.window), bitrate);
+    QCOMPARE(c->rateUnitLabel->text(), QStringLiteral("kbit/s"));
+    QCOMPARE(c->sizeEstimateLabel->isVisibleTo(m_app.window), !estimate.isEmpty());
+    if (!estimate.isEmpty())
+        QCOMPARE(c->sizeEstimateLabel->text(), estimate);
+
+    if (!bitrate)
+        return;
+    // It follows the value as it is typed, and the audio mode.
+    c->quantizer->setText(QStringLiteral("4000"));
+    QVERIFY(c->sizeEstimateLabel->text().startsWith(QString::fromUtf8("≈ 2")));
+    c->quantizer->setText(QStringLiteral("abc"));
+    QVERIFY(!c->sizeEstimateLabel->isVisibleTo(m_app.window));
+}
+
+// A CRF job's size is unknown beforehand: the panel estimates it from x264's bitrate so far.
+// Past half-way it is within 15 % of the file's real size, which the panel shows at the end.
+void FileSizeTest::runningEstimate()
+{
+    if (Bundle::pathForResource(QStringLiteral("x264")).isEmpty())
+        QSKIP("the bundled x264 is not built here");
+    ModalAnswerer answerer;
+    answerer.chooseFile(clip("moving.mkv"));
+    c->sourceBrowseButton->click();
+    c->encodeMode->selectItemWithTag(0);
+    c->changeRateMode(c->encodeMode);
+    c->presetMode->setCurrentText(QStringLiteral("Medium"));
+    const QString destination = m_out.filePath(QStringLiteral("crf.mkv"));
+    c->destFileBox->setText(destination);
+
+    qint64 atHalf = -1;
+    double percentAtHalf = 0;
+    QObject::connect(c->jobRunner(), &JobRunner::jobStarted, this, [&](EncodeJob *job) {
+        QObject::connect(job, &EncodeJob::sizeEstimated, this, [&, job](qint64 bytes) {
+            // The first estimate of a line at or past 50 %: the chunk's progress comes after.
+            if (atHalf < 0 && job->percent() >= 50.0) {
+                atHalf = bytes;
+                percentAtHalf = job->percent();
+            }
+        });
+    });
+    m_app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();
+    auto *sizeLabel = m_app.encodePanel->findChild<QLabel *>(QStringLiteral("sizeLabel"));
+    QVERIFY(sizeLabel);
+    QTRY_VERIFY_WITH_TIMEOUT(sizeLabel->text().startsWith(QStringLiteral("Estimated size: ")) ||
+                                 !c->findRunning,
+                             kJobTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->findRunning, kJobTimeout);
+    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Done!"));
+    const qint64 real = QFileInfo(destination).size();
+    QVERIFY(real > 0);
+    QCOMPARE(sizeLabel->text(), QStringLiteral("Size: ") + SizeEstimate::sizeText(real));
+    QVERIFY2(atHalf > 0, "no estimate came past half-way");
+    const double error = std::abs(double(atHalf) - double(real)) / double(real);
+    qInfo("estimate at %.1f %%: %lld bytes; the file: %lld bytes (%.1f %% off)", percentAtHalf,
+          atHalf, real, error * 100);
+    QVERIFY2(error <= 0.15, qPrintable(QStringLiteral("%1 against %2").arg(atHalf).arg(real)));
+}
+
+QTEST_MAIN(FileSizeTest)
+#include "tst_filesize.moc"
