@@ -272,6 +272,21 @@ void PresetsTest::saveAsRenameDelete()
     QCOMPARE(store().list().presets.size(), 1);
     QCOMPARE(store().list().presets.first().name, QStringLiteral("Season two"));
 
+    // A long name is cut short on the button, so that it cannot widen the form past a small
+    // screen (800 logical pixels at twice the scale); its description has it whole.
+    const QString longName = QStringLiteral("Season two, ") + QString(150, QLatin1Char('x'));
+    {
+        ModalAnswerer answerer;
+        answerer.typeText(longName);
+        c()->presetRename(c()->presetsButton);
+    }
+    QCOMPARE(c()->selectedPreset, longName);
+    QVERIFY2(c()->presetsButton->text().contains(QChar(0x2026)),
+             qPrintable(c()->presetsButton->text()));
+    QVERIFY(c()->presetsButton->accessibleDescription().contains(longName));
+    QVERIFY2(m_app.window->minimumSizeHint().width() <= 800 - 16,
+             qPrintable(QString::number(m_app.window->minimumSizeHint().width())));
+
     // "Last used" is the app's own.
     {
         ModalAnswerer answerer;
