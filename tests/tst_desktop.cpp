@@ -896,7 +896,9 @@ void DesktopTest::copiedCommandOfATwoPassJobWithAac()
     QVERIFY(shell.waitForFinished(kJobTimeout));
     QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
     QVERIFY(!QFileInfo::exists(QFileInfo(aac).path()));
-    QVERIFY(QFileInfo(pass1.value(audioAt)).size() > 0); // the job's own is untouched
+    // The job's own AAC is untouched by the script's; its converters run at a lower priority
+    // beside the passes, so on a busy machine it may still be in the making.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pass1.value(audioAt)).size() > 0, kJobTimeout);
 
     encoder.release(1);
     QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(4), kJobTimeout);

@@ -16,9 +16,14 @@ DoubleProgressBar::DoubleProgressBar(QWidget *parent) : QProgressBar(parent)
 
 void DoubleProgressBar::setDoubleValue(double value)
 {
+    const bool textChanges = text() != QString::asprintf("%.1f%%", value);
     m_value = value;
     const double clamped = std::isfinite(value) ? std::clamp(value, 0.0, 100.0) : 0.0;
     setValue(static_cast<int>(std::lround(clamped * kResolution)));
+    // QProgressBar repaints only once the bar has grown by a chunk's width (about 1.5 % of
+    // the panel's), which would leave our tenths behind, stale while a job is paused.
+    if (textChanges)
+        update();
 }
 
 QString DoubleProgressBar::text() const
