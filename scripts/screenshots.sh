@@ -37,6 +37,30 @@ printf '%s\n' RandomPlacement 'UsePPosition "on"' 'BorderWidth 1' 'TitleFont "fi
     'MenuFont "fixed"' 'IconFont "fixed"' 'ResizeFont "fixed"' 'IconManagerFont "fixed"' \
     >"$work/twmrc"
 # The window with its title bar: the screen cut around the window manager's frame.
+# Drags FILES from another X11 client, as from a file manager, and drops them at TO_X,TO_Y on
+# the screen. The client ($drag_source) stays until the drop's data has been read.
+# Usage: drag_files TO_X TO_Y FILE...
+drag_files() {
+    local to_x=$1 to_y=$2
+    shift 2
+    "$build/bin/tessor_file_drag_source" "$@" &
+    drag_source=$!
+    local source
+    source=$(timeout 60 xdotool search --sync --onlyvisible --name '^file drag source$' | head -n1)
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$source")"
+    local from_x=$((X + 40)) from_y=$((Y + 30))
+    xdotool mousemove "$from_x" "$from_y" mousedown 1
+    for step in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove $((from_x + (to_x - from_x) * step / 8)) \
+            $((from_y + (to_y - from_y) * step / 8))
+        sleep 0.2
+    done
+    xdotool mousemove $((to_x + 10)) $((to_y + 2))
+    sleep 0.5
+    xdotool mouseup 1
+}
+
 shoot() {
     local frame geometry
     frame=$(xwininfo -id "$1" -children | awk '/Parent window id/{print $4}')
@@ -62,23 +86,8 @@ xdotool mousemove 0 0
 sleep 1
 shoot "$form" "$shots/form.png"
 # A real drag from another X11 client, dropped on the form's caption.
-"$build/bin/tessor_file_drag_source" "$clip" &
-drag_source=$!
-source=$(timeout 60 xdotool search --sync --onlyvisible --name '^file drag source$' | head -n1)
-sleep 1
 eval "$(xdotool getwindowgeometry --shell "$form")"
-to_x=$((X + 300)) to_y=$((Y + 20))
-eval "$(xdotool getwindowgeometry --shell "$source")"
-from_x=$((X + 40)) from_y=$((Y + 30))
-xdotool mousemove "$from_x" "$from_y" mousedown 1
-for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $((from_x + (to_x - from_x) * step / 8)) \
-        $((from_y + (to_y - from_y) * step / 8))
-    sleep 0.2
-done
-xdotool mousemove $((to_x + 10)) $((to_y + 2))
-sleep 0.5
-xdotool mouseup 1
+drag_files $((X + 300)) $((Y + 20)) "$clip"
 sleep 3 # the drop's data comes from the source; then the probe of the dropped file
 kill "$drag_source"
 sleep 1
@@ -180,24 +189,9 @@ xdotool windowfocus --sync "$form" key --clearmodifiers alt+u
 queue=$(timeout 60 xdotool search --sync --onlyvisible --name ' Queue$' | head -n1)
 xdotool windowfocus --sync "$queue" key --clearmodifiers alt+n Down
 # Dragged from another window, as from a file manager, and dropped on the queue's list.
-"$build/bin/tessor_file_drag_source" "$season/Episode 1.mov" "$season/Episode 2.mov" \
-    "$season/Episode 3.mov" "$season/Episode 4.mov" "$season/Theme.m4a" &
-drag_source=$!
-source=$(timeout 60 xdotool search --sync --onlyvisible --name '^file drag source$' | head -n1)
-sleep 1
 eval "$(xdotool getwindowgeometry --shell "$queue")"
-to_x=$((X + WIDTH / 2)) to_y=$((Y + HEIGHT / 2))
-eval "$(xdotool getwindowgeometry --shell "$source")"
-from_x=$((X + 40)) from_y=$((Y + 30))
-xdotool mousemove "$from_x" "$from_y" mousedown 1
-for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $((from_x + (to_x - from_x) * step / 8)) \
-        $((from_y + (to_y - from_y) * step / 8))
-    sleep 0.2
-done
-xdotool mousemove $((to_x + 10)) $((to_y + 2))
-sleep 0.5
-xdotool mouseup 1
+drag_files $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) "$season/Episode 1.mov" \
+    "$season/Episode 2.mov" "$season/Episode 3.mov" "$season/Episode 4.mov" "$season/Theme.m4a"
 timeout 60 xdotool search --sync --onlyvisible --name '^Choose the folder' >/dev/null
 sleep 1
 xdotool type --delay 20 -- "$season"
