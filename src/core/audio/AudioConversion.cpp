@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <sys/resource.h>
@@ -122,23 +121,15 @@ bool AudioConversion::stopRunningStep()
     const qint64 pid = m_process ? m_process->processId() : 0;
     if (pid <= 0)
         return true; // not started, or already reaped: nothing to stop
-    if (!StoppedGroupGuard::stopping(static_cast<pid_t>(pid)))
+    if (!StoppedGroupGuard::stopGroup(static_cast<pid_t>(pid)))
         return false;
-    if (::kill(static_cast<pid_t>(-pid), SIGSTOP) != 0) {
-        StoppedGroupGuard::continued(static_cast<pid_t>(pid));
-        return false;
-    }
     m_stoppedGroup = pid;
     return true;
 }
 
 void AudioConversion::continueRunningStep()
 {
-    const pid_t group = static_cast<pid_t>(std::exchange(m_stoppedGroup, 0));
-    if (group <= 0)
-        return;
-    ::kill(-group, SIGCONT);
-    StoppedGroupGuard::continued(group);
+    StoppedGroupGuard::continueGroup(static_cast<pid_t>(std::exchange(m_stoppedGroup, 0)));
 }
 
 void AudioConversion::whenNoModalIsOpen(void (AudioConversion::*next)())

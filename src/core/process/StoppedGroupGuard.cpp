@@ -125,11 +125,7 @@ bool send(pid_t group, bool stopped)
     return n == static_cast<ssize_t>(sizeof message);
 }
 
-} // namespace
-
-namespace StoppedGroupGuard
-{
-
+// The group is about to be stopped: the guard hears it first.
 bool stopping(pid_t group)
 {
     if (group <= 0 || !startGuard())
@@ -140,10 +136,35 @@ bool stopping(pid_t group)
     return startGuard() && send(group, true);
 }
 
+// The group was continued, or has ended: the guard forgets it.
 void continued(pid_t group)
 {
     if (group > 0 && guardFd >= 0)
         send(group, false);
+}
+
+} // namespace
+
+namespace StoppedGroupGuard
+{
+
+bool stopGroup(pid_t group)
+{
+    if (!stopping(group))
+        return false;
+    if (::kill(-group, SIGSTOP) != 0) {
+        continued(group);
+        return false;
+    }
+    return true;
+}
+
+void continueGroup(pid_t group)
+{
+    if (group <= 0)
+        return;
+    ::kill(-group, SIGCONT);
+    continued(group);
 }
 
 pid_t guardPid()

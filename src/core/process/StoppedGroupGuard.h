@@ -12,11 +12,12 @@
 namespace StoppedGroupGuard
 {
 
-// The group `group` is about to be stopped: the guard is started the first time. False when
-// no guard could be started (the pause should then not be made).
-bool stopping(pid_t group);
-// The group was continued, or has ended: the guard forgets it.
-void continued(pid_t group);
+// Stops the process group `group` with SIGSTOP, told to the guard first (started the first
+// time). False, and nothing stopped, when no guard could be started or the stop failed.
+bool stopGroup(pid_t group);
+// Continues the group with SIGCONT and has the guard forget it; harmless for a group that has
+// ended meanwhile.
+void continueGroup(pid_t group);
 // The guard's process id, 0 while none runs (for tests).
 pid_t guardPid();
 

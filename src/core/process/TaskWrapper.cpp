@@ -298,12 +298,8 @@ bool TaskWrapper::pause()
 {
     if (d->state != Impl::State::Running || d->pid <= 0 || d->paused)
         return d->paused;
-    if (!StoppedGroupGuard::stopping(d->pid))
+    if (!StoppedGroupGuard::stopGroup(d->pid))
         return false;
-    if (::kill(-d->pid, SIGSTOP) != 0) {
-        StoppedGroupGuard::continued(d->pid);
-        return false;
-    }
     d->paused = true;
     return true;
 }
@@ -313,10 +309,7 @@ void TaskWrapper::resume()
     if (!d->paused)
         return;
     d->paused = false;
-    if (d->pid > 0) {
-        ::kill(-d->pid, SIGCONT);
-        StoppedGroupGuard::continued(d->pid);
-    }
+    StoppedGroupGuard::continueGroup(d->pid);
 }
 
 bool TaskWrapper::isPaused() const
