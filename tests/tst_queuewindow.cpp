@@ -60,6 +60,7 @@ private slots:
     void tooltipsSayWhatIsTrue();
     void sizeColumn_data();
     void sizeColumn();
+    void sizeColumnInTheRows();
 
 private:
     // Adds a job in `state`; its id.
@@ -321,6 +322,23 @@ void QueueWindowTest::sizeColumn()
     job.settings = settings.toJson();
     job.state = JobState(state);
     QCOMPARE(QueueWindow::sizeText(job, 40.0), size);
+}
+
+// The row of a done job shows its file's size, once the window is seen.
+void QueueWindowTest::sizeColumnInTheRows()
+{
+    const QString id = addJob(QStringLiteral("measured"), JobState::Done);
+    QFile file(queue().job(id)->destination);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(QByteArray(12345, 'x')) == 12345);
+    file.close();
+    showWindow();
+    QTableWidget *table = window().table();
+    const int column = table->columnCount() - 1;
+    QCOMPARE(table->horizontalHeaderItem(column)->text(), QStringLiteral("Size"));
+    QTableWidgetItem *size = table->item(queue().indexOf(id), column);
+    QVERIFY(size);
+    QCOMPARE(size->text(), QStringLiteral("12.3 kB"));
 }
 
 QTEST_MAIN(QueueWindowTest)

@@ -211,8 +211,9 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
 
 void QueueWindow::showEvent(QShowEvent *event)
 {
-    // A single encode may have started or ended since the buttons were last set.
-    updateButtons();
+    // A single encode may have started or ended since the buttons were last set, and the
+    // sizes are measured only once the rows are seen.
+    rebuild();
     refreshPresetChoice();
     QWidget::showEvent(event);
 }
@@ -267,8 +268,8 @@ QString QueueWindow::sizeText(const QueueJob &job, double seconds)
 double QueueWindow::sourceSeconds(const QueueJob &job)
 {
     // Only a waiting job in bitrate mode has any use for it.
-    if (job.state != JobState::Waiting ||
-        job.settings.value(QStringLiteral("rateMode")).toInt() == 0)
+    if (job.state != JobState::Waiting || job.settings.value(QStringLiteral("rateMode")).toInt() ==
+                                              static_cast<int>(RateMode::ConstantQuality))
         return 0.0;
     const QString key =
         QStringLiteral("%1\n%2\n%3").arg(job.source).arg(job.sourceSize).arg(job.sourceModified);
@@ -314,6 +315,10 @@ void QueueWindow::rebuild()
         const QString state =
             stateText(job, job.id == m_runner->currentId() && m_runner->isPaused());
         m_table->setItem(row, StateColumn, cell(state, state));
+        // A waiting bitrate job's estimate probes its source once: not while the window is
+        // hidden (the app's start), since showing it rebuilds the rows.
+        const QString size = isVisible() ? sizeText(job, sourceSeconds(job)) : QString();
+        m_table->setItem(row, SizeColumn, cell(size, size));
     }
     fitColumns();
     selectJob(selected);
