@@ -92,6 +92,8 @@ private:
     QTemporaryDir m_data;
     std::unique_ptr<QTemporaryDir> m_media;
     std::unique_ptr<QTemporaryDir> m_bundle;
+    // Unmounted only once the app that keeps its files open on it is gone.
+    std::unique_ptr<SmallDisk> m_disk;
     Application m_app;
 };
 
@@ -116,6 +118,7 @@ void AddFilesTest::init()
 void AddFilesTest::cleanup()
 {
     destroyApplication(m_app);
+    m_disk.reset();
     m_media.reset();
     m_bundle.reset();
     Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
@@ -329,7 +332,11 @@ void AddFilesTest::dropOfSeveralFiles()
     QVERIFY(drop.isAccepted());
     QVERIFY(added.wait(60000));
     QCOMPARE(answerer.seen().size(), 2);
-    QCOMPARE(answerer.seen().at(1).title, QStringLiteral("Added 1 of 2 files to the queue"));
+    // The address is named too, as not taken.
+    QCOMPARE(answerer.seen().at(1).title, QStringLiteral("Added 1 of 3 files to the queue"));
+    QVERIFY2(answerer.seen().at(1).informativeText.contains(
+                 QStringLiteral("• clip.mkv: not a file on this computer")),
+             qPrintable(answerer.seen().at(1).informativeText));
     QCOMPARE(queue().jobs().size(), 1);
     QCOMPARE(queue().jobs().at(0).source, one);
 }
@@ -480,14 +487,15 @@ void AddFilesTest::fullDiskSaysWhatIsSavedAndQuitAsks()
     const QString folder = QueueStore::defaultDirectory();
     QVERIFY(QDir().mkpath(folder));
     destroyApplication(m_app);
-    SmallDisk disk(folder, 64);
-    if (!disk.mounted())
+    m_disk = std::make_unique<SmallDisk>(folder, 64);
+    if (!m_disk->mounted())
         QSKIP("no small disk: mounting a tmpfs needs root");
     m_app = buildApplication();
     m_app.controller->queueRunner->open();
+    m_app.window->show();
     window().show();
     // Room for the queue with a few jobs in it, not for 40.
-    QVERIFY(disk.fill(8 * 1024));
+    QVERIFY(m_disk->fill(8 * 1024));
     const QStringList paths = entries(QDir(m_media->path()).filePath(QStringLiteral("full")), 40);
     const QString out = QDir(m_media->path()).filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(out));
