@@ -431,7 +431,11 @@ void AddFilesTest::cancelStopsTheProbeUnderWay()
     auto *progress = window().findChild<QProgressDialog *>(QStringLiteral("addFilesProgress"));
     QVERIFY(progress);
     // The first probe runs; the window takes input meanwhile.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 30000);
+    const auto probed = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(probed().endsWith('\n'), 30000);
     QTRY_VERIFY(progress->isVisible());
     if (how == QLatin1String("cancel"))
         QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
@@ -442,9 +446,7 @@ void AddFilesTest::cancelStopsTheProbeUnderWay()
     // Far less than the probe under way would take: it was stopped, not waited for.
     QVERIFY(added.wait(60000));
     QCOMPARE(title, QStringLiteral("Added 0 of 300 files to the queue"));
-    QFile probes(log);
-    QVERIFY(probes.open(QIODevice::ReadOnly));
-    QCOMPARE(probes.readAll(), QFile::encodeName(paths.first()) + '\n');
+    QCOMPARE(probed(), QFile::encodeName(paths.first()) + '\n');
     QVERIFY(queue().jobs().isEmpty());
     QCOMPARE(ProcessTable::mentioning(paths.first()), QList<qint64>());
     const auto sleeping = [] {
