@@ -10,25 +10,36 @@
 #include "platform/Bundle.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
+#include "queue/QueueDocument.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "queue/QueueWindow.h"
 
+#include "queue/UnsavedQueueGuard.h"
+
+#include <FakeTool.h>
 #include <MediaFixtures.h>
 #include <ModalAnswerer.h>
+#include <ProcessTable.h>
+#include <SmallDisk.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 namespace
@@ -60,6 +71,9 @@ private slots:
     void multiSelectionDialogWithTheFormsSettings();
     void dropOfSeveralFiles();
     void cancelLeavesTheRestOut();
+    void cancelStopsTheProbeUnderWay_data();
+    void cancelStopsTheProbeUnderWay();
+    void fullDiskSaysWhatIsSavedAndQuitAsks();
 
 private:
     QString clip(const QString &relative, bool video = true);
@@ -69,8 +83,17 @@ private:
     // Adds through the window, answering the folder panel and the summary; the summary seen.
     ModalAnswerer::Seen addFrom(const QStringList &paths, const QString &folder);
 
+    // A bundle whose prober is `script` (the real tools beside it); `%LOG%` in the script is
+    // replaced by a file each call appends a line to. Returns the log's path.
+    QString fakeProber(const QByteArray &script);
+    // `count` files that exist (their content is the fake prober's business).
+    QStringList entries(const QString &folder, int count);
+
     QTemporaryDir m_data;
     std::unique_ptr<QTemporaryDir> m_media;
+    std::unique_ptr<QTemporaryDir> m_bundle;
+    // Unmounted only once the app that keeps its files open on it is gone.
+    std::unique_ptr<SmallDisk> m_disk;
     Application m_app;
 };
 
@@ -95,7 +118,43 @@ void AddFilesTest::init()
 void AddFilesTest::cleanup()
 {
     destroyApplication(m_app);
+    m_disk.reset();
     m_media.reset();
+    m_bundle.reset();
+    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+}
+
+QString AddFilesTest::fakeProber(const QByteArray &script)
+{
+    m_bundle = std::make_unique<QTemporaryDir>();
+    const QDir real(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    for (const QString &tool : real.entryList(QDir::Files | QDir::Executable)) {
+        if (tool != QLatin1String("mediainfo"))
+            QFile::link(real.filePath(tool), m_bundle->filePath(tool));
+    }
+    const QString log = m_bundle->filePath(QStringLiteral("probes.log"));
+    QByteArray text = script;
+    text.replace("%LOG%", QFile::encodeName(log));
+    text.replace("%REAL%", QFile::encodeName(real.filePath(QStringLiteral("mediainfo"))));
+    if (!writeExecutable(m_bundle->filePath(QStringLiteral("mediainfo")), text))
+        return {};
+    Bundle::setDirectory(m_bundle->path());
+    return log;
+}
+
+QStringList AddFilesTest::entries(const QString &folder, int count)
+{
+    QDir().mkpath(folder);
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path =
+            QDir(folder).filePath(QStringLiteral("e%1.mkv").arg(i, 3, 10, QLatin1Char('0')));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        paths << path;
+    }
+    return paths;
 }
 
 QString AddFilesTest::clip(const QString &relative, bool video)
@@ -273,7 +332,11 @@ void AddFilesTest::dropOfSeveralFiles()
     QVERIFY(drop.isAccepted());
     QVERIFY(added.wait(60000));
     QCOMPARE(answerer.seen().size(), 2);
-    QCOMPARE(answerer.seen().at(1).title, QStringLiteral("Added 1 of 2 files to the queue"));
+    // The address is named too, as not taken.
+    QCOMPARE(answerer.seen().at(1).title, QStringLiteral("Added 1 of 3 files to the queue"));
+    QVERIFY2(answerer.seen().at(1).informativeText.contains(
+                 QStringLiteral("• clip.mkv: not a file on this computer")),
+             qPrintable(answerer.seen().at(1).informativeText));
     QCOMPARE(queue().jobs().size(), 1);
     QCOMPARE(queue().jobs().at(0).source, one);
 }
@@ -317,6 +380,171 @@ void AddFilesTest::cancelLeavesTheRestOut()
     QCOMPARE(seen.at(1).title, QStringLiteral("Added 1 of 3 files to the queue"));
     QCOMPARE(seen.at(1).informativeText.count(QStringLiteral("not looked at: cancelled")), 2);
     QVERIFY(window().findChild<QPushButton *>(QStringLiteral("addFilesButton"))->isEnabled());
+}
+
+// Cancel, Escape and the close box of the progress window, pressed as a user does while the
+// prober reads the first of 300 files: the probe under way is stopped with the batch (this
+// prober would take ten minutes), no other file is read, and the summary of 300 lines fits
+// the screen with its OK button on it.
+void AddFilesTest::cancelStopsTheProbeUnderWay_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("close box") << "close";
+}
+
+void AddFilesTest::cancelStopsTheProbeUnderWay()
+{
+    QFETCH(QString, how);
+    // The shell waits on a child of its own: a stop must reach the whole group.
+    const QString log = fakeProber("#!/bin/sh\necho \"$2\" >> '%LOG%'\nsleep 613\nexit 0\n");
+    QVERIFY(!log.isEmpty());
+    const QStringList paths = entries(QDir(m_media->path()).filePath(QStringLiteral("many")), 300);
+    QVERIFY(!paths.isEmpty());
+    const QString out = QDir(m_media->path()).filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+
+    QSignalSpy added(&window(), &QueueWindow::filesAdded);
+    ModalAnswerer answerer;
+    answerer.chooseFile(out);
+    // The summary is looked at while it is open: where it is, and where its OK button is.
+    QRect summary;
+    QRect okButton;
+    QRect screen;
+    QString title;
+    QTimer summaryWatch;
+    connect(&summaryWatch, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->text().startsWith(QStringLiteral("Added")))
+            return;
+        summaryWatch.stop();
+        title = box->text();
+        summary = box->frameGeometry();
+        screen = box->screen()->availableGeometry();
+        QAbstractButton *ok = box->buttons().value(0);
+        okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        ok->click();
+    });
+    summaryWatch.start(10);
+    window().addFilesFrom(paths);
+    auto *progress = window().findChild<QProgressDialog *>(QStringLiteral("addFilesProgress"));
+    QVERIFY(progress);
+    // The first probe runs; the window takes input meanwhile.
+    const auto probed = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(probed().endsWith('\n'), 30000);
+    QTRY_VERIFY(progress->isVisible());
+    if (how == QLatin1String("cancel"))
+        QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(progress, Qt::Key_Escape);
+    else
+        progress->close();
+    // Far less than the probe under way would take: it was stopped, not waited for.
+    QVERIFY(added.wait(60000));
+    QCOMPARE(title, QStringLiteral("Added 0 of 300 files to the queue"));
+    QCOMPARE(probed(), QFile::encodeName(paths.first()) + '\n');
+    QVERIFY(queue().jobs().isEmpty());
+    QCOMPARE(ProcessTable::mentioning(paths.first()), QList<qint64>());
+    const auto sleeping = [] {
+        const QList<ProcessTable::Process> all = ProcessTable::all();
+        return std::any_of(all.begin(), all.end(), [](const ProcessTable::Process &p) {
+            return !p.zombie() && p.arguments == QStringList{"sleep", "613"};
+        });
+    };
+    QTRY_VERIFY(!sleeping());
+    QVERIFY2(screen.contains(summary), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                      .arg(summary.x())
+                                                      .arg(summary.y())
+                                                      .arg(summary.width())
+                                                      .arg(summary.height())
+                                                      .arg(screen.width())
+                                                      .arg(screen.height())));
+    QVERIFY(summary.contains(okButton));
+}
+
+// The data folder on a small disk that fills during the batch: the summary says how many of
+// the added jobs are saved, and closing the window then asks; going back keeps the app,
+// Export writes the whole queue elsewhere and lets it quit.
+void AddFilesTest::fullDiskSaysWhatIsSavedAndQuitAsks()
+{
+    // A real probe of a real clip, given back at once for every file.
+    const QString sample = clip(QStringLiteral("sample.mkv"));
+    QVERIFY(!sample.isEmpty());
+    QProcess probe;
+    probe.start(QDir(QString::fromUtf8(TESSOR_BUNDLE_DIR)).filePath(QStringLiteral("mediainfo")),
+                {QStringLiteral("--Output=XML"), sample});
+    QVERIFY(probe.waitForFinished(60000));
+    const QString canned = QDir(m_media->path()).filePath(QStringLiteral("probe.xml"));
+    {
+        QFile file(canned);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(probe.readAllStandardOutput());
+    }
+    QVERIFY(!fakeProber("#!/bin/sh\nexec cat '" + QFile::encodeName(canned) + "'\n").isEmpty());
+
+    const QString folder = QueueStore::defaultDirectory();
+    QVERIFY(QDir().mkpath(folder));
+    destroyApplication(m_app);
+    m_disk = std::make_unique<SmallDisk>(folder, 64);
+    if (!m_disk->mounted())
+        QSKIP("no small disk: mounting a tmpfs needs root");
+    m_app = buildApplication();
+    m_app.controller->queueRunner->open();
+    m_app.window->show();
+    window().show();
+    // Room for the queue with a few jobs in it, not for 40.
+    QVERIFY(m_disk->fill(8 * 1024));
+    const QStringList paths = entries(QDir(m_media->path()).filePath(QStringLiteral("full")), 40);
+    const QString out = QDir(m_media->path()).filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+
+    const ModalAnswerer::Seen summary = addFrom(paths, out);
+    QCOMPARE(summary.title, QStringLiteral("Added 40 of 40 files to the queue"));
+    QCOMPARE(queue().jobs().size(), 40);
+    const int saved = static_cast<int>(
+        std::count_if(queue().jobs().begin(), queue().jobs().end(),
+                      [this](const QueueJob &job) { return runner().isSaved(job.id); }));
+    QVERIFY2(saved > 0 && saved < 40, qPrintable(QString::number(saved)));
+    QVERIFY2(summary.informativeText.contains(
+                 QStringLiteral("Only %1 of the 40 added jobs are saved.").arg(saved)),
+             qPrintable(summary.informativeText));
+    QVERIFY2(summary.informativeText.contains(QStringLiteral("No space left on device")),
+             qPrintable(summary.informativeText));
+
+    // Closing the window asks; Go Back keeps everything.
+    {
+        ModalAnswerer answerer;
+        answerer.clickButton(UnsavedQueueGuard::goBackButton());
+        QVERIFY(!m_app.window->close());
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().at(0).title, UnsavedQueueGuard::questionTitle());
+        QVERIFY2(
+            answerer.seen().at(0).informativeText.contains(
+                QStringLiteral("%1 jobs in the queue are not in its saved file").arg(40 - saved)),
+            qPrintable(answerer.seen().at(0).informativeText));
+    }
+    QVERIFY(m_app.window->isVisible());
+    // Export writes the queue elsewhere, whole, and the window may close.
+    const QString exported = QDir(m_media->path()).filePath(QStringLiteral("queue-copy.json"));
+    {
+        ModalAnswerer answerer;
+        answerer.clickButton(UnsavedQueueGuard::exportButton());
+        answerer.chooseFile(exported);
+        answerer.clickButton(QStringLiteral("OK"));
+        QVERIFY(m_app.window->close());
+        QCOMPARE(answerer.seen().value(1).title, QStringLiteral("Export the queue as"));
+    }
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString error;
+    const auto jobs = QueueDocument::fromJson(file.readAll(), &error);
+    QVERIFY2(jobs, qPrintable(error));
+    QCOMPARE(jobs->size(), 40);
+    destroyApplication(m_app);
 }
 
 QTEST_MAIN(AddFilesTest)

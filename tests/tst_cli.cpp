@@ -12,6 +12,7 @@
 #include "platform/Bundle.h"
 #include "platform/ShellQuoting.h"
 #include "presets/Preset.h"
+#include "queue/QueueJob.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "widgets/PopUp.h"
@@ -21,6 +22,7 @@
 #include "MediaFixtures.h"
 #include "PopUpChoice.h"
 #include "ProcessTable.h"
+#include "SettingsFixtures.h"
 #include "StreamProbe.h"
 
 #include <QApplication>
@@ -101,6 +103,10 @@ private slots:
     void queueExportGivesOneCommandPerWaitingJob();
     void presetFileAsSettings_data();
     void presetFileAsSettings();
+    void unusableSettingsRecordRefused_data();
+    void unusableSettingsRecordRefused();
+    void settingsFileOfNoSaneSizeRefused_data();
+    void settingsFileOfNoSaneSizeRefused();
 
 private:
     Run tessor(const QStringList &arguments, const QString &directory = QString());
@@ -722,6 +728,86 @@ void CliTest::presetFileAsSettings()
     } else {
         QVERIFY2(run.err.contains(expected), qPrintable(run.err));
     }
+}
+
+// A record with a value no control of the form holds is refused with the key named, as a
+// preset is: through --settings (nothing runs), and in the queue's file, where the job is
+// kept but failed with the reason.
+void CliTest::unusableSettingsRecordRefused_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    for (const UnusableValue &unusable : unusableSettingsValues())
+        QTest::newRow(unusable.row) << QString::fromLatin1(unusable.key) << unusable.value;
+}
+
+void CliTest::unusableSettingsRecordRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    const QString source = clip(QStringLiteral("episode.mkv"));
+    QVERIFY(!source.isEmpty());
+    EncodeSettings settings = FormDefaults::settings();
+    settings.source = source;
+    settings.destination = m_media->filePath(QStringLiteral("episode-export.mp4"));
+    settings.audioSource = source;
+    QJsonObject record = settings.toJson();
+    record.insert(key, value);
+    const QString file = m_media->filePath(QStringLiteral("job.json"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QJsonDocument(record).toJson());
+    }
+    const Run run = tessor({QStringLiteral("encode"), QStringLiteral("--settings"), file});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(QLatin1Char('"') + key + QLatin1Char('"')), qPrintable(run.err));
+    QVERIFY(!QFile::exists(settings.destination));
+
+    // The same record as a waiting job of the saved queue.
+    QueueJob job = QueueJob::waitingFor(settings, false);
+    job.id = QStringLiteral("unusable");
+    job.settings = record;
+    QString error;
+    QVERIFY2(QueueStore(QueueStore::defaultDirectory()).save({job}, &error), qPrintable(error));
+    const Run listed = tessor({QStringLiteral("queue"), QStringLiteral("list")});
+    QCOMPARE(listed.status, 0);
+    QVERIFY2(listed.out.contains(QStringLiteral("failed")), qPrintable(listed.out));
+    QVERIFY2(listed.out.contains(QLatin1Char('"') + key + QLatin1Char('"')),
+             qPrintable(listed.out));
+    // A run leaves it alone: nothing is encoded from it.
+    tessor({QStringLiteral("queue"), QStringLiteral("run"), QStringLiteral("--quiet")});
+    QVERIFY(!QFile::exists(settings.destination));
+    const Run after = tessor({QStringLiteral("queue"), QStringLiteral("list")});
+    QVERIFY2(after.out.contains(QStringLiteral("failed")), qPrintable(after.out));
+}
+
+// A settings file is a regular file of a sane size, or it is refused at once, unread: a
+// device that never ends and a file of 50 MB alike.
+void CliTest::settingsFileOfNoSaneSizeRefused_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("/dev/zero") << "/dev/zero"
+                               << "not a regular file";
+    QTest::newRow("50 MB") << "BIG"
+                           << "50.0 MB";
+}
+
+void CliTest::settingsFileOfNoSaneSizeRefused()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, said);
+    if (path == QLatin1String("BIG")) {
+        path = m_media->filePath(QStringLiteral("big.json"));
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(50 * 1000 * 1000));
+    }
+    const QString source = clip(QStringLiteral("episode.mkv"));
+    const Run run = tessor({QStringLiteral("encode"), QStringLiteral("--settings"), path, source});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
 }
 
 QTEST_MAIN(CliTest)

@@ -20,11 +20,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -119,6 +121,12 @@ private slots:
     void lastUsed_data();
     void lastUsed();
     void queueRowNamesThePreset();
+    void presetFilePlacedByHand();
+    void longNameKeepsTheMenuNarrow();
+    void renameToATakenNameGoesBackWithTheText();
+    void oversizedOrSpecialFilesRefusedUnread_data();
+    void oversizedOrSpecialFilesRefusedUnread();
+    void longExtraOptionsAreCutShortInTheQuestion();
 
 private:
     TessorController *c() const { return m_app.controller; }
@@ -329,6 +337,7 @@ void PresetsTest::exportThenImportOnACleanProfile()
         ModalAnswerer answerer;
         answerer.chooseFile(file);
         c()->presetExport(c()->presetsButton);
+        QCOMPARE(answerer.seen().value(0).title, QStringLiteral("Export the preset as"));
         QCOMPARE(answerer.seen().value(0).proposed.section(u'/', -1),
                  QStringLiteral("Shared & kept.json"));
     }
@@ -599,6 +608,162 @@ void PresetsTest::queueRowNamesThePreset()
     QVERIFY2(read, qPrintable(error));
     QCOMPARE(read->at(0).presetName, job.presetName);
     QVERIFY(read->at(1).presetName.isEmpty());
+}
+
+// A preset copied into the folder under a file name of its own is listed, can be chosen,
+// renamed and deleted as any other.
+void PresetsTest::presetFilePlacedByHand()
+{
+    QVERIFY(QDir().mkpath(store().directory()));
+    const Preset own = presetOf(QStringLiteral("From a friend"), everyOption, Container::Mkv);
+    const QString byHand = QDir(store().directory()).filePath(QStringLiteral("friend.preset.json"));
+    {
+        QFile file(byHand);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(own.toDocument());
+    }
+    QCOMPARE(store().list().presets.size(), 1);
+    QVERIFY(store().list().problems.isEmpty());
+    c()->presetChosen(own.name);
+    QCOMPARE(c()->selectedPreset, own.name);
+    QCOMPARE(c()->formPreset().settings.toJson(), own.settings.toJson());
+    {
+        ModalAnswerer answerer;
+        answerer.typeText(QStringLiteral("Kept"));
+        c()->presetRename(c()->presetsButton);
+        QCOMPARE(answerer.pending(), 0);
+    }
+    QVERIFY(!QFile::exists(byHand));
+    QCOMPARE(store().list().presets.value(0).name, QStringLiteral("Kept"));
+    {
+        ModalAnswerer answerer;
+        answerer.clickButton(QStringLiteral("Yes"));
+        c()->presetDelete(c()->presetsButton);
+    }
+    QVERIFY(store().list().presets.isEmpty());
+}
+
+// A 300-character name is cut short in the menu (whole in its tooltip): the menu stays far
+// narrower than a small screen.
+void PresetsTest::longNameKeepsTheMenuNarrow()
+{
+    const QString longName = QStringLiteral("Series ") + QString(293, QLatin1Char('w'));
+    QString error;
+    QVERIFY2(store().save(presetOf(longName, everyOption, Container::Mp4), &error),
+             qPrintable(error));
+    c()->refreshPresetsMenu();
+    QVERIFY2(c()->presetsMenu->sizeHint().width() <= 700,
+             qPrintable(QString::number(c()->presetsMenu->sizeHint().width())));
+    QAction *item = c()->presetsMenu->actions().value(0);
+    QVERIFY(item);
+    QCOMPARE(item->toolTip(), longName);
+    item->trigger();
+    QCOMPARE(c()->selectedPreset, longName);
+}
+
+// Renaming to a name another preset has, and declining to replace it, comes back to the
+// rename dialog with the name as typed; nothing changed meanwhile.
+void PresetsTest::renameToATakenNameGoesBackWithTheText()
+{
+    QString error;
+    for (const char *name : {"Alpha", "Beta"})
+        QVERIFY(store().save(presetOf(QLatin1String(name), everyOption, Container::Mp4), &error));
+    c()->presetChosen(QStringLiteral("Alpha"));
+    {
+        ModalAnswerer answerer;
+        answerer.typeText(QStringLiteral("beta "));
+        answerer.clickButton(QStringLiteral("No"));
+        answerer.cancel();
+        c()->presetRename(c()->presetsButton);
+        QCOMPARE(answerer.seen().size(), 3);
+        QCOMPARE(answerer.seen().at(1).title, QStringLiteral("Replace the preset?"));
+        QCOMPARE(answerer.seen().at(2).kind, QStringLiteral("input"));
+        QCOMPARE(answerer.seen().at(2).proposed, QStringLiteral("beta "));
+    }
+    QCOMPARE(c()->selectedPreset, QStringLiteral("Alpha"));
+    QCOMPARE(store().list().presets.size(), 2);
+}
+
+// Preset files are read only when they are regular files of a sane size: a huge file, a
+// device that never ends, a pipe nobody writes to and a folder are refused at once, unread,
+// with what they are.
+void PresetsTest::oversizedOrSpecialFilesRefusedUnread_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("50 MB") << "BIG"
+                           << "50.0 MB";
+    QTest::newRow("/dev/zero") << "/dev/zero"
+                               << "not a regular file";
+    QTest::newRow("a pipe") << "PIPE"
+                            << "not a regular file";
+    QTest::newRow("a folder") << "FOLDER"
+                              << "a folder";
+}
+
+void PresetsTest::oversizedOrSpecialFilesRefusedUnread()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, said);
+    const QDir files(m_files.path());
+    if (path == QLatin1String("BIG")) {
+        path = files.filePath(QStringLiteral("big.json"));
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(50 * 1000 * 1000));
+    } else if (path == QLatin1String("PIPE")) {
+        path = files.filePath(QStringLiteral("pipe.json"));
+        QFile::remove(path);
+        QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
+    } else if (path == QLatin1String("FOLDER")) {
+        path = files.filePath(QStringLiteral("folder.json"));
+        QVERIFY(QDir().mkpath(path));
+    }
+    QString error;
+    QVERIFY(!PresetStore::importFile(path, &error));
+    QVERIFY2(error.contains(said), qPrintable(error));
+
+    // Through the window (where its file panel can pick it): one alert, nothing imported.
+    if (QFileInfo(path).isFile()) {
+        ModalAnswerer answerer;
+        answerer.chooseFile(path);
+        answerer.clickButton(QStringLiteral("OK"));
+        c()->presetImport(c()->presetsButton);
+        QCOMPARE(answerer.seen().size(), 2);
+        QCOMPARE(answerer.seen().at(1).title, QStringLiteral("The preset could not be imported"));
+        QVERIFY2(answerer.seen().at(1).informativeText.contains(said),
+                 qPrintable(answerer.seen().at(1).informativeText));
+    }
+    QVERIFY(store().list().presets.isEmpty());
+}
+
+// Extra options of most of a megabyte: the question shows their start and end and how long
+// they are, the whole of them (up to a bound) in a scrolling view under Show Details….
+void PresetsTest::longExtraOptionsAreCutShortInTheQuestion()
+{
+    QString flags;
+    while (flags.size() < 900 * 1000)
+        flags += QStringLiteral("--ref 4 ");
+    const QString file = QDir(m_files.path()).filePath(QStringLiteral("long.json"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(presetOf(
+                      QStringLiteral("Long"),
+                      [&flags](EncodeSettings &s) { s.customFlags = flags; }, Container::Mp4)
+                      .toDocument());
+    }
+    ModalAnswerer answerer;
+    answerer.chooseFile(file);
+    answerer.clickButton(QStringLiteral("No"));
+    c()->presetImport(c()->presetsButton);
+    QCOMPARE(answerer.seen().size(), 2);
+    const QString text = answerer.seen().at(1).informativeText;
+    QCOMPARE(answerer.seen().at(1).title, QStringLiteral("Import a preset with extra options?"));
+    QVERIFY2(text.size() < 1000, qPrintable(QString::number(text.size())));
+    QVERIFY2(text.contains(QStringLiteral("%1 characters long").arg(flags.size())),
+             qPrintable(text));
+    QVERIFY(store().list().presets.isEmpty());
 }
 
 QTEST_MAIN(PresetsTest)

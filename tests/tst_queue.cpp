@@ -3,6 +3,7 @@
 // damaged files kept aside), the lock that keeps a second app away, and the add-time clashes
 // between a new destination and the jobs still to run.
 
+#include "encoder/FormDefaults.h"
 #include "queue/JobQueue.h"
 #include "queue/QueueConflicts.h"
 #include "queue/QueueDocument.h"
@@ -10,6 +11,7 @@
 #include "queue/QueueStore.h"
 
 #include "OtherUser.h"
+#include "SettingsFixtures.h"
 #include "SmallDisk.h"
 
 #include <QCoreApplication>
@@ -111,6 +113,8 @@ private slots:
     void documentRoundTrip();
     void documentRefusals_data();
     void documentRefusals();
+    void unusableSettingsFailTheWaitingJob_data();
+    void unusableSettingsFailTheWaitingJob();
     void queueSavedBeforeModifiedTimesStillReads();
     void sourceChange_data();
     void sourceChange();
@@ -295,6 +299,38 @@ void TestQueue::documentRefusals()
     QString why;
     QVERIFY(!QueueDocument::fromJson(document, &why));
     QVERIFY2(why.contains(error), qPrintable(why));
+}
+
+// A waiting job whose settings no control could hold is kept, failed with the key named;
+// a job that is not waiting keeps its state and line, and good settings stay waiting.
+void TestQueue::unusableSettingsFailTheWaitingJob_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    for (const UnusableValue &unusable : unusableSettingsValues())
+        QTest::newRow(unusable.row) << QString::fromLatin1(unusable.key) << unusable.value;
+}
+
+void TestQueue::unusableSettingsFailTheWaitingJob()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QueueJob good = sampleJob("/v/good.mov", "/v/good.mp4");
+    good.settings = FormDefaults::settings().toJson();
+    QueueJob bad = good;
+    bad.settings.insert(key, value);
+    QueueJob done = bad;
+    done.state = JobState::Done;
+    done.errorLine = QStringLiteral("Done, but the source ended early: 3 of 250 frames");
+    QList<QueueJob> jobs{good, bad, done};
+    QCOMPARE(failWaitingWithUnusableSettings(jobs), 1);
+    QCOMPARE(jobs.at(0).state, JobState::Waiting);
+    QCOMPARE(jobs.at(1).state, JobState::Failed);
+    QVERIFY2(jobs.at(1).errorLine.contains(QLatin1Char('"') + key + QLatin1Char('"')),
+             qPrintable(jobs.at(1).errorLine));
+    QCOMPARE(jobs.at(1).settings, bad.settings); // kept as it was, for the user to mend
+    QCOMPARE(jobs.at(2).state, JobState::Done);
+    QCOMPARE(jobs.at(2).errorLine, done.errorLine);
 }
 
 void TestQueue::addRemoveMoveRetry()

@@ -70,3 +70,15 @@ QStringList everyOptionArguments(const QString &audioFile)
             "--audiofile",
             audioFile};
 }
+
+QList<UnusableValue> unusableSettingsValues()
+{
+    return {
+        {"audio mode 9", "audioMode", 9},
+        {"no such x264 preset", "presetTitle", "Warp"},
+        {"CRF 99", "rateValue", "99"},
+        {"CRF -5", "rateValue", "-5"},
+        {"psy-rd of letters", "psyRDText", "abc"},
+        {"extra options on two lines", "customFlags", "--ref 4\n--output /tmp/elsewhere.264"},
+    };
+}

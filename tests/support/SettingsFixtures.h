@@ -2,6 +2,8 @@
 
 #include "encoder/EncodeSettings.h"
 
+#include <QJsonValue>
+#include <QList>
 #include <QStringList>
 
 // Settings with no field left at its default and each value distinct (odd characters in the
@@ -13,3 +15,12 @@ EncodeSettings settingsWithEveryField();
 // keyframes only, statistics, "--ref 4", ALAC from `audioFile`): what comes between x264's
 // path and "-o".
 QStringList everyOptionArguments(const QString &audioFile);
+
+// Values a settings record can hold that no control of the form can, each under its key: a
+// record with one of them is refused, naming the key, wherever it comes from.
+struct UnusableValue {
+    const char *row;
+    const char *key;
+    QJsonValue value;
+};
+QList<UnusableValue> unusableSettingsValues();

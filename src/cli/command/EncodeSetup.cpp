@@ -7,6 +7,7 @@
 #include "media/SourceChecks.h"
 #include "platform/Bundle.h"
 #include "platform/TextReadings.h"
+#include "platform/WholeFile.h"
 #include "presets/Preset.h"
 
 #include <QFile>
@@ -215,13 +216,14 @@ Result prepare(const EncodeOptions &o)
     // The container of a proposed destination: a preset's, else the record's (below).
     QString containerExtension;
     if (!o.settingsFile.isEmpty()) {
-        QFile file(o.settingsFile);
-        if (!file.open(QIODevice::ReadOnly))
+        QString unread;
+        const std::optional<QByteArray> bytes =
+            WholeFile::readSmall(o.settingsFile, Preset::largestFile, &unread);
+        if (!bytes)
             return refusal(2, QStringLiteral("Settings file not read"),
-                           QStringLiteral("%1 could not be read: %2.")
-                               .arg(o.settingsFile, file.errorString()));
+                           QStringLiteral("%1 could not be read: %2.").arg(o.settingsFile, unread));
         QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+        const QJsonDocument document = QJsonDocument::fromJson(*bytes, &parseError);
         QString why;
         std::optional<EncodeSettings> read;
         if (document.isObject() && Preset::isPresetDocument(document.object())) {
@@ -235,9 +237,17 @@ Result prepare(const EncodeOptions &o)
                                QStringLiteral("%1 is not a preset Tessor can use: %2.")
                                    .arg(o.settingsFile, why));
             }
-        } else if (document.isObject())
+        } else if (document.isObject()) {
             read = EncodeSettings::fromJson(document.object(), &why);
-        else
+            // The same values as a preset's: the record may come from anywhere, and a value
+            // no control could hold would reach x264 as it stands, or drop an option.
+            if (read) {
+                if (const QString unfit = Preset::check(*read); !unfit.isEmpty()) {
+                    read.reset();
+                    why = unfit + QLatin1Char('.');
+                }
+            }
+        } else
             why = parseError.error != QJsonParseError::NoError
                       ? parseError.errorString()
                       : QStringLiteral("it holds no JSON object");

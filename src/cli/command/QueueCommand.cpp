@@ -59,6 +59,7 @@ bool readJobs(const QString &directory, QList<QueueJob> *jobs)
     if (file.open(QIODevice::ReadOnly)) {
         if (auto read = QueueDocument::fromJson(file.readAll(), &problem)) {
             *jobs = std::move(*read);
+            failWaitingWithUnusableSettings(*jobs);
             return true;
         }
     } else {
@@ -101,7 +102,9 @@ struct OpenQueue {
                                    .arg(QDir::toNativeSeparators(loaded.keptAs))));
             return false;
         }
-        queue.restore(loaded.jobs);
+        QList<QueueJob> jobs = loaded.jobs;
+        failWaitingWithUnusableSettings(jobs);
+        queue.restore(std::move(jobs));
         QObject::connect(&queue, &JobQueue::changed, &queue, [this] { save(); });
         return true;
     }

@@ -8,29 +8,35 @@
 namespace MediaProbe
 {
 
-Result probe(const QString &path)
+QString toolFor(QString *failure)
+{
+    const QString tool = Bundle::pathForResource(QStringLiteral("mediainfo"));
+    if (tool.isNull())
+        *failure = QStringLiteral("The helper program \"mediainfo\" is missing from %1 or "
+                                  "is not executable. Reinstall Tessor to restore it.")
+                       .arg(QDir::toNativeSeparators(Bundle::directory()));
+    return tool;
+}
+
+QStringList argumentsFor(const QString &path)
+{
+    // The path is one argument of its own, never seen by a shell.
+    return {QStringLiteral("--Output=XML"), path};
+}
+
+Result fromRun(const QString &tool, const SyncProcess::Result &run)
 {
     Result result;
-    const QString tool = Bundle::pathForResource(QStringLiteral("mediainfo"));
-    if (tool.isNull()) {
-        result.failure = QStringLiteral("The helper program \"mediainfo\" is missing from %1 or "
-                                        "is not executable. Reinstall Tessor to restore it.")
-                             .arg(QDir::toNativeSeparators(Bundle::directory()));
-        return result;
-    }
-    // The path is one argument of its own, never seen by a shell. Error output shares the
-    // pipe, so whatever the tool complains about is part of what gets parsed.
-    const SyncProcess::Result run = SyncProcess::run(tool, {QStringLiteral("--Output=XML"), path},
-                                                     SyncProcess::Output::Capture);
     if (!run.started) {
         result.failure = QStringLiteral("The helper program \"mediainfo\" (%1) could not be "
                                         "started: %2. Reinstall Tessor to restore it.")
                              .arg(QDir::toNativeSeparators(tool), run.error);
         return result;
     }
-    // A tool that fails but prints a usable description is believed. One that fails and
-    // prints no description at all (our helper that cannot run Debian's mediainfo, say) is
-    // a broken installation, not a file without video.
+    // Error output shares the pipe, so whatever the tool complains about is part of what
+    // gets parsed. A tool that fails but prints a usable description is believed. One that
+    // fails and prints no description at all (our helper that cannot run Debian's
+    // mediainfo, say) is a broken installation, not a file without video.
     std::shared_ptr<ProbeDocument> document = ProbeDocument::fromData(run.output);
     if (!run.succeeded() && document->nodesForXPath(QStringLiteral("./Mediainfo")).isEmpty()) {
         const QString said = QString::fromLocal8Bit(run.output).trimmed();
@@ -48,6 +54,15 @@ Result probe(const QString &path)
     }
     result.document = std::move(document);
     return result;
+}
+
+Result probe(const QString &path)
+{
+    Result result;
+    const QString tool = toolFor(&result.failure);
+    if (tool.isNull())
+        return result;
+    return fromRun(tool, SyncProcess::run(tool, argumentsFor(path), SyncProcess::Output::Capture));
 }
 
 } // namespace MediaProbe

@@ -28,6 +28,9 @@ struct Preset {
     // later version is refused rather than half read.
     static constexpr int formatVersion = 1;
     static const QString formatName;
+    // A preset or settings record is a few kilobytes; a file above this is refused unread, so
+    // that no file (or device) can hold the window or a command for minutes.
+    static constexpr qint64 largestFile = 1000000;
     QJsonObject toJson() const;
     QByteArray toDocument() const;
     // Refuses a document that is not a preset, is of a later version, lacks a key or has

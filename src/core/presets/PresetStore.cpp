@@ -21,12 +21,7 @@ const QLatin1String startKey("startWithLastUsed");
 
 std::optional<QByteArray> readAll(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
-    return file.readAll();
+    return WholeFile::readSmall(path, Preset::largestFile, error);
 }
 
 } // namespace
@@ -74,16 +69,28 @@ PresetStore::Listing PresetStore::list() const
     const QDir dir(m_directory);
     const QStringList files =
         dir.entryList({QLatin1Char('*') + presetSuffix}, QDir::Files, QDir::Name);
+    QList<Preset> byHand; // under a file name of their own choosing
     for (const QString &file : files) {
         QString why;
         const std::optional<QByteArray> bytes = readAll(dir.filePath(file), &why);
         std::optional<Preset> preset;
         if (bytes)
             preset = Preset::fromDocument(*bytes, &why);
-        if (preset)
+        if (!preset)
+            listing.problems.append(QStringLiteral("%1: %2").arg(dir.filePath(file), why));
+        else if (fileNameFor(preset->name) == file)
             listing.presets.append(std::move(*preset));
         else
-            listing.problems.append(QStringLiteral("%1: %2").arg(dir.filePath(file), why));
+            byHand.append(std::move(*preset));
+    }
+    // A name is listed once: the file Tessor writes for it wins over one put there by hand.
+    for (Preset &preset : byHand) {
+        const bool shown = std::any_of(
+            listing.presets.cbegin(), listing.presets.cend(), [&preset](const Preset &other) {
+                return fileNameFor(other.name) == fileNameFor(preset.name);
+            });
+        if (!shown)
+            listing.presets.append(std::move(preset));
     }
     std::sort(listing.presets.begin(), listing.presets.end(), [](const Preset &a, const Preset &b) {
         return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
@@ -91,9 +98,30 @@ PresetStore::Listing PresetStore::list() const
     return listing;
 }
 
+QString PresetStore::locate(const QString &name) const
+{
+    const QString own = filePath(name);
+    if (QFileInfo::exists(own))
+        return own;
+    // A file copied into the folder by hand keeps the name it came with; the preset inside
+    // is still the one listed under its name.
+    const QDir dir(m_directory);
+    const QString wanted = fileNameFor(name);
+    for (const QString &file :
+         dir.entryList({QLatin1Char('*') + presetSuffix}, QDir::Files, QDir::Name)) {
+        QString ignored;
+        const std::optional<QByteArray> bytes = readAll(dir.filePath(file), &ignored);
+        const std::optional<Preset> preset =
+            bytes ? Preset::fromDocument(*bytes, &ignored) : std::nullopt;
+        if (preset && fileNameFor(preset->name) == wanted)
+            return dir.filePath(file);
+    }
+    return own;
+}
+
 std::optional<Preset> PresetStore::load(const QString &name, QString *error) const
 {
-    const QString path = filePath(name);
+    const QString path = locate(name);
     if (!QFileInfo::exists(path)) {
         *error = QStringLiteral("There is no preset named \"%1\".").arg(name);
         return std::nullopt;
@@ -114,7 +142,7 @@ std::optional<QString> PresetStore::existingName(const QString &name) const
 {
     // Same name, same case folding, same file: a damaged file is not a name anyone can see,
     // but it is still there to be written over, so it counts.
-    if (QFileInfo::exists(filePath(name))) {
+    if (QFileInfo::exists(locate(name))) {
         QString ignored;
         if (const std::optional<Preset> preset = load(name, &ignored))
             return preset->name;
@@ -147,14 +175,14 @@ bool PresetStore::rename(const QString &from, const QString &to, QString *error)
     if (!save(*preset, error))
         return false;
     // A change of case only keeps the same file, now under the new spelling.
-    if (filePath(from) == filePath(to))
+    if (locate(from) == filePath(to))
         return true;
     return remove(from, error);
 }
 
 bool PresetStore::remove(const QString &name, QString *error) const
 {
-    QFile file(filePath(name));
+    QFile file(locate(name));
     if (file.exists() && !file.remove()) {
         *error = file.errorString();
         return false;

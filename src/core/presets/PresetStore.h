@@ -57,6 +57,9 @@ public:
 
 private:
     QString optionsPath() const;
+    // The file that holds the preset with this name: its own file, or else one placed in the
+    // folder by hand under another file name; filePath(name) when neither is there.
+    QString locate(const QString &name) const;
 
     QString m_directory;
 };

@@ -1,6 +1,7 @@
 #include "queue/BatchIntake.h"
 
 #include "encoder/FormDefaults.h"
+#include "media/BackgroundProbe.h"
 #include "media/MediaProbe.h"
 #include "media/SourceChecks.h"
 #include "queue/JobQueue.h"
@@ -14,8 +15,16 @@ BatchIntake::BatchIntake(JobQueue &queue, EncodeSettings settings, QString prese
                          QString folder, QString extension, QStringList sources, QObject *parent)
     : QObject(parent), m_queue(queue), m_settings(std::move(settings)),
       m_presetName(std::move(presetName)), m_folder(std::move(folder)),
-      m_extension(std::move(extension)), m_sources(std::move(sources))
+      m_extension(std::move(extension)), m_sources(std::move(sources)),
+      m_probe(new BackgroundProbe(this))
 {
+    connect(m_probe, &BackgroundProbe::finished, this, &BatchIntake::probed);
+}
+
+void BatchIntake::refuse(const QString &source, const QString &why)
+{
+    m_sources.append(source);
+    m_refused.append({source, {}, why, {}});
 }
 
 QString BatchIntake::destinationIn(const QString &folder, const QString &source,
@@ -32,39 +41,78 @@ void BatchIntake::start()
 
 void BatchIntake::cancel()
 {
+    if (m_cancelled || m_finished)
+        return;
     m_cancelled = true;
+    // The file being read is dropped with the rest: Cancel never waits for a probe.
+    if (m_probe->isRunning()) {
+        m_probe->stop();
+        QTimer::singleShot(0, this, &BatchIntake::step);
+    }
 }
 
 void BatchIntake::step()
 {
-    if (m_finished)
+    if (m_finished || m_probe->isRunning())
         return;
+    // Files refused before any was looked at are kept at their place in the list.
+    const qsizetype toLook = m_sources.size() - m_refused.size();
     if (m_cancelled) {
-        for (; m_next < m_sources.size(); ++m_next)
+        for (; m_next < toLook; ++m_next)
             m_outcomes.append(
-                {m_sources.at(m_next), {}, QStringLiteral("not looked at: cancelled")});
+                {m_sources.at(m_next), {}, QStringLiteral("not looked at: cancelled"), {}});
     }
-    if (m_next >= m_sources.size()) {
+    if (m_next >= toLook) {
+        m_outcomes.append(m_refused);
+        m_refused.clear();
         m_finished = true;
         emit finished();
         return;
     }
-    emit progressed(m_next, total(), m_sources.at(m_next));
-    m_outcomes.append(take(m_sources.at(m_next)));
+    const QString source = m_sources.at(m_next);
+    emit progressed(m_next, total(), source);
+    Outcome outcome = look(source);
+    if (!outcome.skipped.isEmpty() || outcome.destination.isEmpty()) {
+        m_outcomes.append(outcome);
+        ++m_next;
+        QTimer::singleShot(0, this, &BatchIntake::step);
+        return;
+    }
+    // The probe runs beside the event loop: the window answers every click and key
+    // meanwhile, and Cancel stops it where it is.
+    m_probe->start(outcome.source);
+}
+
+void BatchIntake::probed(const QString &source, const MediaProbe::Result &probe)
+{
+    Outcome outcome = look(source);
+    if (outcome.skipped.isEmpty())
+        outcome = takeProbed(outcome, probe);
+    m_outcomes.append(outcome);
     ++m_next;
-    // One file per turn: the window repaints and its buttons answer between two probes.
     QTimer::singleShot(0, this, &BatchIntake::step);
+}
+
+BatchIntake::Outcome BatchIntake::look(const QString &path) const
+{
+    const QString source = QFileInfo(path).absoluteFilePath();
+    Outcome outcome{source, destinationIn(m_folder, source, m_extension), {}, {}};
+    if (!QFileInfo(source).isFile())
+        outcome.skipped = QStringLiteral("not found, or not a file");
+    return outcome;
 }
 
 BatchIntake::Outcome BatchIntake::take(const QString &path)
 {
-    const QString source = QFileInfo(path).absoluteFilePath();
-    Outcome outcome{source, destinationIn(m_folder, source, m_extension), {}};
-    if (!QFileInfo(source).isFile()) {
-        outcome.skipped = QStringLiteral("not found, or not a file");
+    Outcome outcome = look(path);
+    if (!outcome.skipped.isEmpty())
         return outcome;
-    }
-    const MediaProbe::Result probe = MediaProbe::probe(source);
+    return takeProbed(outcome, MediaProbe::probe(outcome.source));
+}
+
+BatchIntake::Outcome BatchIntake::takeProbed(Outcome outcome, const MediaProbe::Result &probe)
+{
+    const QString &source = outcome.source;
     if (!probe.document) {
         outcome.skipped = probe.failure;
         return outcome;
@@ -105,7 +153,7 @@ BatchIntake::Outcome BatchIntake::take(const QString &path)
     settings.audioSource = video.hasAudio ? source : QString();
     QueueJob job = QueueJob::waitingFor(settings, false);
     job.presetName = m_presetName;
-    m_queue.add(std::move(job));
+    outcome.id = m_queue.add(std::move(job));
     return outcome;
 }
 

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "encoder/EncodeSettings.h"
+#include "media/MediaProbe.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+class BackgroundProbe;
 class JobQueue;
 
 // Many sources into the queue at once, each as one waiting job with the same settings: a
-// preset's or the form's. The files are probed one per turn of the event loop, so the
-// window that asked stays alive and can show where the batch is; what could not be added,
-// and why, is kept for one summary at the end rather than an alert per file.
+// preset's or the form's. The files are probed one after another beside the event loop,
+// never waited for, so the window that asked takes every click and key meanwhile and a
+// Cancel stops the batch in the file it is reading; what could not be added, and why, is
+// kept for one summary at the end rather than an alert per file.
 class BatchIntake : public QObject
 {
     Q_OBJECT
@@ -21,6 +24,7 @@ public:
         QString source;
         QString destination; // the one proposed; empty when the file was not looked at
         QString skipped;     // why it was not added; empty for an added job
+        QString id;          // the added job's id in the queue
     };
 
     // `settings` give everything but the files; `extension` (".mp4", ".mkv") is the
@@ -32,9 +36,13 @@ public:
     static QString destinationIn(const QString &folder, const QString &source,
                                  const QString &extension);
 
+    // A picked item that cannot be looked at at all (an address that is no local file): it
+    // counts among the files and the summary names it with `why`. Before start().
+    void refuse(const QString &source, const QString &why);
+
     // Starts with the first file at the next turn of the event loop.
     void start();
-    // The files not yet looked at are left out and said to be.
+    // The file being read and those not yet looked at are left out and said to be.
     void cancel();
     bool isFinished() const { return m_finished; }
 
@@ -45,7 +53,7 @@ public:
     QString summaryTitle() const;
     QString summaryText() const;
 
-    // Looks at one file now: probe, checks, and the job added when it passes.
+    // Looks at one file now, waiting for its probe: checks, and the job added when it passes.
     Outcome take(const QString &source);
 
 signals:
@@ -55,6 +63,11 @@ signals:
 
 private:
     void step();
+    void probed(const QString &source, const MediaProbe::Result &probe);
+    // The source as an absolute path and its proposed destination; skipped when it is no file.
+    Outcome look(const QString &path) const;
+    // The checks after the probe, and the job added when they pass.
+    Outcome takeProbed(Outcome outcome, const MediaProbe::Result &probe);
 
     JobQueue &m_queue;
     EncodeSettings m_settings;
@@ -66,4 +79,6 @@ private:
     bool m_cancelled = false;
     bool m_finished = false;
     QList<Outcome> m_outcomes;
+    QList<Outcome> m_refused; // said at the end, in the order they were picked
+    BackgroundProbe *m_probe;
 };

@@ -1,6 +1,7 @@
 #include "queue/QueueJob.h"
 
 #include "encoder/EncodeSettings.h"
+#include "presets/Preset.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -66,4 +67,37 @@ QueueJob QueueJob::waitingFor(const EncodeSettings &settings, bool overwriteConf
     job.settings = settings.toJson();
     job.overwriteConfirmed = overwriteConfirmed;
     return job;
+}
+
+std::optional<EncodeSettings> QueueJob::settingsRecord(QString *error) const
+{
+    QString why;
+    std::optional<EncodeSettings> read = EncodeSettings::fromJson(settings, &why);
+    if (!read) {
+        *error = QStringLiteral("The saved settings could not be read: %1").arg(why);
+        return std::nullopt;
+    }
+    // The queue file can be edited, or come from elsewhere: a value no control could hold
+    // would reach x264 as it stands, or silently drop an option.
+    if (const QString unfit = Preset::check(*read); !unfit.isEmpty()) {
+        *error = QStringLiteral("The saved settings cannot be used: %1.").arg(unfit);
+        return std::nullopt;
+    }
+    return read;
+}
+
+int failWaitingWithUnusableSettings(QList<QueueJob> &jobs)
+{
+    int failed = 0;
+    for (QueueJob &job : jobs) {
+        if (job.state != JobState::Waiting)
+            continue;
+        QString why;
+        if (!job.settingsRecord(&why)) {
+            job.state = JobState::Failed;
+            job.errorLine = why;
+            ++failed;
+        }
+    }
+    return failed;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <optional>
 
-struct EncodeSettings;
+#include "encoder/EncodeSettings.h"
 
 // Where a queued job stands. A job found running when a saved queue is read back was cut
 // short by a crash or a kill and becomes Interrupted.
@@ -46,7 +47,16 @@ struct QueueJob {
     // recorded, than when the job was added: it may be another video altogether.
     bool sourceChangedSince(qint64 size, qint64 modified) const;
 
+    // The settings, read and checked as a preset's are; nothing, with `error` the line the
+    // job fails with (naming the key), when they cannot be used.
+    std::optional<EncodeSettings> settingsRecord(QString *error) const;
+
     // A waiting job for these settings, with the source's size and modification time as
     // they are now, so that a later change of the source can be seen.
     static QueueJob waitingFor(const EncodeSettings &settings, bool overwriteConfirmed);
 };
+
+// A queue read from its file keeps every job, but a waiting one whose settings cannot be used
+// (see settingsRecord) is marked failed with the reason, so that it never runs as it stands
+// and its row says why. Returns how many were.
+int failWaitingWithUnusableSettings(QList<QueueJob> &jobs);

@@ -11,6 +11,7 @@
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "queue/QueueWindow.h"
+#include "queue/UnsavedQueueGuard.h"
 #include "widgets/AccessibleControls.h"
 #include "widgets/DoubleProgressBar.h"
 #include "widgets/DoubleSlider.h"
@@ -590,6 +591,7 @@ Application buildApplication()
     c->queueRunner = new QueueRunner(c, QueueStore::defaultDirectory(), c);
     c->queueWindow = new QueueWindow(c->queueRunner);
     connectQueue(c, addToQueueButton, queueButton);
+    new UnsavedQueueGuard(window, c->queueRunner);
 
     c->setPresetStore(std::make_unique<PresetStore>(PresetStore::defaultDirectory()));
     // Every job the app starts, the form's or the queue's, is the last one used.

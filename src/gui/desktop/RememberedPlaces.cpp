@@ -29,7 +29,11 @@ QString panelKey(Dialogs::Panel panel)
     case Dialogs::Panel::DestinationFolder:
         return QStringLiteral("panels/destinationFolder");
     case Dialogs::Panel::Preset:
+    case Dialogs::Panel::PresetExport:
+        // Where presets are shared from is where they are shared to.
         return QStringLiteral("panels/preset");
+    case Dialogs::Panel::QueueExport:
+        return QStringLiteral("panels/queueExport");
     }
     return {};
 }

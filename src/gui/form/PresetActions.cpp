@@ -57,6 +57,14 @@ Menu *menuHolding(const QList<Menu *> &menus, int tag, const QString &title)
     return nullptr;
 }
 
+// At most about `most` characters of `text`: its start and end, the middle left out.
+QString shortened(const QString &text, qsizetype most)
+{
+    if (text.size() <= most)
+        return text;
+    return text.left(most * 3 / 4) + QStringLiteral(" … ") + text.right(most / 4);
+}
+
 } // namespace
 
 void TessorController::setPresetStore(std::unique_ptr<PresetStore> store)
@@ -178,32 +186,46 @@ std::optional<Preset> TessorController::formAsPreset(const QString &name)
 QString TessorController::askPresetName(const QString &title, const QString &initial,
                                         const QString &keep)
 {
-    const QString typed = Dialogs::askText(title, QStringLiteral("Preset name:"), initial);
-    if (typed.isNull())
-        return {};
-    const QString name = typed.simplified();
-    if (name.isEmpty()) {
-        Dialogs::alert(QStringLiteral("The preset needs a name"),
-                       QStringLiteral("Type a name for the preset, then try again."));
-        return {};
+    QString offered = initial;
+    for (;;) {
+        const QString typed = Dialogs::askText(title, QStringLiteral("Preset name:"), offered);
+        if (typed.isNull())
+            return {};
+        const QString name = typed.simplified();
+        // A rename that cannot take the name goes back to its dialog with the text as typed,
+        // so that one letter can be changed rather than the whole name typed again.
+        const bool again = !keep.isEmpty();
+        offered = typed;
+        if (name.isEmpty()) {
+            Dialogs::alert(QStringLiteral("The preset needs a name"),
+                           QStringLiteral("Type a name for the preset, then try again."));
+            if (again)
+                continue;
+            return {};
+        }
+        if (name.compare(PresetStore::lastUsedName, Qt::CaseInsensitive) == 0) {
+            Dialogs::alert(QStringLiteral("That name is taken"),
+                           QStringLiteral("\"%1\" is kept for the settings of the last job "
+                                          "Tessor started. Choose another name.")
+                               .arg(PresetStore::lastUsedName));
+            if (again)
+                continue;
+            return {};
+        }
+        const std::optional<QString> existing = m_presetStore->existingName(name);
+        const bool sameFile =
+            !keep.isEmpty() && m_presetStore->filePath(keep) == m_presetStore->filePath(name);
+        if (existing && !sameFile &&
+            !Dialogs::question(QStringLiteral("Replace the preset?"),
+                               QStringLiteral("A preset named \"%1\" exists. Do you want to "
+                                              "replace it?")
+                                   .arg(*existing))) {
+            if (again)
+                continue;
+            return {};
+        }
+        return name;
     }
-    if (name.compare(PresetStore::lastUsedName, Qt::CaseInsensitive) == 0) {
-        Dialogs::alert(QStringLiteral("That name is taken"),
-                       QStringLiteral("\"%1\" is kept for the settings of the last job Tessor "
-                                      "started. Choose another name.")
-                           .arg(PresetStore::lastUsedName));
-        return {};
-    }
-    const std::optional<QString> existing = m_presetStore->existingName(name);
-    const bool sameFile =
-        !keep.isEmpty() && m_presetStore->filePath(keep) == m_presetStore->filePath(name);
-    if (existing && !sameFile &&
-        !Dialogs::question(QStringLiteral("Replace the preset?"),
-                           QStringLiteral("A preset named \"%1\" exists. Do you want to "
-                                          "replace it?")
-                               .arg(*existing)))
-        return {};
-    return name;
 }
 
 void TessorController::presetSaveAs(QObject *)
@@ -293,14 +315,32 @@ void TessorController::presetImport(QObject *)
         return;
     }
     // Extra options reach x264 as they stand, and some of them write files (--output,
-    // --dump-yuv, --stats): a preset from elsewhere shows them before it is taken.
-    if (!preset->settings.customFlags.trimmed().isEmpty() &&
-        !Dialogs::question(QStringLiteral("Import a preset with extra options?"),
-                           QStringLiteral("The preset \"%1\" passes these options to x264 as "
-                                          "they stand:\n\n%2\n\nImport it only if you trust "
-                                          "where it came from.")
-                               .arg(preset->name, preset->settings.customFlags)))
-        return;
+    // --dump-yuv, --stats): a preset from elsewhere shows them before it is taken. Long ones
+    // are cut short in the question and shown whole (up to a bound) in a scrolling view:
+    // laying out a megabyte as one label held the window for many seconds.
+    const QString &flags = preset->settings.customFlags;
+    if (!flags.trimmed().isEmpty()) {
+        constexpr qsizetype shownInline = 400;
+        constexpr qsizetype shownInView = 20000;
+        const bool elided = flags.size() > shownInline;
+        const QString inlineFlags = shortened(flags, shownInline);
+        QString text = QStringLiteral("The preset \"%1\" passes these options to x264 as they "
+                                      "stand:\n\n%2\n\nImport it only if you trust where it "
+                                      "came from.")
+                           .arg(shortened(preset->name, 200), inlineFlags);
+        QString whole;
+        if (elided) {
+            text += QLatin1Char(' ') + tr("They are %1 characters long; Show Details… shows "
+                                          "them.")
+                                           .arg(flags.size());
+            whole = flags.size() > shownInView
+                        ? flags.left(shownInView) +
+                              tr("\n… and %1 more characters.").arg(flags.size() - shownInView)
+                        : flags;
+        }
+        if (!Dialogs::question(QStringLiteral("Import a preset with extra options?"), text, whole))
+            return;
+    }
     if (preset->name.compare(PresetStore::lastUsedName, Qt::CaseInsensitive) == 0)
         preset->name = QFileInfo(path).completeBaseName();
     if (const std::optional<QString> existing = m_presetStore->existingName(preset->name);
@@ -333,7 +373,7 @@ void TessorController::presetExport(QObject *)
         return;
     }
     const QString path =
-        Dialogs::saveFile(Dialogs::Panel::Preset, preset->name + QStringLiteral(".json"));
+        Dialogs::saveFile(Dialogs::Panel::PresetExport, preset->name + QStringLiteral(".json"));
     if (path.isNull())
         return;
     if (!PresetStore::exportFile(*preset, path, &error))
@@ -383,10 +423,18 @@ void TessorController::refreshPresetsMenu()
     presetsMenu->clear();
     const PresetStore::Listing listing = m_presetStore->list();
     auto *group = new QActionGroup(presetsMenu);
+    // A long name is cut short in the menu, whole in its tooltip: the menu keeps to a width a
+    // small screen shows beside the button.
+    const QFontMetrics metrics(presetsMenu->font());
+    presetsMenu->setToolTipsVisible(true);
     for (const Preset &preset : listing.presets) {
-        QString label = preset.name;
+        QString label =
+            metrics.elidedText(preset.name, Qt::ElideMiddle, metrics.averageCharWidth() * 40);
+        const bool elided = label != preset.name;
         label.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction *action = presetsMenu->addAction(label);
+        if (elided)
+            action->setToolTip(preset.name);
         action->setCheckable(true);
         action->setChecked(preset.name == selectedPreset);
         group->addAction(action);

@@ -67,12 +67,9 @@ void TessorController::showQueue(QObject *)
 
 bool TessorController::startQueuedJob(const QueueJob &job, QString *error)
 {
-    QString why;
-    std::optional<EncodeSettings> settings = EncodeSettings::fromJson(job.settings, &why);
-    if (!settings) {
-        *error = QStringLiteral("The saved settings could not be read: %1.").arg(why);
+    std::optional<EncodeSettings> settings = job.settingsRecord(error);
+    if (!settings)
         return false;
-    }
     if (x264Path().isEmpty()) {
         *error = QStringLiteral(
             "Tessor's x264 encoder is missing from its installation. Reinstall Tessor.");

@@ -89,7 +89,15 @@ void QueueRunner::open()
                                       "Tessor again.")
                            .arg(saved, loaded.problem));
     }
-    m_queue.restore(loaded.jobs);
+    QList<QueueJob> jobs = loaded.jobs;
+    failWaitingWithUnusableSettings(jobs);
+    // What was read is what the file holds (a file left alone holds nothing of ours).
+    m_savedIds.clear();
+    if (!m_store.leavesFileAlone()) {
+        for (const QueueJob &job : loaded.jobs)
+            m_savedIds.insert(job.id);
+    }
+    m_queue.restore(std::move(jobs));
 }
 
 QString QueueRunner::unavailableReason() const
@@ -102,16 +110,28 @@ QString QueueRunner::unavailableReason() const
 
 void QueueRunner::save()
 {
+    saveNow();
+}
+
+bool QueueRunner::saveNow()
+{
     // Only the app holding the lock ever writes the queue.
     if (!m_available)
-        return;
+        return true;
     QString error;
     if (m_store.save(m_queue.jobs(), &error)) {
         m_saveFailureShown = false;
-        return;
+        m_saveError.clear();
+        m_savedIds.clear();
+        for (const QueueJob &job : m_queue.jobs())
+            m_savedIds.insert(job.id);
+        return true;
     }
+    m_saveError = error;
+    if (m_saveAlertsHeld)
+        m_saveFailureShown = true;
     if (m_saveFailureShown)
-        return;
+        return false;
     m_saveFailureShown = true;
     Dialogs::alert(QStringLiteral("The queue could not be saved"),
                    QStringLiteral("%1: %2. The saved file was left as it was. Free some space on "
@@ -119,6 +139,21 @@ void QueueRunner::save()
                                   "writable: the next change then saves the whole queue. Until "
                                   "a save succeeds, changes are lost if Tessor stops.")
                        .arg(QDir::toNativeSeparators(m_store.filePath()), error));
+    return false;
+}
+
+int QueueRunner::unsavedJobCount() const
+{
+    if (!m_available)
+        return 0;
+    return static_cast<int>(
+        std::count_if(m_queue.jobs().begin(), m_queue.jobs().end(),
+                      [this](const QueueJob &job) { return !m_savedIds.contains(job.id); }));
+}
+
+void QueueRunner::holdSaveAlerts(bool hold)
+{
+    m_saveAlertsHeld = hold;
 }
 
 QString QueueRunner::unavailableTitle() const

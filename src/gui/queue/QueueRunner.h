@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class EncodeJob;
 class TessorController;
@@ -31,6 +32,20 @@ public:
     QString unavailableTitle() const;
 
     JobQueue &queue() { return m_queue; }
+
+    // Whether the last save of the queue failed: changes since are only in memory.
+    bool hasUnsavedChanges() const { return !m_saveError.isEmpty(); }
+    // Why the last save failed; empty when it did not.
+    QString saveError() const { return m_saveError; }
+    // Whether the saved file holds the job with this id.
+    bool isSaved(const QString &id) const { return m_savedIds.contains(id); }
+    // The jobs the saved file does not hold at all.
+    int unsavedJobCount() const;
+    // Saves now, as after a change; true when the file holds the queue as it is.
+    bool saveNow();
+    // While held, a failed save is only remembered, and counts as told: whoever holds the
+    // alerts (a batch) says it in its own words at its end, not in an alert amid its work.
+    void holdSaveAlerts(bool hold);
     const QueueStore &store() const { return m_store; }
 
     // A run of the queue is under way: a job runs or the next one is about to start.
@@ -77,6 +92,9 @@ private:
     bool m_stopRequested = false;
     // A save failed and the user was told; cleared by the next good save.
     bool m_saveFailureShown = false;
+    bool m_saveAlertsHeld = false;
+    QString m_saveError;
+    QSet<QString> m_savedIds;
     QString m_currentId;
     int m_failedInRun = 0;
     int m_doneInRun = 0;

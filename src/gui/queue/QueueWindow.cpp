@@ -155,7 +155,10 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     m_presetChoice->setObjectName(QStringLiteral("newJobsPresetChoice"));
     m_presetChoice->setToolTip(QStringLiteral("The settings the added videos are encoded with"));
     m_presetChoice->setAccessibleName(QStringLiteral("Settings for added files"));
-    m_presetChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A long preset name is cut short in the list (whole in its tooltip): the choice keeps
+    // a width of its own rather than the longest name's.
+    m_presetChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_presetChoice->setMinimumContentsLength(24);
     // Its list is made at once here (the size follows the items), and heard on its own.
     m_presetChoice->view()->setAccessibleName(QStringLiteral("Settings to choose from"));
     auto *choiceLabel = new QLabel(QStringLiteral("&New jobs use:"));
@@ -463,8 +466,13 @@ void QueueWindow::refreshPresetChoice()
     m_presetChoice->clear();
     m_presetChoice->addItem(QStringLiteral("The form's settings"), QString());
     if (m_presets) {
-        for (const Preset &preset : m_presets->list().presets)
-            m_presetChoice->addItem(preset.name, preset.name);
+        const QFontMetrics metrics(m_presetChoice->font());
+        for (const Preset &preset : m_presets->list().presets) {
+            m_presetChoice->addItem(
+                metrics.elidedText(preset.name, Qt::ElideMiddle, metrics.averageCharWidth() * 40),
+                preset.name);
+            m_presetChoice->setItemData(m_presetChoice->count() - 1, preset.name, Qt::ToolTipRole);
+        }
     }
     const int index = m_presetChoice->findData(chosen);
     m_presetChoice->setCurrentIndex(index < 0 ? 0 : index);
@@ -477,10 +485,11 @@ void QueueWindow::addFiles()
         addFilesFrom(paths);
 }
 
-void QueueWindow::addFilesFrom(const QStringList &paths)
+void QueueWindow::addFilesFrom(const QStringList &paths, const QStringList &refused)
 {
-    if (m_batch || paths.isEmpty() || !m_formPreset)
+    if (m_batch || (paths.isEmpty() && refused.isEmpty()) || !m_formPreset)
         return;
+    const QStringList &localFiles = paths;
     if (!m_runner->isAvailable()) {
         Dialogs::alert(m_runner->unavailableTitle(), m_runner->unavailableReason());
         return;
@@ -511,14 +520,18 @@ void QueueWindow::addFilesFrom(const QStringList &paths)
                                 unfit));
         return;
     }
-    const QString folder = Dialogs::chooseFolder(Dialogs::Panel::DestinationFolder,
-                                                 QFileInfo(paths.first()).absolutePath());
+    const QString folder = Dialogs::chooseFolder(
+        Dialogs::Panel::DestinationFolder,
+        paths.isEmpty() ? QString() : QFileInfo(paths.first()).absolutePath());
     if (folder.isNull())
         return;
 
     auto *batch = new BatchIntake(m_runner->queue(), preset.settings, presetName, folder,
-                                  preset.extension(), paths, this);
+                                  preset.extension(), localFiles, this);
+    for (const QString &item : refused)
+        batch->refuse(item, tr("not a file on this computer"));
     m_batch = batch;
+    m_runner->holdSaveAlerts(true);
     updateButtons();
     // Not modal: the queue stays in reach while the files are looked at.
     auto *progress = new QProgressDialog(QStringLiteral("Reading the videos…"),
@@ -543,15 +556,41 @@ void QueueWindow::addFilesFrom(const QStringList &paths)
     connect(batch, &BatchIntake::finished, this, [this, batch, progress] {
         progress->hide();
         progress->deleteLater();
+        m_runner->holdSaveAlerts(false);
         const QString title = batch->summaryTitle();
-        const QString text = batch->summaryText();
+        QString text = batch->summaryText();
+        const QString unsaved = unsavedNote(*batch);
+        if (!unsaved.isEmpty())
+            text += QStringLiteral("\n\n") + unsaved;
         m_batch = nullptr;
         batch->deleteLater();
         updateButtons();
-        Dialogs::inform(title, text);
+        Dialogs::informList(title, text);
         emit filesAdded();
     });
     batch->start();
+}
+
+QString QueueWindow::unsavedNote(const BatchIntake &batch) const
+{
+    int added = 0;
+    int saved = 0;
+    for (const BatchIntake::Outcome &outcome : batch.outcomes()) {
+        if (!outcome.skipped.isEmpty())
+            continue;
+        ++added;
+        if (m_runner->isSaved(outcome.id))
+            ++saved;
+    }
+    if (saved == added && !m_runner->hasUnsavedChanges())
+        return {};
+    return tr("Only %1 of the %2 added jobs are saved. %3: %4. The jobs not saved are lost when "
+              "Tessor stops: free some space on that disk or make the folder writable (the "
+              "next change then saves the whole queue), or export the queue to another disk "
+              "when you quit.")
+        .arg(saved)
+        .arg(added)
+        .arg(QDir::toNativeSeparators(m_runner->store().filePath()), m_runner->saveError());
 }
 
 void QueueWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -563,19 +602,22 @@ void QueueWindow::dragEnterEvent(QDragEnterEvent *event)
 void QueueWindow::dropEvent(QDropEvent *event)
 {
     QStringList paths;
+    QStringList refused;
     for (const QUrl &url : event->mimeData()->urls()) {
-        // Only files on this machine can be encoded; others are left out of the batch.
+        // Only files on this machine can be encoded; the others are named in the summary.
         if (url.isLocalFile())
             paths << url.toLocalFile();
+        else
+            refused << url.toDisplayString();
     }
     event->acceptProposedAction();
     // After the drop has ended: no dialog may run inside it.
-    QTimer::singleShot(0, this, [this, paths] {
+    QTimer::singleShot(0, this, [this, paths, refused] {
         if (paths.isEmpty())
             Dialogs::alert(QStringLiteral("Nothing to add"),
                            QStringLiteral("Only video files on this computer can be added to "
                                           "the queue."));
         else
-            addFilesFrom(paths);
+            addFilesFrom(paths, refused);
     });
 }

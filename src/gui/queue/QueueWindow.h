@@ -59,7 +59,9 @@ public:
     // One job per video with the chosen preset's settings (or the form's), each destination
     // proposed in a folder asked for once; the files are probed one after another while the
     // window stays usable, and one summary says what was added and what was not, and why.
-    void addFilesFrom(const QStringList &paths);
+    // `refused` are items picked with them that are no local files (addresses dropped with
+    // them): not looked at, but named in the summary.
+    void addFilesFrom(const QStringList &paths, const QStringList &refused = {});
     // Refills the choice of settings for new jobs, keeping the one chosen where it still is;
     // the form's presets menu calls it after each change.
     void refreshPresetChoice();
@@ -77,6 +79,8 @@ protected:
 
 private:
     void rebuild();
+    // What the summary adds when not every job the batch added reached the saved queue.
+    QString unsavedNote(const BatchIntake &batch) const;
     void updateRow(const QString &id);
     void fitColumns();
     void updateButtons();

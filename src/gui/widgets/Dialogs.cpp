@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 
 namespace Dialogs
 {
@@ -58,6 +61,43 @@ void inform(const QString &title, const QString &informativeText)
     box.exec();
 }
 
+void informList(const QString &title, const QString &informativeText)
+{
+    ModalState::Guard guard;
+    QMessageBox box(activeWindow());
+    prepare(box, title, informativeText, QMessageBox::Information);
+    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    // The text goes into a scrolling area in the label's own place: a list of hundreds of
+    // lines would otherwise make the box taller than any screen, with OK off its bottom.
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    const int index = grid && label ? grid->indexOf(label) : -1;
+    if (index >= 0) {
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        grid->removeWidget(label);
+        auto *area = new QScrollArea(&box);
+        area->setObjectName(QStringLiteral("informativeScroll"));
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        area->setWidget(label);
+        const QScreen *screen = box.screen();
+        const QSize room = screen ? screen->availableGeometry().size() : QSize(800, 600);
+        // Wide enough for a path, and at most half the screen's height: the title, the
+        // button and the window's frame fit in the rest.
+        const QFontMetrics metrics(label->font());
+        area->setMinimumWidth(std::min(metrics.averageCharWidth() * 70, room.width() * 3 / 4));
+        area->setMinimumHeight(std::min(label->sizeHint().height(), room.height() / 2));
+        area->setMaximumHeight(room.height() / 2);
+        grid->addWidget(area, row, column, rows, columns);
+    }
+    box.exec();
+}
+
 QString askText(const QString &title, const QString &label, const QString &initial)
 {
     ModalState::Guard guard;
@@ -73,11 +113,13 @@ QString askText(const QString &title, const QString &label, const QString &initi
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-bool question(const QString &title, const QString &informativeText)
+bool question(const QString &title, const QString &informativeText, const QString &details)
 {
     ModalState::Guard guard;
     QMessageBox box(activeWindow());
     prepare(box, title, informativeText, QMessageBox::Question);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::RejectRole);
     QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::AcceptRole);
     box.setDefaultButton(no);
@@ -158,6 +200,10 @@ QString panelTitle(Panel panel)
         return QStringLiteral("Choose the folder for the encoded videos");
     case Panel::Preset:
         return QStringLiteral("Choose a preset file");
+    case Panel::PresetExport:
+        return QCoreApplication::translate("Dialogs", "Export the preset as");
+    case Panel::QueueExport:
+        return QCoreApplication::translate("Dialogs", "Export the queue as");
     }
     return {};
 }
@@ -216,8 +262,13 @@ QString saveFile(Panel panel, const QString &proposed)
     // The encode job asks about overwriting itself, once the job is about to start.
     if (panel == Panel::Destination)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (panel == Panel::Preset) {
+    if (panel == Panel::Preset || panel == Panel::PresetExport) {
         dialog.setNameFilters(presetFilters());
+        dialog.setDefaultSuffix(QStringLiteral("json"));
+    }
+    if (panel == Panel::QueueExport) {
+        dialog.setNameFilters({QCoreApplication::translate("Dialogs", "Tessor queues (*.json)"),
+                               QCoreApplication::translate("Dialogs", "All Files (*)")});
         dialog.setDefaultSuffix(QStringLiteral("json"));
     }
     return runPanel(dialog, panel, proposed);

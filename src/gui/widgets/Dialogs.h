@@ -16,19 +16,34 @@ void alert(const QString &title, const QString &informativeText);
 // Like an alert, for news that is no warning (what a long step did): the information icon.
 void inform(const QString &title, const QString &informativeText);
 
+// Like inform, for a text that may run to hundreds of lines (one per file of a batch): it
+// scrolls inside the box, which stays within the screen with its OK button in reach.
+void informList(const QString &title, const QString &informativeText);
+
 // One line of text to type, such as a name, offered with `initial` selected. A null string
 // when cancelled; what was typed otherwise, as typed.
 QString askText(const QString &title, const QString &label, const QString &initial = {});
 
-// Default "No", alternate "Yes"; true only for "Yes".
-bool question(const QString &title, const QString &informativeText);
+// Default "No", alternate "Yes"; true only for "Yes". `details`, when given, are offered in a
+// scrolling view under Show Details…
+bool question(const QString &title, const QString &informativeText, const QString &details = {});
 
 // A question with more than two answers: the buttons in the order given, the first one the
 // default and the answer to Escape. The index of the button pressed.
 int choice(const QString &title, const QString &informativeText, const QStringList &buttons);
 
 // The file panels of the app. Each can open in the folder it was last used in.
-enum class Panel { Source, AudioSource, Destination, Log, Sources, DestinationFolder, Preset };
+enum class Panel {
+    Source,
+    AudioSource,
+    Destination,
+    Log,
+    Sources,
+    DestinationFolder,
+    Preset,       // a preset file to import
+    PresetExport, // where a preset is exported to
+    QueueExport,  // where the whole queue is written when its own file cannot be
+};
 
 // Remembers where each panel was last used. Without one, panels open where Qt puts them.
 class PanelFolders
