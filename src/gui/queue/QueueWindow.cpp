@@ -1,6 +1,7 @@
 #include "queue/QueueWindow.h"
 
 #include "encoder/EncodeSettings.h"
+#include "job/JobPercent.h"
 #include "job/SizeEstimate.h"
 #include "media/VideoFacts.h"
 #include "presets/Preset.h"
@@ -23,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +33,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace
 {
@@ -61,6 +64,15 @@ QPushButton *button(const QString &text, const char *name, const QString &toolTi
 // long, and the file names and the state need the room more. Its tooltip has it whole.
 constexpr int settingsColumnChars = 34;
 
+// The longest text a cell or its tooltip carries: a settings line with pages of extra options
+// would only slow the table's measuring down; the details below the table have it whole.
+constexpr int cellChars = 400;
+
+QString shortened(const QString &text)
+{
+    return text.size() <= cellChars ? text : text.left(cellChars - 1) + QChar(0x2026);
+}
+
 QTableWidgetItem *cell(const QString &text, const QString &toolTip)
 {
     auto *item = new QTableWidgetItem(text);
@@ -77,6 +89,11 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     setObjectName(QStringLiteral("queueWindow"));
     setWindowTitle(QStringLiteral("Tessor — Queue"));
     setWindowRole(QStringLiteral("queueWindow"));
+    // Before the "When done" countdown is made: its dialog, shown at the same end, stays on top.
+    connect(runner, &QueueRunner::runEnded, this, [this](int, int failed, bool) {
+        if (failed > 0)
+            showFailures();
+    });
 
     m_table = new QTableWidget(0, ColumnCount);
     m_table->setObjectName(QStringLiteral("queueTable"));
@@ -169,12 +186,31 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     top->addSpacing(12);
     top->addWidget(whenDoneLabel);
     top->addWidget(m_whenDone);
+    // The selected job's whole story: a row cuts a long error, this wraps it and lets it be
+    // selected and copied.
+    m_details = new QPlainTextEdit;
+    m_details->setObjectName(QStringLiteral("jobDetails"));
+    m_details->setReadOnly(true);
+    m_details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_details->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_details->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_details->setTabChangesFocus(true);
+    m_details->setFocusPolicy(Qt::StrongFocus);
+    m_details->setAccessibleName(tr("Job details"));
+    m_details->setPlaceholderText(tr("Select a job to see its state, files and settings in full."));
+    const int detailLines = 5;
+    m_details->setFixedHeight(
+        m_details->fontMetrics().lineSpacing() * detailLines +
+        2 * (m_details->frameWidth() + int(m_details->document()->documentMargin())));
+    auto *detailsLabel = new QLabel(tr("Detai&ls:"));
+    detailsLabel->setBuddy(m_details);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
+    layout->addWidget(detailsLabel);
+    layout->addWidget(m_details);
     layout->addLayout(buttons);
-    // Small enough for a 1366x768 screen, and at twice the scale for a 1600x1000 one.
-    resize(QSize(760, 340).boundedTo(screen()->availableSize()));
+    resize(defaultSize(screen()->availableSize()));
     // Delete does what Remove does, where Remove can be pressed.
     auto *deleteKey = new QShortcut(QKeySequence::Delete, m_table);
     deleteKey->setContext(Qt::WidgetWithChildrenShortcut);
@@ -182,8 +218,13 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
         if (m_remove->isEnabled())
             removeSelected();
     });
-    // Return on a focused button presses it, as in a dialog.
-    new WindowKeys(this);
+    // Return on a focused button presses it, as in a dialog; Escape and Ctrl+W close the
+    // window, as they close a dialog or a document (the queue goes on without it).
+    auto *keys = new WindowKeys(this);
+    keys->setEscape(nullptr, [this] { close(); });
+    auto *closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    closeKey->setContext(Qt::WindowShortcut);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     // Closing the form quits the app even while this window is open: the form is the app.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -199,6 +240,7 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     setAcceptDrops(true);
     refreshPresetChoice();
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &QueueWindow::updateButtons);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, &QueueWindow::updateDetails);
 
     JobQueue &queue = m_runner->queue();
     connect(&queue, &JobQueue::changed, this, &QueueWindow::rebuild);
@@ -218,19 +260,72 @@ void QueueWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+QSize QueueWindow::defaultSize(const QSize &available)
+{
+    // Room for the names and a long state on a large screen; never less than fits a
+    // 1366x768 one, and never more than the screen has.
+    const QSize wanted(available.width() * 3 / 5, available.height() * 3 / 5);
+    return wanted.expandedTo(QSize(760, 420)).boundedTo(available);
+}
+
+QString QueueWindow::detailsText(const QueueJob &job, bool paused)
+{
+    return tr("%1\nSource: %2\nDestination: %3\nSettings: %4")
+        .arg(stateText(job, paused), QDir::toNativeSeparators(job.source),
+             QDir::toNativeSeparators(job.destination),
+             SettingsSummary::of(job.settings, job.presetName));
+}
+
+void QueueWindow::updateDetails()
+{
+    const QString id = selectedId();
+    const QueueJob *job = m_runner->queue().job(id);
+    const QString text =
+        job ? detailsText(*job, id == m_runner->currentId() && m_runner->isPaused()) : QString();
+    // Set again only when it changed, so that a selection being made in it is not lost to
+    // every progress step of another job.
+    if (m_details->toPlainText() != text)
+        m_details->setPlainText(text);
+}
+
+void QueueWindow::showFailures()
+{
+    // Chosen for the user who comes back: the first failed job, its reason in the details.
+    if (selectedId().isEmpty()) {
+        for (const QueueJob &job : m_runner->queue().jobs()) {
+            if (job.state == JobState::Failed) {
+                selectJob(job.id);
+                break;
+            }
+        }
+    }
+    if (!isVisible()) {
+        // Shown for the user who comes back, without taking the keyboard from whoever is at it.
+        setAttribute(Qt::WA_ShowWithoutActivating, true);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+}
+
 QString QueueWindow::stateText(const QueueJob &job, bool paused)
 {
     switch (job.state) {
     case JobState::Waiting:
         return QStringLiteral("Waiting");
-    case JobState::Running:
+    case JobState::Running: {
         if (job.pass < 1 || job.passes < 1)
             return paused ? QStringLiteral("Paused") : QStringLiteral("Running");
-        return (paused ? QStringLiteral("Paused, pass %1/%2, %3 %")
-                       : QStringLiteral("Running, pass %1/%2, %3 %"))
-            .arg(job.pass)
-            .arg(job.passes)
-            .arg(job.percent, 0, 'f', 1);
+        QString text = (paused ? QStringLiteral("Paused, pass %1/%2, %3 %")
+                               : QStringLiteral("Running, pass %1/%2, %3 %"))
+                           .arg(job.pass)
+                           .arg(job.passes)
+                           .arg(job.percent, 0, 'f', 1);
+        // A pass's percent starts again at the second pass: the whole job's says how far it is.
+        if (job.passes > 1)
+            text += tr(", %1 % of the job")
+                        .arg(int(std::floor(wholeJobPercent(job.pass, job.passes, job.percent))));
+        return text;
+    }
     case JobState::Done:
         // A job done with a remark ("Done, but the source ended early: ...") says it whole.
         return job.errorLine.isEmpty() ? QStringLiteral("Done") : job.errorLine;
@@ -310,10 +405,10 @@ void QueueWindow::rebuild()
         m_table->setItem(
             row, DestinationColumn,
             cell(QFileInfo(job.destination).fileName(), QDir::toNativeSeparators(job.destination)));
-        const QString summary = SettingsSummary::of(job.settings, job.presetName);
+        const QString summary = shortened(SettingsSummary::of(job.settings, job.presetName));
         m_table->setItem(row, SettingsColumn, cell(summary, summary));
         const QString state =
-            stateText(job, job.id == m_runner->currentId() && m_runner->isPaused());
+            shortened(stateText(job, job.id == m_runner->currentId() && m_runner->isPaused()));
         m_table->setItem(row, StateColumn, cell(state, state));
         // A waiting bitrate job's estimate probes its source once: not while the window is
         // hidden (the app's start), since showing it rebuilds the rows.
@@ -323,11 +418,13 @@ void QueueWindow::rebuild()
     fitColumns();
     selectJob(selected);
     updateButtons();
+    updateDetails();
 }
 
 void QueueWindow::fitColumns()
 {
-    // The state is read whole where it fits, up to a third of the table; the settings line
+    // The state is read whole where it fits, up to two fifths of the table (a two-pass job
+    // says its pass and the whole job's percent); the settings line
     // gets what it needs up to its own limit; the names share the rest.
     // QTableView hides the widths its cells ask for; its base class offers them.
     const QAbstractItemView *view = m_table;
@@ -336,7 +433,7 @@ void QueueWindow::fitColumns()
                             qMin(view->sizeHintForColumn(SettingsColumn), settingsWidth));
     const int stateWidth = qMax(m_table->horizontalHeader()->sectionSizeHint(StateColumn),
                                 view->sizeHintForColumn(StateColumn));
-    m_table->setColumnWidth(StateColumn, qMin(stateWidth, m_table->viewport()->width() / 3));
+    m_table->setColumnWidth(StateColumn, qMin(stateWidth, m_table->viewport()->width() * 2 / 5));
 }
 
 void QueueWindow::resizeEvent(QResizeEvent *event)
@@ -350,8 +447,8 @@ void QueueWindow::updateRow(const QString &id)
     const int row = m_runner->queue().indexOf(id);
     if (row < 0 || row >= m_table->rowCount())
         return;
-    const QString state = stateText(m_runner->queue().jobs().at(row),
-                                    id == m_runner->currentId() && m_runner->isPaused());
+    const QString state = shortened(stateText(m_runner->queue().jobs().at(row),
+                                              id == m_runner->currentId() && m_runner->isPaused()));
     m_table->item(row, StateColumn)->setText(state);
     m_table->item(row, StateColumn)->setToolTip(state);
     // A job that is done now has a file to measure.
@@ -359,6 +456,8 @@ void QueueWindow::updateRow(const QString &id)
     if (job.state == JobState::Done)
         m_table->item(row, SizeColumn)->setText(sizeText(job, 0.0));
     fitColumns();
+    if (id == selectedId())
+        updateDetails();
 }
 
 void QueueWindow::updateButtons()
