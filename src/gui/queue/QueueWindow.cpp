@@ -270,10 +270,10 @@ QSize QueueWindow::defaultSize(const QSize &available)
 
 QString QueueWindow::detailsText(const QueueJob &job, bool paused)
 {
-    return tr("%1\nSource: %2\nDestination: %3\nSettings: %4")
-        .arg(stateText(job, paused), QDir::toNativeSeparators(job.source),
-             QDir::toNativeSeparators(job.destination),
-             SettingsSummary::of(job.settings, job.presetName));
+    // The settings before the paths: a long path would push them out of the first lines.
+    return tr("%1\nSettings: %2\nSource: %3\nDestination: %4")
+        .arg(stateText(job, paused), SettingsSummary::of(job.settings, job.presetName),
+             QDir::toNativeSeparators(job.source), QDir::toNativeSeparators(job.destination));
 }
 
 void QueueWindow::updateDetails()
@@ -423,8 +423,9 @@ void QueueWindow::rebuild()
 
 void QueueWindow::fitColumns()
 {
-    // The state is read whole where it fits, up to two fifths of the table (a two-pass job
-    // says its pass and the whole job's percent); the settings line
+    // The state is read whole where it fits, up to a third of the table, and up to two fifths
+    // for the state of a running job (a two-pass one says its pass and the whole job's
+    // percent): a long failure is cut, what a job is doing now is not. The settings line
     // gets what it needs up to its own limit; the names share the rest.
     // QTableView hides the widths its cells ask for; its base class offers them.
     const QAbstractItemView *view = m_table;
@@ -433,7 +434,17 @@ void QueueWindow::fitColumns()
                             qMin(view->sizeHintForColumn(SettingsColumn), settingsWidth));
     const int stateWidth = qMax(m_table->horizontalHeader()->sectionSizeHint(StateColumn),
                                 view->sizeHintForColumn(StateColumn));
-    m_table->setColumnWidth(StateColumn, qMin(stateWidth, m_table->viewport()->width() * 2 / 5));
+    const int viewport = m_table->viewport()->width();
+    int limit = viewport / 3;
+    const QList<QueueJob> &jobs = m_runner->queue().jobs();
+    for (int row = 0; row < jobs.size() && row < m_table->rowCount(); ++row) {
+        if (jobs.at(row).state == JobState::Running)
+            limit =
+                qMax(limit,
+                     qMin(view->sizeHintForIndex(m_table->model()->index(row, StateColumn)).width(),
+                          viewport * 2 / 5));
+    }
+    m_table->setColumnWidth(StateColumn, qMin(stateWidth, limit));
 }
 
 void QueueWindow::resizeEvent(QResizeEvent *event)

@@ -27,8 +27,8 @@ public:
     // The state column's text: "Waiting", "Running, pass 1/2, 42.0 %, 21 % of the job",
     // "Failed: <error>", ...; a running job that is paused reads "Paused, pass 1/2, ...".
     static QString stateText(const QueueJob &job, bool paused = false);
-    // What the details below the table say of the selected job: its state whole, both
-    // files and its settings with their extra options.
+    // What the details below the table say of the selected job: its state whole, its
+    // settings with their extra options, and both files.
     static QString detailsText(const QueueJob &job, bool paused = false);
     // The window's size before the user gave it one, for a screen with this much room.
     static QSize defaultSize(const QSize &available);
