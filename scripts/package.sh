@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package dist/tessor_<version>_<arch>.deb (or into $TESSOR_PACKAGE_DIR).
 # Its Depends line holds the shared libraries dpkg-shlibdeps finds in the executables plus the
-# programs the bundled tools run: x264, ffmpeg and mediainfo.
+# programs the bundled tools run: x264, ffmpeg and mediainfo; it recommends bash-completion,
+# which loads the completion of `tessor encode` and `tessor queue`.
 #
 #   bash scripts/package.sh             configures and builds a Release tree in build-package/
 #   bash scripts/package.sh BUILD_DIR   packages an already built tree instead
@@ -46,6 +47,7 @@ Architecture: $arch
 Maintainer: The Tessor developers <tessor@localhost>
 Installed-Size: $(du -sk --exclude=DEBIAN "$tree" | cut -f1)
 Depends: $shlibs, x264, ffmpeg, mediainfo
+Recommends: bash-completion
 Section: video
 Priority: optional
 Description: desktop front end for the x264 H.264 encoder

@@ -107,6 +107,10 @@ private slots:
     void unusableSettingsRecordRefused();
     void settingsFileOfNoSaneSizeRefused_data();
     void settingsFileOfNoSaneSizeRefused();
+    void queueListRemoveAndClear();
+    void queueListAfterItsRunnerWasKilled();
+    void lostOutputIsAFailure_data();
+    void lostOutputIsAFailure();
 
 private:
     Run tessor(const QStringList &arguments, const QString &directory = QString());
@@ -358,6 +362,20 @@ void CliTest::refusals()
     QCOMPARE(QDir(m_media->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QCOMPARE(leftTemporaries(), QStringList());
     QCOMPARE(ProcessTable::mentioning(source), QList<qint64>());
+
+    // A program that reads the JSON hears of a refusal too, as its last event.
+    if (status == 2)
+        return; // the line itself was not understood: no --json was read
+    const Run json =
+        tessor(QStringList{QStringLiteral("encode"), QStringLiteral("--json")} + arguments);
+    QCOMPARE(json.status, status);
+    const QStringList lines = json.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(!lines.isEmpty(), qPrintable(json.err));
+    const QJsonObject last = QJsonDocument::fromJson(lines.constLast().toUtf8()).object();
+    QCOMPARE(last.value(QStringLiteral("event")).toString(), QStringLiteral("failed"));
+    const QString said = last.value(QStringLiteral("title")).toString() + QLatin1Char('\n') +
+                         last.value(QStringLiteral("error")).toString();
+    QVERIFY2(said.contains(message), qPrintable(said));
 }
 
 void CliTest::jsonEventsInOrder()
@@ -395,6 +413,32 @@ void CliTest::jsonEventsInOrder()
                           QStringLiteral("progress"), QStringLiteral("pass"),
                           QStringLiteral("progress"), QStringLiteral("done")}));
     QCOMPARE(percent, 100.0);
+    // Figures a program can count with: the time left in seconds, the whole job's percent,
+    // and at the end the file's size and the time the job took.
+    bool etaSeen = false;
+    for (const QString &line : run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
+        if (event.value(QStringLiteral("event")) != QLatin1String("progress"))
+            continue;
+        const int eventPass = event.value(QStringLiteral("pass")).toInt();
+        const double eventPercent = event.value(QStringLiteral("percent")).toDouble();
+        QCOMPARE(event.value(QStringLiteral("jobPercent")).toDouble(),
+                 ((eventPass - 1) * 100.0 + eventPercent) / 2);
+        if (event.contains(QStringLiteral("eta"))) {
+            QVERIFY2(event.value(QStringLiteral("eta")).isDouble(), qPrintable(line));
+            etaSeen = true;
+        }
+    }
+    QVERIFY(etaSeen);
+    const QJsonObject done =
+        QJsonDocument::fromJson(
+            run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).constLast().toUtf8())
+            .object();
+    const QFileInfo file(done.value(QStringLiteral("destination")).toString());
+    QVERIFY(file.isFile());
+    QCOMPARE(done.value(QStringLiteral("size")).toDouble(), double(file.size()));
+    QVERIFY(done.value(QStringLiteral("elapsed")).isDouble());
+    QVERIFY(done.value(QStringLiteral("elapsed")).toDouble() >= 0.0);
 }
 
 void CliTest::progressOnATerminalAndInAPipe_data()
@@ -808,6 +852,153 @@ void CliTest::settingsFileOfNoSaneSizeRefused()
     const Run run = tessor({QStringLiteral("encode"), QStringLiteral("--settings"), path, source});
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains(said), qPrintable(run.err));
+}
+
+// The queue's words without a window: an empty queue says so, a job's extra options are in
+// its row, and jobs go one by one or all the done ones at once, their files left alone.
+void CliTest::queueListRemoveAndClear()
+{
+    const Run empty = tessor({QStringLiteral("queue"), QStringLiteral("list")});
+    QCOMPARE(empty.status, 0);
+    QCOMPARE(empty.out, QString());
+    QVERIFY2(empty.err.contains(QStringLiteral("The queue is empty.")), qPrintable(empty.err));
+
+    const QString first = clip(QStringLiteral("first.mkv"), 1.0);
+    const QString second = clip(QStringLiteral("second.mkv"), 1.0);
+    const QString third = clip(QStringLiteral("third.mkv"), 1.0);
+    for (const QString &source : {first, second}) {
+        const Run added = tessor({QStringLiteral("queue"), QStringLiteral("add"), source,
+                                  QStringLiteral("--crf"), QStringLiteral("30"),
+                                  QStringLiteral("--extra"), QStringLiteral("--bframes 5")});
+        QCOMPARE(added.status, 0);
+    }
+    Run listed = tessor({QStringLiteral("queue"), QStringLiteral("list")});
+    QCOMPARE(listed.status, 0);
+    QStringList rows = listed.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 2);
+    for (const QString &row : std::as_const(rows))
+        QVERIFY2(
+            row.section(QLatin1Char('\t'), 4, 4).endsWith(QStringLiteral(" · extra: --bframes 5")),
+            qPrintable(row));
+
+    struct Case {
+        QStringList arguments;
+        int status;
+        QString said; // in its output, or its error
+    };
+    const Case refusals[] = {
+        {{QStringLiteral("remove"), QStringLiteral("3")}, 1, QStringLiteral("no job 3")},
+        {{QStringLiteral("remove"), QStringLiteral("one")}, 1, QStringLiteral("no job one")},
+        {{QStringLiteral("remove")}, 2, QStringLiteral("queue remove takes")},
+        {{QStringLiteral("clear")}, 2, QStringLiteral("queue clear takes --done")},
+    };
+    for (const Case &refused : refusals) {
+        const Run run = tessor(QStringList{QStringLiteral("queue")} + refused.arguments);
+        QCOMPARE(run.status, refused.status);
+        QVERIFY2(run.err.contains(refused.said), qPrintable(run.err));
+    }
+    const Run removed =
+        tessor({QStringLiteral("queue"), QStringLiteral("remove"), QStringLiteral("1")});
+    QCOMPARE(removed.status, 0);
+    QVERIFY2(removed.out.contains(first), qPrintable(removed.out));
+    QVERIFY(QFile::exists(first));
+
+    // The one left runs to done; a new one waits; clear takes only the done one.
+    QCOMPARE(
+        tessor({QStringLiteral("queue"), QStringLiteral("run"), QStringLiteral("--quiet")}).status,
+        0);
+    QCOMPARE(tessor({QStringLiteral("queue"), QStringLiteral("add"), third}).status, 0);
+    const QString written = FormDefaults::destinationFor(second, QStringLiteral(".mp4"));
+    QVERIFY(QFile::exists(written));
+    const Run cleared =
+        tessor({QStringLiteral("queue"), QStringLiteral("clear"), QStringLiteral("--done")});
+    QCOMPARE(cleared.status, 0);
+    listed = tessor({QStringLiteral("queue"), QStringLiteral("list")});
+    rows = listed.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 1);
+    QVERIFY2(rows.constFirst().startsWith(QStringLiteral("1\twaiting\t") + third),
+             qPrintable(listed.out));
+    QVERIFY(QFile::exists(written));
+}
+
+// A job reads running only while its runner lives: after a kill -9 it reads interrupted, as
+// the next run or the window will take it.
+void CliTest::queueListAfterItsRunnerWasKilled()
+{
+    const QString source = clip(QStringLiteral("long.mkv"), 20.0, false, true, 640, 480);
+    QVERIFY(!source.isEmpty());
+    QCOMPARE(tessor({QStringLiteral("queue"), QStringLiteral("add"), source,
+                     QStringLiteral("--preset"), QStringLiteral("veryslow")})
+                 .status,
+             0);
+    QProcess runner;
+    runner.setProcessEnvironment(cliEnvironment(m_data.path(), m_tmp->path()));
+    runner.setWorkingDirectory(m_media->path());
+    runner.start(appPath(),
+                 {QStringLiteral("queue"), QStringLiteral("run"), QStringLiteral("--json")});
+    QVERIFY(runner.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(runner.peek(1 << 20).contains("\"progress\""), kJobTimeout);
+
+    const QRegularExpression running(QStringLiteral("^1\trunning \\(pass 1/1, [0-9.]+%\\)\t"));
+    Run listed = tessor({QStringLiteral("queue"), QStringLiteral("list")});
+    QVERIFY2(running.match(listed.out).hasMatch(), qPrintable(listed.out));
+
+    const QList<ProcessTable::Process> helpers = ProcessTable::descendants(runner.processId());
+    ::kill(static_cast<pid_t>(runner.processId()), SIGKILL);
+    QVERIFY(runner.waitForFinished(kJobTimeout));
+    for (const ProcessTable::Process &helper : helpers)
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessTable::hasEnded(helper.pid), kJobTimeout);
+    listed = tessor({QStringLiteral("queue"), QStringLiteral("list")});
+    const QRegularExpression interrupted(
+        QStringLiteral("^1\tinterrupted \\(pass 1/1, [0-9.]+%\\)\t"));
+    QVERIFY2(interrupted.match(listed.out).hasMatch(), qPrintable(listed.out));
+}
+
+void CliTest::lostOutputIsAFailure_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // SOURCE: a clip
+    QTest::addColumn<bool>("encodes");
+    QTest::newRow("encode --json") << QStringList{"encode", "SOURCE", "--json"} << true;
+    QTest::newRow("encode, lines") << QStringList{"encode", "SOURCE", "--audio", "none"} << true;
+    QTest::newRow("queue list") << QStringList{"queue", "list"} << false;
+    QTest::newRow("queue run --json") << QStringList{"queue", "run", "--json"} << true;
+}
+
+// Standard output on a full disk: whatever was printed is lost, so the status says so, and no
+// file is claimed that nobody heard of.
+void CliTest::lostOutputIsAFailure()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, encodes);
+    const QString source = clip(QStringLiteral("clip.mkv"), 4.0);
+    QVERIFY(!source.isEmpty());
+    if (arguments.constFirst() == QLatin1String("queue"))
+        QCOMPARE(tessor({QStringLiteral("queue"), QStringLiteral("add"), source}).status, 0);
+    arguments.replaceInStrings(QStringLiteral("SOURCE"), source);
+    QProcess shell;
+    shell.setProcessEnvironment(cliEnvironment(m_data.path(), m_tmp->path()));
+    shell.setWorkingDirectory(m_media->path());
+    shell.start(QStringLiteral("/bin/sh"),
+                QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >/dev/full"),
+                            appPath()} +
+                    arguments);
+    QVERIFY(shell.waitForFinished(kJobTimeout));
+    const QString err = QString::fromLocal8Bit(shell.readAllStandardError());
+    QCOMPARE(shell.exitCode(), 1);
+    QVERIFY2(err.contains(QStringLiteral("Standard output could not be written (No space left on "
+                                         "device)")),
+             qPrintable(err));
+    if (!encodes)
+        return;
+    // The stopped helpers end, and tidy up, after the command has.
+    QTRY_COMPARE_WITH_TIMEOUT(ProcessTable::mentioning(source), QList<qint64>(), kJobTimeout);
+    QVERIFY(!QFile::exists(FormDefaults::destinationFor(source, QStringLiteral(".mp4"))));
+    QTRY_COMPARE(leftTemporaries(), QStringList());
+    if (arguments.constFirst() == QLatin1String("queue")) {
+        // The job can run again: it was not done, nor failed by its own fault.
+        const Run listed = tessor({QStringLiteral("queue"), QStringLiteral("list")});
+        QVERIFY2(listed.out.startsWith(QStringLiteral("1\tinterrupted")), qPrintable(listed.out));
+    }
 }
 
 QTEST_MAIN(CliTest)

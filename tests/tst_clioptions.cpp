@@ -185,7 +185,15 @@ void CliOptionsTest::progressLine()
     figures.eta = QStringLiteral("0:01:02");
     figures.estimatedBytes = 12'345'678;
     QCOMPARE(ProgressReport::line(figures),
-             QStringLiteral("42.3%  pass 1/2  80.00 fps  eta 0:01:02  est. size 12.3 MB"));
+             QStringLiteral("42.3%  pass 1/2  80.00 fps  eta 0:01:02  est. size 12.3 MB  21 % of "
+                            "the job"));
+    // Pass 2 starts again at 0 %: the job's own figure goes on from the half.
+    figures.pass = 2;
+    figures.percent = 26.0;
+    figures.fps.clear();
+    figures.eta.clear();
+    figures.estimatedBytes.reset();
+    QCOMPARE(ProgressReport::line(figures), QStringLiteral("26.0%  pass 2/2  63 % of the job"));
 }
 
 QTEST_GUILESS_MAIN(CliOptionsTest)

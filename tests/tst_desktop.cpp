@@ -569,9 +569,14 @@ void DesktopTest::secondStartOpensPanelsWhereTheUserWas()
                      qMax(least.height(), qMin(707, room.height() - 60)));
     m_app.window->resize(size);
     m_app.window->move(room.topLeft() + QPoint(11, 17));
+    // The queue window was made larger than it starts, to read long names.
+    const QSize queueSize = m_app.queueWindow->size() + QSize(23, 19);
+    QVERIFY(QRect(QPoint(), room.size()).contains(QRect(QPoint(), queueSize)));
+    m_app.queueWindow->resize(queueSize);
 
     restart();
     QCOMPARE(m_app.window->size(), size);
+    QCOMPARE(m_app.queueWindow->size(), queueSize);
     ModalAnswerer answerer;
     answerer.cancel();
     answerer.cancel();

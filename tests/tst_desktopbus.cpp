@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -447,31 +448,47 @@ Q_DECLARE_METATYPE(Logind)
 void DesktopBusTest::whenQueueDone_data()
 {
     QTest::addColumn<AfterQueue::Choice>("choice");
-    // The queue runs a job to the end (done, or failed), or the countdown starts by itself.
-    QTest::addColumn<QString>("queueJob");
+    // How the queue's run goes, one word a job: "done", "failed", "stop-queue" (the panel's
+    // Cancel, then Stop Queue), "stop-after" (Stop After This Job while it runs) or "waits"
+    // (a job the run leaves waiting); empty: the countdown starts by itself.
+    QTest::addColumn<QStringList>("run");
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<Logind>("logind");
     QTest::addColumn<QString>("call");    // logind's call, as the recorder saw it; empty: none
     QTest::addColumn<QString>("message"); // what the dialog says at the end; empty: it is gone
 
     using Choice = AfterQueue::Choice;
-    QTest::newRow("suspend once a queued job is done")
-        << Choice::Suspend << "done" << false << Logind::There << "suspend	false"
+    const QStringList none;
+    QTest::newRow("suspend once every queued job is done")
+        << Choice::Suspend << QStringList{"done", "done"} << false << Logind::There
+        << "suspend	false"
         << "";
+    // Nobody is at the keyboard: nothing waits for an answer, the countdown runs out.
+    QTest::newRow("one failed, the rest done") << Choice::PowerOff << QStringList{"failed", "done"}
+                                               << false << Logind::There << "poweroff	false"
+                                               << "";
     QTest::newRow("a queue with no job done does nothing")
-        << Choice::Suspend << "failed" << false << Logind::There << ""
+        << Choice::Suspend << QStringList{"failed"} << false << Logind::There << ""
         << "";
-    QTest::newRow("power off") << Choice::PowerOff << "" << false << Logind::There
+    QTest::newRow("Stop Queue") << Choice::Suspend << QStringList{"stop-queue", "waits"} << false
+                                << Logind::There << ""
+                                << "";
+    QTest::newRow("Stop After This Job with jobs waiting")
+        << Choice::PowerOff << QStringList{"stop-after", "waits", "waits", "waits"} << false
+        << Logind::There << ""
+        << "";
+    QTest::newRow("power off") << Choice::PowerOff << none << false << Logind::There
                                << "poweroff	false"
                                << "";
-    QTest::newRow("the countdown cancelled") << Choice::Suspend << "" << true << Logind::There << ""
-                                             << "";
+    QTest::newRow("the countdown cancelled")
+        << Choice::Suspend << QStringList{"done"} << true << Logind::There << ""
+        << "";
     QTest::newRow("logind refuses")
-        << Choice::PowerOff << "" << false << Logind::Refusing << "poweroff	false"
+        << Choice::PowerOff << none << false << Logind::Refusing << "poweroff	false"
         << "The computer could not be powered off: logind refused: Access denied. Tessor did "
            "nothing else.";
     QTest::newRow("logind absent")
-        << Choice::Suspend << "" << false << Logind::Absent << ""
+        << Choice::Suspend << none << false << Logind::Absent << ""
         << "The computer could not be suspended: logind is not running on this system. Tessor "
            "did nothing else.";
 }
@@ -479,7 +496,7 @@ void DesktopBusTest::whenQueueDone_data()
 void DesktopBusTest::whenQueueDone()
 {
     QFETCH(AfterQueue::Choice, choice);
-    QFETCH(QString, queueJob);
+    QFETCH(QStringList, run);
     QFETCH(bool, cancel);
     QFETCH(Logind, logind);
     QFETCH(QString, call);
@@ -501,26 +518,57 @@ void DesktopBusTest::whenQueueDone()
 
     GatedEncoder encoder;
     QTemporaryDir out;
-    if (queueJob.isEmpty()) {
+    const bool stopped =
+        run.contains(QStringLiteral("stop-queue")) || run.contains(QStringLiteral("stop-after"));
+    const bool failed = run.contains(QStringLiteral("failed"));
+    bool counts = true;
+    if (run.isEmpty()) {
         afterQueue()->begin();
     } else {
         Bundle::setDirectory(encoder.directory());
         prepareJob(out.filePath(QStringLiteral("night.mkv")), false);
         c->queueRunner->open();
         QVERIFY(c->queueRunner->isAvailable());
-        c->addToQueue(nullptr);
-        c->queueRunner->start();
-        QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kTimeout);
-        ModalAnswerer answerer;
-        if (queueJob == QLatin1String("failed")) {
-            answerer.clickButton(QStringLiteral("OK")); // "Queued jobs failed"
-            encoder.failWhenReleased(1);
+        // The jobs of the rows before are not this night's.
+        const QList<QueueJob> before = c->queueRunner->queue().jobs();
+        for (const QueueJob &job : before)
+            c->queueRunner->queue().remove(job.id);
+        for (int n = 0; n < run.size(); ++n) {
+            c->destFileBox->setText(out.filePath(QStringLiteral("night-%1.mkv").arg(n + 1)));
+            c->addToQueue(nullptr);
         }
-        encoder.release(1);
+        QCOMPARE(c->queueRunner->queue().waitingCount(), run.size());
+        ModalAnswerer answerer; // answers nothing it is not told to: nobody is there
+        c->queueRunner->start();
+        for (int n = 0; n < run.size() && run.at(n) != QLatin1String("waits"); ++n) {
+            QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(n + 1), kTimeout);
+            const QString &how = run.at(n);
+            if (how == QLatin1String("stop-queue")) {
+                answerer.clickButton(QStringLiteral("Stop Queue"));
+                c->closePanelButton->click();
+                QCOMPARE(answerer.pending(), 0);
+                continue;
+            }
+            if (how == QLatin1String("stop-after"))
+                m_app.queueWindow->findChild<QPushButton *>(QStringLiteral("stopAfterJobButton"))
+                    ->click();
+            if (how == QLatin1String("failed"))
+                encoder.failWhenReleased(n + 1);
+            encoder.release(n + 1);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!c->queueRunner->isRunning(), kTimeout);
-        QCOMPARE(answerer.pending(), 0);
+        // No question or alert was asked at the end of the run: only the panel's own Cancel.
+        QCOMPARE(answerer.seen().size(), run.contains(QStringLiteral("stop-queue")) ? 1 : 0);
+        QCOMPARE(c->queueRunner->queue().waitingCount(), run.count(QStringLiteral("waits")));
+        counts = !stopped && run.contains(QStringLiteral("done"));
+        // The failures are in the queue window, shown with the first one selected.
+        QCOMPARE(m_app.queueWindow->isVisible(), failed);
+        if (failed)
+            QVERIFY(static_cast<QueueWindow *>(m_app.queueWindow)
+                        ->details()
+                        ->toPlainText()
+                        .startsWith(QStringLiteral("Failed")));
     }
-    const bool counts = queueJob != QLatin1String("failed");
     QCOMPARE(afterQueue()->dialog() != nullptr, counts);
     if (counts) {
         auto *text =
@@ -554,6 +602,16 @@ void DesktopBusTest::whenQueueDone()
         sendMarker();
         QStringList calls = events(QStringLiteral("suspend")) + events(QStringLiteral("poweroff"));
         QCOMPARE(calls, call.isEmpty() ? QStringList() : QStringList{call});
+        // One notification tells of the run's failures, whatever window is in front.
+        const QStringList told =
+            events(QStringLiteral("notify")).filter(QStringLiteral("\tQueued jobs failed\t"));
+        QCOMPARE(told,
+                 failed ? QStringList{QStringLiteral(
+                              "notify\tTessor\t0\t" TESSOR_APP_ID "\tQueued jobs failed\t"
+                              "1 of the jobs in this run failed. The queue window shows "
+                              "each one's error; Retry puts a job back in line.\t\t" TESSOR_APP_ID
+                              "\t-1")}
+                        : QStringList());
     }
     // Used or cancelled, the choice is gone; a queue that did nothing keeps it.
     QCOMPARE(afterQueue()->choice(), counts ? AfterQueue::Choice::Nothing : choice);

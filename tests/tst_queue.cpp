@@ -681,11 +681,13 @@ void TestQueue::lockOfKilledAppIsTakenOver()
     QVERIFY(!mine.acquire());
     QCOMPARE(mine.refusalTitle(), QStringLiteral("The job queue is in use"));
     QVERIFY(mine.refusal().contains(QString::number(holder.processId())));
+    QVERIFY(QueueLock::isHeldByLiveProcess(dir.path()));
 
     ::kill(static_cast<pid_t>(holder.processId()), SIGKILL);
     QVERIFY(holder.waitForFinished(30000));
-    // The lock file is still there, but its process is gone.
+    // The lock file is still there, but its process is gone: nobody holds the queue.
     QVERIFY(QFile::exists(dir.filePath("queue.lock")));
+    QVERIFY(!QueueLock::isHeldByLiveProcess(dir.path()));
     QVERIFY2(mine.acquire(), qPrintable(mine.refusal()));
 }
 

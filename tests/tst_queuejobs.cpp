@@ -529,11 +529,9 @@ void QueueJobsTest::realQueueOfThree()
     });
 
     ModalAnswerer answerer;
-    answerer.clickButton(QStringLiteral("OK")); // the end of the run: one job failed
     window().findChild<QPushButton *>("startQueueButton")->click();
     QVERIFY(runner().isRunning());
     QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.pending(), 0, 10000);
     disconnect(&queue(), nullptr, this, nullptr);
     disconnect(c, nullptr, this, nullptr);
 
@@ -543,10 +541,11 @@ void QueueJobsTest::realQueueOfThree()
     QVERIFY2(jobs[1].errorLine.contains("[error]"), qPrintable(jobs[1].errorLine));
     QVERIFY(window().table()->item(1, 3)->text().startsWith("Failed: "));
     QCOMPARE(window().table()->item(0, 3)->text(), QStringLiteral("Done"));
-    // No alert stopped the queue at the failure; one said at the end what had failed.
-    QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Queued jobs failed"));
-    QVERIFY(answerer.seen().at(0).informativeText.startsWith("1 of the jobs"));
+    // No alert stopped the queue at the failure, nor waits at its end: the queue window
+    // shows it, the failed job chosen.
+    QCOMPARE(answerer.seen().size(), 0);
+    QVERIFY(window().isVisible());
+    QCOMPARE(window().selectedId(), jobs[1].id);
     // The panel stayed up through the whole run; the form came back only when asked.
     QCOMPARE(formHiddenPanelUp, (QList<bool>{true, true, true}));
     QCOMPARE(c->closePanelButton->text(), QStringLiteral("Done!"));
@@ -582,7 +581,6 @@ void QueueJobsTest::encoderKilledFromOutside()
     addToQueue(media.filePath("after.mkv"));
 
     ModalAnswerer answerer;
-    answerer.clickButton(QStringLiteral("OK"));
     window().findChild<QPushButton *>("startQueueButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(c->findRunning && c->progBar->doubleValue() > 0.0, kJobTimeout);
     QVERIFY(killHelperWriting(media.filePath("killed.mkv")));
@@ -592,8 +590,7 @@ void QueueJobsTest::encoderKilledFromOutside()
     const QString why = queue().jobs().at(0).errorLine;
     QVERIFY2(why.contains("x264 was stopped by signal 9"), qPrintable(why));
     QVERIFY(window().table()->item(0, 3)->text().startsWith("Failed: x264 was stopped"));
-    QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Queued jobs failed"));
+    QCOMPARE(answerer.seen().size(), 0);
     QVERIFY(!QFile::exists(media.filePath("killed.mkv")));
     QCOMPARE(StreamProbe::video(media.filePath("after.mkv")), QStringLiteral("h264,160,96"));
 }
@@ -629,7 +626,6 @@ void QueueJobsTest::failedRowSaysWhy()
     addToQueue(destination);
 
     ModalAnswerer answerer;
-    answerer.clickButton(QStringLiteral("OK"));
     window().findChild<QPushButton *>("startQueueButton")->click();
     if (killed) {
         QTRY_VERIFY_WITH_TIMEOUT(c->findRunning && c->progBar->doubleValue() > 0.0, kJobTimeout);
@@ -640,9 +636,10 @@ void QueueJobsTest::failedRowSaysWhy()
     QCOMPARE(states(queue()), QStringList{"failed"});
     QCOMPARE(queue().jobs().at(0).errorLine, why);
     QCOMPARE(window().table()->item(0, 3)->text(), QStringLiteral("Failed: ") + why);
-    // Only the end of the queue speaks up; the view kept the line meanwhile.
-    QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("Queued jobs failed"));
+    // Nothing waits for an answer: the row and the details below it say why, whole, and
+    // the view kept the line meanwhile.
+    QCOMPARE(answerer.seen().size(), 0);
+    QVERIFY(window().details()->toPlainText().startsWith(QStringLiteral("Failed: ") + why));
     const QString view = c->textWindow->toPlainText();
     QVERIFY2(view.contains(why.section(QStringLiteral(" — "), 0, 0)), qPrintable(view));
     QCOMPARE(c->etaLabel->text(), QString());

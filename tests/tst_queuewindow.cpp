@@ -1,7 +1,8 @@
 // The queue window as a keyboard user and a small screen meet it: Tab and Shift+Tab reach the
 // table and every button that can be pressed, the buttons' mnemonics (each its own key), the Delete
-// key, long names that leave the state in sight, and tooltips that say what is true. The jobs are
-// put in the queue directly: none of these runs an encode.
+// key, long names that leave the state in sight, the selected job's details in full, the keys
+// that close the window, and tooltips that say what is true. The jobs are put in the queue
+// directly: none of these runs an encode.
 
 #include "app/ApplicationBuilder.h"
 #include "form/TessorController.h"
@@ -12,11 +13,15 @@
 #include "encoder/EncodeSettings.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -61,6 +66,11 @@ private slots:
     void sizeColumn_data();
     void sizeColumn();
     void sizeColumnInTheRows();
+    void detailsGiveTheWholeStory();
+    void keysCloseTheWindow_data();
+    void keysCloseTheWindow();
+    void twoPassRowsGiveTheWholeJob_data();
+    void twoPassRowsGiveTheWholeJob();
 
 private:
     // Adds a job in `state`; its id.
@@ -148,11 +158,12 @@ void QueueWindowTest::tabReachesEveryButton()
     for (const QString &name : buttonNames)
         QCOMPARE(button(name)->isEnabled(), reachable.contains(name));
 
-    // Forward from the table through the buttons, over the top row (the settings for added
-    // files, Add Files and what follows the queue, always there) and back to the table; then
-    // the way back.
+    // Forward from the table through the selected job's details and the buttons, over the top row
+    // (the settings for added files, Add Files and what follows the queue, always there) and back
+    // to the table; then the way back.
     const QStringList cycle =
-        reachable + QStringList{"newJobsPresetChoice", "addFilesButton", "afterQueueChoice"};
+        QStringList{"jobDetails"} + reachable +
+        QStringList{"newJobsPresetChoice", "addFilesButton", "afterQueueChoice"};
     QStringList forward, backward;
     for (int i = 0; i <= cycle.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -252,11 +263,19 @@ void QueueWindowTest::fitsSmallScreens()
 {
     addJob(QString(300, u'n'), JobState::Waiting);
     showWindow();
+    // The window starts at the size its screen gives it.
+    QCOMPARE(window().size(), QueueWindow::defaultSize(window().screen()->availableSize()));
     // Logical pixels: at twice the scale a 1600x1000 screen has 800x500 of them. Room is left
     // for the window's frame and title bar and a desktop panel.
     const QSize room(800 - 20, 500 - 70);
-    QVERIFY2(window().width() <= room.width() && window().height() <= room.height(),
-             qPrintable(QStringLiteral("%1x%2").arg(window().width()).arg(window().height())));
+    // On a small screen it fits; on larger ones it takes more of the room, never all of it.
+    for (const QSize &available : {room, QSize(1366, 768 - 30), QSize(2560, 1440 - 30)}) {
+        const QSize size = QueueWindow::defaultSize(available);
+        QVERIFY2(size.width() <= available.width() && size.height() <= available.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        QVERIFY(size.width() >= qMin(760, available.width()));
+        QVERIFY(available.width() < 1000 || size.width() < available.width());
+    }
     const QSize least = window().minimumSizeHint();
     QVERIFY2(least.width() <= room.width() && least.height() <= room.height(),
              qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
@@ -339,6 +358,131 @@ void QueueWindowTest::sizeColumnInTheRows()
     QTableWidgetItem *size = table->item(queue().indexOf(id), column);
     QVERIFY(size);
     QCOMPARE(size->text(), QStringLiteral("12.3 kB"));
+}
+
+// A failure's reason is cut in its row; below the table it is whole, wrapped to the window's
+// width, and can be copied. The settings say the job's extra options, in the row and its tooltip
+// as in the details.
+void QueueWindowTest::detailsGiveTheWholeStory()
+{
+    QString reason = QStringLiteral("x264 [error]: ");
+    for (int word = 0; reason.size() < 300; ++word)
+        reason += QStringLiteral("because%1 ").arg(word);
+    reason = reason.left(300 - 1) + QLatin1Char('.');
+    EncodeSettings settings;
+    settings.rateValue = QStringLiteral("20");
+    settings.customFlags = QStringLiteral("--bframes 5\t--ref  3");
+    settings.source = QDir(m_data.path()).filePath(QStringLiteral("night.mkv"));
+    settings.destination = QDir(m_data.path()).filePath(QStringLiteral("night.mp4"));
+    QueueJob job;
+    job.source = settings.source;
+    job.destination = settings.destination;
+    job.settings = settings.toJson();
+    addJob(QStringLiteral("before"), JobState::Done);
+    const QString id = queue().add(job);
+    queue().finish(id, JobState::Failed, reason);
+    showWindow();
+
+    QPlainTextEdit *details = window().details();
+    QVERIFY(details->toPlainText().isEmpty());
+    window().selectJob(id);
+    const QString text = details->toPlainText();
+    QVERIFY2(text.startsWith(QStringLiteral("Failed: ") + reason + QLatin1Char('\n')),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\nSource: ") + settings.source), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\nDestination: ") + settings.destination),
+             qPrintable(text));
+    const QString extra = QStringLiteral("extra: --bframes 5 --ref 3");
+    QVERIFY2(text.contains(extra), qPrintable(text));
+    const int row = queue().indexOf(id);
+    QVERIFY(window().table()->item(row, 2)->text().endsWith(extra));
+    QVERIFY(window().table()->item(row, 2)->toolTip().endsWith(extra));
+
+    // Wrapped: nothing lies beyond the right edge; and it can be read with the keyboard.
+    QVERIFY(!details->horizontalScrollBar()->isVisible());
+    QVERIFY(details->document()->idealWidth() <= details->viewport()->width());
+    QVERIFY(details->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QVERIFY(details->isReadOnly());
+    details->setFocus();
+    QTest::keyClick(details, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(details, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+
+    // Another job, or none: the details follow the selection.
+    window().selectJob(queue().jobs().first().id);
+    QVERIFY(details->toPlainText().startsWith(QStringLiteral("Done\n")));
+    window().table()->clearSelection();
+    QVERIFY(details->toPlainText().isEmpty());
+}
+
+void QueueWindowTest::keysCloseTheWindow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus"); // the control that has the focus
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Escape in the table") << int(Qt::Key_Escape) << none << "queueTable";
+    QTest::newRow("Escape on a button") << int(Qt::Key_Escape) << none << "startQueueButton";
+    QTest::newRow("Escape in the details") << int(Qt::Key_Escape) << none << "jobDetails";
+    QTest::newRow("Ctrl+W in the table") << int(Qt::Key_W) << ctrl << "queueTable";
+    QTest::newRow("Ctrl+W in the details") << int(Qt::Key_W) << ctrl << "jobDetails";
+}
+
+void QueueWindowTest::keysCloseTheWindow()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    addJob(QStringLiteral("waiting"), JobState::Waiting);
+    showWindow();
+    auto *control = window().findChild<QWidget *>(focus);
+    QVERIFY(control);
+    control->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+    QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(!window().isVisible());
+    // Only the window went: the queue is as it was, the app goes on.
+    QCOMPARE(queue().jobs().size(), 1);
+    QVERIFY(m_app.controller->queueRunner->isAvailable());
+}
+
+void QueueWindowTest::twoPassRowsGiveTheWholeJob_data()
+{
+    QTest::addColumn<int>("pass");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("one pass: its own percent is the job's")
+        << 1 << 1 << 42.0 << false << "Running, pass 1/1, 42.0 %";
+    QTest::newRow("pass 1 of 2") << 1 << 2 << 42.0 << false
+                                 << "Running, pass 1/2, 42.0 %, 21 % of the job";
+    QTest::newRow("pass 2 of 2") << 2 << 2 << 26.0 << false
+                                 << "Running, pass 2/2, 26.0 %, 63 % of the job";
+    QTest::newRow("pass 2 of 2, paused")
+        << 2 << 2 << 26.0 << true << "Paused, pass 2/2, 26.0 %, 63 % of the job";
+    QTest::newRow("pass 2 of 2, at its end")
+        << 2 << 2 << 100.0 << false << "Running, pass 2/2, 100.0 %, 100 % of the job";
+    QTest::newRow("pass 2 of 2, nearly")
+        << 2 << 2 << 99.9 << false << "Running, pass 2/2, 99.9 %, 99 % of the job";
+}
+
+void QueueWindowTest::twoPassRowsGiveTheWholeJob()
+{
+    QFETCH(int, pass);
+    QFETCH(int, passes);
+    QFETCH(double, percent);
+    QFETCH(bool, paused);
+    QFETCH(QString, state);
+    const QString id = addJob(QStringLiteral("running"), JobState::Waiting);
+    queue().markRunning(id);
+    queue().setProgress(id, pass, passes, percent);
+    QCOMPARE(QueueWindow::stateText(*queue().job(id), paused), state);
+    if (!paused) {
+        showWindow();
+        QCOMPARE(window().table()->item(queue().indexOf(id), 3)->text(), state);
+    }
 }
 
 QTEST_MAIN(QueueWindowTest)

@@ -2,9 +2,20 @@
 
 _tessor()
 {
-    local cur prev
-    cur=${COMP_WORDS[COMP_CWORD]}
-    prev=${COMP_WORDS[COMP_CWORD-1]}
+    local cur prev i=$COMP_CWORD
+    # The word being completed, whole again where bash split it at a colon: "--audio
+    # aac-quality:6" comes as "aac-quality" ":" "6".
+    cur=${COMP_WORDS[i]}
+    while ((i > 1)) && [[ $cur == :* || ${COMP_WORDS[i-1]} == ":" ]]; do
+        ((i--))
+        cur=${COMP_WORDS[i]}$cur
+    done
+    prev=${COMP_WORDS[i-1]}
+    # What bash replaces is only the part after the last colon.
+    local colon_prefix=
+    if ((i != COMP_CWORD)) && [[ $cur == *:* ]]; then
+        colon_prefix=${cur%"${cur##*:}"}
+    fi
 
     local encode_options="-o --output --settings --crf --bitrate --preset --tune --level
         --audio --audio-source --sar --extra --keyframes-only --quality-stats --overwrite
@@ -26,11 +37,16 @@ _tessor()
     encode) options=$encode_options ;;
     queue)
         if [[ $COMP_CWORD -eq 2 ]]; then
-            mapfile -t COMPREPLY < <(compgen -W "list add run export --help" -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W "list add remove clear run export --help" \
+                -- "$cur")
             return
         fi
         case ${COMP_WORDS[2]} in
         add) options=$add_options ;;
+        clear)
+            mapfile -t COMPREPLY < <(compgen -W "--done" -- "$cur")
+            return
+            ;;
         run)
             mapfile -t COMPREPLY < <(compgen -W "--json --quiet" -- "$cur")
             return
@@ -70,6 +86,9 @@ _tessor()
             mp3-quality:6 mp3-quality:7 mp3-quality:8 mp3-quality:9 mp3-bitrate:96
             mp3-bitrate:128 mp3-bitrate:160 mp3-bitrate:192 mp3-bitrate:224 mp3-bitrate:256
             mp3-bitrate:320" -- "$cur")
+        if [[ -n $colon_prefix ]]; then
+            COMPREPLY=("${COMPREPLY[@]#"$colon_prefix"}")
+        fi
         return
         ;;
     -o | --output | --settings | --audio-source)

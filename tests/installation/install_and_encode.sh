@@ -48,6 +48,7 @@ expected=(
     "share/icons/hicolor/scalable/apps/$app_id.svg"
     share/man/man1/tessor.1
     share/bash-completion/completions/tessor
+    share/doc/tessor/README.md
 )
 for size in 16 24 32 48 64 128 256 512; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")

@@ -31,6 +31,9 @@ for needed in x264 ffmpeg mediainfo libc6 'libstdc\+\+6' libqt6core6 libqt6gui6 
     grep -Eq "(^|, )$needed( \(|,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
+# The completion works only with bash-completion's loader; the package works without it.
+[ "$(field Recommends)" = bash-completion ] || fail "Recommends: $(field Recommends)"
+
 dpkg-deb -c "$deb" | awk '{ print $2, $6 }' >"$work/list"
 # Every entry belongs to root and lies under /usr.
 awk '$1 != "root/root" { print; bad = 1 } END { exit bad }' "$work/list" ||
@@ -46,6 +49,7 @@ expected=(
     "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
     ./usr/share/man/man1/tessor.1.gz
     ./usr/share/bash-completion/completions/tessor
+    ./usr/share/doc/tessor/README.md
 )
 for size in 16 24 32 48 64 128 256 512; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")

@@ -37,7 +37,8 @@ int main(int argc, char **argv)
     const Row rows[] = {
         {JobState::Waiting, ""},
         {JobState::Done, ""},
-        {JobState::Failed, "x264: unrecognized option '--frobnicate'"},
+        {JobState::Failed,
+         "x264: unrecognized option '--frobnicate' \u2014 x264 ended with status 255."},
         {JobState::Cancelled, ""},
         {JobState::Interrupted, ""},
         {JobState::Waiting, ""},
@@ -53,6 +54,9 @@ int main(int argc, char **argv)
         settings.tuneTitle = QStringLiteral("Default");
         settings.sarX = QStringLiteral("1");
         settings.sarY = QStringLiteral("1");
+        // The failed job asked x264 for something it does not know.
+        if (row.state == JobState::Failed)
+            settings.customFlags = QStringLiteral("--frobnicate 3");
         settings.source =
             part == 1 ? clip
                       : output.filePath(longName + QString::number(part) + QStringLiteral(".mov"));

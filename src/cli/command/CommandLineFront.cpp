@@ -6,6 +6,8 @@
 #include "queue/QueueStore.h"
 
 #include <QCoreApplication>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace CommandLineFront
@@ -25,9 +27,25 @@ int run(int argc, char *argv[])
     QStringList arguments;
     for (int i = 2; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (std::strcmp(argv[1], "encode") == 0)
-        return EncodeCommand::run(arguments);
-    return QueueCommand::run(arguments, QueueStore::defaultDirectory());
+    int status = std::strcmp(argv[1], "encode") == 0
+                     ? EncodeCommand::run(arguments)
+                     : QueueCommand::run(arguments, QueueStore::defaultDirectory());
+    // What was printed is the command's answer: output that never arrived (a full disk, a
+    // closed pipe) is a failure, not a success with nothing said.
+    // A command that failed has said why already (a job's report says a lost output itself).
+    errno = 0;
+    if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && status == 0) {
+        const int cause = errno ? errno : EIO;
+        std::fputs(QCoreApplication::translate("CommandLineFront",
+                                               "tessor: Standard output could not be written "
+                                               "(%1).\n")
+                       .arg(QString::fromLocal8Bit(std::strerror(cause)))
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+        status = 1;
+    }
+    return status;
 }
 
 } // namespace CommandLineFront

@@ -53,15 +53,20 @@ Outcome runJob(const EncodeSettings &settings, int sourceWidth, int sourceHeight
     job.setConverterErrorsEchoed(false);
     job.setKnownPictureSize(sourceWidth, sourceHeight);
     report.follow(&job, frameRate);
+    // Nobody can read what the job would report: it does not start.
+    if (report.outputLost())
+        return {1, {}, true};
     if (follow)
         follow(&job);
 
     QEventLoop loop;
     int status = -1;
     QString line;
+    bool outputLost = false;
     QObject::connect(&job, &EncodeJob::finished, &loop,
-                     [&status, &line, &loop](JobEnd end, const QString &errorLine) {
-                         status = end == JobEnd::Done ? 0 : 1;
+                     [&status, &line, &loop, &outputLost](JobEnd end, const QString &errorLine) {
+                         // A done file whose end could not be reported is kept, not claimed.
+                         status = end == JobEnd::Done && !outputLost ? 0 : 1;
                          line = errorLine;
                          // After the alert that may follow the end.
                          QMetaObject::invokeMethod(
@@ -75,6 +80,19 @@ Outcome runJob(const EncodeSettings &settings, int sourceWidth, int sourceHeight
         status = 128 + signal;
         loop.quit();
     };
+    // A report that cannot be written stops the job as a quit does: a caller that lost the
+    // output cannot tell a finished file from a broken one, so none is left half-made.
+    QObject::connect(&report, &ProgressReport::outputFailed, &loop,
+                     [&job, &status, &loop, &outputLost] {
+                         outputLost = true;
+                         const JobPhase phase = job.phase();
+                         if (status >= 0 || phase == JobPhase::Done || phase == JobPhase::Failed ||
+                             phase == JobPhase::Cancelled)
+                             return;
+                         job.stopSilently();
+                         status = 1;
+                         loop.quit();
+                     });
     TerminationSignals::quitApplicationOnSignal([] {
         if (stopRunningJob)
             stopRunningJob();
@@ -83,7 +101,7 @@ Outcome runJob(const EncodeSettings &settings, int sourceWidth, int sourceHeight
     if (status < 0)
         loop.exec();
     stopRunningJob = nullptr;
-    return {status, line};
+    return {status, line, outputLost};
 }
 
 int run(const QStringList &arguments)
@@ -101,7 +119,11 @@ int run(const QStringList &arguments)
     }
     const EncodeSetup::Result setup = EncodeSetup::prepare(parsed.options);
     if (setup.status != 0) {
-        printError(setup.title, setup.text);
+        if (parsed.options.json)
+            ProgressReport(ProgressReport::Mode::Json, stdout, stderr)
+                .refused(setup.title, setup.text);
+        else
+            printError(setup.title, setup.text);
         return setup.status;
     }
     AppTemporaryFolder::removeAbandoned();

@@ -1,10 +1,16 @@
 #include "command/ProgressReport.h"
 
 #include "job/EncodeJob.h"
+#include "job/JobPercent.h"
+#include "job/PausedTime.h"
 #include "job/SizeEstimate.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 ProgressReport::ProgressReport(Mode mode, std::FILE *out, std::FILE *err, QObject *parent)
     : QObject(parent), m_mode(mode), m_out(out), m_err(err)
@@ -13,8 +19,22 @@ ProgressReport::ProgressReport(Mode mode, std::FILE *out, std::FILE *err, QObjec
 
 void ProgressReport::print(std::FILE *stream, const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    errno = 0;
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0 &&
+                         std::fflush(stream) == 0 && !std::ferror(stream);
+    if (written || stream != m_out || m_outputLost)
+        return;
+    const int cause = errno;
+    m_outputLost = true;
+    m_lineOpen = false;
+    std::fputs(QCoreApplication::translate("ProgressReport",
+                                           "tessor: Standard output could not be written (%1); "
+                                           "the job is stopped.\n")
+                   .arg(QString::fromLocal8Bit(std::strerror(cause ? cause : EIO)))
+                   .toLocal8Bit()
+                   .constData(),
+               m_err);
+    emit outputFailed();
 }
 
 void ProgressReport::event(const QJsonObject &object)
@@ -58,6 +78,10 @@ QString ProgressReport::line(const Figures &f)
         text += QStringLiteral("  eta %1").arg(f.eta);
     if (f.estimatedBytes)
         text += QStringLiteral("  est. size %1").arg(sizeText(*f.estimatedBytes));
+    // Pass 2 starts again at 0 %: the whole job's figure says how far the encode is.
+    if (f.passes > 1)
+        text += QCoreApplication::translate("ProgressReport", "  %1 % of the job")
+                    .arg(int(std::floor(wholeJobPercent(f.pass, f.passes, f.percent))));
     return text;
 }
 
@@ -69,14 +93,17 @@ std::optional<qint64> ProgressReport::estimatedBytes(const QString &chunk, doubl
 
 QJsonObject ProgressReport::progressEvent(const Figures &f)
 {
-    QJsonObject object{{QStringLiteral("event"), QStringLiteral("progress")},
-                       {QStringLiteral("pass"), f.pass},
-                       {QStringLiteral("passes"), f.passes},
-                       {QStringLiteral("percent"), f.percent}};
+    QJsonObject object{
+        {QStringLiteral("event"), QStringLiteral("progress")},
+        {QStringLiteral("pass"), f.pass},
+        {QStringLiteral("passes"), f.passes},
+        {QStringLiteral("percent"), f.percent},
+        {QStringLiteral("jobPercent"), wholeJobPercent(f.pass, f.passes, f.percent)}};
     if (!f.fps.isEmpty())
         object.insert(QStringLiteral("fps"), f.fps.toDouble());
-    if (!f.eta.isEmpty())
-        object.insert(QStringLiteral("eta"), f.eta);
+    // Seconds, for a program to count with; x264's "h:mm:ss" is for people.
+    if (const std::optional<double> eta = PausedTime::etaSeconds(f.eta))
+        object.insert(QStringLiteral("eta"), *eta);
     if (f.estimatedBytes)
         object.insert(QStringLiteral("estimatedBytes"), double(*f.estimatedBytes));
     return object;
@@ -85,6 +112,7 @@ QJsonObject ProgressReport::progressEvent(const Figures &f)
 void ProgressReport::follow(EncodeJob *job, double frameRate)
 {
     m_frameRate = frameRate;
+    m_elapsed.start();
     const EncodeSettings &s = job->settings();
     m_figures.passes = s.passes();
     event({{QStringLiteral("event"), QStringLiteral("start")},
@@ -150,7 +178,9 @@ void ProgressReport::follow(EncodeJob *job, double frameRate)
         case JobEnd::Done:
             event({{QStringLiteral("event"), QStringLiteral("done")},
                    {QStringLiteral("destination"), job->settings().destination},
-                   {QStringLiteral("remark"), line}});
+                   {QStringLiteral("remark"), line},
+                   {QStringLiteral("size"), double(QFileInfo(job->settings().destination).size())},
+                   {QStringLiteral("elapsed"), std::round(m_elapsed.elapsed() / 100.0) / 10.0}});
             if (!line.isEmpty() && m_mode != Mode::Json)
                 print(m_mode == Mode::Quiet ? m_err : m_out, line + QLatin1Char('\n'));
             else if (m_mode == Mode::Terminal || m_mode == Mode::Plain)
@@ -168,6 +198,14 @@ void ProgressReport::follow(EncodeJob *job, double frameRate)
             break;
         }
     });
+}
+
+void ProgressReport::refused(const QString &title, const QString &text)
+{
+    event({{QStringLiteral("event"), QStringLiteral("failed")},
+           {QStringLiteral("title"), title},
+           {QStringLiteral("error"), text}});
+    error(QStringLiteral("tessor: %1\n%2").arg(title, text));
 }
 
 void ProgressReport::stoppedBySignal(int signal)

@@ -2,6 +2,7 @@
 
 #include "job/JobEnd.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -26,6 +27,12 @@ public:
     void follow(EncodeJob *job, double frameRate);
     // The job was stopped by a signal.
     void stoppedBySignal(int signal);
+    // A refusal before any job was made (a missing source, a bad settings file): the error
+    // on standard error, and a "failed" event for a program that reads the JSON.
+    void refused(const QString &title, const QString &text);
+    // A write to standard output failed (a full disk, a closed pipe): what it printed is
+    // lost, so the run must not end as if it had been read. Said once, on standard error.
+    bool outputLost() const { return m_outputLost; }
 
     // The pieces, for the tests.
     struct Figures {
@@ -43,6 +50,10 @@ public:
     static QString sizeText(qint64 bytes);
     static QJsonObject progressEvent(const Figures &figures);
 
+signals:
+    // The first failed write to standard output.
+    void outputFailed();
+
 private:
     void print(std::FILE *stream, const QString &text);
     void event(const QJsonObject &object);
@@ -56,4 +67,6 @@ private:
     double m_frameRate = 0.0;
     int m_lastStep = -1;
     bool m_lineOpen = false;
+    bool m_outputLost = false;
+    QElapsedTimer m_elapsed;
 };

@@ -18,20 +18,38 @@
 #include "queue/QueueStore.h"
 #include "queue/SettingsSummary.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("QueueCommand", text);
+}
+
+void err(const QString &text);
+
+// The cause of the first write to standard output that failed; 0 while all arrived.
+int lostOutput = 0;
+
 void out(const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-    std::fflush(stdout);
+    errno = 0;
+    if ((std::fputs(text.toLocal8Bit().constData(), stdout) >= 0 && std::fflush(stdout) == 0) ||
+        lostOutput != 0)
+        return;
+    lostOutput = errno ? errno : EIO;
+    err(tr("tessor: Standard output could not be written (%1).\n")
+            .arg(QString::fromLocal8Bit(std::strerror(lostOutput))));
 }
 
 void err(const QString &text)
@@ -143,9 +161,76 @@ int list(const QString &directory)
     QList<QueueJob> jobs;
     if (!readJobs(directory, &jobs))
         return 1;
+    if (jobs.isEmpty()) {
+        // On standard error: a script reading the rows still gets none.
+        err(tr("tessor: The queue is empty. Add jobs with 'tessor queue add' or in Tessor's "
+               "queue window.\n"));
+        return 0;
+    }
+    // A job is only running while a live app or command holds the queue; one left marked
+    // running by a killed holder is what the next holder will find: interrupted.
+    if (!QueueLock::isHeldByLiveProcess(directory)) {
+        for (QueueJob &job : jobs) {
+            if (job.state == JobState::Running)
+                job.state = JobState::Interrupted;
+        }
+    }
     int row = 1;
     for (const QueueJob &job : std::as_const(jobs))
         out(rowText(row++, job));
+    return 0;
+}
+
+// The place of a job as `list` numbers it; 0 when the word is not one.
+int place(const QString &word, qsizetype count)
+{
+    bool number = false;
+    const int n = word.toInt(&number);
+    return number && n >= 1 && n <= count ? n : 0;
+}
+
+int remove(const QStringList &arguments, const QString &directory)
+{
+    if (arguments.size() != 1 || arguments.constFirst().startsWith(QLatin1Char('-')))
+        return usage(tr("queue remove takes the number of one job, as queue list shows it."));
+    OpenQueue open(directory);
+    if (!open.open())
+        return 1;
+    const int n = place(arguments.constFirst(), open.queue.jobs().size());
+    if (n == 0) {
+        err(tr("tessor: There is no job %1 in the queue; tessor queue list shows their "
+               "numbers.\n")
+                .arg(arguments.constFirst()));
+        return 1;
+    }
+    const QueueJob job = open.queue.jobs().at(n - 1);
+    // The files are the user's: only the job goes.
+    open.queue.remove(job.id);
+    if (open.saveFailed)
+        return 1;
+    out(tr("Removed job %1: %2\n").arg(n).arg(job.source));
+    return 0;
+}
+
+int clear(const QStringList &arguments, const QString &directory)
+{
+    if (arguments != QStringList{QStringLiteral("--done")})
+        return usage(tr("queue clear takes --done: it removes the jobs that are done."));
+    OpenQueue open(directory);
+    if (!open.open())
+        return 1;
+    QStringList done;
+    for (const QueueJob &job : open.queue.jobs()) {
+        if (job.state == JobState::Done)
+            done << job.id;
+    }
+    for (const QString &id : std::as_const(done))
+        open.queue.remove(id);
+    if (open.saveFailed)
+        return 1;
+    out(tr("Removed %1 done jobs; %2 left in the queue.\n")
+            .arg(done.size())
+            .arg(open.queue.jobs().size()));
     return 0;
 }
 
@@ -258,6 +343,12 @@ int runQueue(const QStringList &arguments, const QString &directory)
                                  });
             });
         const int jobStatus = outcome.status;
+        if (outcome.outputLost) {
+            // Its course went nowhere: the job can be run again, the run ends here.
+            open.queue.finish(job.id, JobState::Interrupted);
+            status = 1;
+            break;
+        }
         if (jobStatus > 128) {
             // Stopped as the window's quit stops it: the job comes back interrupted.
             open.queue.finish(job.id, JobState::Interrupted);
@@ -359,22 +450,37 @@ int exportJobs(const QStringList &arguments, const QString &directory)
     return 0;
 }
 
+int dispatch(const QStringList &arguments, const QString &directory);
+
 } // namespace
 
 namespace QueueCommand
 {
+
+int run(const QStringList &arguments, const QString &directory)
+{
+    lostOutput = 0;
+    const int status = dispatch(arguments, directory);
+    // What a command printed is its answer: lost, the command did not do its part.
+    return status == 0 && lostOutput != 0 ? 1 : status;
+}
 
 QString helpText()
 {
     return QStringLiteral(
         "Usage: tessor queue list\n"
         "       tessor queue add [options] SOURCE\n"
+        "       tessor queue remove N\n"
+        "       tessor queue clear --done\n"
         "       tessor queue run [--json|--quiet]\n"
         "       tessor queue export [--table] FOLDER\n"
         "The saved queue the window uses.\n\n"
         "  list     One job a line: its place, state, source, destination, settings and,\n"
         "           for a failed job, x264's error line (fields separated by tabs).\n"
+        "           An empty queue is said on standard error.\n"
         "  add      Add a job, with the options of tessor encode (tessor queue add --help).\n"
+        "  remove   Take job N (its place in list) out of the queue; no file is touched.\n"
+        "  clear    With --done: take every done job out of the queue.\n"
         "  run      Run the waiting jobs without a window, one at a time, from the top.\n"
         "           Refused while Tessor's window holds the queue.\n"
         "  export   Write each waiting job's settings into FOLDER and print one\n"
@@ -382,11 +488,19 @@ QString helpText()
         "           per job instead: the settings file, the source and the destination,\n"
         "           separated by tabs and relative to the current folder (for GNU parallel).\n\n"
         "Exit status: 0 done; 1 a job failed or the queue could not be used; 2 bad usage;\n"
-        "130 or 143 stopped by SIGINT or SIGTERM (the running job comes back interrupted).\n");
+        "130 or 143 stopped by SIGINT or SIGTERM (the running job comes back interrupted).\n"
+        "Standard output that cannot be written ends the command with status 1 (a running\n"
+        "job is stopped and comes back interrupted).\n");
 }
 
-int run(const QStringList &arguments, const QString &directory)
+} // namespace QueueCommand
+
+namespace
 {
+
+int dispatch(const QStringList &arguments, const QString &directory)
+{
+    using QueueCommand::helpText;
     if (arguments.isEmpty())
         return usage(QStringLiteral("No queue command was given."));
     const QString command = arguments.constFirst();
@@ -404,7 +518,11 @@ int run(const QStringList &arguments, const QString &directory)
         return runQueue(rest, directory);
     if (command == QLatin1String("export"))
         return exportJobs(rest, directory);
+    if (command == QLatin1String("remove"))
+        return remove(rest, directory);
+    if (command == QLatin1String("clear"))
+        return clear(rest, directory);
     return usage(QStringLiteral("\"%1\" is not a queue command.").arg(command));
 }
 
-} // namespace QueueCommand
+} // namespace

@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
 
 namespace
 {
@@ -75,4 +79,18 @@ bool QueueLock::acquire()
                                       "the queue, make the folder writable and start Tessor "
                                       "again.");
     return false;
+}
+
+bool QueueLock::isHeldByLiveProcess(const QString &directory)
+{
+    const QLockFile lock(QDir(directory).filePath(QStringLiteral("queue.lock")));
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0)
+        return false;
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return true;
+    // EPERM: the process is there, only not ours to signal.
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }

@@ -17,6 +17,10 @@ public:
     QString refusal() const { return m_refusal; }
     // The process that holds the queue when acquire() found it in use; 0 otherwise.
     qint64 holder() const { return m_holder; }
+    // Whether a live process holds the queue of `directory` now, asked without taking the
+    // lock: a lock file left by a killed process does not count. A holder on another host
+    // (a shared home folder) cannot be asked and counts as live.
+    static bool isHeldByLiveProcess(const QString &directory);
 
 private:
     QString m_directory;

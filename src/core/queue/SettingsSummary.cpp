@@ -50,6 +50,10 @@ QString of(const EncodeSettings &s)
     const QString suffix = QFileInfo(s.destination).suffix();
     if (!suffix.isEmpty())
         parts << QLatin1Char('.') + suffix.toLower();
+    // What the options the form does not have ask of x264, on the same one line: a tab or a
+    // line break in them would split a row of `tessor queue list`.
+    if (const QString extra = s.customFlags.simplified(); !extra.isEmpty())
+        parts << QStringLiteral("extra: ") + extra;
     return parts.join(QStringLiteral(" · "));
 }
 

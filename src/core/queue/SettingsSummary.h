@@ -5,7 +5,8 @@
 
 struct EncodeSettings;
 
-// The settings of a queued job in one line, e.g. "CRF 20 · medium · film · AAC 128 · .mp4".
+// The settings of a queued job in one line, e.g. "CRF 20 · medium · film · AAC 128 · .mp4",
+// ending with the extra options when there are any ("... · .mkv · extra: --bframes 5").
 namespace SettingsSummary
 {
 

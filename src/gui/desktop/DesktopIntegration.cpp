@@ -26,11 +26,17 @@ DesktopIntegration::DesktopIntegration(const Application &app)
 {
     Dialogs::setPanelFolders(m_places.get());
     m_places->restoreWindow(app.window);
+    if (app.queueWindow)
+        m_places->restoreQueueWindowSize(app.queueWindow);
+    if (app.controller->queueRunner)
+        m_notifier->followQueue(app.controller->queueRunner);
 }
 
 DesktopIntegration::~DesktopIntegration()
 {
     m_places->rememberWindow(m_app.window);
+    if (m_app.queueWindow)
+        m_places->rememberQueueWindowSize(m_app.queueWindow);
     Dialogs::setPanelFolders(nullptr);
     // The helpers are children of the window or the job runner and go with them; the sleep
     // lock, if a job is still running, is released now rather than with the process.

@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
+#include "queue/QueueRunner.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -40,21 +41,32 @@ void JobEndNotifier::jobEnded(const QString &destinationPath, JobEnd outcome, co
     // The user watching the panel sees the end there.
     if (m_panel->isActiveWindow())
         return;
+    const QFileInfo destination(destinationPath);
+    // A done job that has more to say (a source that ended early) says it instead.
+    send(outcome == JobEnd::Done && !remark.isEmpty() ? remark : summary(outcome),
+         QStringLiteral("%1\nin %2").arg(destination.fileName(), destination.absolutePath()));
+}
+
+void JobEndNotifier::followQueue(QueueRunner *queue)
+{
+    connect(queue, &QueueRunner::runEnded, this, [](int, int failed, bool) {
+        if (failed > 0)
+            send(QueueRunner::failuresTitle(), QueueRunner::failuresText(failed));
+    });
+}
+
+void JobEndNotifier::send(const QString &summary, const QString &body)
+{
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    const QFileInfo destination(destinationPath);
     QDBusMessage notify = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral(TESSOR_APP_ID)}};
-    notify << QStringLiteral("Tessor") << uint(0)
-           << QStringLiteral(TESSOR_APP_ID)
-           // A done job that has more to say (a source that ended early) says it instead.
-           << (outcome == JobEnd::Done && !remark.isEmpty() ? remark : summary(outcome))
-           << QStringLiteral("%1\nin %2").arg(destination.fileName(), destination.absolutePath())
-           << QStringList() << hints << int(-1);
+    notify << QStringLiteral("Tessor") << uint(0) << QStringLiteral(TESSOR_APP_ID) << summary
+           << body << QStringList() << hints << int(-1);
     // Not waited for: a missing notification service answers with an error nobody needs.
     bus.asyncCall(notify);
 }

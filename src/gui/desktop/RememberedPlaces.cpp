@@ -44,6 +44,7 @@ const QString kPlaceKey = QStringLiteral("window/place");
 const QString kFrameKey = QStringLiteral("window/frame");
 const QString kScreenKey = QStringLiteral("window/screen");
 const QString kMaximizedKey = QStringLiteral("window/maximized");
+const QString kQueueSizeKey = QStringLiteral("queueWindow/size");
 
 WindowPlacement::Screen screenOf(const QScreen *screen)
 {
@@ -143,6 +144,24 @@ void RememberedPlaces::rememberWindow(const QWidget *window)
     write(kFrameKey, frame);
     write(kScreenKey, window->screen() ? window->screen()->name() : QString());
     write(kMaximizedKey, window->isMaximized());
+}
+
+bool RememberedPlaces::restoreQueueWindowSize(QWidget *window) const
+{
+    if (m_damaged)
+        return false;
+    const QVariant value = m_settings.value(kQueueSizeKey);
+    if (value.typeId() != QMetaType::QSize || !value.toSize().isValid())
+        return false;
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    window->resize(
+        value.toSize().expandedTo(window->minimumSizeHint()).boundedTo(screen->availableSize()));
+    return true;
+}
+
+void RememberedPlaces::rememberQueueWindowSize(const QWidget *window)
+{
+    write(kQueueSizeKey, window->size());
 }
 
 void RememberedPlaces::write(const QString &key, const QVariant &value)

@@ -24,6 +24,10 @@ public:
     // remembered cannot be used.
     bool restoreWindow(QWidget *window) const;
     void rememberWindow(const QWidget *window);
+    // The queue window keeps only its size (the window manager places it): the size it had
+    // when Tessor last quit, no larger than its screen now; false when none is remembered.
+    bool restoreQueueWindowSize(QWidget *window) const;
+    void rememberQueueWindowSize(const QWidget *window);
 
     QString fileName() const { return m_settings.fileName(); }
 

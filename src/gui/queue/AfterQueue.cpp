@@ -16,8 +16,9 @@ AfterQueue::AfterQueue(QueueRunner *runner, QObject *parent)
 {
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &AfterQueue::tick);
-    connect(runner, &QueueRunner::runEnded, this, [this](int done) {
-        if (done > 0)
+    // A run stopped by the user, or with jobs still waiting, is not the queue done.
+    connect(runner, &QueueRunner::runEnded, this, [this](int done, int, bool complete) {
+        if (complete && done > 0)
             begin();
     });
 }

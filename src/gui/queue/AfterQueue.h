@@ -10,7 +10,8 @@ class QPushButton;
 class QTimer;
 class QueueRunner;
 
-// What happens once a run of the queue has ended with at least one job done: nothing (the
+// What happens once a run of the queue has ended with at least one job done and no job left
+// waiting, the user not having stopped it: nothing (the
 // default), Tessor quits, or the computer suspends or powers off (SystemPower). A dialog
 // counts down first (60 seconds unless told otherwise) with "Cancel"; a refusal of logind, or
 // its absence, is said there and nothing else happens. The choice goes back to "nothing" once

@@ -7,6 +7,7 @@
 #include "job/JobRunner.h"
 #include "widgets/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -194,8 +195,10 @@ void QueueRunner::runNext()
     if (!m_running)
         return;
     const QueueJob *next = m_queue.nextWaiting();
-    if (m_stopAfterCurrent || m_stopRequested || !next) {
-        endRun();
+    const bool stopped = m_stopAfterCurrent || m_stopRequested;
+    if (stopped || !next) {
+        // A run the user stopped never counts as finished, even with nothing left waiting.
+        endRun(!stopped && !next);
         return;
     }
     const QueueJob job = *next;
@@ -268,18 +271,28 @@ void QueueRunner::jobEnded(JobEnd end, const QString &errorLine)
     QTimer::singleShot(0, this, &QueueRunner::runNext);
 }
 
-void QueueRunner::endRun()
+void QueueRunner::endRun(bool complete)
 {
     m_running = false;
     m_stopRequested = false;
     m_stopAfterCurrent = false;
     emit runStateChanged();
-    if (m_failedInRun > 0) {
+    // Nobody may be at the keyboard: the failures are told without waiting for an answer, so
+    // that what follows the run (a suspend, a power off) still happens.
+    if (m_failedInRun > 0)
         Dialogs::requestAttention();
-        Dialogs::alert(QStringLiteral("Queued jobs failed"),
-                       QStringLiteral("%1 of the jobs in this run failed. The queue window shows "
-                                      "each one's error; Retry puts a job back in line.")
-                           .arg(m_failedInRun));
-    }
-    emit runEnded(m_doneInRun);
+    emit runEnded(m_doneInRun, m_failedInRun, complete);
+}
+
+QString QueueRunner::failuresTitle()
+{
+    return QCoreApplication::translate("QueueRunner", "Queued jobs failed");
+}
+
+QString QueueRunner::failuresText(int failed)
+{
+    return QCoreApplication::translate("QueueRunner",
+                                       "%1 of the jobs in this run failed. The queue window shows "
+                                       "each one's error; Retry puts a job back in line.")
+        .arg(failed);
 }

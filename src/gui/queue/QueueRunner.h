@@ -63,6 +63,10 @@ public:
     bool pauseCurrent();
     void resumeCurrent();
     bool isPaused() const;
+    // What is said of a run that ended with `failed` failed jobs ("Queued jobs failed").
+    static QString failuresTitle();
+    static QString failuresText(int failed);
+
     // The id of the job running, empty between jobs.
     QString currentId() const { return m_currentId; }
 
@@ -72,13 +76,15 @@ signals:
     // A run started or ended, "Stop after this job" changed, or the running job was paused or
     // resumed.
     void runStateChanged();
-    // A run has ended, after any alert of its failures: `done` of its jobs ended done.
-    void runEnded(int done);
+    // A run has ended: `done` and `failed` of its jobs ended so (a failure is said by the
+    // job's row and the end's notification; nothing waits for an answer). `complete` when it
+    // ended because no job was left waiting, not because the user stopped it.
+    void runEnded(int done, int failed, bool complete);
 
 private:
     void save();
     void runNext();
-    void endRun();
+    void endRun(bool complete);
     void followJob(EncodeJob *job);
     void jobEnded(JobEnd end, const QString &errorLine);
 

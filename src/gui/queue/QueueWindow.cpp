@@ -1,6 +1,7 @@
 #include "queue/QueueWindow.h"
 
 #include "encoder/EncodeSettings.h"
+#include "job/JobPercent.h"
 #include "job/SizeEstimate.h"
 #include "media/VideoFacts.h"
 #include "presets/Preset.h"
@@ -23,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +33,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace
 {
@@ -61,6 +64,15 @@ QPushButton *button(const QString &text, const char *name, const QString &toolTi
 // long, and the file names and the state need the room more. Its tooltip has it whole.
 constexpr int settingsColumnChars = 34;
 
+// The longest text a cell or its tooltip carries: a settings line with pages of extra options
+// would only slow the table's measuring down; the details below the table have it whole.
+constexpr int cellChars = 400;
+
+QString shortened(const QString &text)
+{
+    return text.size() <= cellChars ? text : text.left(cellChars - 1) + QChar(0x2026);
+}
+
 QTableWidgetItem *cell(const QString &text, const QString &toolTip)
 {
     auto *item = new QTableWidgetItem(text);
@@ -77,6 +89,11 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     setObjectName(QStringLiteral("queueWindow"));
     setWindowTitle(QStringLiteral("Tessor — Queue"));
     setWindowRole(QStringLiteral("queueWindow"));
+    // Before the "When done" countdown is made: its dialog, shown at the same end, stays on top.
+    connect(runner, &QueueRunner::runEnded, this, [this](int, int failed, bool) {
+        if (failed > 0)
+            showFailures();
+    });
 
     m_table = new QTableWidget(0, ColumnCount);
     m_table->setObjectName(QStringLiteral("queueTable"));
@@ -172,12 +189,31 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     top->addSpacing(12);
     top->addWidget(whenDoneLabel);
     top->addWidget(m_whenDone);
+    // The selected job's whole story: a row cuts a long error, this wraps it and lets it be
+    // selected and copied.
+    m_details = new QPlainTextEdit;
+    m_details->setObjectName(QStringLiteral("jobDetails"));
+    m_details->setReadOnly(true);
+    m_details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_details->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_details->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_details->setTabChangesFocus(true);
+    m_details->setFocusPolicy(Qt::StrongFocus);
+    m_details->setAccessibleName(tr("Job details"));
+    m_details->setPlaceholderText(tr("Select a job to see its state, files and settings in full."));
+    const int detailLines = 5;
+    m_details->setFixedHeight(
+        m_details->fontMetrics().lineSpacing() * detailLines +
+        2 * (m_details->frameWidth() + int(m_details->document()->documentMargin())));
+    auto *detailsLabel = new QLabel(tr("Detai&ls:"));
+    detailsLabel->setBuddy(m_details);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
+    layout->addWidget(detailsLabel);
+    layout->addWidget(m_details);
     layout->addLayout(buttons);
-    // Small enough for a 1366x768 screen, and at twice the scale for a 1600x1000 one.
-    resize(QSize(760, 340).boundedTo(screen()->availableSize()));
+    resize(defaultSize(screen()->availableSize()));
     // Delete does what Remove does, where Remove can be pressed.
     auto *deleteKey = new QShortcut(QKeySequence::Delete, m_table);
     deleteKey->setContext(Qt::WidgetWithChildrenShortcut);
@@ -185,8 +221,13 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
         if (m_remove->isEnabled())
             removeSelected();
     });
-    // Return on a focused button presses it, as in a dialog.
-    new WindowKeys(this);
+    // Return on a focused button presses it, as in a dialog; Escape and Ctrl+W close the
+    // window, as they close a dialog or a document (the queue goes on without it).
+    auto *keys = new WindowKeys(this);
+    keys->setEscape(nullptr, [this] { close(); });
+    auto *closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    closeKey->setContext(Qt::WindowShortcut);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     // Closing the form quits the app even while this window is open: the form is the app.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -202,6 +243,7 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     setAcceptDrops(true);
     refreshPresetChoice();
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &QueueWindow::updateButtons);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, &QueueWindow::updateDetails);
 
     JobQueue &queue = m_runner->queue();
     connect(&queue, &JobQueue::changed, this, &QueueWindow::rebuild);
@@ -221,19 +263,72 @@ void QueueWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+QSize QueueWindow::defaultSize(const QSize &available)
+{
+    // Room for the names and a long state on a large screen; never less than fits a
+    // 1366x768 one, and never more than the screen has.
+    const QSize wanted(available.width() * 3 / 5, available.height() * 3 / 5);
+    return wanted.expandedTo(QSize(760, 420)).boundedTo(available);
+}
+
+QString QueueWindow::detailsText(const QueueJob &job, bool paused)
+{
+    // The settings before the paths: a long path would push them out of the first lines.
+    return tr("%1\nSettings: %2\nSource: %3\nDestination: %4")
+        .arg(stateText(job, paused), SettingsSummary::of(job.settings, job.presetName),
+             QDir::toNativeSeparators(job.source), QDir::toNativeSeparators(job.destination));
+}
+
+void QueueWindow::updateDetails()
+{
+    const QString id = selectedId();
+    const QueueJob *job = m_runner->queue().job(id);
+    const QString text =
+        job ? detailsText(*job, id == m_runner->currentId() && m_runner->isPaused()) : QString();
+    // Set again only when it changed, so that a selection being made in it is not lost to
+    // every progress step of another job.
+    if (m_details->toPlainText() != text)
+        m_details->setPlainText(text);
+}
+
+void QueueWindow::showFailures()
+{
+    // Chosen for the user who comes back: the first failed job, its reason in the details.
+    if (selectedId().isEmpty()) {
+        for (const QueueJob &job : m_runner->queue().jobs()) {
+            if (job.state == JobState::Failed) {
+                selectJob(job.id);
+                break;
+            }
+        }
+    }
+    if (!isVisible()) {
+        // Shown for the user who comes back, without taking the keyboard from whoever is at it.
+        setAttribute(Qt::WA_ShowWithoutActivating, true);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+}
+
 QString QueueWindow::stateText(const QueueJob &job, bool paused)
 {
     switch (job.state) {
     case JobState::Waiting:
         return QStringLiteral("Waiting");
-    case JobState::Running:
+    case JobState::Running: {
         if (job.pass < 1 || job.passes < 1)
             return paused ? QStringLiteral("Paused") : QStringLiteral("Running");
-        return (paused ? QStringLiteral("Paused, pass %1/%2, %3 %")
-                       : QStringLiteral("Running, pass %1/%2, %3 %"))
-            .arg(job.pass)
-            .arg(job.passes)
-            .arg(job.percent, 0, 'f', 1);
+        QString text = (paused ? QStringLiteral("Paused, pass %1/%2, %3 %")
+                               : QStringLiteral("Running, pass %1/%2, %3 %"))
+                           .arg(job.pass)
+                           .arg(job.passes)
+                           .arg(job.percent, 0, 'f', 1);
+        // A pass's percent starts again at the second pass: the whole job's says how far it is.
+        if (job.passes > 1)
+            text += tr(", %1 % of the job")
+                        .arg(int(std::floor(wholeJobPercent(job.pass, job.passes, job.percent))));
+        return text;
+    }
     case JobState::Done:
         // A job done with a remark ("Done, but the source ended early: ...") says it whole.
         return job.errorLine.isEmpty() ? QStringLiteral("Done") : job.errorLine;
@@ -313,10 +408,10 @@ void QueueWindow::rebuild()
         m_table->setItem(
             row, DestinationColumn,
             cell(QFileInfo(job.destination).fileName(), QDir::toNativeSeparators(job.destination)));
-        const QString summary = SettingsSummary::of(job.settings, job.presetName);
+        const QString summary = shortened(SettingsSummary::of(job.settings, job.presetName));
         m_table->setItem(row, SettingsColumn, cell(summary, summary));
         const QString state =
-            stateText(job, job.id == m_runner->currentId() && m_runner->isPaused());
+            shortened(stateText(job, job.id == m_runner->currentId() && m_runner->isPaused()));
         m_table->setItem(row, StateColumn, cell(state, state));
         // A waiting bitrate job's estimate probes its source once: not while the window is
         // hidden (the app's start), since showing it rebuilds the rows.
@@ -326,11 +421,14 @@ void QueueWindow::rebuild()
     fitColumns();
     selectJob(selected);
     updateButtons();
+    updateDetails();
 }
 
 void QueueWindow::fitColumns()
 {
-    // The state is read whole where it fits, up to a third of the table; the settings line
+    // The state is read whole where it fits, up to a third of the table, and up to two fifths
+    // for the state of a running job (a two-pass one says its pass and the whole job's
+    // percent): a long failure is cut, what a job is doing now is not. The settings line
     // gets what it needs up to its own limit; the names share the rest.
     // QTableView hides the widths its cells ask for; its base class offers them.
     const QAbstractItemView *view = m_table;
@@ -339,7 +437,17 @@ void QueueWindow::fitColumns()
                             qMin(view->sizeHintForColumn(SettingsColumn), settingsWidth));
     const int stateWidth = qMax(m_table->horizontalHeader()->sectionSizeHint(StateColumn),
                                 view->sizeHintForColumn(StateColumn));
-    m_table->setColumnWidth(StateColumn, qMin(stateWidth, m_table->viewport()->width() / 3));
+    const int viewport = m_table->viewport()->width();
+    int limit = viewport / 3;
+    const QList<QueueJob> &jobs = m_runner->queue().jobs();
+    for (int row = 0; row < jobs.size() && row < m_table->rowCount(); ++row) {
+        if (jobs.at(row).state == JobState::Running)
+            limit =
+                qMax(limit,
+                     qMin(view->sizeHintForIndex(m_table->model()->index(row, StateColumn)).width(),
+                          viewport * 2 / 5));
+    }
+    m_table->setColumnWidth(StateColumn, qMin(stateWidth, limit));
 }
 
 void QueueWindow::resizeEvent(QResizeEvent *event)
@@ -353,8 +461,8 @@ void QueueWindow::updateRow(const QString &id)
     const int row = m_runner->queue().indexOf(id);
     if (row < 0 || row >= m_table->rowCount())
         return;
-    const QString state = stateText(m_runner->queue().jobs().at(row),
-                                    id == m_runner->currentId() && m_runner->isPaused());
+    const QString state = shortened(stateText(m_runner->queue().jobs().at(row),
+                                              id == m_runner->currentId() && m_runner->isPaused()));
     m_table->item(row, StateColumn)->setText(state);
     m_table->item(row, StateColumn)->setToolTip(state);
     // A job that is done now has a file to measure.
@@ -362,6 +470,8 @@ void QueueWindow::updateRow(const QString &id)
     if (job.state == JobState::Done)
         m_table->item(row, SizeColumn)->setText(sizeText(job, 0.0));
     fitColumns();
+    if (id == selectedId())
+        updateDetails();
 }
 
 void QueueWindow::updateButtons()

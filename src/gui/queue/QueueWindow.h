@@ -7,6 +7,7 @@
 
 class AfterQueue;
 class QComboBox;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class BatchIntake;
@@ -23,9 +24,15 @@ class QueueWindow : public QWidget
 public:
     explicit QueueWindow(QueueRunner *runner, QWidget *parent = nullptr);
 
-    // The state column's text: "Waiting", "Running, pass 1/2, 42.0 %", "Failed: <error>", ...;
-    // a running job that is paused reads "Paused, pass 1/2, 42.0 %".
+    // The state column's text: "Waiting", "Running, pass 1/2, 42.0 %, 21 % of the job",
+    // "Failed: <error>", ...; a running job that is paused reads "Paused, pass 1/2, ...".
     static QString stateText(const QueueJob &job, bool paused = false);
+    // What the details below the table say of the selected job: its state whole, its
+    // settings with their extra options, and both files.
+    static QString detailsText(const QueueJob &job, bool paused = false);
+    // The window's size before the user gave it one, for a screen with this much room.
+    static QSize defaultSize(const QSize &available);
+    QPlainTextEdit *details() const { return m_details; }
 
     // What happens once the queue is done (the "When done" choice).
     AfterQueue *afterQueue() const { return m_afterQueue; }
@@ -84,11 +91,15 @@ private:
     void updateRow(const QString &id);
     void fitColumns();
     void updateButtons();
+    void updateDetails();
+    // A run ended with failures: the window shows them, the first one selected.
+    void showFailures();
     // The duration of a waiting job's source, read once per file and version of it.
     double sourceSeconds(const QueueJob &job);
 
     QueueRunner *m_runner;
     QTableWidget *m_table;
+    QPlainTextEdit *m_details;
     QPushButton *m_start;
     QPushButton *m_stopAfter;
     QPushButton *m_pause;
