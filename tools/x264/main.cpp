@@ -587,7 +587,8 @@ std::optional<FileIdentity> identityOf(const std::string &path)
 {
     struct stat st {
     };
-    if (::stat(path.c_str(), &st) != 0)
+    // A pipe or a device changes its dates as it is read: only a file can be compared.
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return FileIdentity{st.st_dev, st.st_ino, st.st_size, static_cast<long long>(st.st_mtim.tv_sec),
                         st.st_mtim.tv_nsec};
@@ -831,7 +832,7 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
 
     if (const int sig = tool::stopSignal())
         stop(sig, stats);
-    if (!sourceAtStart || identityOf(tool::plainPath(source)) != sourceAtStart) {
+    if (sourceAtStart && identityOf(tool::plainPath(source)) != sourceAtStart) {
         error("the source '" + source + "' changed while it was being encoded; '" + destination +
               "' was not written");
         return finish(1);

@@ -10,7 +10,8 @@ std::optional<FileIdentity> FileIdentity::of(const QString &path)
         return std::nullopt;
     struct stat st {
     };
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    // A pipe or a device changes its dates as it is read: only a file can be compared.
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     FileIdentity identity;
     identity.device = static_cast<quint64>(st.st_dev);

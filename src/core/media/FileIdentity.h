@@ -13,6 +13,7 @@ struct FileIdentity {
 
     bool operator==(const FileIdentity &) const = default;
 
-    // The file at `path` now (a link is followed); none when there is no file to read.
+    // The file at `path` now (a link is followed); none when there is no regular file there
+    // (a pipe or a device is never compared).
     static std::optional<FileIdentity> of(const QString &path);
 };
