@@ -85,6 +85,8 @@ private slots:
     void cannotConvert();
     void converterFails_data();
     void converterFails();
+    void failureAdviceFitsTheCause_data();
+    void failureAdviceFitsTheCause();
     void afconvertFoundOnPathFirst();
     void scrollRunsWhileConvertersRun();
     void changeAudioMode_data();
@@ -384,6 +386,56 @@ void AudioTest::converterFails()
     QVERIFY2(informative.contains(mentioned), qPrintable(informative));
     QCOMPARE(c->textWindow->toPlainText(), view);
     QCOMPARE(QFile::exists(log("afconvert")), avconv != Tool::Real);
+    QCOMPARE(inFolder(), {});
+}
+
+// The advice after a failed conversion fits its cause: a full disk and a converter killed
+// from outside have nothing to do with the audio source.
+void AudioTest::failureAdviceFitsTheCause_data()
+{
+    QTest::addColumn<QByteArray>("avconv"); // a script's body; empty: the real one
+    QTest::addColumn<QByteArray>("afconvert");
+    QTest::addColumn<QString>("advice");
+
+    QTest::newRow("a source that cannot be read")
+        << QByteArray() << QByteArray()
+        << "Choose another audio source, or choose an audio mode other than AAC.";
+    QTest::newRow("a full disk")
+        << QByteArray("echo 'Error writing trailer of out.aiff: No space left on device' >&2\n"
+                      "exit 1\n")
+        << QByteArray() << "is full. Make room there";
+    QTest::newRow("a converter killed from outside")
+        << QByteArray("eval last=\\${$#}\nprintf FORM > \"$last\"\n")
+        << QByteArray("kill -KILL $$\n") << "was stopped from outside Tessor";
+}
+
+void AudioTest::failureAdviceFitsTheCause()
+{
+    QFETCH(QByteArray, avconv);
+    QFETCH(QByteArray, afconvert);
+    QFETCH(QString, advice);
+    QFile source(m_source);
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("not a sound file at all\n");
+    source.close();
+    for (const auto &[name, body] :
+         {std::pair{"avconv", avconv}, std::pair{"afconvert", afconvert}}) {
+        if (body.isEmpty())
+            install(m_bundle->path(), name, Tool::Real);
+        else
+            QVERIFY(writeExecutable(QDir(m_bundle->path()).filePath(name), "#!/bin/sh\n" + body));
+    }
+    chooseItem(c->audioMode, 0);
+
+    ModalAnswerer answerer;
+    answerer.clickButton("OK");
+    QCOMPARE(c->audioEncode(m_source), QString());
+    QCOMPARE(answerer.seen().size(), 1);
+    const QString informative = answerer.seen().constFirst().informativeText;
+    QVERIFY2(informative.contains(advice), qPrintable(informative));
+    if (!advice.startsWith(QLatin1String("Choose")))
+        QVERIFY2(!informative.contains(QLatin1String("Choose another audio source")),
+                 qPrintable(informative));
     QCOMPARE(inFolder(), {});
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Bundle.h"
 #include "widgets/PopUp.h"
 
+#include "GatedEncoder.h"
 #include "ModalAnswerer.h"
 #include "ProcessTable.h"
 
@@ -156,6 +157,8 @@ private slots:
     void cancelWhileConverting_data();
     void cancelWhileConverting();
     void twoPassJobConvertsOnce();
+    void cancelConfirmedAfterAPassEnded_data();
+    void cancelConfirmedAfterAPassEnded();
 
 private:
     // An AAC job (bitrate or CRF) from an accepted source with a separate audio file.
@@ -353,6 +356,54 @@ void AudioStepTest::twoPassJobConvertsOnce()
     // The job's file goes with the job.
     QVERIFY(!QFile::exists(aac));
     QCOMPARE(inFolder(), {});
+}
+
+// A pass ends by itself while "Are you sure you want to cancel encoding?" is open: Yes ends
+// the job cancelled ("Close"), with no further pass; No lets it go on to "Done!".
+void AudioStepTest::cancelConfirmedAfterAPassEnded_data()
+{
+    QTest::addColumn<int>("pass");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Yes, pass 1 of 2") << 1 << "Yes";
+    QTest::newRow("Yes, pass 2 of 2") << 2 << "Yes";
+    QTest::newRow("No, pass 1 of 2") << 1 << "No";
+}
+
+void AudioStepTest::cancelConfirmedAfterAPassEnded()
+{
+    QFETCH(int, pass);
+    QFETCH(QString, answer);
+    GatedEncoder encoder;
+    Bundle::setDirectory(encoder.directory());
+    prepareForm(true);
+    // No audio step: the passes alone.
+    c->audioSourceFileBox->clear();
+    pressEncode();
+    for (int earlier = 1; earlier < pass; ++earlier) {
+        QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(earlier), kTimeout);
+        encoder.release(earlier);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(pass), kTimeout);
+    QCOMPARE(controllerState().currentPass, pass);
+
+    HeldAnswer question([&] { return encoder.hasEnded(pass); }, answer);
+    question.onOpen = [&] { encoder.release(pass); };
+    c->closePanelButton->click();
+    QCOMPARE(question.title, QStringLiteral("Confirm Cancel Encode"));
+    if (answer == QLatin1String("No")) {
+        QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(2), kTimeout);
+        encoder.release(2);
+        QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kTimeout);
+    } else {
+        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+        QVERIFY(!c->findRunning);
+        QCOMPARE(controllerState().currentPass, 0);
+        QTest::qWait(300); // a next pass would have started by now
+        QVERIFY(!encoder.isWaiting(pass + 1));
+        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+    }
+    QCOMPARE(inFolder(), {});
+    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
 }
 
 QTEST_MAIN(AudioStepTest)

@@ -8,7 +8,10 @@
 #include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
 #include "form/TessorController.h"
+#include "job/EncodeJob.h"
 #include "job/JobRecord.h"
+#include "media/VideoFacts.h"
+#include "platform/AppTemporaryFolder.h"
 #include "platform/Bundle.h"
 #include "platform/ShellQuoting.h"
 #include "presets/Preset.h"
@@ -19,6 +22,7 @@
 #include "widgets/RadioGroup.h"
 
 #include "FakeTool.h"
+#include "GatedEncoder.h"
 #include "MediaFixtures.h"
 #include "PopUpChoice.h"
 #include "ProcessTable.h"
@@ -111,6 +115,10 @@ private slots:
     void queueListAfterItsRunnerWasKilled();
     void lostOutputIsAFailure_data();
     void lostOutputIsAFailure();
+    void sourceChangedDuringTheEncode_data();
+    void sourceChangedDuringTheEncode();
+    void twoJobsToOneDestination_data();
+    void twoJobsToOneDestination();
 
 private:
     Run tessor(const QStringList &arguments, const QString &directory = QString());
@@ -999,6 +1007,148 @@ void CliTest::lostOutputIsAFailure()
         const Run listed = tessor({QStringLiteral("queue"), QStringLiteral("list")});
         QVERIFY2(listed.out.startsWith(QStringLiteral("1\tinterrupted")), qPrintable(listed.out));
     }
+}
+
+// `tessor encode` whose source is cut short, replaced or removed while pass 1 runs: never
+// "done", status 1 with the reason, no destination and nothing left.
+void CliTest::sourceChangedDuringTheEncode_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("truncated") << "truncated";
+    QTest::newRow("replaced") << "replaced";
+    QTest::newRow("deleted") << "deleted";
+}
+
+void CliTest::sourceChangedDuringTheEncode()
+{
+    QFETCH(QString, change);
+    const QString source = clip(QStringLiteral("s.mkv"), 10.0, true, true, 320, 240);
+    const QString other = clip(QStringLiteral("other.mkv"), 12.0);
+    QVERIFY(!source.isEmpty() && !other.isEmpty());
+    const QString destination = m_media->filePath(QStringLiteral("s.mp4"));
+    QProcess process;
+    process.setProcessEnvironment(cliEnvironment(m_data.path(), m_tmp->path()));
+    process.setWorkingDirectory(m_media->path());
+    process.start(appPath(),
+                  {QStringLiteral("encode"), source, QStringLiteral("-o"), destination,
+                   QStringLiteral("--json"), QStringLiteral("--bitrate"), QStringLiteral("300"),
+                   QStringLiteral("--preset"), QStringLiteral("slow"), QStringLiteral("--audio"),
+                   QStringLiteral("aac-quality:64")});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(process.peek(1 << 20).contains("\"progress\""), kJobTimeout);
+    if (change == QLatin1String("truncated"))
+        QVERIFY(QFile::resize(source, QFileInfo(source).size() / 3));
+    else if (change == QLatin1String("replaced"))
+        QVERIFY(::rename(QFile::encodeName(other).constData(),
+                         QFile::encodeName(source).constData()) == 0);
+    else
+        QVERIFY(QFile::remove(source));
+    QVERIFY(process.waitForFinished(kJobTimeout));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(!out.contains(QStringLiteral("\"event\":\"done\"")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("\"error\":\"The source changed while it was being "
+                                         "encoded\"")),
+             qPrintable(out + err));
+    QVERIFY(!QFile::exists(destination));
+    QCOMPARE(leftTemporaries(), QStringList());
+    QCOMPARE(QDir(m_media->path())
+                 .entryList({QStringLiteral("s.mp4*"), QStringLiteral(".tessor*")},
+                            QDir::AllEntries | QDir::Hidden),
+             QStringList());
+}
+
+// Two jobs to one destination, the second started while the first runs: two `tessor encode`,
+// or a job of this process (as the window runs one) and `tessor encode` either way round.
+// The second is refused at its start; the first ends done and its file is the one kept.
+void CliTest::twoJobsToOneDestination_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("command, then command") << "command"
+                                           << "command";
+    QTest::newRow("this process, then command") << "process"
+                                                << "command";
+    QTest::newRow("command, then this process") << "command"
+                                                << "process";
+}
+
+void CliTest::twoJobsToOneDestination()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const QString a = clip(QStringLiteral("a.mkv"), 6.0);
+    const QString n = clip(QStringLiteral("n.mkv"), 3.0);
+    QVERIFY(!a.isEmpty() && !n.isEmpty());
+    const QString destination = m_media->filePath(QStringLiteral("same.mp4"));
+    const auto command = [&](const QString &source, QProcess &process) {
+        process.setProcessEnvironment(cliEnvironment(m_data.path(), m_tmp->path()));
+        process.setWorkingDirectory(m_media->path());
+        process.start(appPath(), {QStringLiteral("encode"), source, QStringLiteral("-o"),
+                                  QStringLiteral("same.mp4"), QStringLiteral("--json"),
+                                  QStringLiteral("--bitrate"), QStringLiteral("300"),
+                                  QStringLiteral("--preset"), QStringLiteral("medium")});
+    };
+    // The job of this process, as the window makes it, held at its first pass.
+    GatedEncoder encoder;
+    AppTemporaryFolder folder;
+    EncodeSettings settings;
+    settings.source = first == QLatin1String("process") ? a : n;
+    settings.destination = destination;
+    settings.rateMode = RateMode::ConstantQuality;
+    settings.rateValue = QStringLiteral("30");
+    settings.presetTitle = QStringLiteral("Ultra Fast");
+    settings.tuneTitle = QStringLiteral("Film");
+
+    QProcess firstCommand;
+    std::unique_ptr<EncodeJob> job;
+    if (first == QLatin1String("process")) {
+        Bundle::setDirectory(encoder.directory());
+        settings.x264Path = Bundle::pathForResource(QStringLiteral("x264"));
+        job = std::make_unique<EncodeJob>(settings, &folder);
+        job->start();
+        QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kJobTimeout);
+    } else {
+        command(a, firstCommand);
+        QVERIFY(firstCommand.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(firstCommand.peek(1 << 20).contains("\"progress\""), kJobTimeout);
+    }
+
+    QString refusal;
+    if (second == QLatin1String("command")) {
+        QProcess secondCommand;
+        command(n, secondCommand);
+        QVERIFY(secondCommand.waitForFinished(kJobTimeout));
+        QCOMPARE(secondCommand.exitCode(), 1);
+        refusal = QString::fromUtf8(secondCommand.readAllStandardOutput() +
+                                    secondCommand.readAllStandardError());
+    } else {
+        settings.x264Path = Bundle::pathForResource(QStringLiteral("x264"));
+        EncodeJob late(settings, &folder);
+        late.start();
+        QCOMPARE(late.phase(), JobPhase::Failed);
+        refusal = late.errorLine();
+    }
+    QVERIFY2(refusal.contains(QLatin1String("same.mp4 is being written by another Tessor job")),
+             qPrintable(refusal));
+
+    if (job) {
+        QSignalSpy ended(job.get(), &EncodeJob::finished);
+        encoder.release(1);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, kJobTimeout);
+        QCOMPARE(job->phase(), JobPhase::Done);
+        QVERIFY(!QFile::exists(destination)); // the fake encoder writes nothing
+    } else {
+        QVERIFY(firstCommand.waitForFinished(kJobTimeout));
+        QCOMPARE(firstCommand.exitCode(), 0);
+        // The first job's file: the six seconds of a.mkv.
+        QCOMPARE(qRound(VideoFacts::probe(destination).seconds), 6);
+    }
+    QCOMPARE(QDir(m_media->path())
+                 .entryList({QStringLiteral("same*"), QStringLiteral(".tessor*")},
+                            QDir::AllEntries | QDir::Hidden),
+             QStringList(job ? QStringList() : QStringList{QStringLiteral("same.mp4")}));
 }
 
 QTEST_MAIN(CliTest)

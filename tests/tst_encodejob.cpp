@@ -637,8 +637,8 @@ void EncodeJobTest::outputEndsWhileCancelQuestionIsOpen_data()
     QTest::addColumn<bool>("bitrate");
     QTest::newRow("No: the job goes on to pass 2") << "No" << true;
     QTest::newRow("Yes: a cancel") << "Yes" << true;
-    // The work was done while the question was open: the file is there, so no cancel.
-    QTest::newRow("Yes after the last pass ended: done") << "Yes" << false;
+    // The work was done while the question was open: Yes is a cancel all the same.
+    QTest::newRow("Yes after the last pass ended: a cancel") << "Yes" << false;
 }
 
 // The encoder writes its last chunks and exits while the question is up. Nothing of that is
@@ -693,10 +693,10 @@ void EncodeJobTest::outputEndsWhileCancelQuestionIsOpen()
     QCOMPARE(atAnswer.button, QStringLiteral("Cancel"));
 
     if (!bitrate) {
-        // The held output is delivered on the way out, and the job ends as it would have.
-        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Done!"));
-        QCOMPARE(c->progBar->doubleValue(), 100.0);
-        QCOMPARE(c->completeLabel->text(), QStringLiteral("100.0% Completed, Pass 1/1"));
+        // The held output is delivered on the way out, and the job ends as the cancel the
+        // user confirmed, not "Done!".
+        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+        QCOMPARE(c->completeLabel->text(), QStringLiteral("Cancelled, Pass 1/1"));
         QCOMPARE(controllerState().currentPass, 0);
         QVERIFY(!c->findRunning);
         QVERIFY(!controllerState().encoderTask);

@@ -37,6 +37,7 @@ private slots:
 
     void formEstimate_data();
     void formEstimate();
+    void formEstimateWithALongerAudioFile();
     void runningEstimate();
 
 private:
@@ -66,6 +67,13 @@ void FileSizeTest::initTestCase()
     moving.height = 360;
     moving.audio = false;
     QVERIFY(MediaFixtures::make(clip("moving.mkv"), moving));
+    Clip longSound; // a soundtrack four times as long as "forty.mkv"
+    longSound.video = false;
+    longSound.seconds = 160;
+    longSound.sampleRate = 8000;
+    longSound.audioChannels = 1;
+    longSound.audioCodec = QStringLiteral("pcm_u8");
+    QVERIFY(MediaFixtures::make(clip("long.wav"), longSound));
 }
 
 void FileSizeTest::init()
@@ -138,6 +146,26 @@ void FileSizeTest::formEstimate()
     QVERIFY(c->sizeEstimateLabel->text().startsWith(QString::fromUtf8("≈ 2")));
     c->quantizer->setText(QStringLiteral("abc"));
     QVERIFY(!c->sizeEstimateLabel->isVisibleTo(m_app.window));
+}
+
+// A separate audio file longer than the video: its audio runs to its end, and the file with it.
+void FileSizeTest::formEstimateWithALongerAudioFile()
+{
+    ModalAnswerer answerer;
+    answerer.chooseFile(clip("forty.mkv"));
+    c->sourceBrowseButton->click();
+    c->encodeMode->selectItemWithTag(1);
+    c->changeRateMode(c->encodeMode);
+    c->audioMode->selectItemWithTag(1);
+    c->changeAudioMode(c->audioMode);
+    c->audioQuality->setCurrentText(QStringLiteral("128"));
+    c->quantizer->setText(QStringLiteral("2000"));
+    QCOMPARE(c->sizeEstimateLabel->text(), QString::fromUtf8("≈ 10.6 MB for 0:00:40"));
+    // 10.0 MB of video over 40 s and 2.56 MB of audio over 160 s.
+    c->audioSourceFileBox->setText(clip("long.wav"));
+    QCOMPARE(c->sizeEstimateLabel->text(), QString::fromUtf8("≈ 12.6 MB for 0:02:40"));
+    c->audioSourceFileBox->setText(clip("forty.mkv"));
+    QCOMPARE(c->sizeEstimateLabel->text(), QString::fromUtf8("≈ 10.6 MB for 0:00:40"));
 }
 
 // A CRF job's size is unknown beforehand: the panel estimates it from x264's bitrate so far.

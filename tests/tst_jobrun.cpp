@@ -7,11 +7,14 @@
 #include "job/JobRunner.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/Bundle.h"
+#include "process/OutputHold.h"
 #include "process/TaskWrapper.h"
 
+#include "FakeTool.h"
 #include "GatedEncoder.h"
 #include "MediaFixtures.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -94,6 +97,68 @@ public:
     bool ended = false;
 };
 
+// A bundle whose x264 ends one second after its progress line, by itself, whoever looks; its
+// audio converters are the real ones, afconvert behind a wrapper that notes when it has
+// started and ended. Both may be held (`hold`) until the test lets them go on.
+class SelfEndingBundle
+{
+public:
+    SelfEndingBundle()
+    {
+        const QByteArray dir = QFile::encodeName(m_dir.path());
+        writeExecutable(
+            m_dir.filePath(QStringLiteral("x264")),
+            "#!/bin/sh\nD='" + dir +
+                "'\n"
+                "n=$(cat \"$D/count\" 2>/dev/null || echo 0)\nn=$((n + 1))\n"
+                "echo \"$n\" > \"$D/count\"\n"
+                "while [ -e \"$D/x264.held\" ]; do sleep 0.05; done\n"
+                "printf '[50.0%%] 2/4 frames, 5.00 fps, 100.00 kb/s, eta 0:00:01  \\r'\n"
+                "sleep 1\n"
+                "printf 'encoded 4 frames, 5.00 fps, 100.00 kb/s\\n'\n"
+                "touch \"$D/ended.$n\"\n");
+        const QByteArray bundle = QByteArrayLiteral(TESSOR_BUNDLE_DIR);
+        writeExecutable(m_dir.filePath(QStringLiteral("afconvert")),
+                        "#!/bin/sh\nD='" + dir +
+                            "'\ntouch \"$D/afconvert.started\"\n"
+                            "while [ -e \"$D/afconvert.held\" ]; do sleep 0.05; done\n'" +
+                            bundle +
+                            "/afconvert' \"$@\"\ns=$?\ntouch \"$D/afconvert.ended\"\n"
+                            "exit $s\n");
+        for (const char *tool : {"avconv", "mediainfo"})
+            QFile::link(QString::fromUtf8(bundle) + QLatin1Char('/') + QLatin1String(tool),
+                        m_dir.filePath(QString::fromLatin1(tool)));
+    }
+    QString directory() const { return m_dir.path(); }
+    int runs() const
+    {
+        QFile count(m_dir.filePath(QStringLiteral("count")));
+        return count.open(QIODevice::ReadOnly) ? count.readAll().trimmed().toInt() : 0;
+    }
+    bool hasEnded(int run) const
+    {
+        return QFile::exists(m_dir.filePath(QStringLiteral("ended.%1").arg(run)));
+    }
+    // Holds afconvert before it starts, and x264 before its progress line, until released.
+    void hold() const
+    {
+        for (const char *held : {"afconvert.held", "x264.held"})
+            QFile(m_dir.filePath(QLatin1String(held))).open(QIODevice::WriteOnly);
+    }
+    void release() const
+    {
+        for (const char *held : {"afconvert.held", "x264.held"})
+            QFile::remove(m_dir.filePath(QLatin1String(held)));
+    }
+    bool converter(const char *state) const
+    {
+        return QFile::exists(m_dir.filePath(QStringLiteral("afconvert.") + QLatin1String(state)));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 } // namespace
 
 class JobRunTest : public QObject
@@ -109,11 +174,24 @@ private slots:
     void failedPass_data();
     void failedPass();
     void cancelledPass();
+    void cancelConfirmedAfterTheStepEnded_data();
+    void cancelConfirmedAfterTheStepEnded();
+    void sourceChangesDuringTheJob_data();
+    void sourceChangesDuringTheJob();
+    void secondJobToOneDestinationIsRefused_data();
+    void secondJobToOneDestinationIsRefused();
     void runnerRunsOneJobAtATime();
 
 private:
     EncodeSettings settings(const QString &source, const QString &destination) const;
     QString clip(const QString &name) const { return m_clips.filePath(name); }
+    // The job's files in the app's folder: none once a job has ended.
+    QStringList temporaries() const
+    {
+        if (m_folder.path().isEmpty())
+            return {};
+        return QDir(m_folder.path()).entryList({QStringLiteral("Tessor.*")}, QDir::Files);
+    }
 
     QTemporaryDir m_clips;
     AppTemporaryFolder m_folder;
@@ -279,6 +357,187 @@ void JobRunTest::cancelledPass()
     // A second cancel of an ended job changes nothing.
     job.cancel();
     QCOMPARE(listener.events.last(), QStringLiteral("finished Cancelled"));
+}
+
+// The step under way ends by itself while the cancel's question is open (its output waits in
+// the pipe until the answer): Yes ends the job cancelled all the same, with no further pass,
+// whether the step was pass 1 of 2, the last pass, or the audio conversion, queued or not.
+void JobRunTest::cancelConfirmedAfterTheStepEnded_data()
+{
+    QTest::addColumn<int>("pass"); // the pass that ends under the question; 0: the audio step
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("pass 1 of 2") << 1 << false;
+    QTest::newRow("pass 2 of 2") << 2 << false;
+    QTest::newRow("the audio step") << 0 << false;
+    QTest::newRow("queued job, pass 1 of 2") << 1 << true;
+    QTest::newRow("queued job, pass 2 of 2") << 2 << true;
+}
+
+void JobRunTest::cancelConfirmedAfterTheStepEnded()
+{
+    QFETCH(int, pass);
+    QFETCH(bool, queued);
+    SelfEndingBundle bundle;
+    Bundle::setDirectory(bundle.directory());
+    QTemporaryDir out;
+    const QString destination = out.filePath(QStringLiteral("out.mp4"));
+    EncodeSettings s = settings(clip("sound.mkv"), destination);
+    s.rateMode = RateMode::Bitrate;
+    s.rateValue = QStringLiteral("300");
+    if (pass == 0) {
+        s.audioSource = clip("sound.mkv");
+        s.audioMode = AudioMode::AacByBitrate;
+        s.audioQualityTitle = QStringLiteral("128");
+        bundle.hold();
+    }
+    EncodeJob job(s, &m_folder);
+    job.setQueued(queued);
+    JobListener listener(&job);
+    job.start();
+    if (pass == 0)
+        QTRY_VERIFY_WITH_TIMEOUT(bundle.converter("started"), kJobTimeout);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(
+            listener.events.contains(QStringLiteral("progress %1/2").arg(pass)), kJobTimeout);
+    {
+        // The question is open: the job hears nothing while its step ends.
+        OutputHold::Guard question;
+        bundle.release();
+        if (pass == 0)
+            QTRY_VERIFY_WITH_TIMEOUT(bundle.converter("ended"), kJobTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(bundle.hasEnded(std::max(pass, 1)), kJobTimeout);
+    }
+    // Yes.
+    job.cancel();
+    QVERIFY(listener.ended);
+    QCOMPARE(listener.events.last(), QStringLiteral("finished Cancelled"));
+    QVERIFY(!listener.events.contains(QStringLiteral("finished Done")));
+    QCOMPARE(job.phase(), JobPhase::Cancelled);
+    QTest::qWait(300); // a pass that were to follow would have started by now
+    QCOMPARE(bundle.runs(), std::max(pass, 1));
+    QCOMPARE(temporaries(), QStringList());
+    QVERIFY(!QFileInfo::exists(destination));
+}
+
+// The source is cut short, replaced or removed while a step of the job runs: the job fails
+// with the source's change as its line, never "Done", starts nothing more and leaves nothing.
+void JobRunTest::sourceChangesDuringTheJob_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("pass"); // the pass it happens in; 0: the audio step
+    for (const char *change : {"truncated", "replaced", "deleted"}) {
+        QTest::addRow("%s in pass 1", change) << QString::fromLatin1(change) << 1;
+        QTest::addRow("%s in pass 2", change) << QString::fromLatin1(change) << 2;
+        QTest::addRow("%s in the audio step", change) << QString::fromLatin1(change) << 0;
+    }
+}
+
+void JobRunTest::sourceChangesDuringTheJob()
+{
+    QFETCH(QString, change);
+    QFETCH(int, pass);
+    GatedEncoder encoder;
+    SelfEndingBundle converters;
+    // The gated x264 with the converter the test holds.
+    QFile::remove(encoder.directory() + QStringLiteral("/afconvert"));
+    QVERIFY(QFile::link(converters.directory() + QStringLiteral("/afconvert"),
+                        encoder.directory() + QStringLiteral("/afconvert")));
+    Bundle::setDirectory(encoder.directory());
+    QTemporaryDir out;
+    const QString source = out.filePath(QStringLiteral("source.mkv"));
+    QVERIFY(QFile::copy(clip("sound.mkv"), source));
+    const QString destination = out.filePath(QStringLiteral("out.mkv"));
+    EncodeSettings s = settings(source, destination);
+    s.rateMode = RateMode::Bitrate;
+    s.rateValue = QStringLiteral("300");
+    if (pass == 0) {
+        s.audioSource = source;
+        s.audioMode = AudioMode::AacByBitrate;
+        s.audioQualityTitle = QStringLiteral("128");
+        converters.hold();
+    }
+    EncodeJob job(s, &m_folder);
+    JobListener listener(&job);
+    job.start();
+    if (pass == 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(converters.converter("started"), kJobTimeout);
+    } else {
+        for (int earlier = 1; earlier < pass; ++earlier) {
+            QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(earlier), kJobTimeout);
+            encoder.release(earlier);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(pass), kJobTimeout);
+    }
+    if (change == QLatin1String("truncated")) {
+        QVERIFY(QFile::resize(source, QFileInfo(source).size() / 3));
+    } else if (change == QLatin1String("replaced")) {
+        const QString other = out.filePath(QStringLiteral("other.mkv"));
+        QVERIFY(QFile::copy(clip("silent.mkv"), other));
+        QVERIFY(::rename(QFile::encodeName(other).constData(),
+                         QFile::encodeName(source).constData()) == 0);
+    } else {
+        QVERIFY(QFile::remove(source));
+    }
+    converters.release();
+    encoder.release(std::max(pass, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(listener.ended, kJobTimeout);
+
+    QCOMPARE(job.phase(), JobPhase::Failed);
+    QCOMPARE(listener.errorLine, QStringLiteral("The source changed while it was being encoded"));
+    QVERIFY(!listener.events.contains(QStringLiteral("finished Done")));
+    QCOMPARE(listener.events.count(QStringLiteral("alert The source changed")), 1);
+    // No pass after the one the change happened in (the first pass runs beside the audio step).
+    QTest::qWait(300);
+    QVERIFY(!encoder.isWaiting(std::max(pass, 1) + 1));
+    QCOMPARE(temporaries(), QStringList());
+    QVERIFY(!QFileInfo::exists(destination));
+}
+
+// Two jobs to one destination: the second is refused at its start while the first runs, and
+// the first goes on; once it has ended, the destination is free again.
+void JobRunTest::secondJobToOneDestinationIsRefused_data()
+{
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("from the form") << false;
+    QTest::newRow("queued") << true;
+}
+
+void JobRunTest::secondJobToOneDestinationIsRefused()
+{
+    QFETCH(bool, queued);
+    GatedEncoder encoder;
+    Bundle::setDirectory(encoder.directory());
+    QTemporaryDir out;
+    const QString destination = out.filePath(QStringLiteral("same.mkv"));
+    EncodeJob first(settings(clip("silent.mkv"), destination), &m_folder);
+    first.start();
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kJobTimeout);
+
+    // The same file by another name.
+    EncodeJob second(settings(clip("sound.mkv"), out.path() + QStringLiteral("/./same.mkv")),
+                     &m_folder);
+    second.setQueued(queued);
+    JobListener listener(&second);
+    second.start();
+    QVERIFY(listener.ended);
+    QCOMPARE(second.phase(), JobPhase::Failed);
+    QVERIFY2(listener.errorLine.contains(QLatin1String("is being written by another Tessor job")),
+             qPrintable(listener.errorLine));
+    QCOMPARE(listener.events.contains(QStringLiteral("alert Destination in use")), !queued);
+    QCOMPARE(second.ranNoPass(), !queued);
+    QVERIFY(!encoder.isWaiting(2));
+    QVERIFY(first.isRunning());
+
+    QSignalSpy ended(&first, &EncodeJob::finished);
+    encoder.release(1);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, kJobTimeout);
+    EncodeJob third(settings(clip("sound.mkv"), destination), &m_folder);
+    third.start();
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(2), kJobTimeout);
+    encoder.release(2);
+    QSignalSpy thirdEnded(&third, &EncodeJob::finished);
+    QTRY_COMPARE_WITH_TIMEOUT(thirdEnded.size(), 1, kJobTimeout);
+    QCOMPARE(third.phase(), JobPhase::Done);
 }
 
 // The runner announces a job before it starts, so a client hears all of it, and refuses a

@@ -20,6 +20,8 @@ class SizeEstimateTest : public QObject
 private slots:
     void planned_data();
     void planned();
+    void plannedWithASeparateAudioFile_data();
+    void plannedWithASeparateAudioFile();
     void running_data();
     void running();
     void sizeText_data();
@@ -96,6 +98,51 @@ void SizeEstimateTest::planned()
     QCOMPARE(planned.has_value(), bytes >= 0);
     if (!planned)
         return;
+    QCOMPARE(planned->bytes, bytes);
+    QCOMPARE(SizeEstimate::plannedText(*planned), text);
+}
+
+// A separate audio file lasts as long as it lasts: its audio is counted over its own
+// duration, and the file runs as long as the longer of the two.
+void SizeEstimateTest::plannedWithASeparateAudioFile_data()
+{
+    QTest::addColumn<AudioMode>("audioMode");
+    QTest::addColumn<QString>("audioTitle");
+    QTest::addColumn<double>("audioSeconds");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+
+    // 2000 kbit/s of video over 40 s: 10.0 MB.
+    QTest::newRow("AAC 128 over 230 s")
+        << AudioMode::AacByBitrate << "128" << 230.0 << qint64(13'680'000)
+        << QString::fromUtf8("≈ 13.7 MB for 0:03:50");
+    QTest::newRow("MP3 320 over 20 s")
+        << AudioMode::Mp3ByBitrate << "320" << 20.0 << qint64(10'800'000)
+        << QString::fromUtf8("≈ 10.8 MB for 0:00:40");
+    QTest::newRow("AAC by quality over 230 s: video only, the file's whole length")
+        << AudioMode::AacByQuality << "High" << 230.0 << qint64(10'000'000)
+        << QString::fromUtf8("≈ 10.0 MB for 0:03:50 (video only)");
+    QTest::newRow("duration unknown: the video's")
+        << AudioMode::AacByBitrate << "128" << 0.0 << qint64(10'640'000)
+        << QString::fromUtf8("≈ 10.6 MB for 0:00:40");
+}
+
+void SizeEstimateTest::plannedWithASeparateAudioFile()
+{
+    QFETCH(AudioMode, audioMode);
+    QFETCH(QString, audioTitle);
+    QFETCH(double, audioSeconds);
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    EncodeSettings settings;
+    settings.rateMode = RateMode::Bitrate;
+    settings.rateValue = QStringLiteral("2000");
+    settings.audioSource = QStringLiteral("/clips/long.wav");
+    settings.audioMode = audioMode;
+    settings.audioQualityTitle = audioTitle;
+    const std::optional<SizeEstimate::Planned> planned =
+        SizeEstimate::planned(settings, 40.0, audioSeconds);
+    QVERIFY(planned);
     QCOMPARE(planned->bytes, bytes);
     QCOMPARE(SizeEstimate::plannedText(*planned), text);
 }

@@ -200,6 +200,8 @@ private slots:
     void audioBetweenPasses_data();
     void audioBetweenPasses();
     void audioStillBeingMade();
+    void changesWhileTheRemuxWaits_data();
+    void changesWhileTheRemuxWaits();
     void overwriteKeepsPermissionBits_data();
     void overwriteKeepsPermissionBits();
     void fullDisk_data();
@@ -786,6 +788,89 @@ void ToolsTest::audioStillBeingMade()
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(count(output, "x264 audio: waiting"), 1);
     QCOMPARE(info(dest, "Audio;%Format%"), QString("AAC"));
+    QCOMPARE(leftovers(dir), QStringList{});
+}
+
+// What happens to the source or the destination while the run waits for its audio at the
+// remux, the last step before the result is put in place: a source that is no longer the file
+// the run began with is not written at all; a destination that appeared meanwhile is replaced
+// only when the job allows it (it existed when the job was checked), else it stays and ours
+// is kept beside it.
+void ToolsTest::changesWhileTheRemuxWaits_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("newDestination"); // the job found no file at the destination
+    QTest::addColumn<QString>("said");        // in the error line; empty: the run succeeds
+    QTest::newRow("source truncated")
+        << "truncate" << true << "changed while it was being encoded; '%1' was not written";
+    QTest::newRow("source replaced")
+        << "replace" << true << "changed while it was being encoded; '%1' was not written";
+    QTest::newRow("source deleted")
+        << "delete" << false << "changed while it was being encoded; '%1' was not written";
+    QTest::newRow("destination appeared") << "destination" << true
+                                          << "'%1' was created by something else while this job "
+                                             "ran; your file is kept as '%2'";
+    QTest::newRow("destination appeared, overwrite confirmed")
+        << "destination" << false << QString();
+}
+
+void ToolsTest::changesWhileTheRemuxWaits()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, newDestination);
+    QFETCH(QString, said);
+    const QString dir = freshDir();
+    const QString source = dir + "/source.mp4";
+    QVERIFY(QFile::copy(m_source, source));
+    const QString dest = dir + "/out.mp4";
+    const QString kept = dir + "/out (2).mp4";
+    const QString mark = dir + "/sound.converting";
+    QVERIFY(writeText(mark, ""));
+
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (newDestination)
+        env.insert("TESSOR_NEW_DESTINATION", "1");
+    run.setProcessEnvironment(env);
+    run.start(tool("x264"), {"--crf", "30", "--preset", "ultrafast", "--acodec", "copy",
+                             "--audiofile", m_aac, "--audio-wait", mark, "-o", dest, source});
+    QByteArray output;
+    const auto waiting = [&] {
+        output += run.readAllStandardOutput();
+        return output.contains("x264 audio: waiting\n");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(waiting(), 60000);
+    if (change == "truncate")
+        QVERIFY(QFile::resize(source, QFileInfo(source).size() / 2));
+    else if (change == "replace")
+        QVERIFY(QFile::copy(m_silent, dir + "/other.mp4") &&
+                ::rename(QFile::encodeName(dir + "/other.mp4").constData(),
+                         QFile::encodeName(source).constData()) == 0);
+    else if (change == "delete")
+        QVERIFY(QFile::remove(source));
+    else
+        QVERIFY(writeText(dest, "theirs"));
+    QVERIFY(QFile::remove(mark));
+    QVERIFY(run.waitForFinished(60000));
+    output += run.readAllStandardOutput();
+
+    if (said.isEmpty()) {
+        QVERIFY2(run.exitCode() == 0, output.constData());
+        QCOMPARE(info(dest, "Video;%Format%"), QString("AVC"));
+    } else {
+        QCOMPARE(run.exitCode(), 1);
+        QVERIFY2(output.contains(("x264 [error]: " + said.arg(dest, kept)).toUtf8()) ||
+                     output.contains(said.arg(dest, kept).toUtf8()),
+                 output.constData());
+        if (change == "destination") {
+            QCOMPARE(readText(dest), QString("theirs"));
+            QCOMPARE(info(kept, "Video;%Format%"), QString("AVC"));
+        } else {
+            QVERIFY(!QFileInfo::exists(dest));
+        }
+    }
+    QVERIFY(!QFileInfo::exists(kept) || change == "destination");
     QCOMPARE(leftovers(dir), QStringList{});
 }
 

@@ -13,8 +13,9 @@ GatedEncoder::GatedEncoder(double percent)
                        "printf '[%2%%] 1/4 frames, 5.00 fps, 100.00 kb/s, eta 0:00:01  \\r'\n"
                        "touch \"$D/waiting.$n\"\n"
                        "while [ ! -e \"$D/release.$n\" ]; do sleep 0.05; done\n"
-                       "[ -e \"$D/fail.$n\" ] && exit 3\n"
-                       "printf 'encoded 4 frames, 5.00 fps, 100.00 kb/s\\n'\n")
+                       "[ -e \"$D/fail.$n\" ] && { touch \"$D/ended.$n\"; exit 3; }\n"
+                       "printf 'encoded 4 frames, 5.00 fps, 100.00 kb/s\\n'\n"
+                       "touch \"$D/ended.$n\"\n")
             .arg(m_dir.path())
             .arg(percent, 0, 'f', 1);
     QFile x264(file(QStringLiteral("x264")));
@@ -31,6 +32,11 @@ GatedEncoder::GatedEncoder(double percent)
 bool GatedEncoder::isWaiting(int run) const
 {
     return QFile::exists(file(QStringLiteral("waiting.%1").arg(run)));
+}
+
+bool GatedEncoder::hasEnded(int run) const
+{
+    return QFile::exists(file(QStringLiteral("ended.%1").arg(run)));
 }
 
 void GatedEncoder::failWhenReleased(int run) const

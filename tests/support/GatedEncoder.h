@@ -17,6 +17,8 @@ public:
     QString directory() const { return m_dir.path(); }
     bool isWaiting(int run) const;
     void release(int run) const;
+    // The run has written its last line and is about to exit.
+    bool hasEnded(int run) const;
     // Once released, the run ends with status 3 and prints nothing more, as a failed x264.
     void failWhenReleased(int run) const;
     QStringList arguments(int run) const;

@@ -23,7 +23,9 @@
 //
 // The destination only ever appears whole: x264 writes a private file beside it, ffmpeg muxes
 // that with the audio into a second private file when audio or .mp4 is asked for, and the
-// result is renamed over the destination, keeping the permission bits of a file it replaces.
+// result is renamed over the destination, keeping the permission bits of a file it replaces;
+// with TESSOR_NEW_DESTINATION=1 it never replaces a file, and a source that is no longer the
+// file the run began with leaves the destination unwritten.
 // Before x264 starts, in every pass, the audio, the destination folder and the destination
 // name are checked, so that nothing fails only after a long encode. "--pass 1" writes only
 // the stats file, which lives in a private directory of the temp directory (unless the user
@@ -569,6 +571,65 @@ bool remux(const std::string &video, const std::optional<std::string> &audioSour
     return true;
 }
 
+// What tells one file from another at a path: a source that is cut short, replaced or removed
+// while it is read differs in one of these, and the file made from it must not be taken for
+// an encode of it.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    long long modifiedSeconds = 0;
+    long modifiedNanoseconds = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const std::string &path)
+{
+    struct stat st {
+    };
+    // A pipe or a device changes its dates as it is read: only a file can be compared.
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino, st.st_size, static_cast<long long>(st.st_mtim.tv_sec),
+                        st.st_mtim.tv_nsec};
+}
+
+// Moves `from` to `to` unless `to` exists; a file system without the kernel's no-replace
+// rename gets a hard link and an unlink, which refuse an existing name just as well.
+bool renameWithoutReplacing(const std::string &from, const std::string &to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+// "name (2).ext", "name (3).ext", ...: the first free name beside the destination, taken
+// without replacing anything. Empty when none could be taken.
+std::string keepBeside(const std::string &finished, const std::string &destination)
+{
+    const std::string directory = tool::directoryOf(destination);
+    const std::string name = tool::fileNameOf(destination);
+    const size_t dot = name.rfind('.');
+    const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    const std::string ext = stem.size() == name.size() ? std::string() : name.substr(stem.size());
+    for (int n = 2; n < 1000; ++n) {
+        const std::string candidate =
+            (directory == "." && destination.find('/') == std::string::npos ? std::string()
+                                                                            : directory + "/") +
+            stem + " (" + std::to_string(n) + ")" + ext;
+        if (renameWithoutReplacing(finished, candidate))
+            return candidate;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
 // What would make the private files beside the destination impossible, or the final rename
 // fail, told before the encode rather than after it, in the words those steps use.
 bool destinationUsable(const std::string &destination, const std::string &directory)
@@ -713,6 +774,9 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
 
     if (!destinationUsable(destination, directory))
         return finish(1);
+    // What the source was as this run began: it must still be that file, whole, when the
+    // result is put in place.
+    const std::optional<FileIdentity> sourceAtStart = identityOf(tool::plainPath(source));
     if (firstPass) {
         // Pass 2 needs the statistics alone: no audio, no container, nothing at the
         // destination.
@@ -768,6 +832,35 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
 
     if (const int sig = tool::stopSignal())
         stop(sig, stats);
+    if (sourceAtStart && identityOf(tool::plainPath(source)) != sourceAtStart) {
+        error("the source '" + source + "' changed while it was being encoded; '" + destination +
+              "' was not written");
+        return finish(1);
+    }
+    // A destination that did not exist when the job was checked is nobody's to replace: a
+    // file that appeared there meanwhile (another job's, say) stays, and ours is kept beside
+    // it.
+    if (const char *isNew = std::getenv("TESSOR_NEW_DESTINATION"); isNew && *isNew == '1') {
+        if (renameWithoutReplacing(finished, destination)) {
+            tool::forgetTemporary(finished);
+            return finish(0);
+        }
+        if (errno != EEXIST) {
+            error("cannot write '" + destination + "': " + tool::errnoText(errno));
+            return finish(1);
+        }
+        const std::string kept = keepBeside(finished, destination);
+        if (kept.empty()) {
+            error("'" + destination +
+                  "' was created by something else while this job ran, and no other name "
+                  "beside it could be taken; your file was not kept");
+            return finish(1);
+        }
+        tool::forgetTemporary(finished);
+        error("'" + destination + "' was created by something else while this job ran; your " +
+              "file is kept as '" + kept + "'");
+        return finish(1);
+    }
     // A file that is replaced keeps its permission bits; a new one gets what the umask gives.
     struct stat replaced {
     };

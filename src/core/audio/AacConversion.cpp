@@ -5,6 +5,7 @@
 #include "platform/Bundle.h"
 #include "platform/TextReadings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace
@@ -36,18 +37,39 @@ QStringList afconvertArguments(const EncodeSettings &settings, const QString &aa
     return arguments;
 }
 
-// Why a converter that ran did not finish its work, in its own words when it gave some.
+// Why a converter that ran did not finish its work, in its own words when it gave some, and
+// what to do about it: a full disk and a converter stopped from outside have nothing to do
+// with the audio source.
 QString failureText(const QString &program, const QString &audioSource,
-                    const SyncProcess::Result &run)
+                    const SyncProcess::Result &run, const QString &folder)
 {
     // Its last lines on standard error are where it says what went wrong.
     const QString said = TextReadings::lastLines(QString::fromLocal8Bit(run.errors), 4);
     const QString how = run.crashed ? QStringLiteral("it crashed")
                                     : QStringLiteral("it ended with status %1").arg(run.exitCode);
-    return QStringLiteral("The audio converter %1 could not convert %2 (%3)%4\n\nChoose "
-                          "another audio source, or %5.")
-        .arg(program, audioSource, how, said.isEmpty() ? QStringLiteral(".") : ":\n" + said,
-             avoidAac);
+    const QString what =
+        QStringLiteral("The audio converter %1 could not convert %2 (%3)%4")
+            .arg(program, audioSource, how, said.isEmpty() ? QStringLiteral(".") : ":\n" + said);
+    QString advice;
+    const QString errors = QString::fromLocal8Bit(run.errors);
+    // ffmpeg's word for a write that found the disk full, and avconv's refusal beforehand.
+    if (errors.contains(QLatin1String("No space left on device")) ||
+        errors.contains(QLatin1String(" MB free")))
+        advice = QCoreApplication::translate("AacConversion",
+                                             "The disk holding %1 is full. Make room there, or "
+                                             "set TMPDIR to a folder on a disk with more room "
+                                             "and start Tessor again; then encode again.")
+                     .arg(QDir::toNativeSeparators(folder));
+    else if (run.crashed)
+        advice = QCoreApplication::translate(
+                     "AacConversion",
+                     "%1 was stopped from outside Tessor, not by anything in the audio source "
+                     "(the system may stop programs when memory runs short). Encode again, or "
+                     "%2.")
+                     .arg(program, avoidAac);
+    else
+        advice = QStringLiteral("Choose another audio source, or %1.").arg(avoidAac);
+    return what + QStringLiteral("\n\n") + advice;
 }
 
 } // namespace
@@ -124,7 +146,7 @@ QString conclude(const AudioTemporaryFiles::Pair &files, const QString &audioSou
     else
         // A failed conversion is told now, in the converter's words, rather than as an
         // encode that cannot read a temporary file the user never chose.
-        *failure = {failureTitle, failureText(failedStep, audioSourcePath, run)};
+        *failure = {failureTitle, failureText(failedStep, audioSourcePath, run, files.directory)};
     return {};
 }
 

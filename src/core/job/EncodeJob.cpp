@@ -13,6 +13,10 @@
 #include "process/HelperTemporaries.h"
 #include "process/TaskWrapper.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 #include <cstring>
 #include <utility>
 
@@ -121,6 +125,17 @@ void EncodeJob::start(int firstPass)
     if (m_pass > 0 || m_silent)
         return;
     m_pass = firstPass;
+    QString refusal;
+    if (!m_claim.claim(m_settings.destination, &refusal)) {
+        endRefused(QCoreApplication::translate("EncodeJob", "Destination in use"), refusal);
+        return;
+    }
+    const QFileInfo destination(m_settings.destination);
+    m_destinationIsNew = !destination.exists() && !destination.isSymLink();
+    // Taken before the source is read for its facts, so that any change after it shows.
+    m_sourceIdentity = FileIdentity::of(m_settings.source);
+    if (!m_settings.audioSource.isEmpty() && m_settings.audioSource != m_settings.source)
+        m_audioSourceIdentity = FileIdentity::of(m_settings.audioSource);
     m_source = VideoFacts::probe(m_settings.source);
     const OddSizeCrop crop =
         OddSizeCrop::forSource(pictureWidth(), pictureHeight(), m_settings.customFlags);
@@ -158,6 +173,9 @@ void EncodeJob::startPass()
     // too, so that nothing of a job outlives the app.
     if (m_folder && m_folder->create())
         task->setEnvironmentVariable(QStringLiteral("TMPDIR"), m_folder->path());
+    // The encoder then puts its result in place only where no file has appeared meanwhile.
+    if (m_destinationIsNew)
+        task->setEnvironmentVariable(QStringLiteral("TESSOR_NEW_DESTINATION"), QStringLiteral("1"));
     m_task = task;
     task->startProcess();
     // The pass that follows one paused at its very end waits for the resume too.
@@ -221,8 +239,18 @@ void EncodeJob::audioStepFinished(const QString &failedStep)
     const QString aac =
         AacConversion::conclude(std::exchange(m_audioStepFiles, {}), m_settings.audioSource,
                                 failedStep, finished->lastRun(), &failure);
-    if (aac.isEmpty())
+    if (aac.isEmpty()) {
         endAudioFailed(failure);
+        return;
+    }
+    // An AAC made from a file that changed as it was read is not the source's sound.
+    if (sourceChanged()) {
+        if (const std::shared_ptr<TaskWrapper> task = std::exchange(m_task, nullptr)) {
+            m_audioFailed = true;
+            task->stopProcess();
+        }
+        endSourceChanged();
+    }
 }
 
 void EncodeJob::stopAudioStep()
@@ -250,6 +278,8 @@ void EncodeJob::cancel()
     // stopProcess has returned.
     m_cancelRequested = true;
     setPhase(JobPhase::Stopping);
+    // Only the pipe has been held while the question was open: the pass may have ended meanwhile,
+    // and its end is read below as the cancel's.
     // The encoder first: the converters' files go with them, and an encoder waiting for the
     // AAC would take the mark's going for a whole file.
     if (const std::shared_ptr<TaskWrapper> task = m_task)
@@ -322,6 +352,7 @@ void EncodeJob::stopSilently()
         task->stopProcess();
     stopAudioStep();
     removeAudioFile();
+    m_claim.release();
     if (isRunning())
         m_phase = JobPhase::Cancelled;
 }
@@ -460,15 +491,15 @@ void EncodeJob::processFinished()
     if (m_task)
         HelperTemporaries::removeAfterSignal(m_task->arguments(), outcome);
     const bool lastPass = m_pass == m_passes;
+    // The user said Yes to the cancel: whatever the pass did while the question was open
+    // (ended, failed, finished its file), the job ends cancelled and nothing more starts.
     if (m_cancelRequested) {
-        // A pass that had already ended when the cancel was confirmed is judged on its own
-        // result, so a finished file is not called cancelled, nor a failure hidden.
-        if (!outcome.endedBeforeStop || (!lastPass && !outcome.failed() && !m_passAlerted))
-            endCancelled();
-        else if (outcome.failed() || m_passAlerted)
-            endFailed(outcome);
-        else
-            endDone();
+        endCancelled();
+        return;
+    }
+    // Whatever the encoder made of a source that changed under it is not an encode of it.
+    if (sourceChanged()) {
+        endSourceChanged();
         return;
     }
     if (outcome.failed() || m_passAlerted) {
@@ -486,6 +517,7 @@ void EncodeJob::processFinished()
 void EncodeJob::endWithoutPass()
 {
     forgetPause();
+    m_claim.release();
     // Nothing can run, and the user has already been told why.
     stopAudioStep();
     removeAudioFile();
@@ -498,6 +530,7 @@ void EncodeJob::endWithoutPass()
 void EncodeJob::endDone()
 {
     forgetPause();
+    m_claim.release();
     stopAudioStep();
     removeAudioFile();
     // The encoder's own last lines may have shared a read with others and set nothing.
@@ -514,6 +547,7 @@ void EncodeJob::endDone()
 void EncodeJob::endCancelled()
 {
     forgetPause();
+    m_claim.release();
     stopAudioStep();
     removeAudioFile();
     m_task.reset();
@@ -524,6 +558,7 @@ void EncodeJob::endCancelled()
 void EncodeJob::endFailed(const ProcessOutcome &outcome)
 {
     forgetPause();
+    m_claim.release();
     stopAudioStep();
     removeAudioFile();
     m_task.reset();
@@ -558,6 +593,7 @@ void EncodeJob::endFailed(const ProcessOutcome &outcome)
 void EncodeJob::endAudioFailed(const AacConversion::Failure &failure)
 {
     forgetPause();
+    m_claim.release();
     // The pass was stopped for the converter's failure, which is the job's: told in the
     // converter's own words, at once.
     removeAudioFile();
@@ -570,4 +606,54 @@ void EncodeJob::endAudioFailed(const AacConversion::Failure &failure)
     emit finished(JobEnd::Failed, m_errorLine);
     emit attentionRequested();
     emit alertRequested(failure.title, failure.text);
+}
+
+void EncodeJob::endRefused(const QString &title, const QString &text)
+{
+    forgetPause();
+    m_claim.release();
+    m_task.reset();
+    setPhase(JobPhase::Failed);
+    // A queued job says why in its row, without an alert that would hold the queue; the
+    // window's own job tells it in the alert, and the form comes back.
+    m_ranNoPass = !m_queued;
+    m_errorLine = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!m_queued)
+        emit alertRequested(title, text);
+    emit finished(JobEnd::Failed, m_errorLine);
+}
+
+bool EncodeJob::sourceChanged() const
+{
+    const auto differs = [](const std::optional<FileIdentity> &atStart, const QString &path) {
+        return atStart && FileIdentity::of(path) != atStart;
+    };
+    return differs(m_sourceIdentity, m_settings.source) ||
+           differs(m_audioSourceIdentity, m_settings.audioSource);
+}
+
+void EncodeJob::endSourceChanged()
+{
+    forgetPause();
+    m_claim.release();
+    stopAudioStep();
+    removeAudioFile();
+    m_task.reset();
+    m_errorLine =
+        QCoreApplication::translate("EncodeJob", "The source changed while it was being encoded");
+    // The bundled encoder may have seen it first and said so in its own alert.
+    const bool alerted = std::exchange(m_passAlerted, true);
+    setPhase(JobPhase::Failed);
+    emit outputShown(m_errorLine + QLatin1Char('\n'));
+    emit finished(JobEnd::Failed, m_errorLine);
+    emit attentionRequested();
+    if (!m_queued && !alerted)
+        emit alertRequested(
+            QCoreApplication::translate("EncodeJob", "The source changed"),
+            QCoreApplication::translate(
+                "EncodeJob",
+                "The source changed while it was being encoded: %1 was cut short, replaced or "
+                "removed after the encode began, so what was encoded is not that file.\n\nWait "
+                "until the source is complete and in place, then encode it again.")
+                .arg(QDir::toNativeSeparators(m_settings.source)));
 }

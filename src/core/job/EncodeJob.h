@@ -3,8 +3,10 @@
 #include "audio/AacConversion.h"
 #include "audio/AudioTemporaryFiles.h"
 #include "encoder/EncodeSettings.h"
+#include "job/DestinationClaim.h"
 #include "job/JobEnd.h"
 #include "job/JobPhase.h"
+#include "media/FileIdentity.h"
 #include "media/VideoFacts.h"
 #include "process/TaskWrapperController.h"
 
@@ -13,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class AppTemporaryFolder;
 class AudioConversion;
@@ -93,8 +96,8 @@ public:
     // job from pass `firstPass`, its audio step beside the passes when it needs one. Every outcome,
     // an immediate failure included, is reported through the signals.
     void start(int firstPass = 1);
-    // A confirmed cancel: stops the audio step or the running encoder; the pass is judged on
-    // its own result when it had already ended, so a finished file is not called cancelled.
+    // A confirmed cancel: stops the audio step or the running encoder and ends the job
+    // cancelled, with no further step, whatever ended while the question was open.
     void cancel();
     // Stops whatever runs and removes the job's files without reporting anything: the app
     // is ending.
@@ -164,6 +167,9 @@ private:
     void endCancelled();
     void endFailed(const ProcessOutcome &outcome);
     void endAudioFailed(const AacConversion::Failure &failure);
+    void endRefused(const QString &title, const QString &text);
+    bool sourceChanged() const;
+    void endSourceChanged();
 
     EncodeSettings m_settings;
     AppTemporaryFolder *m_folder;
@@ -177,6 +183,15 @@ private:
     int m_knownHeight = -1;
     // The source as read when the job started.
     VideoFacts m_source;
+    // The source and a separate audio source as they were when the job started: a file cut
+    // short, replaced or removed meanwhile does not end in "Done".
+    std::optional<FileIdentity> m_sourceIdentity;
+    std::optional<FileIdentity> m_audioSourceIdentity;
+    // The destination is this job's while it runs.
+    DestinationClaim m_claim;
+    // The destination did not exist at the start: nothing the job did not write may be
+    // replaced by its result.
+    bool m_destinationIsNew = false;
     // Said in the panel at the start of every pass when the source's odd size is cropped.
     QString m_cropLine;
     bool m_ranNoPass = false;

@@ -3,6 +3,7 @@
 #include "encoder/EncodeSettings.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace SizeEstimate
@@ -26,7 +27,7 @@ std::optional<int> audioKilobits(const EncodeSettings &settings)
     }
 }
 
-std::optional<Planned> planned(const EncodeSettings &settings, double seconds)
+std::optional<Planned> planned(const EncodeSettings &settings, double seconds, double audioSeconds)
 {
     if (settings.rateMode == RateMode::ConstantQuality || !std::isfinite(seconds) || seconds <= 0)
         return std::nullopt;
@@ -35,11 +36,15 @@ std::optional<Planned> planned(const EncodeSettings &settings, double seconds)
     if (!ok || !std::isfinite(video) || video <= 0)
         return std::nullopt;
     const std::optional<int> audio = audioKilobits(settings);
+    const double audioLasts =
+        std::isfinite(audioSeconds) && audioSeconds > 0 && !settings.audioSource.isEmpty()
+            ? audioSeconds
+            : seconds;
     Planned result;
-    result.seconds = seconds;
+    result.seconds = std::max(seconds, audioLasts);
     result.audioLeftOut = !audio.has_value();
-    const double kilobits = video + audio.value_or(0);
-    result.bytes = static_cast<qint64>(std::llround(kilobits * 1000.0 / 8.0 * seconds));
+    const double kilobits = video * seconds + audio.value_or(0) * audioLasts;
+    result.bytes = static_cast<qint64>(std::llround(kilobits * 1000.0 / 8.0));
     return result;
 }
 

@@ -20,8 +20,11 @@ struct Planned {
     bool audioLeftOut = false;
 };
 // None unless the job runs by bitrate with a bitrate that is a positive number and the
-// duration is known (positive).
-std::optional<Planned> planned(const EncodeSettings &settings, double seconds);
+// duration is known (positive). `audioSeconds`, when positive, is how long a separate audio
+// source lasts: its audio is counted over that time, and the file lasts as long as the longer
+// of the two.
+std::optional<Planned> planned(const EncodeSettings &settings, double seconds,
+                               double audioSeconds = 0.0);
 // The audio bitrate the settings ask for in kbit/s: 0 without audio, none where the mode has
 // no set bitrate.
 std::optional<int> audioKilobits(const EncodeSettings &settings);

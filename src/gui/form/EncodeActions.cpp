@@ -107,8 +107,8 @@ void TessorController::execx264()
         m_runner->run(std::move(job), state.currentPass);
         return;
     }
-    // A confirmed cancel: the job stops its step and ends, cancelled, or done or failed when
-    // the pass had ended meanwhile.
+    // A confirmed cancel: the job stops its step and ends cancelled, whatever ended while the
+    // question was open.
     if (EncodeJob *job = runningJob())
         job->cancel();
     state.encoderTask.reset();
@@ -269,8 +269,8 @@ void TessorController::clickCancelButton(QObject *)
                        QStringLiteral("Are you sure you want to cancel encoding?"))) {
             return;
         }
-        // The job's end (cancelled, or done or failed when the pass had ended meanwhile)
-        // sets the title; a panel with no job left to stop is simply cancelled.
+        // The job's end sets the title; a panel with no job left to stop is simply
+        // cancelled.
         execx264();
         if (m_panel->button() == ProgressPanel::cancelTitle)
             endJobCancelled();

@@ -1,6 +1,7 @@
 #include "encoder/EncodeSettings.h"
 #include "form/TessorController.h"
 #include "job/SizeEstimate.h"
+#include "media/AudioDuration.h"
 #include "media/VideoFacts.h"
 #include "widgets/PopUp.h"
 
@@ -24,8 +25,15 @@ void TessorController::updateSizeEstimate()
         m_estimatedSourceSeconds =
             QFileInfo(settings.source).isFile() ? VideoFacts::probe(settings.source).seconds : 0.0;
     }
+    // A separate audio source runs for as long as it lasts, not as long as the video.
+    const QString audio =
+        settings.audioSource != settings.source ? settings.audioSource : QString();
+    if (audio != m_estimatedAudioSource) {
+        m_estimatedAudioSource = audio;
+        m_estimatedAudioSeconds = QFileInfo(audio).isFile() ? AudioDuration::probe(audio) : 0.0;
+    }
     const std::optional<SizeEstimate::Planned> planned =
-        SizeEstimate::planned(settings, m_estimatedSourceSeconds);
+        SizeEstimate::planned(settings, m_estimatedSourceSeconds, m_estimatedAudioSeconds);
     sizeEstimateLabel->setText(planned ? SizeEstimate::plannedText(*planned) : QString());
     sizeEstimateLabel->setToolTip(
         planned && planned->audioLeftOut

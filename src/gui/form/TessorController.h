@@ -326,4 +326,7 @@ private:
     // The duration of the source last looked at, read once per file.
     QString m_estimatedSource;
     double m_estimatedSourceSeconds = 0.0;
+    // The same of a separate audio source.
+    QString m_estimatedAudioSource;
+    double m_estimatedAudioSeconds = 0.0;
 };

@@ -3,6 +3,7 @@
 #include "encoder/EncodeSettings.h"
 #include "job/JobPercent.h"
 #include "job/SizeEstimate.h"
+#include "media/AudioDuration.h"
 #include "media/VideoFacts.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
@@ -344,7 +345,7 @@ QString QueueWindow::stateText(const QueueJob &job, bool paused)
     return {};
 }
 
-QString QueueWindow::sizeText(const QueueJob &job, double seconds)
+QString QueueWindow::sizeText(const QueueJob &job, double seconds, double audioSeconds)
 {
     if (job.state == JobState::Done) {
         const QFileInfo file(job.destination);
@@ -356,11 +357,30 @@ QString QueueWindow::sizeText(const QueueJob &job, double seconds)
     const std::optional<EncodeSettings> settings = EncodeSettings::fromJson(job.settings, &error);
     if (!settings)
         return {};
-    const std::optional<SizeEstimate::Planned> planned = SizeEstimate::planned(*settings, seconds);
+    const std::optional<SizeEstimate::Planned> planned =
+        SizeEstimate::planned(*settings, seconds, audioSeconds);
     if (!planned)
         return {};
     return QStringLiteral("\u2248 ") + SizeEstimate::sizeText(planned->bytes) +
            (planned->audioLeftOut ? QStringLiteral(" (video only)") : QString());
+}
+
+double QueueWindow::audioSeconds(const QueueJob &job)
+{
+    if (sourceSeconds(job) <= 0.0)
+        return 0.0;
+    const QString audio = job.settings.value(QStringLiteral("audioSource")).toString();
+    const QFileInfo file(audio);
+    if (audio.isEmpty() || audio == job.source || !file.isFile())
+        return 0.0;
+    const QString key = QStringLiteral("audio\n%1\n%2\n%3")
+                            .arg(audio)
+                            .arg(file.size())
+                            .arg(file.lastModified().toMSecsSinceEpoch());
+    auto known = m_sourceSeconds.constFind(key);
+    if (known == m_sourceSeconds.cend())
+        known = m_sourceSeconds.insert(key, AudioDuration::probe(audio));
+    return *known;
 }
 
 double QueueWindow::sourceSeconds(const QueueJob &job)
@@ -415,7 +435,8 @@ void QueueWindow::rebuild()
         m_table->setItem(row, StateColumn, cell(state, state));
         // A waiting bitrate job's estimate probes its source once: not while the window is
         // hidden (the app's start), since showing it rebuilds the rows.
-        const QString size = isVisible() ? sizeText(job, sourceSeconds(job)) : QString();
+        const QString size =
+            isVisible() ? sizeText(job, sourceSeconds(job), audioSeconds(job)) : QString();
         m_table->setItem(row, SizeColumn, cell(size, size));
     }
     fitColumns();

@@ -40,7 +40,7 @@ public:
     // The size column's text: the estimate of a waiting bitrate job ("≈ 742 MB", from its
     // settings and its source's duration), the real size of a done job's file; empty for the
     // rest. `seconds` is the source's duration (0: unknown).
-    static QString sizeText(const QueueJob &job, double seconds);
+    static QString sizeText(const QueueJob &job, double seconds, double audioSeconds = 0.0);
 
     QTableWidget *table() const { return m_table; }
     // The id of the selected job, empty when none is selected.
@@ -96,6 +96,8 @@ private:
     void showFailures();
     // The duration of a waiting job's source, read once per file and version of it.
     double sourceSeconds(const QueueJob &job);
+    // The same of a separate audio source, which may outlast the video.
+    double audioSeconds(const QueueJob &job);
 
     QueueRunner *m_runner;
     QTableWidget *m_table;
