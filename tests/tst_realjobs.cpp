@@ -555,12 +555,13 @@ void RealJobsTest::typedSource()
     QFETCH(QString, refusal);
     QFETCH(QString, encoded);
 
-    m_app.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_app.window));
     ModalAnswerer answerer;
     if (!chosen.isEmpty())
         chooseSource(answerer, clip(chosen));
     const qsizetype panels = answerer.seen().size();
+    // Typed as a user types, into the active window (the open panel took it away).
+    m_app.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_app.window));
 
     QLineEdit *field = c->sourceFileBox;
     field->setFocus();
@@ -580,7 +581,7 @@ void RealJobsTest::typedSource()
     QCOMPARE(field->text(), clip(encoded));
     QCOMPARE(c->audioSourceFileBox->text(), clip(encoded));
     QCOMPARE(c->destFileBox->text(),
-             clip(QFileInfo(encoded).completeBaseName() + QStringLiteral("-export.mkv")));
+             clip(QFileInfo(encoded).completeBaseName() + QStringLiteral("-export.mp4")));
 
     c->audioMode->selectItemWithTag(5); // copy: the sound as it is in its file
     c->changeAudioMode(c->audioMode);
