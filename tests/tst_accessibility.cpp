@@ -308,10 +308,11 @@ void TestAccessibility::keyboard_data()
         << "form"
         << "quantizer" << int(Qt::Key_Return) << ""
         << "encode";
-    QTest::newRow("Enter in the source field presses Encode")
+    // There it takes the typed path as a chosen one, and starts nothing in the same press.
+    QTest::newRow("Enter in the source field starts nothing")
         << "form"
         << "sourceFileBox" << int(Qt::Key_Enter) << ""
-        << "encode";
+        << "nothing";
     QTest::newRow("Return on a popup presses Encode") << "form"
                                                       << "presetMode" << int(Qt::Key_Return) << ""
                                                       << "encode";
@@ -323,7 +324,7 @@ void TestAccessibility::keyboard_data()
         << "panel"
         << "textWindow" << int(Qt::Key_Escape) << "finished"
         << "form back";
-    QTest::newRow("Escape leaves a running job alone")
+    QTest::newRow("Escape on a running job asks first, No by default")
         << "panel"
         << "textWindow" << int(Qt::Key_Escape) << "running"
         << "panel stays";
@@ -378,6 +379,10 @@ void TestAccessibility::keyboard()
         answerer.clickButton(QStringLiteral("OK"));
     else if (expected == QLatin1String("save panel"))
         answerer.cancel();
+    else if (expected == QLatin1String("panel stays"))
+        answerer.clickButton(QStringLiteral("No"));
+    else if (expected == QLatin1String("nothing"))
+        answerer.clickButton(QStringLiteral("OK")); // an alert would be answered, and seen
     QTest::keyClick(target, Qt::Key(key));
 
     if (expected == QLatin1String("encode") || expected == QLatin1String("save panel")) {
@@ -393,10 +398,17 @@ void TestAccessibility::keyboard()
         QVERIFY(!c->encodePanel->isVisible());
         QCOMPARE(c->closePanelButton->text(), ProgressPanel::cancelTitle);
     } else if (expected == QLatin1String("panel stays")) {
-        // The key is handled as it arrives: no question opened and nothing closed.
+        // The cancel question, answered No (its default): nothing closed.
+        QTRY_COMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Confirm Cancel Encode"));
         QVERIFY(c->encodePanel->isVisible());
-        QVERIFY(answerer.seen().isEmpty());
+        QCOMPARE(c->closePanelButton->text(), ProgressPanel::cancelTitle);
         c->findRunning = false;
+    } else if (expected == QLatin1String("nothing")) {
+        // The key is handled as it arrives: an alert would have opened in it.
+        QVERIFY(answerer.seen().isEmpty());
+        QVERIFY(m_app.window->isVisible());
+        QVERIFY(!c->encodePanel->isVisible());
     } else {
         const auto [which, number] =
             std::pair(expected.section(' ', 0, 0), expected.section(' ', 1).toInt());

@@ -37,6 +37,9 @@ namespace
 constexpr int kPhaseTimeout = 60000;
 // Generous bounds for a busy machine: the figures that matter are logged and measured by hand.
 constexpr int kGoneTimeout = 20000;
+// In place of a signal: the user closes the main window, or presses Ctrl+Q.
+constexpr int kCloseWindow = -1;
+constexpr int kQuitKey = -2;
 
 using ProcessTable::Process;
 
@@ -340,6 +343,14 @@ void AppLifetimeTest::jobStopsWithTheApp_data()
             QTest::addRow("%s, paused, %s", phase.name, signal == SIGKILL ? "kill -9" : "SIGTERM")
                 << phase.phase << signal << true;
     }
+    // The user ends the app, answering Yes to the question: the main window's close box and
+    // Ctrl+Q, with the job running and paused.
+    for (bool paused : {false, true}) {
+        QTest::addRow("pass 1, %smain window closed", paused ? "paused, " : "")
+            << Phase::FirstPass << kCloseWindow << paused;
+        QTest::addRow("pass 1, %sCtrl+Q", paused ? "paused, " : "")
+            << Phase::FirstPass << kQuitKey << paused;
+    }
 }
 
 void AppLifetimeTest::jobStopsWithTheApp()
@@ -409,13 +420,19 @@ void AppLifetimeTest::jobStopsWithTheApp()
     const QList<Process> adopted = ProcessTable::descendants(pid);
     QElapsedTimer sinceSignal;
     sinceSignal.start();
-    QCOMPARE(::kill(static_cast<pid_t>(pid), signal), 0);
+    if (signal == kCloseWindow)
+        QVERIFY(app.write("close\n") == 6);
+    else if (signal == kQuitKey)
+        QVERIFY(app.write("quit\n") == 5);
+    else
+        QCOMPARE(::kill(static_cast<pid_t>(pid), signal), 0);
     QVERIFY(app.waitForFinished(kGoneTimeout));
     const qint64 exitMs = sinceSignal.elapsed();
     if (signal == SIGKILL) {
         QCOMPARE(app.exitStatus(), QProcess::CrashExit);
     } else {
-        // The session's signals stop the job without a question and quit normally.
+        // The session's signals stop the job without a question and quit normally, as the
+        // user's quit does once its question is answered.
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0);
     }

@@ -182,6 +182,8 @@ private slots:
     void saveLogKeepsEverythingPrinted();
     void saveLogIntoAMissingFolderSaysWhy();
     void saveLogOntoAFullDiskLeavesNoEmptyLog();
+    void jobLogSettlesRedrawnLines_data();
+    void jobLogSettlesRedrawnLines();
     void jobLogBound_data();
     void jobLogBound();
     void shellQuotingSurvivesTheShell_data();
@@ -766,13 +768,17 @@ void DesktopTest::panelTitleFollowsTheJob_data()
     QTest::addColumn<QStringList>("titles");
     QTest::newRow("one pass") << false << false << false
                               << QStringList{"37% · Pass 1/1 · out.mkv", "Done · out.mkv"};
+    // A two-pass job's title also gives the whole job's percent: 37.9% of pass 2 is 68% of it.
     QTest::newRow("two passes") << true << false << false
-                                << QStringList{"37% · Pass 1/2 · out.mkv",
-                                               "37% · Pass 2/2 · out.mkv", "Done · out.mkv"};
+                                << QStringList{"37% · Pass 1/2 · 18 % of the job · out.mkv",
+                                               "37% · Pass 2/2 · 68 % of the job · out.mkv",
+                                               "Done · out.mkv"};
     QTest::newRow("cancelled") << true << true << false
-                               << QStringList{"37% · Pass 1/2 · out.mkv", "Cancelled · out.mkv"};
+                               << QStringList{"37% · Pass 1/2 · 18 % of the job · out.mkv",
+                                              "Cancelled · out.mkv"};
     QTest::newRow("failed in pass 1")
-        << true << false << true << QStringList{"37% · Pass 1/2 · out.mkv", "Failed · out.mkv"};
+        << true << false << true
+        << QStringList{"37% · Pass 1/2 · 18 % of the job · out.mkv", "Failed · out.mkv"};
 }
 
 void DesktopTest::panelTitleFollowsTheJob()
@@ -790,6 +796,10 @@ void DesktopTest::panelTitleFollowsTheJob()
     for (int run = 1; run <= titles.size() - 1; ++run) {
         QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(run), kJobTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(m_app.encodePanel->windowTitle(), titles[run - 1], kJobTimeout);
+        // x264's 1 s left of pass 1 at 37.9% is a pass of 1.6 s: pass 2 is counted in.
+        QCOMPARE(c->etaLabel->text(), bitrate && run == 1
+                                          ? QStringLiteral("Remaining: 0:00:03 for both passes")
+                                          : QStringLiteral("Remaining: 0:00:01  "));
         // Without a system bus the sleep lock is not taken, and nothing else minds.
         QVERIFY(!m_desktop->sleepInhibitor().isHeld());
         if (cancel) {
@@ -1014,9 +1024,11 @@ void DesktopTest::saveLogKeepsEverythingPrinted()
     QCOMPARE(answerer.seen()[0].title, QStringLiteral("Save the job's log as"));
     QCOMPARE(QFileInfo(answerer.seen()[0].proposed).fileName(), QStringLiteral("out.log"));
     const QString log = QString::fromUtf8(readAll(logPath));
-    // Both passes, each after its command, including the progress lines the view never shows.
+    // Both passes, each after its command, including the progress lines the view never shows:
+    // each as it last stood, on a line of its own, as a terminal would have left it.
+    QVERIFY(!log.contains(QLatin1Char('\r')));
     const QString progress =
-        QStringLiteral("[50.0%] 1/4 frames, 5.00 fps, 100.00 kb/s, eta 0:00:01  \r");
+        QStringLiteral("[50.0%] 1/4 frames, 5.00 fps, 100.00 kb/s, eta 0:00:01\n");
     const QString encoded = QStringLiteral("encoded 4 frames, 5.00 fps, 100.00 kb/s\n");
     const QString x264 = QDir(encoder.directory()).filePath(QStringLiteral("x264"));
     QCOMPARE(log.count(progress), 2);
@@ -1091,6 +1103,32 @@ void DesktopTest::saveLogOntoAFullDiskLeavesNoEmptyLog()
     QVERIFY(m_desktop->panelActions().writeLog(earlier).isNull());
     QCOMPARE(readAll(earlier), m_desktop->record().log().text());
     QVERIFY(readAll(earlier).contains("encoded 4 frames"));
+}
+
+void DesktopTest::jobLogSettlesRedrawnLines_data()
+{
+    QTest::addColumn<QByteArray>("printed");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("progress, blanked, then the closing words")
+        << QByteArray("[1.0%] 1/100 frames  \r[2.0%] 2/100 frames  \r          \r"
+                      "encoded 100 frames\n")
+        << QByteArray("[2.0%] 2/100 frames\nencoded 100 frames\n");
+    QTest::newRow("progress cut off by a cancel")
+        << QByteArray("x264 [info]: profile High\n[1.0%] 1/9  \r[5.0%] 5/9  \r")
+        << QByteArray("x264 [info]: profile High\n[5.0%] 5/9");
+    QTest::newRow("a CRLF line ending") << QByteArray("one\r\ntwo\r\n") << QByteArray("one\ntwo\n");
+    QTest::newRow("nothing redrawn") << QByteArray("a\n\nb") << QByteArray("a\n\nb");
+}
+
+void DesktopTest::jobLogSettlesRedrawnLines()
+{
+    QFETCH(QByteArray, printed);
+    QFETCH(QByteArray, saved);
+    JobLog log;
+    // In pieces that split a state, as the pipe delivers them.
+    for (qsizetype at = 0; at < printed.size(); at += 7)
+        log.append(QString::fromUtf8(printed.mid(at, 7)));
+    QCOMPARE(log.text(), saved);
 }
 
 void DesktopTest::jobLogBound_data()

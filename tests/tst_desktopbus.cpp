@@ -281,7 +281,9 @@ void DesktopBusTest::jobEnd()
     QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(
         m_app.encodePanel->windowTitle(),
-        QStringLiteral("50% · Pass 1/%1 · my \"clip\"-export.mkv").arg(bitrate ? 2 : 1), kTimeout);
+        bitrate ? QStringLiteral("50% · Pass 1/2 · 25 % of the job · my \"clip\"-export.mkv")
+                : QStringLiteral("50% · Pass 1/1 · my \"clip\"-export.mkv"),
+        kTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(m_desktop->sleepInhibitor().isHeld(), kTimeout);
     QCOMPARE(events(QStringLiteral("inhibit")),
              QStringList{"inhibit\tsleep\tTessor\tEncoding my \"clip\"-export.mkv\tblock"});
@@ -291,9 +293,9 @@ void DesktopBusTest::jobEnd()
         QVERIFY(m_desktop->sleepInhibitor().isHeld());
         QCOMPARE(events(QStringLiteral("inhibit")).size(), 1);
         QVERIFY(events(QStringLiteral("released")).isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.encodePanel->windowTitle(),
-                                  QStringLiteral("50% · Pass 2/2 · my \"clip\"-export.mkv"),
-                                  kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_app.encodePanel->windowTitle(),
+            QStringLiteral("50% · Pass 2/2 · 75 % of the job · my \"clip\"-export.mkv"), kTimeout);
     }
 
     QWidget elsewhere;

@@ -364,7 +364,7 @@ void EncodeJobTest::refusedBeforeTheJob_data()
         << true << "$S"
         << "$D/exists.mkv"
         << "" << true << "Confirm Overwrite"
-        << "Destination file exists. Do you want to overwrite?"
+        << "Destination file exists. Do you want to overwrite?\n\n$D/exists.mkv"
         << "No";
 }
 
@@ -418,7 +418,7 @@ void EncodeJobTest::refusedBeforeTheJob()
 
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().first().title, title);
-    QCOMPARE(answerer.seen().first().informativeText, text);
+    QCOMPARE(answerer.seen().first().informativeText, expand(text));
     expectIdleWithForm();
     QCOMPARE(c->closePanelButton->text(), before);
     QCOMPARE(fake.runs(), 0);

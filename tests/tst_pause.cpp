@@ -8,6 +8,7 @@
 #include "app/ApplicationBuilder.h"
 #include "form/TessorController.h"
 #include "job/EncodeJob.h"
+#include "job/JobPercent.h"
 #include "job/JobRunner.h"
 #include "panel/PanelTitleProgress.h"
 #include "platform/Bundle.h"
@@ -299,12 +300,18 @@ void PauseTest::pauseAndResume()
                                running->pass(), running->passes()));
     QCOMPARE(c->fpsLabel->text(), QString());
     QCOMPARE(c->etaLabel->text(), QString());
+    // A two-pass job's title also gives the whole job's percent.
+    const QString ofTheJob =
+        running->passes() > 1 ? QStringLiteral("%1 % of the job \u00b7 ")
+                                    .arg(static_cast<int>(std::floor(wholeJobPercent(
+                                        running->pass(), running->passes(), running->percent()))))
+                              : QString();
     QCOMPARE(m_app.encodePanel->windowTitle(),
-             QStringLiteral("Paused \u00b7 %1% \u00b7 Pass %2/%3 \u00b7 %4")
+             QStringLiteral("Paused \u00b7 %1% \u00b7 Pass %2/%3 \u00b7 %4%5")
                  .arg(static_cast<int>(std::floor(running->percent())))
                  .arg(running->pass())
                  .arg(running->passes())
-                 .arg(job.destination));
+                 .arg(ofTheJob, job.destination));
     // Output still in the pipe at the pause does not bring the running figures back.
     QTest::qWait(300);
     QVERIFY(c->completeLabel->text().startsWith(QStringLiteral("Paused at ")));

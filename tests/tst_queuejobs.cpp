@@ -305,13 +305,13 @@ void QueueJobsTest::addRefusals_data()
         << "existing.mp4"
         << "No"
         << "Confirm Overwrite"
-        << "Destination file exists. Do you want to overwrite?" << false;
+        << "Destination file exists. Do you want to overwrite?\n\n$M/existing.mp4" << false;
     QTest::newRow("existing destination, overwritten")
         << "clip.mkv"
         << "existing.mp4"
         << "Yes"
         << "Confirm Overwrite"
-        << "Destination file exists. Do you want to overwrite?" << true;
+        << "Destination file exists. Do you want to overwrite?\n\n$M/existing.mp4" << true;
     QTest::newRow("a done job's destination is free again") << "clip.mkv"
                                                             << "out-b.mp4"
                                                             << ""
@@ -367,6 +367,8 @@ void QueueJobsTest::addRefusals()
     m_app.window->findChild<QPushButton *>(QStringLiteral("addToQueueButton"))->click();
 
     QCOMPARE(answerer.pending(), 0);
+    // The overwrite question names the file it is about.
+    text.replace(QStringLiteral("$M"), media.path());
     const QString seen = oneAlertOrNone(answerer, title, text);
     QVERIFY2(seen.isEmpty(), qPrintable(seen));
     QCOMPARE(queue().jobs().size(), added ? 4 : 3);

@@ -15,6 +15,7 @@
 #include "SmallDisk.h"
 #include "StreamProbe.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -31,6 +32,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <unistd.h>
@@ -113,6 +115,8 @@ private slots:
     void folderAsDestinationIsRefusedAtOnce();
     void soundtrack_data();
     void soundtrack();
+    void typedSource_data();
+    void typedSource();
 
 private:
     QString clip(const QString &name) const { return m_clips->filePath(name); }
@@ -164,6 +168,11 @@ void RealJobsTest::initTestCase()
     slow.width = 640;
     slow.height = 360;
     QVERIFY(MediaFixtures::make(clip("long.mkv"), slow));
+    Clip other; // another source with a soundtrack of its own: stereo, 48 kHz, longer
+    other.seconds = 3;
+    other.width = 192;
+    other.height = 108;
+    QVERIFY(MediaFixtures::make(clip("other.mkv"), other));
 }
 
 void RealJobsTest::init()
@@ -502,6 +511,96 @@ void RealJobsTest::soundtrack()
     QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
     QCOMPARE(answerer.seen().size(), panels);
     QCOMPARE(audioOf(destination), written);
+}
+
+void RealJobsTest::typedSource_data()
+{
+    QTest::addColumn<QString>("chosen"); // chosen first through the open panel; empty: none
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("commit");  // "Return", or "Tab" to leave the field
+    QTest::addColumn<QString>("refusal"); // the alert the typed path gets; empty: none
+    QTest::addColumn<QString>("encoded"); // the clip whose video and sound the file holds
+
+    QTest::newRow("in a fresh form, Return") << ""
+                                             << "clip.mkv"
+                                             << "Return"
+                                             << ""
+                                             << "clip.mkv";
+    QTest::newRow("over a chosen source, Return") << "other.mkv"
+                                                  << "clip.mkv"
+                                                  << "Return"
+                                                  << ""
+                                                  << "clip.mkv";
+    QTest::newRow("over a chosen source, the field left") << "other.mkv"
+                                                          << "clip.mkv"
+                                                          << "Tab"
+                                                          << ""
+                                                          << "clip.mkv";
+    QTest::newRow("a file without video, refused: the chosen source stays")
+        << "other.mkv"
+        << "music.mka"
+        << "Return"
+        << "No video stream found"
+        << "other.mkv";
+}
+
+// A path typed into the source field is taken as a chosen one: probed, its own soundtrack in
+// the audio field, a destination beside it. Return there commits the path and starts nothing;
+// the job then writes the typed source's video with its own sound.
+void RealJobsTest::typedSource()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, typed);
+    QFETCH(QString, commit);
+    QFETCH(QString, refusal);
+    QFETCH(QString, encoded);
+
+    ModalAnswerer answerer;
+    if (!chosen.isEmpty())
+        chooseSource(answerer, clip(chosen));
+    const qsizetype panels = answerer.seen().size();
+    // Typed as a user types, into the active window (the open panel took it away).
+    m_app.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_app.window));
+
+    QLineEdit *field = c->sourceFileBox;
+    field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    field->selectAll();
+    QTest::keyClicks(field, clip(typed));
+    answerer.clickButton(QStringLiteral("OK")); // the refusal, or an alert that should not come
+    QTest::keyClick(field, commit == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Return);
+    QVERIFY(m_app.window->isVisible());
+    QVERIFY(!m_app.encodePanel->isVisible());
+    if (refusal.isEmpty()) {
+        QCOMPARE(answerer.seen().size(), panels);
+    } else {
+        QCOMPARE(answerer.seen().size(), panels + 1);
+        QCOMPARE(answerer.seen().constLast().title, refusal);
+    }
+    QCOMPARE(field->text(), clip(encoded));
+    QCOMPARE(c->audioSourceFileBox->text(), clip(encoded));
+    QCOMPARE(c->destFileBox->text(),
+             clip(QFileInfo(encoded).completeBaseName() + QStringLiteral("-export.mp4")));
+
+    c->audioMode->selectItemWithTag(5); // copy: the sound as it is in its file
+    c->changeAudioMode(c->audioMode);
+    const QString destination = m_case->filePath(QStringLiteral("out.mkv"));
+    c->destFileBox->setText(destination);
+    pressEncode();
+    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    const bool clipEncoded = encoded == QLatin1String("clip.mkv");
+    QCOMPARE(StreamProbe::video(destination),
+             clipEncoded ? QStringLiteral("h264,160,96") : QStringLiteral("h264,192,108"));
+    QCOMPARE(audioOf(destination),
+             clipEncoded ? QStringLiteral("44100,1") : QStringLiteral("48000,2"));
+    // The sound lasts as long as the picture: none of the other source's is left over.
+    const double seconds =
+        StreamProbe::streams(destination, QString(), QStringLiteral("format=duration"))
+            .section(QLatin1Char(','), 0, 0)
+            .toDouble();
+    QVERIFY2(std::abs(seconds - (clipEncoded ? 1.0 : 3.0)) < 0.3,
+             qPrintable(QString::number(seconds)));
 }
 
 QTEST_MAIN(RealJobsTest)

@@ -4,7 +4,8 @@
 // rate mode, preset and audio mode on the form and clicks Encode. It is the app: the tests
 // kill this process. With "queue" it opens the saved queue as the app does, adds the job to
 // it with Add to Queue and runs it with the queue window's Start Queue. A line "pause" on its
-// standard input presses the panel's Pause, as a user would once the job runs.
+// standard input presses the panel's Pause, as a user would once the job runs; "close" closes
+// the main window and "quit" presses Ctrl+Q on the panel, each answering Yes to the question.
 //
 //   tessor_jobdriver SOURCE AUDIO DESTINATION crf|bitrate PRESET AUDIO_MODE_TAG [queue]
 
@@ -18,8 +19,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -44,7 +47,7 @@ int main(int argc, char *argv[])
             TessorController *c = app.controller;
             if (queued)
                 c->queueRunner->open();
-            auto *answerer = new ModalAnswerer(c);
+            QPointer<ModalAnswerer> answerer = new ModalAnswerer(c);
             answerer->chooseFile(args[1]);
             c->sourceBrowseButton->click();
             answerer->chooseFile(args[2]);
@@ -58,16 +61,32 @@ int main(int argc, char *argv[])
             // Alerts would show a failure the test then sees as a job that never came.
             answerer->clickButton(QStringLiteral("OK"));
             auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, c);
-            QObject::connect(input, &QSocketNotifier::activated, c, [input, app] {
+            QObject::connect(input, &QSocketNotifier::activated, c, [input, app, answerer] {
                 char line[64];
                 const ssize_t n = ::read(STDIN_FILENO, line, sizeof line - 1);
                 if (n <= 0) {
                     input->setEnabled(false);
                     return;
                 }
-                if (QByteArray(line, n).startsWith("pause"))
+                const QByteArray command(line, n);
+                if (command.startsWith("pause")) {
                     app.encodePanel->findChild<QPushButton *>(QStringLiteral("pausePanelButton"))
                         ->click();
+                    return;
+                }
+                if (!command.startsWith("close") && !command.startsWith("quit"))
+                    return;
+                // The start's answers are spent or no longer wanted: the question gets "Yes".
+                delete answerer.data();
+                (new ModalAnswerer(app.controller))->clickButton(QStringLiteral("Yes"));
+                if (command.startsWith("close")) {
+                    app.window->close();
+                } else {
+                    app.encodePanel->activateWindow();
+                    if (!QTest::qWaitForWindowActive(app.encodePanel))
+                        std::fputs("tessor_jobdriver: the panel never became active\n", stderr);
+                    QTest::keySequence(app.encodePanel, QKeySequence(QStringLiteral("Ctrl+Q")));
+                }
             });
             if (!queued) {
                 app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();

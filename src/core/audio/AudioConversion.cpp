@@ -66,13 +66,19 @@ void AudioConversion::startStep()
     m_process = new QProcess(this);
     m_process->setProgram(step.program);
     m_process->setArguments(step.arguments);
-    // The converters' output goes where the app's goes; their standard error is kept as well,
-    // for the alert of a conversion that fails, and then passed on.
+    // The converters' chatter (ffmpeg's stream list, its size lines) belongs in the job's
+    // log, not on the terminal the app was started from; their standard error is kept as
+    // well, for the alert of a conversion that fails.
     m_process->setInputChannelMode(QProcess::ForwardedInputChannel);
-    m_process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_lastRun = {};
-    connect(m_process, &QProcess::readyReadStandardError, this,
-            [this] { m_lastRun.errors += m_process->readAllStandardError(); });
+    connect(m_process, &QProcess::readyReadStandardOutput, this,
+            [this] { emit outputRead(QString::fromUtf8(m_process->readAllStandardOutput())); });
+    connect(m_process, &QProcess::readyReadStandardError, this, [this] {
+        const QByteArray errors = m_process->readAllStandardError();
+        m_lastRun.errors += errors;
+        emit outputRead(QString::fromUtf8(errors));
+    });
     // The converters run beside the encoder, which must never wait for CPU they hold.
     HelperLifetime::tieToApp(*m_process, m_niceness, true);
     // Queued, so that an outcome reaches us from the event loop even when QProcess reports
@@ -156,7 +162,13 @@ void AudioConversion::stepEnded()
     // Its group is gone with it (or continues now, what is left of it).
     continueRunningStep();
     m_lastRun.started = true;
-    m_lastRun.errors += m_process->readAllStandardError();
+    const QByteArray output = m_process->readAllStandardOutput();
+    const QByteArray errors = m_process->readAllStandardError();
+    m_lastRun.errors += errors;
+    for (const QByteArray &rest : {output, errors}) {
+        if (!rest.isEmpty())
+            emit outputRead(QString::fromUtf8(rest));
+    }
     m_lastRun.crashed = m_process->exitStatus() != QProcess::NormalExit;
     m_lastRun.exitCode = m_process->exitCode();
     m_process->deleteLater();

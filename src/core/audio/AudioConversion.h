@@ -48,7 +48,8 @@ public:
     // raised again.
     void setNiceness(int niceness);
     // Whether what the converters write on standard error also goes on to the app's own (it
-    // does unless told otherwise); it is kept for `lastRun` either way.
+    // does not unless told so: it is the job log's, through outputRead); it is kept for
+    // `lastRun` either way.
     void setErrorsEchoed(bool echoed) { m_errorsEchoed = echoed; }
     // The converters in the order they run, as they will be started.
     const QList<Step> &steps() const { return m_steps; }
@@ -61,6 +62,8 @@ public:
 
 signals:
     void progress(const QString &line);
+    // What the running converter printed, standard output and error alike, as it comes.
+    void outputRead(const QString &text);
     // A converter is about to start: its program and arguments.
     void stepStarting(const QStringList &commandLine);
     // Every step ran and succeeded (failedStep empty), or the step named `failedStep` could
@@ -79,7 +82,7 @@ private:
     qsizetype m_next = 0;
     QProcess *m_process = nullptr;
     bool m_running = false;
-    bool m_errorsEchoed = true;
+    bool m_errorsEchoed = false;
     bool m_paused = false;
     // The group of the running converter while it is stopped.
     qint64 m_stoppedGroup = 0;

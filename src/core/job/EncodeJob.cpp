@@ -209,6 +209,7 @@ bool EncodeJob::startAudioStep()
     // record of the job's commands then reads as a script that works.
     for (const AudioConversion::Step &step : m_audioStep->steps())
         emit commandStarting(QStringList{step.program} + step.arguments);
+    connect(m_audioStep.get(), &AudioConversion::outputRead, this, &EncodeJob::converterOutput);
     connect(m_audioStep.get(), &AudioConversion::progress, this, [this](const QString &line) {
         // The encoder's lines come between the step's: each of its lines ends as a line, or
         // the next would run on after "Audio conversion pass 2...".

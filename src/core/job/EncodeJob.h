@@ -77,7 +77,8 @@ public:
     void setQueued(bool queued) { m_queued = queued; }
     bool isQueued() const { return m_queued; }
     // Whether the audio converters' own chatter goes on to the app's standard error (it does
-    // unless told otherwise); a failure's words reach the job's end either way.
+    // not unless told so: it comes as converterOutput); a failure's words reach the job's end
+    // either way.
     void setConverterErrorsEchoed(bool echoed) { m_converterErrorsEchoed = echoed; }
     // The picture size known of the source before the job starts (the form's, stored when
     // the source was chosen); the job's own reading of the source at its start wins over it.
@@ -132,6 +133,8 @@ signals:
     void temporariesMade(const QStringList &paths);
     // The encoder of pass `pass` of `passes` has started.
     void passStarted(int pass, int passes);
+    // What an audio converter printed, as it came: for the job's log, never shown or read.
+    void converterOutput(const QString &text);
     // One chunk of the encoder's output as it came, before it is read.
     void outputReceived(const QString &chunk);
     // Text for the output view, appended as it stands.
@@ -178,7 +181,7 @@ private:
     int m_passes = 1;
     double m_percent = 0.0;
     bool m_queued = false;
-    bool m_converterErrorsEchoed = true;
+    bool m_converterErrorsEchoed = false;
     int m_knownWidth = -1;
     int m_knownHeight = -1;
     // The source as read when the job started.

@@ -42,5 +42,38 @@ QByteArray JobLog::text() const
     }
     for (const QByteArray &piece : m_tail)
         all += piece;
-    return all;
+    return settled(all);
+}
+
+QByteArray JobLog::settled(const QByteArray &text)
+{
+    if (!text.contains('\r'))
+        return text;
+    const auto blank = [](const QByteArray &state) { return state.trimmed().isEmpty(); };
+    QByteArray out;
+    out.reserve(text.size());
+    const QList<QByteArray> lines = text.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QList<QByteArray> states = lines[i].split('\r');
+        // The states each ended by a carriage return, then what follows the last one.
+        QByteArray lastState;
+        for (qsizetype s = 0; s + 1 < states.size(); ++s) {
+            if (!blank(states[s]))
+                lastState = states[s];
+        }
+        const QByteArray &rest = states.constLast();
+        // The padding that only wiped the longer state before goes with the state.
+        while (lastState.endsWith(' '))
+            lastState.chop(1);
+        if (!lastState.isEmpty()) {
+            out += lastState;
+            if (!blank(rest))
+                out += '\n';
+        }
+        if (!blank(rest) || lastState.isEmpty())
+            out += rest;
+        if (i + 1 < lines.size())
+            out += '\n';
+    }
+    return out;
 }

@@ -16,8 +16,14 @@ public:
     void clear();
     void append(const QString &text);
 
-    // UTF-8, with a line saying how much was left out when the bound was reached.
+    // UTF-8, with a line saying how much was left out when the bound was reached, and each
+    // line as it last stood (settled).
     QByteArray text() const;
+    // A terminal's view of a text: x264 redraws its progress line by line, each state ended
+    // by a carriage return, and a line holds hundreds of them. Each such run keeps only its
+    // last state that says something (x264 blanks the line before its closing words), on a
+    // line of its own, followed by what was written over it; no carriage return is left.
+    static QByteArray settled(const QByteArray &text);
     bool isEmpty() const { return m_head.isEmpty() && m_tail.isEmpty(); }
     qsizetype droppedBytes() const { return m_dropped; }
 

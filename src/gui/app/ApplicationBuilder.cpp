@@ -1,9 +1,12 @@
 #include "app/ApplicationBuilder.h"
 
 #include "encoder/EncoderChoices.h"
+#include "form/QuitGuard.h"
 #include "form/TessorController.h"
+#include "form/TypedSourceField.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
+#include "panel/PanelCompletion.h"
 #include "panel/PanelPause.h"
 #include "panel/PanelSize.h"
 #include "panel/ProgressPanel.h"
@@ -24,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -34,6 +38,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -403,6 +408,9 @@ QWidget *buildPanel(TessorController *c)
     c->textWindow->setTabChangesFocus(true);
     layout->addWidget(c->textWindow, 1);
     c->closePanelButton = named(new QPushButton("Cancel"), "closePanelButton");
+    c->closePanelButton->setToolTip(QCoreApplication::translate(
+        "ProgressPanel", "Cancel the job (it asks first), or close the panel once the job has "
+                         "ended; Alt+C or Escape"));
     // Shown while the queue runs: the form, which opens the queue window, is hidden then.
     auto *showQueue = named(new QPushButton("Show &Queue"), "queuePanelButton",
                             "Show the queue this job belongs to");
@@ -415,14 +423,20 @@ QWidget *buildPanel(TessorController *c)
     layout->addLayout(buttons);
     panel->resize(640, 420);
     panel->installEventFilter(new PanelCloseFilter(c, panel));
-    // Escape closes a finished panel as its button does; a running job is cancelled only
-    // through the button, which asks first.
+    // Escape does what the panel's button does: closes a finished panel, and asks the cancel
+    // question (default No) while a job runs. Before the job is under way the button has
+    // nothing to cancel yet, and Escape does nothing.
     auto *keys = new WindowKeys(panel);
     keys->setEscape(
-        [c] {
-            return !c->findRunning && c->closePanelButton->text() != ProgressPanel::cancelTitle;
-        },
+        [c] { return c->findRunning || c->closePanelButton->text() != ProgressPanel::cancelTitle; },
         [c] { c->clickCancelButton(c->closePanelButton); });
+    // The button keeps its given titles ("Cancel", "Done!", "Close"), so its Alt key is a
+    // shortcut of the panel rather than a marked letter.
+    auto *buttonKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_C), panel);
+    QObject::connect(buttonKey, &QShortcut::activated, c, [c] {
+        if (c->closePanelButton->isEnabled())
+            c->closePanelButton->click();
+    });
     return panel;
 }
 
@@ -583,8 +597,14 @@ Application buildApplication()
     c->encodePanel = buildPanel(c);
     c->setWindow(window);
     connectActions(c, encodeButton);
+    new TypedSourceField(c);
+    new QuitGuard(c, window, c->encodePanel);
+    auto *chooseSource = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), window);
+    QObject::connect(chooseSource, &QShortcut::activated, c,
+                     [c] { c->sourceBrowse(c->sourceBrowseButton); });
     new PanelPause(c, c->encodePanel->findChild<QPushButton *>("pausePanelButton"));
     new PanelSize(c->jobRunner(), c->encodePanel->findChild<QLabel *>("sizeLabel"));
+    new PanelCompletion(c->jobRunner(), c->encodePanel, c->completeLabel);
 
     // The queue is read from the user's data folder only by open(), which main() calls once
     // the form is up; until then it is empty and nothing is written.

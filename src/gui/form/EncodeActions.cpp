@@ -3,7 +3,10 @@
 #include "encoder/EncodeChecks.h"
 #include "form/ControllerState.h"
 #include "job/EncodeJob.h"
+#include "job/JobPercent.h"
 #include "job/JobRunner.h"
+#include "job/PausedTime.h"
+#include "job/SizeEstimate.h"
 #include "panel/ProgressPanel.h"
 #include "process/TaskWrapper.h"
 #include "widgets/Dialogs.h"
@@ -21,7 +24,7 @@ void TessorController::encode(QObject *)
         return;
     if (QFileInfo::exists(destFileBox->text()) &&
         !Dialogs::question(QStringLiteral("Confirm Overwrite"),
-                           QStringLiteral("Destination file exists. Do you want to overwrite?")))
+                           overwriteQuestion(destFileBox->text())))
         return;
     startJob();
 }
@@ -126,7 +129,8 @@ void TessorController::followJob(EncodeJob *job)
             [this](const QString &text) { m_panel->showText(text); });
     connect(job, &EncodeJob::progress, this,
             [this](int pass, int passes, double percent, const QString &fps, const QString &eta) {
-                m_panel->showProgress(pass, passes, percent, fps, eta);
+                m_panel->showProgress(pass, passes, percent, fps,
+                                      timeLeftOfJob(pass, passes, percent, eta));
             });
     connect(job, &EncodeJob::attentionRequested, this, [] { Dialogs::requestAttention(); });
     connect(job, &EncodeJob::alertRequested, this,
@@ -134,6 +138,21 @@ void TessorController::followJob(EncodeJob *job)
     connect(job, &EncodeJob::finished, this, [this, job](JobEnd end, const QString &errorLine) {
         jobFinished(job, end, errorLine);
     });
+}
+
+QString TessorController::timeLeftOfJob(int pass, int passes, double percent, const QString &eta)
+{
+    // x264 knows only the pass it runs: before the last pass, its time left would be read as
+    // the job's, and the job would end a whole pass later than it said.
+    if (pass >= passes)
+        return eta;
+    const std::optional<double> passLeft = PausedTime::etaSeconds(eta.trimmed());
+    if (!passLeft)
+        return eta;
+    const std::optional<double> jobLeft = wholeJobSecondsLeft(pass, passes, percent, *passLeft);
+    if (!jobLeft)
+        return eta;
+    return tr("%1 for both passes").arg(SizeEstimate::durationText(*jobLeft));
 }
 
 void TessorController::jobStepStarted()
@@ -211,6 +230,32 @@ void TessorController::stopJobSilently()
     removeAudioTemporaries();
     findRunning = false;
     controllerState().currentPass = 0;
+}
+
+bool TessorController::jobInProgress() const
+{
+    return findRunning || runningJob() != nullptr;
+}
+
+bool TessorController::confirmQuit()
+{
+    if (!jobInProgress())
+        return true;
+    const EncodeJob *job = runningJob();
+    const bool paused = job && job->isPaused();
+    return Dialogs::question(
+        tr("Quit Tessor?"),
+        paused ? tr("A job is paused. Quitting stops it for good, and its file is not made. "
+                    "Quit anyway?")
+               : tr("A job is running. Quitting stops it, and its file is not made. Quit "
+                    "anyway?"));
+}
+
+QString TessorController::overwriteQuestion(const QString &destination)
+{
+    // The described question first, then the file it is about, on a line of its own.
+    return QStringLiteral("Destination file exists. Do you want to overwrite?") +
+           QStringLiteral("\n\n") + QFileInfo(destination).absoluteFilePath();
 }
 
 void TessorController::quitOnSignal()

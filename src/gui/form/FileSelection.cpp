@@ -7,8 +7,10 @@
 #include "widgets/Dialogs.h"
 #include "widgets/RadioGroup.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QUrl>
 
 namespace
 {
@@ -80,6 +82,46 @@ void TessorController::openSource(const QString &path)
     const QString base = TextReadings::pathWithoutExtension(path);
     destFileBox->setText(base + (mp4Chosen(containerRadio) ? QStringLiteral("-export.mp4")
                                                            : QStringLiteral("-export.mkv")));
+}
+
+void TessorController::commitTypedSource()
+{
+    // Only what the user typed or pasted: a path the form set itself was taken already.
+    if (!sourceFileBox->isModified())
+        return;
+    // Cleared first: the alerts below take the focus away, which ends the editing once more.
+    sourceFileBox->setModified(false);
+    const QString path = typedPath(sourceFileBox->text());
+    // The field shows the source the form holds until the typed one is accepted, exactly as
+    // while the open panel is up: a refused path never stays there, or Encode would take it
+    // with the previous source's picture size and soundtrack.
+    sourceFileBox->setText(m_sourceShown);
+    if (!path.isEmpty())
+        openSource(path);
+}
+
+void TessorController::sourceFieldChanged()
+{
+    // Typing marks the field modified before it says that its text changed.
+    if (!sourceFileBox->isModified())
+        m_sourceShown = sourceFileBox->text();
+}
+
+QString TessorController::typedPath(const QString &typed)
+{
+    QString path = typed;
+    // A pasted line often brings its line break or blanks; a name that really ends in a blank
+    // is still found as typed.
+    if (!QFileInfo::exists(path))
+        path = path.trimmed();
+    // What a file manager puts on the clipboard.
+    if (path.startsWith(QLatin1String("file://")))
+        path = QUrl(path).toLocalFile();
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        path = QDir::homePath() + path.mid(1);
+    if (path.isEmpty())
+        return {};
+    return QFileInfo(path).absoluteFilePath();
 }
 
 void TessorController::audioSourceBrowse(QObject *)

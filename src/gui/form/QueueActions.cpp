@@ -41,8 +41,7 @@ void TessorController::addToQueue(QObject *)
     }
     const bool exists = QFileInfo::exists(destination);
     if (exists &&
-        !Dialogs::question(QStringLiteral("Confirm Overwrite"),
-                           QStringLiteral("Destination file exists. Do you want to overwrite?")))
+        !Dialogs::question(QStringLiteral("Confirm Overwrite"), overwriteQuestion(destination)))
         return;
 
     // The job runs later, maybe after a restart from another working directory: its paths

@@ -154,6 +154,10 @@ public slots:
     // drops hand their file over here, so it is taken exactly as if chosen in the panel.
     void openSource(const QString &path);
     void openAudioSource(const QString &path);
+    // A path typed or pasted into the source field, once the field is left or Return is
+    // pressed in it: taken through openSource as a chosen file is. Nothing when the field was
+    // not edited since the form last set it.
+    void commitTypedSource();
     void destBrowse(QObject *sender);
     void changeContainer(QObject *sender);
 
@@ -229,6 +233,18 @@ public slots:
     void showQueue(QObject *sender);
 
 public:
+    // Follows the source field's text as the form sets it (not as it is typed).
+    void sourceFieldChanged();
+    // A typed or pasted path as a file path: blanks around it and a file URL taken off, "~"
+    // read as the home folder, made absolute. Empty for nothing.
+    static QString typedPath(const QString &typed);
+    // The overwrite question's text, naming the file.
+    static QString overwriteQuestion(const QString &destination);
+    // Closing the form or quitting: true when nothing runs, or the user agreed to stop the
+    // job, which is then stopped with everything it started. False to go on.
+    bool confirmQuit();
+    // A job has started and not ended: it runs, waits for its audio step, or is paused.
+    bool jobInProgress() const;
     // The checks Encode runs before its overwrite question (each failure shows its alert).
     bool passesEncodeChecks();
     // The part of those checks that reads the number fields: the rate value and the SAR.
@@ -280,6 +296,8 @@ private:
     EncodeJob *runningJob() const;
     // Connects the panel and the form's view to a job before it starts.
     void followJob(EncodeJob *job);
+    // The time left the panel shows: x264's for the last pass, the whole job's before it.
+    QString timeLeftOfJob(int pass, int passes, double percent, const QString &eta);
     // The form's side of the job's steps.
     void jobStepStarted();
     void jobPassStarted(EncodeJob *job);
@@ -313,6 +331,9 @@ private:
     // or odd where its colour subsampling keeps x264 from reading it at all.
     bool acceptsPictureSize(const QString &path, int width, int height,
                             const ProbeDocument::Node &videoTrack);
+    // The source field's text as the form last set it, shown again while a typed path is
+    // being looked at.
+    QString m_sourceShown;
     // Why the last probeMedia call gave no document: the alert the browse actions show.
     QString m_probeFailure;
     // The picture size a vector is built for: the running job's (its source as the job found

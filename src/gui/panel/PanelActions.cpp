@@ -18,7 +18,8 @@ namespace
 
 QString copyText()
 {
-    return QStringLiteral("&Copy Command");
+    // Alt+C is the panel's own button ("Cancel", "Close").
+    return QStringLiteral("Copy Co&mmand");
 }
 
 // The row that holds `button` inside `layout`, searched through nested layouts.

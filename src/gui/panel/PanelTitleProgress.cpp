@@ -1,6 +1,7 @@
 #include "panel/PanelTitleProgress.h"
 
 #include "job/EncodeJob.h"
+#include "job/JobPercent.h"
 #include "job/JobRunner.h"
 
 #include <QFileInfo>
@@ -57,10 +58,16 @@ QString PanelTitleProgress::title() const
         // Whole percents only, never rounded up: 100% is shown once the pass has finished.
         const double percent = m_job->percent();
         const int whole = std::isfinite(percent) ? static_cast<int>(std::floor(percent)) : 0;
-        return (m_job->isPaused() ? QStringLiteral("Paused") + kSeparator : QString()) +
-               QStringLiteral("%1%").arg(std::clamp(whole, 0, 100)) + kSeparator +
-               QStringLiteral("Pass %1/%2").arg(m_job->pass()).arg(m_job->passes()) + kSeparator +
-               m_destinationName;
+        QString title = (m_job->isPaused() ? QStringLiteral("Paused") + kSeparator : QString()) +
+                        QStringLiteral("%1%").arg(std::clamp(whole, 0, 100)) + kSeparator +
+                        QStringLiteral("Pass %1/%2").arg(m_job->pass()).arg(m_job->passes()) +
+                        kSeparator;
+        // The pass's own percent starts again at 0 for pass 2: the job's tells how far it is.
+        if (m_job->passes() > 1) {
+            const double job = wholeJobPercent(m_job->pass(), m_job->passes(), percent);
+            title += tr("%1 % of the job").arg(static_cast<int>(std::floor(job))) + kSeparator;
+        }
+        return title + m_destinationName;
     }
     case Phase::Ended:
         switch (m_outcome) {

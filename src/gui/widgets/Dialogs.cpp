@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <algorithm>
 
 namespace Dialogs
 {
@@ -41,6 +42,29 @@ void prepare(QMessageBox &box, const QString &title, const QString &informativeT
         informative->setTextFormat(Qt::PlainText);
     box.setIcon(icon);
 }
+
+// Qt sizes a message box to its longest word, and wraps an option such as --psy-rd or a path
+// at its hyphens and slashes. A floor on its width keeps them whole in the common case: about
+// 60 characters of the box's font, never under 420 pixels. Added last, since setting the
+// texts rebuilds the box's layout.
+void widen(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    int width = std::max(420, box.fontMetrics().averageCharWidth() * 60);
+    // On a small screen the box still fits.
+    if (const QScreen *screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() * 3 / 4);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+void run(QMessageBox &box)
+{
+    widen(box);
+    box.exec();
+}
 } // namespace
 
 void alert(const QString &title, const QString &informativeText)
@@ -49,7 +73,7 @@ void alert(const QString &title, const QString &informativeText)
     QMessageBox box(activeWindow());
     prepare(box, title, informativeText, QMessageBox::Warning);
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
-    box.exec();
+    run(box);
 }
 
 void inform(const QString &title, const QString &informativeText)
@@ -58,7 +82,7 @@ void inform(const QString &title, const QString &informativeText)
     QMessageBox box(activeWindow());
     prepare(box, title, informativeText, QMessageBox::Information);
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
-    box.exec();
+    run(box);
 }
 
 void informList(const QString &title, const QString &informativeText)
@@ -124,7 +148,7 @@ bool question(const QString &title, const QString &informativeText, const QStrin
     QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::AcceptRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
-    box.exec();
+    run(box);
     return box.clickedButton() == yes;
 }
 
@@ -141,7 +165,7 @@ int choice(const QString &title, const QString &informativeText, const QStringLi
         box.setDefaultButton(added.constFirst());
         box.setEscapeButton(added.constFirst());
     }
-    box.exec();
+    run(box);
     const int index = static_cast<int>(added.indexOf(box.clickedButton()));
     return index < 0 ? 0 : index;
 }
