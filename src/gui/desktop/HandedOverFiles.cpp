@@ -75,7 +75,8 @@ void HandedOverFiles::offerToQueue(const QStringList &paths)
     if (!Dialogs::question(
             tr("Add to the queue?"),
             tr("A job is running, so \u201c%1\u201d cannot become the source now. Do you want "
-               "to add it to the queue instead? It is added as Add Files adds a video.")
+               "to add it to the queue instead? You choose the folder for its destination, as "
+               "with Add Files.")
                 .arg(QFileInfo(paths.constFirst()).fileName())))
         return;
     auto *queue = qobject_cast<QueueWindow *>(m_queueWindow);
