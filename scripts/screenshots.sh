@@ -26,8 +26,8 @@ fi
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
-    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/none
-mkdir "$work/Videos"
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/none XDG_RUNTIME_DIR=$work/runtime
+mkdir "$work/Videos" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 clip=$work/Videos/holiday.mov
 ffmpeg -nostdin -loglevel error -f lavfi -i testsrc2=size=1280x720:rate=25 \
     -f lavfi -i sine=frequency=440 -t 40 -c:v mpeg4 -q:v 4 -c:a aac "$clip"

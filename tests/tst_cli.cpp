@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <unistd.h>
 
 namespace
 {
@@ -98,6 +99,7 @@ private slots:
     void progressOnATerminalAndInAPipe();
     void signalsStopTheJob_data();
     void signalsStopTheJob();
+    void ctrlZStopsEveryHelperAndFgGoesOn();
     void helpListsEveryOptionWithItsDefault();
     void manualPageListsEveryOption_data();
     void manualPageListsEveryOption();
@@ -551,6 +553,74 @@ void CliTest::signalsStopTheJob()
     QStringList besideDestination =
         QDir(m_media->path()).entryList({QStringLiteral("out*")}, QDir::AllEntries);
     QCOMPARE(besideDestination, QStringList());
+}
+
+// The video stream's checksum, whatever the container says around it.
+QByteArray videoChecksum(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(MediaFixtures::ffmpegPath(),
+                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                  QStringLiteral("-i"), path, QStringLiteral("-map"), QStringLiteral("0:v"),
+                  QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"),
+                  QStringLiteral("md5"), QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(kJobTimeout) || ffmpeg.exitCode() != 0)
+        return {};
+    return ffmpeg.readAllStandardOutput().trimmed();
+}
+
+// Ctrl+Z on a terminal sends SIGTSTP to tessor alone (its helpers run in groups of their
+// own): every helper stops with it, `fg` (SIGCONT) goes on, and the file is the one a run
+// without the stop makes.
+void CliTest::ctrlZStopsEveryHelperAndFgGoesOn()
+{
+    const QString source = clip(QStringLiteral("long.mkv"), 5.0, true, true, 640, 480);
+    QVERIFY(!source.isEmpty());
+    const QStringList settings{QStringLiteral("--preset"), QStringLiteral("veryslow"),
+                               QStringLiteral("--crf"), QStringLiteral("30")};
+    const QString straight = m_media->filePath(QStringLiteral("straight.mp4"));
+    const Run run = tessor(QStringList{QStringLiteral("encode"), source, QStringLiteral("-o"),
+                                       straight, QStringLiteral("--quiet")} +
+                           settings);
+    QCOMPARE(run.status, 0);
+
+    const QString stopped = m_media->filePath(QStringLiteral("stopped.mp4"));
+    QProcess process;
+    process.setProcessEnvironment(cliEnvironment(m_data.path(), m_tmp->path()));
+    process.setWorkingDirectory(m_media->path());
+    // A job of its own in the test's session, as a shell starts one: a stop is allowed.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    process.start(appPath(), QStringList{QStringLiteral("encode"), source, QStringLiteral("-o"),
+                                         stopped, QStringLiteral("--json")} +
+                                 settings);
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(process.peek(1 << 20).contains("\"progress\""), kJobTimeout);
+    const auto pid = static_cast<pid_t>(process.processId());
+    ::kill(pid, SIGTSTP);
+    QTRY_COMPARE_WITH_TIMEOUT(ProcessTable::stateOf(pid), 'T', kJobTimeout);
+    QStringList running, helpers;
+    for (const ProcessTable::Process &helper : ProcessTable::descendants(pid)) {
+        // The app's own fork that continues stopped groups should the app die stays awake.
+        if (helper.arguments.value(0) == appPath())
+            continue;
+        const char state = ProcessTable::stateOf(helper.pid);
+        const QString line = helper.arguments.join(' ');
+        if (state == 'T')
+            helpers << line;
+        else if (state != 'Z' && state != 0)
+            running << QStringLiteral("%1 (%2)").arg(line).arg(state);
+    }
+    QVERIFY(!helpers.isEmpty());
+    QVERIFY2(running.isEmpty(), qPrintable(running.join(QLatin1Char('\n'))));
+
+    ::kill(pid, SIGCONT);
+    QVERIFY(process.waitForFinished(kJobTimeout));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray expected = videoChecksum(straight);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(videoChecksum(stopped), expected);
+    QCOMPARE(leftTemporaries(), QStringList());
 }
 
 void CliTest::helpListsEveryOptionWithItsDefault()

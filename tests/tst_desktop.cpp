@@ -7,7 +7,9 @@
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopIntegration.h"
 #include "desktop/FileDropHandler.h"
+#include "desktop/HandedOverFiles.h"
 #include "desktop/RememberedPlaces.h"
+#include "desktop/SingleInstance.h"
 #include "desktop/SleepInhibitor.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
@@ -40,6 +42,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalServer>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -50,7 +53,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace
 {
@@ -165,6 +173,10 @@ private slots:
     void intake_data();
     void intake();
     void textDraggedIntoAFieldStaysText();
+    void secondStartWithoutABus_data();
+    void secondStartWithoutABus();
+    void runtimeFolderOfAnotherUserIsNotUsed_data();
+    void runtimeFolderOfAnotherUserIsNotUsed();
 
     void secondStartOpensPanelsWhereTheUserWas();
     void filePanelsSayWhatTheyAreFor();
@@ -1204,8 +1216,91 @@ void DesktopTest::shellQuotingSurvivesTheShell()
     QCOMPARE(shell.readAllStandardOutput(), expected);
 }
 
+// `tessor FILE` with a window running and no session bus: the file goes to the window over the
+// socket in the user's runtime folder, also when a Tessor that died left its socket behind.
+void DesktopTest::secondStartWithoutABus_data()
+{
+    QTest::addColumn<bool>("deadSocket");
+    QTest::newRow("a window listening") << false;
+    QTest::newRow("the socket of a Tessor that died in the way") << true;
+}
+
+void DesktopTest::secondStartWithoutABus()
+{
+    QFETCH(bool, deadSocket);
+    const QString path = SingleInstance::socketPath();
+    QVERIFY(!path.isEmpty());
+    if (deadSocket) {
+        // Bound and never listened on, then closed: what a killed app leaves.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), name.size());
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(fd);
+        QVERIFY(QFileInfo(path).exists());
+    }
+    SingleInstance instance;
+    QCOMPARE(instance.claim({}), SingleInstance::Outcome::Serving);
+    connect(&instance, &SingleInstance::openRequested, &m_desktop->handedOver(),
+            &HandedOverFiles::take);
+    QSignalSpy handled(&m_desktop->handedOver(), &HandedOverFiles::handled);
+
+    QProcess second;
+    second.setWorkingDirectory(QFileInfo(m_video).absolutePath());
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(tessorExecutable(), {QFileInfo(m_video).fileName()});
+    // The test's own loop must turn meanwhile: it is the window that answers.
+    QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, kJobTimeout);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, kJobTimeout);
+    QCOMPARE(c->sourceFileBox->text(), m_video);
+    QCOMPARE(c->audioSourceFileBox->text(), m_video);
+}
+
+// Where the runtime folder could be reached by someone else, the socket is not put there:
+// another user could then hand files to the window or pose as it.
+void DesktopTest::runtimeFolderOfAnotherUserIsNotUsed_data()
+{
+    QTest::addColumn<bool>("givenAway");
+    QTest::addColumn<int>("permissions");
+    QTest::newRow("another user's folder") << true << 0700;
+    QTest::newRow("open to everyone") << false << 0777;
+}
+
+void DesktopTest::runtimeFolderOfAnotherUserIsNotUsed()
+{
+    QFETCH(bool, givenAway);
+    QFETCH(int, permissions);
+    if (givenAway && ::getuid() != 0)
+        QSKIP("only root can give a folder to another user");
+    QTemporaryDir runtime;
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), permissions) == 0);
+    if (givenAway)
+        QVERIFY(OtherUser::giveAway(runtime.path()));
+    const QString path = SingleInstance::socketPath();
+    qputenv("XDG_RUNTIME_DIR", saved);
+    // Qt may close an open folder, or pass over another user's, before handing one out;
+    // never is the socket put where others can enter or own it.
+    if (!path.startsWith(runtime.path() + QLatin1Char('/')))
+        return;
+    const QFileInfo folder(runtime.path());
+    QVERIFY(!givenAway);
+    QCOMPARE(folder.ownerId(), ::getuid());
+    QCOMPARE(int(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther)),
+             0);
+}
+
 int main(int argc, char *argv[])
 {
+    // The one-window socket goes to a runtime folder of the test's own.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     // No bus of any kind: the desktop features must stay silent and everything else work.
     // Settings go to a folder of the test's own.
     QTemporaryDir home;

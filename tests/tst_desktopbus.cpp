@@ -8,6 +8,8 @@
 #include "BuildConfig.h"
 #include "app/ApplicationBuilder.h"
 #include "desktop/DesktopIntegration.h"
+#include "desktop/HandedOverFiles.h"
+#include "desktop/SingleInstance.h"
 #include "desktop/SleepInhibitor.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
@@ -27,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDialog>
@@ -37,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +84,12 @@ struct PrivateBus {
     }
 };
 
+// The app as a user starts it, beside the test in the build tree.
+QString tessorExecutable()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tessor"));
+}
+
 QString recorderExecutable()
 {
     return QDir(QCoreApplication::applicationDirPath())
@@ -107,6 +117,8 @@ private slots:
     void whenQueueDone_data();
     void whenQueueDone();
     void whenQueueDoneQuits();
+    void secondStartHandsItsFileOver_data();
+    void secondStartHandsItsFileOver();
 
 private:
     void startRecorder(const QStringList &arguments = {});
@@ -639,8 +651,88 @@ void DesktopBusTest::whenQueueDoneQuits()
     QCOMPARE(afterQueue()->choice(), AfterQueue::Choice::Nothing);
 }
 
+// `tessor FILE` while a window runs: the file goes to that window, by the bus, and the second
+// start ends without a window of its own. Idle, the file becomes the source as if chosen;
+// during a job the window offers to add it to the queue, which takes it as Add Files does.
+void DesktopBusTest::secondStartHandsItsFileOver_data()
+{
+    QTest::addColumn<bool>("duringJob");
+    QTest::newRow("idle: the file becomes the source") << false;
+    QTest::newRow("during a job: offered to the queue") << true;
+}
+
+void DesktopBusTest::secondStartHandsItsFileOver()
+{
+    QFETCH(bool, duringJob);
+    SingleInstance instance;
+    QCOMPARE(instance.claim({}), SingleInstance::Outcome::Serving);
+    QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+        QStringLiteral(TESSOR_APP_ID)));
+    connect(&instance, &SingleInstance::openRequested, &m_desktop->handedOver(),
+            &HandedOverFiles::take);
+    QSignalSpy handled(&m_desktop->handedOver(), &HandedOverFiles::handled);
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("second clip.mkv"));
+    QVERIFY(QFile::copy(m_clip, file));
+
+    GatedEncoder encoder;
+    ModalAnswerer answerer;
+    if (duringJob) {
+        Bundle::setDirectory(encoder.directory());
+        c->queueRunner->open();
+        QVERIFY(c->queueRunner->isAvailable());
+        prepareJob(out.filePath(QStringLiteral("running.mkv")), false);
+        m_app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kTimeout);
+        // Yes to the queue, the file's own folder for the destination, OK to the summary.
+        answerer.clickButton(QStringLiteral("Yes"));
+        answerer.chooseFile(out.path());
+        answerer.clickButton(QStringLiteral("OK"));
+    }
+    const QString formSource = c->sourceFileBox->text();
+
+    // A path relative to where the second start was made. The window's socket is out of
+    // its reach: the bus alone can bring the file over.
+    QTemporaryDir otherRuntime;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(out.path());
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(tessorExecutable(), {QStringLiteral("second clip.mkv")});
+    // The test's own loop must turn meanwhile: it is the window that answers.
+    QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, kTimeout);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, kTimeout);
+
+    if (!duringJob) {
+        QCOMPARE(c->sourceFileBox->text(), file);
+        QCOMPARE(c->destFileBox->text(), out.filePath(QStringLiteral("second clip-export.mp4")));
+        QVERIFY(answerer.seen().isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.pending(), 0, kTimeout);
+    QCOMPARE(answerer.seen().constFirst().title, QStringLiteral("Add to the queue?"));
+    QVERIFY(answerer.seen().constLast().title.startsWith(QStringLiteral("Added 1 of 1")));
+    QCOMPARE(c->sourceFileBox->text(), formSource);
+    // The queue may hold the jobs of the tests before; one more came, for the file.
+    QStringList queued;
+    for (const QueueJob &job : c->queueRunner->queue().jobs()) {
+        if (job.source == file)
+            queued << job.source;
+    }
+    QCOMPARE(queued, QStringList{file});
+    encoder.release(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->findRunning, kTimeout);
+}
+
 int main(int argc, char *argv[])
 {
+    // The one-window socket goes to a runtime folder of the test's own.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     PrivateBus bus;
     if (!bus.start()) {
         std::fprintf(stderr, "dbus-daemon could not be started (package dbus)\n");

@@ -36,8 +36,11 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-# A user of its own and no session bus: nothing from the machine's desktop leaks in.
+# A user of its own and no session bus: nothing from the machine's desktop leaks in, and no
+# other Tessor (the other layout's check, a user's window) is found and handed the clip.
 export HOME=$work XDG_CONFIG_HOME=$work/config DBUS_SESSION_BUS_ADDRESS=unix:path=$work/none
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 rm -f "$destination"
 

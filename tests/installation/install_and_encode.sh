@@ -3,6 +3,8 @@
 # and a real encode by the installed executable, which finds its helpers from its own folder.
 # With LAYOUT=custom the project is first configured again with other bin and libexec
 # folders (in a build folder of its own), so the relative path between them is not the default.
+# That tree builds only what the layout changes (the helpers' relative path, the helpers and
+# the executable) over the libraries of BUILD_DIR: seconds, not a second build of the app.
 # Usage: install_and_encode.sh SOURCE_DIR BUILD_DIR default|custom
 set -euo pipefail
 source_dir=$1 build_dir=$2 layout=$3
@@ -21,12 +23,14 @@ default)
 custom)
     bindir=games libexecdir=lib/tessor-helpers
     from=$build_dir/layout-check
-    # The same compiler launcher as the main build, so a cache serves the second tree.
+    # The same compiler launcher and build type as the main build.
     launcher=$(sed -n 's/^CMAKE_CXX_COMPILER_LAUNCHER:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
     generator=$(sed -n 's/^CMAKE_GENERATOR:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
-    cmake -S "$source_dir" -B "$from" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
+    cmake -S "$source_dir" -B "$from" -G "$generator" -DCMAKE_BUILD_TYPE="${build_type:-RelWithDebInfo}" \
         -DTESSOR_BUILD_TESTS=OFF -DCMAKE_INSTALL_BINDIR=$bindir \
-        -DCMAKE_INSTALL_LIBEXECDIR=$libexecdir ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher} \
+        -DCMAKE_INSTALL_LIBEXECDIR=$libexecdir -DTESSOR_PREBUILT_LIBRARIES="$build_dir" \
+        ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher} \
         >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
     nice cmake --build "$from" --target tessor >"$work/build.log" 2>&1 ||
         { tail -50 "$work/build.log"; exit 1; }
@@ -49,6 +53,7 @@ expected=(
     share/man/man1/tessor.1
     share/bash-completion/completions/tessor
     share/doc/tessor/README.md
+    "share/dbus-1/services/$app_id.service"
 )
 for size in 16 24 32 48 64 128 256 512; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -59,6 +64,10 @@ done
 for program in "$bindir/tessor" "$libexecdir"/tessor/{x264,mediainfo,avconv,afconvert}; do
     [ -x "$prefix/$program" ] || { echo "not executable: $program" >&2; exit 1; }
 done
+
+# The bus starts the installed executable for the desktop entry's activation.
+grep -qx "Exec=$prefix/$bindir/tessor" "$prefix/share/dbus-1/services/$app_id.service" ||
+    { echo "the D-Bus service does not start $bindir/tessor" >&2; exit 1; }
 
 # --help and --version need no display.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/$bindir/tessor" --version |

@@ -50,6 +50,7 @@ expected=(
     ./usr/share/man/man1/tessor.1.gz
     ./usr/share/bash-completion/completions/tessor
     ./usr/share/doc/tessor/README.md
+    "./usr/share/dbus-1/services/$app_id.service"
 )
 for size in 16 24 32 48 64 128 256 512; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -62,6 +63,8 @@ dpkg-deb -c "$deb" | awk '$6 == "./usr/bin/tessor" && $1 !~ /^-rwxr-xr-x/ { exit
 
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
+grep -qx "Exec=/usr/bin/tessor" "$work/root/usr/share/dbus-1/services/$app_id.service" ||
+    fail "the D-Bus service does not start /usr/bin/tessor"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null
 
 mkdir "$work/clips"

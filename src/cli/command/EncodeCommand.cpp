@@ -5,6 +5,7 @@
 #include "command/JobCommands.h"
 #include "job/EncodeJob.h"
 #include "platform/AppTemporaryFolder.h"
+#include "platform/SuspendSignal.h"
 #include "platform/TerminationSignals.h"
 
 #include <QCoreApplication>
@@ -17,8 +18,10 @@
 namespace
 {
 
-// The stop of the job running now; the signals are turned into calls once per process.
+// The stop and the suspension of the job running now; the signals are turned into calls
+// once per process.
 std::function<void()> stopRunningJob;
+std::function<void()> suspendRunningJob;
 
 void printError(const QString &title, const QString &text)
 {
@@ -97,10 +100,26 @@ Outcome runJob(const EncodeSettings &settings, int sourceWidth, int sourceHeight
         if (stopRunningJob)
             stopRunningJob();
     });
+    // Ctrl+Z: the job's helpers, in groups of their own, stop as the window's Pause stops
+    // them, then this process; `fg` or `bg` goes on with both, the paused time left out of
+    // the speed and time left.
+    suspendRunningJob = [&job] {
+        const bool pausedHere = !job.isPaused() && job.pause();
+        SuspendSignal::stopUntilContinued();
+        if (pausedHere)
+            job.resume();
+    };
+    SuspendSignal::handleOnMainThread([] {
+        if (suspendRunningJob)
+            suspendRunningJob();
+        else
+            SuspendSignal::stopUntilContinued();
+    });
     job.start();
     if (status < 0)
         loop.exec();
     stopRunningJob = nullptr;
+    suspendRunningJob = nullptr;
     return {status, line, outputLost};
 }
 

@@ -1,6 +1,6 @@
 #include "platform/Bundle.h"
 
-#include "BuildConfig.h"
+#include "platform/InstallLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,8 +23,8 @@ QString directory()
 {
     if (!overriddenDirectory().isEmpty())
         return overriddenDirectory();
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/" TESSOR_LIBEXEC_FROM_BIN));
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                           QLatin1String(InstallLayout::libexecFromBin()));
 }
 
 void setDirectory(const QString &dir)

@@ -4,6 +4,9 @@
 #include "command/CommandLineFront.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopIntegration.h"
+#include "desktop/FileIntake.h"
+#include "desktop/HandedOverFiles.h"
+#include "desktop/SingleInstance.h"
 #include "form/TessorController.h"
 #include "queue/QueueRunner.h"
 
@@ -70,10 +73,30 @@ int main(int argc, char *argv[])
                      request.message.toLocal8Bit().constData());
         return 2;
     }
+    // One window per user: a later start hands its file to the first window and ends, so
+    // that no second window opens with the queue locked.
+    SingleInstance instance;
+    const QUrl file = request.file.isEmpty()
+                          ? QUrl()
+                          : FileIntake::urlFromArgument(request.file, QDir::currentPath());
+    if (instance.claim(file) == SingleInstance::Outcome::HandedOver)
+        return 0;
     std::unique_ptr<DesktopIntegration> desktop;
+    // Requests that come while the window is being built wait for it.
+    QList<QList<QUrl>> beforeWindow;
+    QObject::connect(&instance, &SingleInstance::openRequested, &instance,
+                     [&desktop, &beforeWindow](const QList<QUrl> &urls) {
+                         if (desktop)
+                             desktop->handedOver().take(urls);
+                         else
+                             beforeWindow << urls;
+                     });
     return runApplication(
-        [&desktop, &request](Application &app) {
+        [&desktop, &request, &beforeWindow](Application &app) {
             desktop = std::make_unique<DesktopIntegration>(app);
+            for (const QList<QUrl> &urls : std::as_const(beforeWindow))
+                desktop->handedOver().take(urls);
+            beforeWindow.clear();
             // After the form is up, so what the user must hear about the saved queue has a
             // window.
             QTimer::singleShot(0, app.window,

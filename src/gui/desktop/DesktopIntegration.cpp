@@ -2,6 +2,7 @@
 
 #include "desktop/FileDropHandler.h"
 #include "desktop/FileIntake.h"
+#include "desktop/HandedOverFiles.h"
 #include "desktop/JobEndNotifier.h"
 #include "desktop/RememberedPlaces.h"
 #include "desktop/SleepInhibitor.h"
@@ -18,6 +19,7 @@
 DesktopIntegration::DesktopIntegration(const Application &app)
     : m_app(app), m_places(std::make_unique<RememberedPlaces>()),
       m_drops(new FileDropHandler(app.window, app.controller)),
+      m_handedOver(new HandedOverFiles(app.window, app.queueWindow, app.controller)),
       m_record(new JobRecord(app.controller->jobRunner())),
       m_panelActions(new PanelActions(app.encodePanel, m_record, app.controller->jobRunner())),
       m_title(new PanelTitleProgress(app.controller->jobRunner(), app.encodePanel)),

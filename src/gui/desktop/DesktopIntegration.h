@@ -6,6 +6,7 @@
 #include <memory>
 
 class FileDropHandler;
+class HandedOverFiles;
 class JobEndNotifier;
 class JobRecord;
 class PanelActions;
@@ -14,9 +15,9 @@ class RememberedPlaces;
 class SleepInhibitor;
 
 // Everything that makes the built application a desktop one, attached to it from outside:
-// drops, remembered folders and window place, the panel's title, its Copy Command and
-// Save Log buttons, the end-of-job notification and the sleep inhibitor. main() and the tests
-// attach it the same way; destroy it before the application.
+// drops, files handed over by a later start, remembered folders and window place, the panel's
+// title, its Copy Command and Save Log buttons, the end-of-job notification and the sleep
+// inhibitor. main() and the tests attach it the same way; destroy it before the application.
 class DesktopIntegration
 {
 public:
@@ -35,6 +36,8 @@ public:
 
     RememberedPlaces &places() { return *m_places; }
     FileDropHandler &drops() { return *m_drops; }
+    // What a later start of Tessor hands to this window (see SingleInstance).
+    HandedOverFiles &handedOver() { return *m_handedOver; }
     JobRecord &record() { return *m_record; }
     PanelActions &panelActions() { return *m_panelActions; }
     SleepInhibitor &sleepInhibitor() { return *m_inhibitor; }
@@ -43,6 +46,7 @@ private:
     Application m_app;
     std::unique_ptr<RememberedPlaces> m_places;
     FileDropHandler *m_drops;
+    HandedOverFiles *m_handedOver;
     JobRecord *m_record;
     PanelActions *m_panelActions;
     PanelTitleProgress *m_title;

@@ -48,14 +48,19 @@ Intake fromUrls(const QList<QUrl> &urls)
     return Intake{info.absoluteFilePath(), {}, {}};
 }
 
-Intake fromArgument(const QString &argument, const QString &workingDirectory)
+QUrl urlFromArgument(const QString &argument, const QString &workingDirectory)
 {
     // An address with a scheme (file:, https:, ...) is taken as one; anything else is a path,
     // even when it holds a colon.
     const QUrl asUrl(argument, QUrl::StrictMode);
     if (asUrl.isValid() && asUrl.scheme().size() > 1 && argument.contains(QLatin1String(":/")))
-        return fromUrls({asUrl});
-    return fromUrls({QUrl::fromLocalFile(QDir(workingDirectory).absoluteFilePath(argument))});
+        return asUrl;
+    return QUrl::fromLocalFile(QDir(workingDirectory).absoluteFilePath(argument));
+}
+
+Intake fromArgument(const QString &argument, const QString &workingDirectory)
+{
+    return fromUrls({urlFromArgument(argument, workingDirectory)});
 }
 
 } // namespace FileIntake

@@ -22,4 +22,8 @@ Intake fromUrls(const QList<QUrl> &urls);
 // A command-line argument: a path (relative to `workingDirectory`) or an address.
 Intake fromArgument(const QString &argument, const QString &workingDirectory);
 
+// The address a command-line argument stands for, made whole where it was given, so that
+// another process (the running window) can take it whatever its own working directory.
+QUrl urlFromArgument(const QString &argument, const QString &workingDirectory);
+
 } // namespace FileIntake
