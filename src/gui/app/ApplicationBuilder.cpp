@@ -598,7 +598,7 @@ Application buildApplication()
     c->setWindow(window);
     connectActions(c, encodeButton);
     new TypedSourceField(c);
-    new QuitGuard(c, window, c->encodePanel);
+    auto *quitGuard = new QuitGuard(c, window, c->encodePanel);
     auto *chooseSource = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), window);
     QObject::connect(chooseSource, &QShortcut::activated, c,
                      [c] { c->sourceBrowse(c->sourceBrowseButton); });
@@ -611,7 +611,9 @@ Application buildApplication()
     c->queueRunner = new QueueRunner(c, QueueStore::defaultDirectory(), c);
     c->queueWindow = new QueueWindow(c->queueRunner);
     connectQueue(c, addToQueueButton, queueButton);
-    new UnsavedQueueGuard(window, c->queueRunner);
+    // Installed after the quit guard, its filter sees the close box first; Ctrl+Q asks it last.
+    auto *unsavedQueue = new UnsavedQueueGuard(window, c->queueRunner);
+    quitGuard->setAlsoAsk([unsavedQueue] { return unsavedQueue->mayQuit(); });
 
     c->setPresetStore(std::make_unique<PresetStore>(PresetStore::defaultDirectory()));
     // Every job the app starts, the form's or the queue's, is the last one used.

@@ -19,8 +19,16 @@ QuitGuard::QuitGuard(TessorController *controller, QWidget *window, QWidget *pan
 
 void QuitGuard::quit()
 {
-    if (m_controller->confirmQuit())
-        m_controller->quitOnSignal();
+    if (!m_controller->confirmQuit())
+        return;
+    if (m_alsoAsk && !m_alsoAsk())
+        return;
+    m_controller->quitOnSignal();
+}
+
+void QuitGuard::setAlsoAsk(std::function<bool()> ask)
+{
+    m_alsoAsk = std::move(ask);
 }
 
 bool QuitGuard::eventFilter(QObject *watched, QEvent *event)
@@ -31,7 +39,9 @@ bool QuitGuard::eventFilter(QObject *watched, QEvent *event)
         return false;
     // The form closes while a job runs behind the panel, paused or not: a "Yes" ends the app
     // with the job, since nothing would be left to control it from; a "No" keeps both.
+    // The queue's question, if any, was asked by its own filter on this close before this one.
     event->ignore();
-    quit();
+    if (m_controller->confirmQuit())
+        m_controller->quitOnSignal();
     return true;
 }

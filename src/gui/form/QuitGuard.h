@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 class TessorController;
 
@@ -18,10 +20,16 @@ public:
     // What Ctrl+Q does.
     void quit();
 
+    // Asked once the user has agreed to end the job, before the app ends: false keeps the app
+    // (the queue's own question at quitting, whose Go Back must hold for Ctrl+Q as for the
+    // close box).
+    void setAlsoAsk(std::function<bool()> ask);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TessorController *m_controller;
     QWidget *m_window;
+    std::function<bool()> m_alsoAsk;
 };
