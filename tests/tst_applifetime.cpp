@@ -364,9 +364,16 @@ void AppLifetimeTest::jobStopsWithTheApp()
     QVERIFY(tmp.isValid() && out.isValid());
     const QString destination = out.filePath("result.mkv");
 
-    // A second app, idle, whose folder must survive everything below.
+    // A second app, idle, whose folder must survive everything below. It is of another
+    // session (its own runtime folder, no bus): in this one, the fresh start below would hand
+    // itself over to it instead of starting, and sweep nothing.
+    QTemporaryDir otherRuntime;
+    QVERIFY(otherRuntime.isValid());
+    QProcessEnvironment otherSession;
+    otherSession.insert("XDG_RUNTIME_DIR", otherRuntime.path());
+    otherSession.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + otherRuntime.filePath("no-bus"));
     QProcess other;
-    startApp(other, tmp.path(), "tessor");
+    startApp(other, tmp.path(), "tessor", {}, otherSession);
     QTRY_COMPARE_WITH_TIMEOUT(appFolders(tmp.path()).size(), 1, 30000);
     const QString otherFolder = appFolders(tmp.path()).constFirst();
 
