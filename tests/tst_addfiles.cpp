@@ -6,6 +6,7 @@
 
 #include "app/ApplicationBuilder.h"
 #include "encoder/FormDefaults.h"
+#include "form/QuitGuard.h"
 #include "form/TessorController.h"
 #include "platform/Bundle.h"
 #include "presets/Preset.h"
@@ -526,6 +527,17 @@ void AddFilesTest::fullDiskSaysWhatIsSavedAndQuitAsks()
             answerer.seen().at(0).informativeText.contains(
                 QStringLiteral("%1 jobs in the queue are not in its saved file").arg(40 - saved)),
             qPrintable(answerer.seen().at(0).informativeText));
+    }
+    QVERIFY(m_app.window->isVisible());
+    // Ctrl+Q asks the same, and Go Back keeps the app.
+    {
+        auto *quitGuard = m_app.controller->findChild<QuitGuard *>();
+        QVERIFY(quitGuard);
+        ModalAnswerer answerer;
+        answerer.clickButton(UnsavedQueueGuard::goBackButton());
+        quitGuard->quit();
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().at(0).title, UnsavedQueueGuard::questionTitle());
     }
     QVERIFY(m_app.window->isVisible());
     // Export writes the queue elsewhere, whole, and the window may close.
