@@ -4,6 +4,7 @@
 // Usage: tessor_queue_fixture QUEUE_FOLDER CLIP OUTPUT_FOLDER
 
 #include "encoder/EncodeSettings.h"
+#include "encoder/FormDefaults.h"
 #include "queue/JobQueue.h"
 #include "queue/QueueStore.h"
 
@@ -48,7 +49,7 @@ int main(int argc, char **argv)
         ++part;
         // The form's own choices when it starts, the preset slower so the run is still on
         // when the picture is taken.
-        EncodeSettings settings;
+        EncodeSettings settings = FormDefaults::settings();
         settings.rateValue = QStringLiteral("20");
         settings.presetTitle = QStringLiteral("Slower");
         settings.tuneTitle = QStringLiteral("Default");
