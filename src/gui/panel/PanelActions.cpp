@@ -5,6 +5,7 @@
 #include "job/JobRunner.h"
 #include "platform/WholeFile.h"
 #include "widgets/Dialogs.h"
+#include "widgets/LayoutRows.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -20,20 +21,6 @@ QString copyText()
 {
     // Alt+C is the panel's own button ("Cancel", "Close").
     return QStringLiteral("Copy Co&mmand");
-}
-
-// The row that holds `button` inside `layout`, searched through nested layouts.
-QBoxLayout *rowHolding(QLayout *layout, QWidget *button)
-{
-    if (!layout)
-        return nullptr;
-    if (auto *box = qobject_cast<QBoxLayout *>(layout); box && box->indexOf(button) >= 0)
-        return box;
-    for (int i = 0; i < layout->count(); ++i) {
-        if (QBoxLayout *found = rowHolding(layout->itemAt(i)->layout(), button))
-            return found;
-    }
-    return nullptr;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
 #include "widgets/Dialogs.h"
+#include "widgets/LayoutRows.h"
 
 #include <QAccessible>
 #include <QBoxLayout>
@@ -12,25 +13,6 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QWidget>
-
-namespace
-{
-
-// The row that holds `widget` inside `layout`, searched through nested layouts.
-QBoxLayout *rowHolding(QLayout *layout, QWidget *widget)
-{
-    if (!layout)
-        return nullptr;
-    if (auto *box = qobject_cast<QBoxLayout *>(layout); box && box->indexOf(widget) >= 0)
-        return box;
-    for (int i = 0; i < layout->count(); ++i) {
-        if (QBoxLayout *found = rowHolding(layout->itemAt(i)->layout(), widget))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 PanelCompletion::PanelCompletion(JobRunner *runner, QWidget *panel, QLabel *statusLine)
     : QObject(runner), m_panel(panel), m_statusLine(statusLine), m_elapsed(new QLabel),
