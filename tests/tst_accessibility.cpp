@@ -18,6 +18,7 @@
 
 #include <ModalAnswerer.h>
 #include <PopUpChoice.h>
+#include <RealTools.h>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -32,7 +33,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <vector>
@@ -137,15 +138,15 @@ private:
     // A job of the queue in `state`, straight into the queue: nothing is encoded.
     void addJob(const QString &name, JobState state);
 
-    QTemporaryDir m_data;
+    RealTools m_tools;
+    const QDir m_data{m_tools.dataFolder()};
     Application m_app;
     TessorController *c = nullptr;
 };
 
 void TestAccessibility::initTestCase()
 {
-    QVERIFY(m_data.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    QVERIFY(m_tools.useOwnDataHome());
 }
 
 void TestAccessibility::init()

@@ -14,6 +14,7 @@
 #include "queue/QueueDocument.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
+#include "queue/QueueTableModel.h"
 #include "queue/QueueWindow.h"
 
 #include "queue/UnsavedQueueGuard.h"
@@ -22,6 +23,7 @@
 #include <MediaFixtures.h>
 #include <ModalAnswerer.h>
 #include <ProcessTable.h>
+#include <RealTools.h>
 #include <SmallDisk.h>
 
 #include <QApplication>
@@ -37,7 +39,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -90,7 +92,7 @@ private:
     // `count` files that exist (their content is the fake prober's business).
     QStringList entries(const QString &folder, int count);
 
-    QTemporaryDir m_data;
+    RealTools m_tools;
     std::unique_ptr<QTemporaryDir> m_media;
     std::unique_ptr<QTemporaryDir> m_bundle;
     // Unmounted only once the app that keeps its files open on it is gone.
@@ -100,9 +102,8 @@ private:
 
 void AddFilesTest::initTestCase()
 {
-    QVERIFY(m_data.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
-    if (MediaFixtures::ffmpegPath().isEmpty())
+    QVERIFY(m_tools.useOwnDataHome());
+    if (!RealTools::canMakeClips())
         QSKIP("ffmpeg is not installed");
 }
 
@@ -110,7 +111,7 @@ void AddFilesTest::init()
 {
     QDir(QueueStore::defaultDirectory()).removeRecursively();
     m_media = std::make_unique<QTemporaryDir>();
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    RealTools::useBuiltBundle();
     m_app = buildApplication();
     m_app.controller->queueRunner->open();
     window().show();
@@ -122,13 +123,13 @@ void AddFilesTest::cleanup()
     m_disk.reset();
     m_media.reset();
     m_bundle.reset();
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    RealTools::useBuiltBundle();
 }
 
 QString AddFilesTest::fakeProber(const QByteArray &script)
 {
     m_bundle = std::make_unique<QTemporaryDir>();
-    const QDir real(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    const QDir real(RealTools::bundleDirectory());
     for (const QString &tool : real.entryList(QDir::Files | QDir::Executable)) {
         if (tool != QLatin1String("mediainfo"))
             QFile::link(real.filePath(tool), m_bundle->filePath(tool));
@@ -167,7 +168,7 @@ QString AddFilesTest::clip(const QString &relative, bool video)
     clip.width = 160;
     clip.height = 96;
     clip.video = video;
-    if (!MediaFixtures::make(path, clip))
+    if (!m_tools.makeClip(path, clip))
         return {};
     return path;
 }
@@ -247,7 +248,7 @@ void AddFilesTest::fiveFilesWithAPresetThenTheRun()
     QCOMPARE(first.destination, out.filePath(QStringLiteral("ep1-export.mkv")));
     QCOMPARE(first.presetName, QStringLiteral("Series"));
     QCOMPARE(queue().jobs().at(2).source, sameA);
-    const QString row = window().table()->item(1, kSettingsColumn)->text();
+    const QString row = window().model()->text(1, kSettingsColumn);
     QVERIFY2(row.startsWith(QStringLiteral("Preset: Series · CRF 40 · ultrafast")),
              qPrintable(row));
     QVERIFY(row.endsWith(QStringLiteral(".mkv")));
@@ -304,7 +305,7 @@ void AddFilesTest::multiSelectionDialogWithTheFormsSettings()
     QCOMPARE(queue().jobs().at(0).destination, QDir(out).filePath("one-export.mp4"));
     QCOMPARE(queue().jobs().at(1).destination, QDir(out).filePath("two-export.mp4"));
     QVERIFY(queue().jobs().at(0).presetName.isEmpty());
-    QVERIFY(window().table()->item(0, kSettingsColumn)->text().startsWith("CRF 20 · medium"));
+    QVERIFY(window().model()->text(0, kSettingsColumn).startsWith("CRF 20 · medium"));
 }
 
 void AddFilesTest::dropOfSeveralFiles()

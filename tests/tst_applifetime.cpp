@@ -14,6 +14,7 @@
 
 #include <MediaFixtures.h>
 #include <ProcessTable.h>
+#include <RealTools.h>
 #include <XvfbServer.h>
 
 #include <QCoreApplication>
@@ -175,7 +176,7 @@ private:
                   const QStringList &arguments = {},
                   const QProcessEnvironment &environment = {}) const;
 
-    QTemporaryDir m_media;
+    RealTools m_tools;
     QTemporaryDir m_runtime;
     QString m_video;          // 320x240, 30 s, no audio: long enough for a slow first pass
     QString m_shortWav;       // 2 s
@@ -185,7 +186,6 @@ private:
 
 void AppLifetimeTest::initTestCase()
 {
-    QVERIFY(m_media.isValid());
     // The helpers of a killed app come to this test, in the app's session, not to init: their
     // process groups are then not orphaned, and the kernel does not continue a stopped one
     // (with SIGHUP and SIGCONT) as it would under init. A paused job must end all the same.
@@ -194,23 +194,23 @@ void AppLifetimeTest::initTestCase()
     Clip video;
     video.seconds = 30;
     video.audio = false;
-    m_video = m_media.filePath("video.mkv");
-    QVERIFY(MediaFixtures::make(m_video, video));
+    m_video = m_tools.clip("video.mkv", video);
+    QVERIFY(!m_video.isEmpty());
     Clip shortWav;
     shortWav.video = false;
     shortWav.audioCodec = "pcm_s16le";
-    m_shortWav = m_media.filePath("short.wav");
-    QVERIFY(MediaFixtures::make(m_shortWav, shortWav));
+    m_shortWav = m_tools.clip("short.wav", shortWav);
+    QVERIFY(!m_shortWav.isEmpty());
     Clip longWav;
     longWav.video = false;
     longWav.seconds = 600;
     longWav.sampleRate = 8000;
     longWav.audioChannels = 1;
     longWav.audioCodec = "pcm_u8";
-    m_longWav = m_media.filePath("long.wav");
-    QVERIFY(MediaFixtures::make(m_longWav, longWav));
+    m_longWav = m_tools.clip("long.wav", longWav);
+    QVERIFY(!m_longWav.isEmpty());
     // The video with the long soundtrack as its own audio: MP3 audio is made from the source.
-    m_videoWithSound = m_media.filePath("video with sound.mkv");
+    m_videoWithSound = m_tools.clipPath("video with sound.mkv");
     QProcess mux;
     mux.start(MediaFixtures::ffmpegPath(),
               QStringList{"-nostdin", "-loglevel", "error", "-i", m_video, "-i", m_longWav, "-map",

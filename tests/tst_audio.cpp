@@ -11,6 +11,7 @@
 #include <MediaFixtures.h>
 #include <ModalAnswerer.h>
 #include <PopUpChoice.h>
+#include <RealTools.h>
 #include <StreamProbe.h>
 
 #include <QDir>
@@ -96,7 +97,7 @@ private:
     // Puts a tool of the given kind at dir/name; a recording one logs to <logs>/<name>.args.
     void install(const QString &dir, const QString &name, Tool kind);
     QString log(const QString &name) const { return m_logs->filePath(name + ".args"); }
-    QString tmp() const { return m_tmp->path(); }
+    QString tmp() const { return m_tools.tmpdir(); }
     // What the conversions left in the app's private folder (its lock aside).
     QStringList inFolder() const
     {
@@ -109,30 +110,27 @@ private:
 
     Application m_app;
     TessorController *c = nullptr;
-    QByteArray m_originalTmpdir;
+    RealTools m_tools;
     QByteArray m_originalPath;
     std::unique_ptr<QTemporaryDir> m_bundle;
     std::unique_ptr<QTemporaryDir> m_logs;
-    std::unique_ptr<QTemporaryDir> m_tmp;
     // A source whose name holds blanks and both kinds of quote.
     QString m_source;
 };
 
 void AudioTest::initTestCase()
 {
-    m_originalTmpdir = qgetenv("TMPDIR");
     m_originalPath = qgetenv("PATH");
 }
 
 void AudioTest::init()
 {
-    qputenv("TMPDIR", m_originalTmpdir);
+    m_tools.restoreTmpdir();
     m_bundle = std::make_unique<QTemporaryDir>();
     m_logs = std::make_unique<QTemporaryDir>();
-    m_tmp = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_bundle->isValid() && m_logs->isValid() && m_tmp->isValid());
+    QVERIFY(m_bundle->isValid() && m_logs->isValid());
     m_source = m_logs->filePath("my \"clip\" it's here.mka");
-    qputenv("TMPDIR", QFile::encodeName(tmp()));
+    QVERIFY(m_tools.useOwnTmpdir());
     Bundle::setDirectory(m_bundle->path());
     m_app = buildApplication();
     c = m_app.controller;
@@ -148,7 +146,7 @@ void AudioTest::cleanup()
     // Whatever happened, the temporary directory holds nothing of ours afterwards.
     // The app's folder went with it: the temporary directory holds nothing of ours.
     QCOMPARE(entries(tmp()), {});
-    qputenv("TMPDIR", m_originalTmpdir);
+    m_tools.restoreTmpdir();
 }
 
 void AudioTest::install(const QString &dir, const QString &name, Tool kind)
@@ -165,7 +163,7 @@ void AudioTest::install(const QString &dir, const QString &name, Tool kind)
         script += "eval last=\\${$#}\n";
         script += "stat -c '%a %s' \"$last\" > '" + logPath + ".stat'\n";
         if (kind == Tool::Real) {
-            const QString real = QStringLiteral(TESSOR_BUNDLE_DIR "/") + name;
+            const QString real = QDir(RealTools::bundleDirectory()).filePath(name);
             QVERIFY2(QFileInfo(real).isExecutable(), qPrintable(real + " has not been built"));
             script += "exec '" + QFile::encodeName(real) + "' \"$@\"\n";
         } else if (name == "avconv") {

@@ -16,6 +16,7 @@
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 #include "ProcessTable.h"
+#include "RealTools.h"
 #include "StreamProbe.h"
 
 #include <QDir>
@@ -54,7 +55,7 @@ class RecordingBundle
 public:
     RecordingBundle(Converter avconv, Converter afconvert)
     {
-        const QByteArray real = QFile::encodeName(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+        const QByteArray real = QFile::encodeName(RealTools::bundleDirectory());
         const QByteArray dir = QFile::encodeName(m_dir.path());
         const QByteArray head = "D='" + dir + "'\nR='" + real + "'\n";
         const QByteArray log = "echo \"$N start $$ $(nice)\" >> \"$D/events\"\n";
@@ -92,7 +93,7 @@ public:
         }
         Bundle::setDirectory(m_dir.path());
     }
-    ~RecordingBundle() { Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR)); }
+    ~RecordingBundle() { RealTools::useBuiltBundle(); }
 
     void release() const { QFile(file("release")).open(QIODevice::WriteOnly); }
     QStringList events() const
@@ -177,7 +178,7 @@ private slots:
     void doomedJobFailsBeforeAnyFrame();
 
 private:
-    QString clip(const QString &name) const { return m_clips->filePath(name); }
+    QString clip(const QString &name) const { return m_tools.clipPath(name); }
     // The app, started with the case's bundle, and an AAC job from `source` (its own
     // soundtrack) into `destination` at the form's preset or `preset`, Encode pressed.
     void encode(const QString &source, const QString &destination, bool twoPasses,
@@ -185,9 +186,7 @@ private:
     // The files beside the destination besides it: none of the helper's may be left.
     QStringList besideDestination() const;
 
-    std::unique_ptr<QTemporaryDir> m_clips;
-    std::unique_ptr<QTemporaryDir> m_tmp;
-    QByteArray m_originalTmpdir;
+    RealTools m_tools;
     std::unique_ptr<QTemporaryDir> m_case;
     Application m_app;
     TessorController *c = nullptr;
@@ -197,28 +196,24 @@ private:
 
 void AudioBesideTest::initTestCase()
 {
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
-    if (Bundle::pathForResource(QStringLiteral("x264")).isEmpty() ||
-        MediaFixtures::ffmpegPath().isEmpty())
-        QSKIP("the bundled tools or ffmpeg are not built here");
-    m_clips = std::make_unique<QTemporaryDir>();
-    m_tmp = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_clips->isValid() && m_tmp->isValid());
+    RealTools::useBuiltBundle();
+    QString missing;
+    if (!RealTools::toolsBuilt(QStringLiteral("x264"), &missing))
+        QSKIP(qPrintable(missing));
     // The app's and the tools' temporary files go here, so any left over would show.
-    m_originalTmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(m_tmp->path()));
+    QVERIFY(m_tools.useOwnTmpdir());
 
     MediaFixtures::Clip short_;
     short_.seconds = 2;
     short_.width = 160;
     short_.height = 96;
-    QVERIFY(MediaFixtures::make(clip("short.mkv"), short_));
+    QVERIFY(!m_tools.clip("short.mkv", short_).isEmpty());
     // Long enough that x264 is still encoding when a converter gives up.
     MediaFixtures::Clip long_ = short_;
     long_.seconds = 20;
     long_.width = 640;
     long_.height = 360;
-    QVERIFY(MediaFixtures::make(clip("long.mkv"), long_));
+    QVERIFY(!m_tools.clip("long.mkv", long_).isEmpty());
 }
 
 void AudioBesideTest::init()
@@ -232,14 +227,13 @@ void AudioBesideTest::cleanup()
     destroyApplication(m_app);
     m_answerer.reset();
     m_case.reset();
-    const QStringList left =
-        QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList left = m_tools.leftInTmpdir();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
 }
 
 void AudioBesideTest::cleanupTestCase()
 {
-    qputenv("TMPDIR", m_originalTmpdir);
+    m_tools.tearDown();
 }
 
 void AudioBesideTest::encode(const QString &source, const QString &destination, bool twoPasses,

@@ -13,6 +13,7 @@
 #include "GatedEncoder.h"
 #include "ModalAnswerer.h"
 #include "ProcessTable.h"
+#include "RealTools.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,7 +69,7 @@ public:
                           "[ -n \"$a\" ] && cat \"$a\" > \"$D/x264.$n.audio\"\n"
                           "echo 'encoded 50 frames, 766.48 fps, 186.76 kb/s'\n");
     }
-    ~FakeBundle() { Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR)); }
+    ~FakeBundle() { RealTools::useBuiltBundle(); }
 
     void release() const { QFile(file("release")).open(QIODevice::WriteOnly); }
     int runs(const QString &name) const
@@ -170,25 +171,21 @@ private:
     Application m_app;
     TessorController *c = nullptr;
     std::unique_ptr<QTemporaryDir> m_media;
-    std::unique_ptr<QTemporaryDir> m_tmp;
-    QByteArray m_originalTmpdir;
+    RealTools m_tools;
 };
 
 void AudioStepTest::init()
 {
-    m_originalTmpdir = qgetenv("TMPDIR");
     m_media = std::make_unique<QTemporaryDir>();
-    m_tmp = std::make_unique<QTemporaryDir>();
-    qputenv("TMPDIR", QFile::encodeName(m_tmp->path()));
+    QVERIFY(m_tools.useOwnTmpdir());
 }
 
 void AudioStepTest::cleanup()
 {
     destroyApplication(m_app);
     // Whatever a case did, the app's folder went with it.
-    QCOMPARE(QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             {});
-    qputenv("TMPDIR", m_originalTmpdir);
+    QCOMPARE(m_tools.leftInTmpdir(), {});
+    m_tools.restoreTmpdir();
 }
 
 void AudioStepTest::prepareForm(bool twoPasses)

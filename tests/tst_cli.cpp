@@ -26,6 +26,7 @@
 #include "MediaFixtures.h"
 #include "PopUpChoice.h"
 #include "ProcessTable.h"
+#include "RealTools.h"
 #include "SettingsFixtures.h"
 #include "StreamProbe.h"
 
@@ -129,17 +130,17 @@ private:
     // Every temporary folder an app made in the test's TMPDIR.
     QStringList leftTemporaries() const;
 
-    QTemporaryDir m_data;
+    RealTools m_tools;
+    const QDir m_data{m_tools.dataFolder()};
     std::unique_ptr<QTemporaryDir> m_media;
     std::unique_ptr<QTemporaryDir> m_tmp;
 };
 
 void CliTest::initTestCase()
 {
-    QVERIFY(m_data.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    QVERIFY(m_tools.useOwnDataHome());
     QApplication::setApplicationName(QStringLiteral("Tessor"));
-    if (MediaFixtures::ffmpegPath().isEmpty())
+    if (!RealTools::canMakeClips())
         QSKIP("ffmpeg is not installed");
 }
 
@@ -148,7 +149,7 @@ void CliTest::init()
     QDir(QueueStore::defaultDirectory()).removeRecursively();
     m_media = std::make_unique<QTemporaryDir>();
     m_tmp = std::make_unique<QTemporaryDir>();
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    RealTools::useBuiltBundle();
 }
 
 void CliTest::cleanup()
@@ -185,7 +186,7 @@ QString CliTest::clip(const QString &name, double seconds, bool audio, bool vide
     c.video = video;
     c.width = width;
     c.height = height;
-    if (!MediaFixtures::make(path, c))
+    if (!m_tools.makeClip(path, c))
         return {};
     return path;
 }

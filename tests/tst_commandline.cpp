@@ -13,6 +13,7 @@
 #include <FakeTool.h>
 #include <ModalAnswerer.h>
 #include <PopUpChoice.h>
+#include <RealTools.h>
 #include <SettingsFixtures.h>
 
 #include <QCheckBox>
@@ -78,13 +79,12 @@ private:
     Application m_app;
     TessorController *c = nullptr;
     QTemporaryDir m_bundle;
-    QTemporaryDir m_tmp;
+    RealTools m_tools;
 };
 
 void CommandLineTest::initTestCase()
 {
     QVERIFY(m_bundle.isValid());
-    QVERIFY(m_tmp.isValid());
     // A bundle of two small converters that write their output files and nothing else.
     QVERIFY(writeExecutable(m_bundle.filePath("avconv"),
                             "#!/bin/sh\neval out=\\${$#}\nprintf FORM > \"$out\"\n"));
@@ -92,7 +92,7 @@ void CommandLineTest::initTestCase()
                             "#!/bin/sh\n"
                             "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && out=$2; shift; done\n"
                             "printf AAC > \"$out\"\n"));
-    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    QVERIFY(m_tools.useOwnTmpdir());
 }
 
 void CommandLineTest::init()
@@ -111,7 +111,7 @@ void CommandLineTest::cleanup()
         QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), {"lock"});
     destroyApplication(m_app);
     // The app's own folder goes with it.
-    QCOMPARE(QDir(m_tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), {});
+    QCOMPARE(m_tools.leftInTmpdir(QDir::NoDotAndDotDot | QDir::AllEntries), {});
     Bundle::setDirectory({});
 }
 

@@ -28,6 +28,7 @@
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 #include "OtherUser.h"
+#include "RealTools.h"
 #include "SmallDisk.h"
 #include "StreamProbe.h"
 
@@ -67,7 +68,7 @@ constexpr int kJobTimeout = 120000;
 
 QString realBundle()
 {
-    return QString::fromUtf8(TESSOR_BUNDLE_DIR);
+    return RealTools::bundleDirectory();
 }
 
 using Form = FormSnapshot;
@@ -212,7 +213,8 @@ private:
                                         const QString &argument);
     QList<ModalAnswerer::Seen> throughPanel(bool audio, const QString &path);
 
-    QTemporaryDir m_files;
+    RealTools m_tools;
+    const QDir m_files{m_tools.clipFolder()};
     QString m_video, m_audioOnly, m_silentVideo;
     Application m_app;
     TessorController *c = nullptr;
@@ -223,21 +225,21 @@ void DesktopTest::initTestCase()
 {
     QVERIFY2(!QDBusConnection::sessionBus().isConnected(), "these tests run without a bus");
     QVERIFY2(!QDBusConnection::systemBus().isConnected(), "these tests run without a bus");
-    QVERIFY2(!MediaFixtures::ffmpegPath().isEmpty(), "ffmpeg is needed to make the test clips");
+    QVERIFY2(RealTools::canMakeClips(), "ffmpeg is needed to make the test clips");
     MediaFixtures::Clip video;
     video.seconds = 1.0;
     video.width = 160;
     video.height = 96;
-    m_video = m_files.filePath(QStringLiteral("my clip's take 1.mov"));
-    QVERIFY(MediaFixtures::make(m_video, video));
+    m_video = m_tools.clip(QStringLiteral("my clip's take 1.mov"), video);
+    QVERIFY(!m_video.isEmpty());
     video.audio = false;
-    m_silentVideo = m_files.filePath(QStringLiteral("silent.mkv"));
-    QVERIFY(MediaFixtures::make(m_silentVideo, video));
+    m_silentVideo = m_tools.clip(QStringLiteral("silent.mkv"), video);
+    QVERIFY(!m_silentVideo.isEmpty());
     MediaFixtures::Clip sound;
     sound.video = false;
     sound.seconds = 1.0;
-    m_audioOnly = m_files.filePath(QStringLiteral("song.m4a"));
-    QVERIFY(MediaFixtures::make(m_audioOnly, sound));
+    m_audioOnly = m_tools.clip(QStringLiteral("song.m4a"), sound);
+    QVERIFY(!m_audioOnly.isEmpty());
     QVERIFY(QDir(m_files.path()).mkdir(QStringLiteral("a folder.mov")));
 }
 

@@ -19,12 +19,14 @@
 #include "queue/AfterQueue.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
+#include "queue/QueueTableModel.h"
 #include "queue/QueueWindow.h"
 #include "widgets/PopUp.h"
 
 #include "GatedEncoder.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
+#include "RealTools.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,7 +43,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -134,7 +136,7 @@ private:
 
     QProcess m_recorder;
     QStringList m_lines;
-    QTemporaryDir m_files;
+    RealTools m_tools;
     QString m_clip;
     // 25 frames, of which the gated encoder says it encoded 4: a source that ended early.
     QString m_longClip;
@@ -150,16 +152,16 @@ void DesktopBusTest::initTestCase()
     QVERIFY(QDBusConnection::systemBus().connectionCapabilities() &
             QDBusConnection::UnixFileDescriptorPassing);
     // The queue of the queued job lives here, not in the user's data folder.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_files.filePath(QStringLiteral("data"))));
-    QVERIFY(QueueStore::defaultDirectory().startsWith(m_files.path()));
+    QVERIFY(m_tools.useOwnDataHome(QStringLiteral("data")));
+    QVERIFY(QueueStore::defaultDirectory().startsWith(m_tools.dataHome()));
     MediaFixtures::Clip clip;
     clip.seconds = 0.16; // the four frames the gated encoder reports having encoded
     clip.audio = false;
-    m_clip = m_files.filePath(QStringLiteral("clip.mkv"));
-    QVERIFY(MediaFixtures::make(m_clip, clip));
+    m_clip = m_tools.clip(QStringLiteral("clip.mkv"), clip);
+    QVERIFY(!m_clip.isEmpty());
     clip.seconds = 1.0;
-    m_longClip = m_files.filePath(QStringLiteral("long.mkv"));
-    QVERIFY(MediaFixtures::make(m_longClip, clip));
+    m_longClip = m_tools.clip(QStringLiteral("long.mkv"), clip);
+    QVERIFY(!m_longClip.isEmpty());
     connect(&m_recorder, &QProcess::readyReadStandardOutput, this, [this] {
         while (m_recorder.canReadLine())
             m_lines << QString::fromUtf8(m_recorder.readLine()).chopped(1);
@@ -179,6 +181,7 @@ void DesktopBusTest::cleanupTestCase()
 {
     m_recorder.terminate();
     m_recorder.waitForFinished(10000);
+    m_tools.tearDown();
 }
 
 void DesktopBusTest::init()
@@ -195,7 +198,7 @@ void DesktopBusTest::cleanup()
     m_desktop.reset();
     destroyApplication(m_app);
     c = nullptr;
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    RealTools::useBuiltBundle();
 }
 
 QStringList DesktopBusTest::events(const QString &kind) const
@@ -408,7 +411,7 @@ void DesktopBusTest::queueWindowPausesTheRunningJob()
     // The queue keeps the jobs of the tests before: this one's row is the running one.
     const int row = c->queueRunner->queue().indexOf(c->queueRunner->currentId());
     QVERIFY(row >= 0);
-    QTRY_COMPARE_WITH_TIMEOUT(window->table()->item(row, 3)->text(),
+    QTRY_COMPARE_WITH_TIMEOUT(window->model()->text(row, 3),
                               QStringLiteral("Running, pass 1/1, 50.0 %"), kTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(m_desktop->sleepInhibitor().isHeld(), kTimeout);
     QVERIFY(pause->isEnabled());
@@ -417,17 +420,17 @@ void DesktopBusTest::queueWindowPausesTheRunningJob()
     pause->click();
     QVERIFY(c->jobRunner()->job()->isPaused());
     QCOMPARE(pause->text(), QStringLiteral("R&esume"));
-    QCOMPARE(window->table()->item(row, 3)->text(), QStringLiteral("Paused, pass 1/1, 50.0 %"));
+    QCOMPARE(window->model()->text(row, 3), QStringLiteral("Paused, pass 1/1, 50.0 %"));
     QCOMPARE(c->completeLabel->text(), QStringLiteral("Paused at 50.0%, Pass 1/1"));
     QVERIFY(!m_desktop->sleepInhibitor().isHeld());
 
     pause->click();
     QVERIFY(!c->jobRunner()->job()->isPaused());
     QCOMPARE(pause->text(), QStringLiteral("P&ause"));
-    QCOMPARE(window->table()->item(row, 3)->text(), QStringLiteral("Running, pass 1/1, 50.0 %"));
+    QCOMPARE(window->model()->text(row, 3), QStringLiteral("Running, pass 1/1, 50.0 %"));
     encoder.release(1);
     QTRY_VERIFY_WITH_TIMEOUT(!c->queueRunner->isRunning(), kTimeout);
-    QCOMPARE(window->table()->item(row, 3)->text(), QStringLiteral("Done"));
+    QCOMPARE(window->model()->text(row, 3), QStringLiteral("Done"));
     QVERIFY(!pause->isEnabled());
 }
 

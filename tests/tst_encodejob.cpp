@@ -17,6 +17,7 @@
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 #include "ProcessTable.h"
+#include "RealTools.h"
 #include "StreamProbe.h"
 
 #include <QAbstractButton>
@@ -248,7 +249,7 @@ private:
 
 void EncodeJobTest::init()
 {
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    RealTools::useBuiltBundle();
     m_app = buildApplication();
     c = m_app.controller;
     m_dir = std::make_unique<QTemporaryDir>();
@@ -266,7 +267,7 @@ void EncodeJobTest::cleanup()
         c->execx264();
     }
     destroyApplication(m_app);
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    RealTools::useBuiltBundle();
 }
 
 void EncodeJobTest::prepareForm(const QString &source, const QString &destination)

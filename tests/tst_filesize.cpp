@@ -13,6 +13,7 @@
 
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
+#include "RealTools.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -41,9 +42,9 @@ private slots:
     void runningEstimate();
 
 private:
-    QString clip(const QString &name) const { return m_clips.filePath(name); }
+    QString clip(const QString &name) const { return m_tools.clipPath(name); }
 
-    QTemporaryDir m_clips;
+    RealTools m_tools;
     QTemporaryDir m_out;
     Application m_app;
     TessorController *c = nullptr;
@@ -51,34 +52,34 @@ private:
 
 void FileSizeTest::initTestCase()
 {
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
-    if (Bundle::pathForResource(QStringLiteral("mediainfo")).isEmpty() ||
-        MediaFixtures::ffmpegPath().isEmpty())
-        QSKIP("the bundled tools or ffmpeg are not built here");
+    RealTools::useBuiltBundle();
+    QString missing;
+    if (!RealTools::toolsBuilt(QStringLiteral("mediainfo"), &missing))
+        QSKIP(qPrintable(missing));
     using MediaFixtures::Clip;
     Clip forty; // 40 s with its own soundtrack
     forty.seconds = 40;
     forty.width = 160;
     forty.height = 96;
-    QVERIFY(MediaFixtures::make(clip("forty.mkv"), forty));
+    QVERIFY(!m_tools.clip("forty.mkv", forty).isEmpty());
     Clip moving; // a CRF job long enough for its estimate to settle
     moving.seconds = 12;
     moving.width = 640;
     moving.height = 360;
     moving.audio = false;
-    QVERIFY(MediaFixtures::make(clip("moving.mkv"), moving));
+    QVERIFY(!m_tools.clip("moving.mkv", moving).isEmpty());
     Clip longSound; // a soundtrack four times as long as "forty.mkv"
     longSound.video = false;
     longSound.seconds = 160;
     longSound.sampleRate = 8000;
     longSound.audioChannels = 1;
     longSound.audioCodec = QStringLiteral("pcm_u8");
-    QVERIFY(MediaFixtures::make(clip("long.wav"), longSound));
+    QVERIFY(!m_tools.clip("long.wav", longSound).isEmpty());
 }
 
 void FileSizeTest::init()
 {
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    RealTools::useBuiltBundle();
     m_app = buildApplication();
     c = m_app.controller;
     m_app.window->show();

@@ -15,6 +15,7 @@
 
 #include "FakeTool.h"
 #include "ModalAnswerer.h"
+#include "RealTools.h"
 
 #include "widgets/Dialogs.h"
 
@@ -39,7 +40,7 @@ class FoundationTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR)); }
+    void init() { RealTools::useBuiltBundle(); }
     void cleanup() { destroyApplication(m_app); }
 
     void everyControlIsThereUnderItsName_data();

@@ -13,6 +13,7 @@
 #include "FakeTool.h"
 #include "GatedEncoder.h"
 #include "MediaFixtures.h"
+#include "RealTools.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -117,7 +118,7 @@ public:
                 "sleep 1\n"
                 "printf 'encoded 4 frames, 5.00 fps, 100.00 kb/s\\n'\n"
                 "touch \"$D/ended.$n\"\n");
-        const QByteArray bundle = QByteArrayLiteral(TESSOR_BUNDLE_DIR);
+        const QByteArray bundle = QFile::encodeName(RealTools::bundleDirectory());
         writeExecutable(m_dir.filePath(QStringLiteral("afconvert")),
                         "#!/bin/sh\nD='" + dir +
                             "'\ntouch \"$D/afconvert.started\"\n"
@@ -167,7 +168,7 @@ class JobRunTest : public QObject
 
 private slots:
     void initTestCase();
-    void init() { Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR)); }
+    void init() { RealTools::useBuiltBundle(); }
 
     void crfJobWithTheRealEncoder();
     void twoPassAacJobWithTheRealTools();
@@ -184,7 +185,7 @@ private slots:
 
 private:
     EncodeSettings settings(const QString &source, const QString &destination) const;
-    QString clip(const QString &name) const { return m_clips.filePath(name); }
+    QString clip(const QString &name) const { return m_tools.clipPath(name); }
     // The job's files in the app's folder: none once a job has ended.
     QStringList temporaries() const
     {
@@ -193,22 +194,21 @@ private:
         return QDir(m_folder.path()).entryList({QStringLiteral("Tessor.*")}, QDir::Files);
     }
 
-    QTemporaryDir m_clips;
+    RealTools m_tools;
     AppTemporaryFolder m_folder;
 };
 
 void JobRunTest::initTestCase()
 {
-    QVERIFY(m_clips.isValid());
     MediaFixtures::Clip silent;
     silent.seconds = 1.0;
     silent.width = 160;
     silent.height = 96;
     silent.audio = false;
-    QVERIFY(MediaFixtures::make(clip("silent.mkv"), silent));
+    QVERIFY(!m_tools.clip("silent.mkv", silent).isEmpty());
     MediaFixtures::Clip withAudio = silent;
     withAudio.audio = true;
-    QVERIFY(MediaFixtures::make(clip("sound.mkv"), withAudio));
+    QVERIFY(!m_tools.clip("sound.mkv", withAudio).isEmpty());
 }
 
 EncodeSettings JobRunTest::settings(const QString &source, const QString &destination) const

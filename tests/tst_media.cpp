@@ -14,6 +14,7 @@
 #include "FormSnapshot.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
+#include "RealTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,7 +99,7 @@ private:
 
 QString realBundle()
 {
-    return QString::fromUtf8(TESSOR_BUNDLE_DIR);
+    return RealTools::bundleDirectory();
 }
 
 using Form = FormSnapshot;
@@ -168,7 +169,8 @@ private:
     Form form() const;
     void setForm(const Form &f);
 
-    QTemporaryDir m_clips;
+    RealTools m_tools;
+    const QDir m_clips{m_tools.clipFolder()};
     QTemporaryDir m_files;
     Application m_app;
 };
@@ -176,7 +178,7 @@ private:
 // Clips made once: ffmpeg is the slow part.
 void MediaTest::initTestCase()
 {
-    QVERIFY2(!MediaFixtures::ffmpegPath().isEmpty(), "ffmpeg is needed to make the test clips");
+    QVERIFY2(RealTools::canMakeClips(), "ffmpeg is needed to make the test clips");
     QVERIFY2(QFileInfo(QDir(realBundle()).filePath("mediainfo")).isExecutable(),
              "the bundled mediainfo has not been built");
     auto clip = [](bool video, bool audio, int w = 320, int h = 240, double seconds = 1.0) {
@@ -189,10 +191,10 @@ void MediaTest::initTestCase()
         return c;
     };
     const QDir dir(m_clips.path());
-    QVERIFY(MediaFixtures::make(dir.filePath("va.mkv"), clip(true, true)));
-    QVERIFY(MediaFixtures::make(dir.filePath("v.mkv"), clip(true, false)));
-    QVERIFY(MediaFixtures::make(dir.filePath("a.m4a"), clip(false, true)));
-    QVERIFY(MediaFixtures::make(dir.filePath("hd.mkv"), clip(true, true, 1920, 1080, 0.2)));
+    QVERIFY(!m_tools.clip("va.mkv", clip(true, true)).isEmpty());
+    QVERIFY(!m_tools.clip("v.mkv", clip(true, false)).isEmpty());
+    QVERIFY(!m_tools.clip("a.m4a", clip(false, true)).isEmpty());
+    QVERIFY(!m_tools.clip("hd.mkv", clip(true, true, 1920, 1080, 0.2)).isEmpty());
 
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::MergedChannels);

@@ -12,6 +12,7 @@
 
 #include "ModalAnswerer.h"
 #include "OutputCases.h"
+#include "RealTools.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -60,7 +61,7 @@ private:
 
 void OutputParserTest::init()
 {
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    RealTools::useBuiltBundle();
     m_app = buildApplication();
     c = m_app.controller;
     c->progBar->setDoubleValue(kBarBefore);

@@ -19,6 +19,7 @@
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 #include "ProcessTable.h"
+#include "RealTools.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -127,7 +128,7 @@ private slots:
     void cancelWhilePaused();
 
 private:
-    QString clip(const QString &name) const { return m_clips.filePath(name); }
+    QString clip(const QString &name) const { return m_tools.clipPath(name); }
     // Fills the form for the case and presses Encode.
     void startJob(const PauseCase &job, const QString &destination);
     // Waits until the job has ended; its end as the panel's button says it.
@@ -135,7 +136,7 @@ private:
     // Whether the job is in the case's step now.
     bool inStep(Step step) const;
 
-    QTemporaryDir m_clips;
+    RealTools m_tools;
     QTemporaryDir m_case;
     Application m_app;
     TessorController *c = nullptr;
@@ -145,25 +146,24 @@ private:
 
 void PauseTest::initTestCase()
 {
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
-    if (Bundle::pathForResource(QStringLiteral("x264")).isEmpty() ||
-        MediaFixtures::ffmpegPath().isEmpty())
-        QSKIP("the bundled tools or ffmpeg are not built here");
-    QVERIFY(m_clips.isValid());
+    RealTools::useBuiltBundle();
+    QString missing;
+    if (!RealTools::toolsBuilt(QStringLiteral("x264"), &missing))
+        QSKIP(qPrintable(missing));
     using MediaFixtures::Clip;
     Clip video; // long enough to be caught in each pass
     video.seconds = 8;
     video.width = 480;
     video.height = 272;
     video.audio = false;
-    QVERIFY(MediaFixtures::make(clip("video.mkv"), video));
+    QVERIFY(!m_tools.clip("video.mkv", video).isEmpty());
     Clip sound; // a long, cheap soundtrack: its conversion and its remux take a while
     sound.video = false;
     sound.seconds = 300;
     sound.sampleRate = 8000;
     sound.audioChannels = 1;
     sound.audioCodec = QStringLiteral("pcm_u8");
-    QVERIFY(MediaFixtures::make(clip("sound.wav"), sound));
+    QVERIFY(!m_tools.clip("sound.wav", sound).isEmpty());
     QProcess mux;
     mux.start(MediaFixtures::ffmpegPath(),
               {"-nostdin", "-loglevel", "error", "-i", clip("video.mkv"), "-i", clip("sound.wav"),
@@ -173,7 +173,7 @@ void PauseTest::initTestCase()
 
 void PauseTest::init()
 {
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    RealTools::useBuiltBundle();
     m_app = buildApplication();
     c = m_app.controller;
     m_title = new PanelTitleProgress(c->jobRunner(), m_app.encodePanel);

@@ -16,6 +16,7 @@
 #include "queue/SettingsSummary.h"
 
 #include <ModalAnswerer.h>
+#include <RealTools.h>
 #include <SettingsFixtures.h>
 
 #include <QDir>
@@ -133,15 +134,15 @@ private:
     PresetStore &store() const { return c()->presetStore(); }
     void rebuild();
 
-    QTemporaryDir m_data;
+    RealTools m_tools;
+    const QDir m_data{m_tools.dataFolder()};
     QTemporaryDir m_files;
     Application m_app;
 };
 
 void PresetsTest::initTestCase()
 {
-    QVERIFY(m_data.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    QVERIFY(m_tools.useOwnDataHome());
     QVERIFY(PresetStore::defaultDirectory().startsWith(m_data.path()));
 }
 

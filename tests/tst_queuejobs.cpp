@@ -12,6 +12,7 @@
 #include "platform/Bundle.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
+#include "queue/QueueTableModel.h"
 #include "queue/QueueWindow.h"
 #include "widgets/DoubleProgressBar.h"
 #include "widgets/PopUp.h"
@@ -21,6 +22,7 @@
 #include "ModalAnswerer.h"
 #include "PopUpChoice.h"
 #include "ProcessTable.h"
+#include "RealTools.h"
 #include "SmallDisk.h"
 #include "StreamProbe.h"
 
@@ -36,7 +38,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -134,6 +136,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void addRefusals_data();
     void addRefusals();
@@ -171,7 +174,7 @@ private:
     QueueWindow &window() { return *static_cast<QueueWindow *>(m_app.queueWindow); }
     QString dataFolder() const { return QueueStore::defaultDirectory(); }
 
-    QTemporaryDir m_data;
+    RealTools m_tools;
     std::unique_ptr<QTemporaryDir> m_media;
     Application m_app;
     TessorController *c = nullptr;
@@ -179,11 +182,10 @@ private:
 
 void QueueJobsTest::initTestCase()
 {
-    QVERIFY(m_data.isValid());
     // The user's data folder of every app in this test, the hosts included.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
-    QVERIFY(QueueStore::defaultDirectory().startsWith(m_data.path()));
-    if (MediaFixtures::ffmpegPath().isEmpty())
+    QVERIFY(m_tools.useOwnDataHome());
+    QVERIFY(QueueStore::defaultDirectory().startsWith(m_tools.dataHome()));
+    if (!RealTools::canMakeClips())
         QSKIP("ffmpeg is not installed");
 }
 
@@ -191,7 +193,7 @@ void QueueJobsTest::init()
 {
     QDir(dataFolder()).removeRecursively();
     m_media = std::make_unique<QTemporaryDir>();
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    RealTools::useBuiltBundle();
     startApp();
 }
 
@@ -199,6 +201,11 @@ void QueueJobsTest::cleanup()
 {
     stopApp();
     m_media.reset();
+}
+
+void QueueJobsTest::cleanupTestCase()
+{
+    m_tools.tearDown();
 }
 
 void QueueJobsTest::startApp()
@@ -223,7 +230,7 @@ QString QueueJobsTest::makeClip(const QString &name, double seconds)
     clip.seconds = seconds;
     clip.width = 160;
     clip.height = 96;
-    if (!MediaFixtures::make(path, clip))
+    if (!m_tools.makeClip(path, clip))
         return {};
     return path;
 }
@@ -411,12 +418,12 @@ void QueueJobsTest::addStoresTheFormsRecord()
     QCOMPARE(*settings, expected);
 
     // The row, the form's queue button, and the file in the data folder.
-    QCOMPARE(window().table()->rowCount(), 1);
-    QCOMPARE(window().table()->item(0, 0)->text(), QStringLiteral("holiday clip.mkv"));
-    QCOMPARE(window().table()->item(0, 1)->text(), QStringLiteral("relative-export.mkv"));
-    QCOMPARE(window().table()->item(0, 2)->text(),
+    QCOMPARE(window().model()->rowCount(), 1);
+    QCOMPARE(window().model()->text(0, 0), QStringLiteral("holiday clip.mkv"));
+    QCOMPARE(window().model()->text(0, 1), QStringLiteral("relative-export.mkv"));
+    QCOMPARE(window().model()->text(0, 2),
              QStringLiteral("CRF 20 · medium · film · MP3 q2 · .mkv"));
-    QCOMPARE(window().table()->item(0, 3)->text(), QStringLiteral("Waiting"));
+    QCOMPARE(window().model()->text(0, 3), QStringLiteral("Waiting"));
     QCOMPARE(m_app.window->findChild<QPushButton *>("queueButton")->text(),
              QStringLiteral("Q&ueue (1)"));
     QVERIFY(QFile::exists(QDir(dataFolder()).filePath("queue.json")));
@@ -442,8 +449,8 @@ void QueueJobsTest::windowActions()
     auto *start = w.findChild<QPushButton *>("startQueueButton");
     const auto sources = [&] {
         QStringList list;
-        for (int row = 0; row < w.table()->rowCount(); ++row)
-            list << w.table()->item(row, 0)->text();
+        for (int row = 0; row < w.model()->rowCount(); ++row)
+            list << w.model()->text(row, 0);
         return list;
     };
     QVERIFY(start->isEnabled());
@@ -474,10 +481,10 @@ void QueueJobsTest::windowActions()
     queue().markRunning(ids[1]);
     queue().finish(ids[1], JobState::Failed, QStringLiteral("x264 [error]: boom"));
     w.selectJob(ids[1]);
-    QCOMPARE(w.table()->item(0, 3)->text(), QStringLiteral("Failed: x264 [error]: boom"));
+    QCOMPARE(w.model()->text(0, 3), QStringLiteral("Failed: x264 [error]: boom"));
     QVERIFY(retry->isEnabled());
     retry->click();
-    QCOMPARE(w.table()->item(0, 3)->text(), QStringLiteral("Waiting"));
+    QCOMPARE(w.model()->text(0, 3), QStringLiteral("Waiting"));
     QVERIFY(!retry->isEnabled());
 
     UrlCatcher opened;
@@ -541,8 +548,8 @@ void QueueJobsTest::realQueueOfThree()
     QCOMPARE(states(queue()), (QStringList{"done", "failed", "done"}));
     QCOMPARE(started, (QStringList{jobs[0].id, jobs[1].id, jobs[2].id}));
     QVERIFY2(jobs[1].errorLine.contains("[error]"), qPrintable(jobs[1].errorLine));
-    QVERIFY(window().table()->item(1, 3)->text().startsWith("Failed: "));
-    QCOMPARE(window().table()->item(0, 3)->text(), QStringLiteral("Done"));
+    QVERIFY(window().model()->text(1, 3).startsWith("Failed: "));
+    QCOMPARE(window().model()->text(0, 3), QStringLiteral("Done"));
     // No alert stopped the queue at the failure, nor waits at its end: the queue window
     // shows it, the failed job chosen.
     QCOMPARE(answerer.seen().size(), 0);
@@ -591,7 +598,7 @@ void QueueJobsTest::encoderKilledFromOutside()
     QCOMPARE(states(queue()), (QStringList{"failed", "done"}));
     const QString why = queue().jobs().at(0).errorLine;
     QVERIFY2(why.contains("x264 was stopped by signal 9"), qPrintable(why));
-    QVERIFY(window().table()->item(0, 3)->text().startsWith("Failed: x264 was stopped"));
+    QVERIFY(window().model()->text(0, 3).startsWith("Failed: x264 was stopped"));
     QCOMPARE(answerer.seen().size(), 0);
     QVERIFY(!QFile::exists(media.filePath("killed.mkv")));
     QCOMPARE(StreamProbe::video(media.filePath("after.mkv")), QStringLiteral("h264,160,96"));
@@ -637,7 +644,7 @@ void QueueJobsTest::failedRowSaysWhy()
 
     QCOMPARE(states(queue()), QStringList{"failed"});
     QCOMPARE(queue().jobs().at(0).errorLine, why);
-    QCOMPARE(window().table()->item(0, 3)->text(), QStringLiteral("Failed: ") + why);
+    QCOMPARE(window().model()->text(0, 3), QStringLiteral("Failed: ") + why);
     // Nothing waits for an answer: the row and the details below it say why, whole, and
     // the view kept the line meanwhile.
     QCOMPARE(answerer.seen().size(), 0);
@@ -974,7 +981,7 @@ void QueueJobsTest::quitAndStartAgain()
     QCOMPARE(after[0].settings, before[1].settings);
     QCOMPARE(after[1].id, before[0].id);
     QCOMPARE(after[1].state, JobState::Waiting);
-    QCOMPARE(window().table()->item(0, 2)->text(),
+    QCOMPARE(window().model()->text(0, 2),
              QStringLiteral("1000 kbit/s, 2 passes · medium · MP3 q2 · .mp4"));
     QCOMPARE(m_app.window->findChild<QPushButton *>("queueButton")->text(),
              QStringLiteral("Q&ueue (1)"));
@@ -1013,7 +1020,7 @@ void QueueJobsTest::killDuringAJobThenStartAgain()
 
     startApp();
     QCOMPARE(queue().job(id)->state, JobState::Interrupted);
-    QCOMPARE(window().table()->item(0, 3)->text(), QStringLiteral("Interrupted"));
+    QCOMPARE(window().model()->text(0, 3), QStringLiteral("Interrupted"));
     // The file says so too, before anything else happens.
     QCOMPARE(QueueStore(dataFolder()).load().jobs.at(0).state, JobState::Interrupted);
 
@@ -1232,7 +1239,7 @@ namespace
 int runHost(int argc, char *argv[], const QByteArray &mode)
 {
     QApplication application(argc, argv);
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    RealTools::useBuiltBundle();
     Application app = buildApplication();
     app.window->show();
     QueueRunner *runner = app.controller->queueRunner;

@@ -8,9 +8,12 @@
 #include "form/TessorController.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
+#include "queue/QueueTableModel.h"
 #include "queue/QueueWindow.h"
 
 #include "encoder/EncodeSettings.h"
+
+#include "RealTools.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +26,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +74,8 @@ private slots:
     void keysCloseTheWindow();
     void twoPassRowsGiveTheWholeJob_data();
     void twoPassRowsGiveTheWholeJob();
+    void rowsKeepTheirPlaceThroughChanges_data();
+    void rowsKeepTheirPlaceThroughChanges();
 
 private:
     // Adds a job in `state`; its id.
@@ -80,14 +85,14 @@ private:
     QPushButton *button(const QString &name) { return window().findChild<QPushButton *>(name); }
     void showWindow();
 
-    QTemporaryDir m_data;
+    RealTools m_tools;
+    const QDir m_data{m_tools.dataFolder()};
     Application m_app;
 };
 
 void QueueWindowTest::initTestCase()
 {
-    QVERIFY(m_data.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    QVERIFY(m_tools.useOwnDataHome());
 }
 
 void QueueWindowTest::init()
@@ -152,7 +157,7 @@ void QueueWindowTest::tabReachesEveryButton()
     addJob(QStringLiteral("last"), JobState::Waiting);
     showWindow();
     window().selectJob(selected);
-    QTableWidget *table = window().table();
+    QTableView *table = window().table();
     table->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), table);
     for (const QString &name : buttonNames)
@@ -201,7 +206,7 @@ void QueueWindowTest::deleteRemovesTheSelectedWaitingJob()
     const QString running = addJob(QStringLiteral("running"), JobState::Running);
     const QString waiting = addJob(QStringLiteral("waiting"), JobState::Waiting);
     showWindow();
-    QTableWidget *table = window().table();
+    QTableView *table = window().table();
     table->setFocus();
 
     window().selectJob(waiting);
@@ -227,9 +232,10 @@ void QueueWindowTest::longNamesLeaveTheStateInSight()
                   QStringLiteral("x264: unrecognized option '--frobnicate'"));
     ids << addJob(longName + QStringLiteral("-c"), JobState::Cancelled);
     showWindow();
-    QTableWidget *table = window().table();
+    QTableView *table = window().table();
     const int stateColumn = 3;
-    QCOMPARE(table->horizontalHeaderItem(stateColumn)->text(), QStringLiteral("State"));
+    const QueueTableModel *rows = window().model();
+    QCOMPARE(rows->headerData(stateColumn, Qt::Horizontal).toString(), QStringLiteral("State"));
 
     const int viewport = table->viewport()->width();
     const int left = table->columnViewportPosition(stateColumn);
@@ -241,15 +247,15 @@ void QueueWindowTest::longNamesLeaveTheStateInSight()
                             .arg(viewport)));
     // The short states are read whole.
     for (int row : {0, 1, 2, 4}) {
-        const QString state = table->item(row, stateColumn)->text();
+        const QString state = rows->text(row, stateColumn);
         QVERIFY2(table->fontMetrics().horizontalAdvance(state) < width, qPrintable(state));
     }
     // The names are shortened on screen only: the tooltip has the whole path.
     for (int row = 0; row < ids.size(); ++row) {
         const QueueJob &job = queue().jobs().at(row);
-        QCOMPARE(table->item(row, 0)->toolTip(), job.source);
-        QCOMPARE(table->item(row, 1)->toolTip(), job.destination);
-        QCOMPARE(table->item(row, stateColumn)->toolTip(), QueueWindow::stateText(job));
+        QCOMPARE(rows->toolTip(row, 0), job.source);
+        QCOMPARE(rows->toolTip(row, 1), job.destination);
+        QCOMPARE(rows->toolTip(row, stateColumn), QueueWindow::stateText(job));
     }
     QVERIFY(table->textElideMode() == Qt::ElideMiddle);
 
@@ -352,12 +358,13 @@ void QueueWindowTest::sizeColumnInTheRows()
     QVERIFY(file.write(QByteArray(12345, 'x')) == 12345);
     file.close();
     showWindow();
-    QTableWidget *table = window().table();
-    const int column = table->columnCount() - 1;
-    QCOMPARE(table->horizontalHeaderItem(column)->text(), QStringLiteral("Size"));
-    QTableWidgetItem *size = table->item(queue().indexOf(id), column);
-    QVERIFY(size);
-    QCOMPARE(size->text(), QStringLiteral("12.3 kB"));
+    QTableView *table = window().table();
+    const QueueTableModel *rows = window().model();
+    const int column = rows->columnCount() - 1;
+    QCOMPARE(rows->headerData(column, Qt::Horizontal).toString(), QStringLiteral("Size"));
+    const QModelIndex size = rows->index(queue().indexOf(id), column);
+    QVERIFY(size.isValid());
+    QCOMPARE(table->model()->data(size).toString(), QStringLiteral("12.3 kB"));
 }
 
 // A failure's reason is cut in its row; below the table it is whole, wrapped to the window's
@@ -395,8 +402,8 @@ void QueueWindowTest::detailsGiveTheWholeStory()
     const QString extra = QStringLiteral("extra: --bframes 5 --ref 3");
     QVERIFY2(text.contains(extra), qPrintable(text));
     const int row = queue().indexOf(id);
-    QVERIFY(window().table()->item(row, 2)->text().endsWith(extra));
-    QVERIFY(window().table()->item(row, 2)->toolTip().endsWith(extra));
+    QVERIFY(window().model()->text(row, 2).endsWith(extra));
+    QVERIFY(window().model()->toolTip(row, 2).endsWith(extra));
 
     // Wrapped: nothing lies beyond the right edge; and it can be read with the keyboard.
     QVERIFY(!details->horizontalScrollBar()->isVisible());
@@ -481,8 +488,66 @@ void QueueWindowTest::twoPassRowsGiveTheWholeJob()
     QCOMPARE(QueueWindow::stateText(*queue().job(id), paused), state);
     if (!paused) {
         showWindow();
-        QCOMPARE(window().table()->item(queue().indexOf(id), 3)->text(), state);
+        QCOMPARE(window().model()->text(queue().indexOf(id), 3), state);
     }
+}
+
+void QueueWindowTest::rowsKeepTheirPlaceThroughChanges_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("progress within a pass") << 0;
+    QTest::newRow("a new pass") << 1;
+    QTest::newRow("a job added at the end") << 2;
+    QTest::newRow("a job above taken out") << 3;
+}
+
+// Whatever the queue says of a running job, the user's place in a long list stays: the job
+// they selected, the row the keyboard is on and how far they scrolled.
+void QueueWindowTest::rowsKeepTheirPlaceThroughChanges()
+{
+    QFETCH(int, change);
+    const QString running = addJob(QStringLiteral("running"), JobState::Waiting);
+    queue().markRunning(running);
+    queue().setProgress(running, 1, 2, 10.0);
+    const QString above = addJob(QStringLiteral("done"), JobState::Done);
+    QStringList ids;
+    for (int i = 0; i < 40; ++i)
+        ids << addJob(QStringLiteral("waiting %1").arg(i), JobState::Waiting);
+    showWindow();
+    QTableView *table = window().table();
+    table->setFocus();
+    window().selectJob(ids.at(30));
+    table->scrollToBottom();
+    QTest::keyClick(table, Qt::Key_Up);
+    const QString current = ids.at(29);
+    QCOMPARE(window().selectedId(), current);
+    const int scrolled = table->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+
+    switch (change) {
+    case 0:
+        queue().setProgress(running, 1, 2, 55.5);
+        break;
+    case 1:
+        queue().setProgress(running, 2, 2, 3.0);
+        break;
+    case 2:
+        addJob(QStringLiteral("new"), JobState::Waiting);
+        break;
+    default:
+        QVERIFY(queue().remove(above));
+        break;
+    }
+    const int row = queue().indexOf(current);
+    QCOMPARE(window().model()->text(0, 3), QueueWindow::stateText(*queue().job(running)));
+    QCOMPARE(window().selectedId(), current);
+    QCOMPARE(table->currentIndex().row(), row);
+    QCOMPARE(window().model()->idAt(row), current);
+    // Rows above the place that went make it move by one row; nothing else moves it.
+    if (change == 3)
+        QVERIFY(qAbs(table->verticalScrollBar()->value() - scrolled) <= 1);
+    else
+        QCOMPARE(table->verticalScrollBar()->value(), scrolled);
 }
 
 QTEST_MAIN(QueueWindowTest)

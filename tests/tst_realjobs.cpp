@@ -12,6 +12,7 @@
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 #include "ProcessTable.h"
+#include "RealTools.h"
 #include "SmallDisk.h"
 #include "StreamProbe.h"
 
@@ -119,13 +120,11 @@ private slots:
     void typedSource();
 
 private:
-    QString clip(const QString &name) const { return m_clips->filePath(name); }
+    QString clip(const QString &name) const { return m_tools.clipPath(name); }
     void chooseSource(ModalAnswerer &answerer, const QString &path);
     void pressEncode();
 
-    std::unique_ptr<QTemporaryDir> m_clips;
-    std::unique_ptr<QTemporaryDir> m_tmp;
-    QByteArray m_originalTmpdir;
+    RealTools m_tools;
     std::unique_ptr<QTemporaryDir> m_case;
     Application m_app;
     TessorController *c = nullptr;
@@ -133,16 +132,12 @@ private:
 
 void RealJobsTest::initTestCase()
 {
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
-    if (Bundle::pathForResource(QStringLiteral("x264")).isEmpty() ||
-        MediaFixtures::ffmpegPath().isEmpty())
-        QSKIP("the bundled tools or ffmpeg are not built here");
-    m_clips = std::make_unique<QTemporaryDir>();
-    m_tmp = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_clips->isValid() && m_tmp->isValid());
+    RealTools::useBuiltBundle();
+    QString missing;
+    if (!RealTools::toolsBuilt(QStringLiteral("x264"), &missing))
+        QSKIP(qPrintable(missing));
     // The app's and the tools' temporary files go here, so any left over would show.
-    m_originalTmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(m_tmp->path()));
+    QVERIFY(m_tools.useOwnTmpdir());
 
     using MediaFixtures::Clip;
     Clip withAudio; // its own soundtrack: mono, 44.1 kHz
@@ -151,33 +146,33 @@ void RealJobsTest::initTestCase()
     withAudio.height = 96;
     withAudio.audioChannels = 1;
     withAudio.sampleRate = 44100;
-    QVERIFY(MediaFixtures::make(clip("clip.mkv"), withAudio));
+    QVERIFY(!m_tools.clip("clip.mkv", withAudio).isEmpty());
     Clip silent = withAudio;
     silent.audio = false;
-    QVERIFY(MediaFixtures::make(clip("silent.mkv"), silent));
+    QVERIFY(!m_tools.clip("silent.mkv", silent).isEmpty());
     Clip music; // the soundtrack chosen apart: stereo, 48 kHz
     music.video = false;
     music.seconds = 1;
     music.audioCodec = QStringLiteral("flac");
-    QVERIFY(MediaFixtures::make(clip("music.mka"), music));
+    QVERIFY(!m_tools.clip("music.mka", music).isEmpty());
     Clip wav = music;
     wav.audioCodec = QStringLiteral("pcm_s16le");
-    QVERIFY(MediaFixtures::make(clip("pcm.wav"), wav));
+    QVERIFY(!m_tools.clip("pcm.wav", wav).isEmpty());
     Clip slow = silent; // long enough to be caught encoding
     slow.seconds = 20;
     slow.width = 640;
     slow.height = 360;
-    QVERIFY(MediaFixtures::make(clip("long.mkv"), slow));
+    QVERIFY(!m_tools.clip("long.mkv", slow).isEmpty());
     Clip other; // another source with a soundtrack of its own: stereo, 48 kHz, longer
     other.seconds = 3;
     other.width = 192;
     other.height = 108;
-    QVERIFY(MediaFixtures::make(clip("other.mkv"), other));
+    QVERIFY(!m_tools.clip("other.mkv", other).isEmpty());
 }
 
 void RealJobsTest::init()
 {
-    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+    RealTools::useBuiltBundle();
     m_app = buildApplication();
     c = m_app.controller;
     c->awakeFromNib();
@@ -194,13 +189,13 @@ void RealJobsTest::cleanup()
     destroyApplication(m_app);
     m_case.reset();
     const QStringList left =
-        QDir(m_tmp->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        m_tools.leftInTmpdir(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
 }
 
 void RealJobsTest::cleanupTestCase()
 {
-    qputenv("TMPDIR", m_originalTmpdir);
+    m_tools.tearDown();
 }
 
 void RealJobsTest::chooseSource(ModalAnswerer &answerer, const QString &path)

@@ -5,6 +5,7 @@
 
 #include <FakeTool.h>
 #include <MediaFixtures.h>
+#include <RealTools.h>
 #include <SmallDisk.h>
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ namespace
 
 QString tool(const QString &name)
 {
-    return QStringLiteral(TESSOR_BUNDLE_DIR "/") + name;
+    return QDir(RealTools::bundleDirectory()).filePath(name);
 }
 
 struct Run {
@@ -221,18 +222,17 @@ private slots:
     void afconvertRefusals();
 
 private:
-    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString path(const QString &name) const { return m_tools.clipPath(name); }
     // A fresh directory for one case's destinations.
     QString freshDir();
     // The per-user directory the two-pass statistics go to.
     QString statsDir() const
     {
-        return m_tmp->filePath(QString("tessor-%1").arg(static_cast<long>(getuid())));
+        return QDir(m_tools.tmpdir())
+            .filePath(QString("tessor-%1").arg(static_cast<long>(getuid())));
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QTemporaryDir> m_tmp;
-    QByteArray m_originalTmpdir;
+    RealTools m_tools;
     int m_fresh = 0;
     QString m_source;    // 320x240, 2 s, MPEG-4 video and AAC audio
     QString m_silent;    // video only
@@ -244,37 +244,33 @@ private:
 
 void ToolsTest::initTestCase()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_tmp = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid() && m_tmp->isValid());
     // The tools put their private files in TMPDIR: a directory of our own shows any left.
-    m_originalTmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(m_tmp->path()));
+    QVERIFY(m_tools.useOwnTmpdir());
 
     using MediaFixtures::Clip;
-    m_source = path("source.mp4");
-    QVERIFY(MediaFixtures::make(m_source, Clip{}));
+    m_source = m_tools.clip("source.mp4", Clip{});
+    QVERIFY(!m_source.isEmpty());
     Clip silent;
     silent.audio = false;
-    m_silent = path("silent.mp4");
-    QVERIFY(MediaFixtures::make(m_silent, silent));
+    m_silent = m_tools.clip("silent.mp4", silent);
+    QVERIFY(!m_silent.isEmpty());
     Clip pcm;
     pcm.audioCodec = "pcm_s16le";
-    m_pcmSource = path("pcm.mkv");
-    QVERIFY(MediaFixtures::make(m_pcmSource, pcm));
+    m_pcmSource = m_tools.clip("pcm.mkv", pcm);
+    QVERIFY(!m_pcmSource.isEmpty());
     Clip wav;
     wav.video = false;
     wav.audioCodec = "pcm_s16le";
-    m_wav = path("audio.wav");
-    QVERIFY(MediaFixtures::make(m_wav, wav));
+    m_wav = m_tools.clip("audio.wav", wav);
+    QVERIFY(!m_wav.isEmpty());
     Clip longWav;
     longWav.video = false;
     longWav.seconds = 600;
     longWav.sampleRate = 8000;
     longWav.audioChannels = 1;
     longWav.audioCodec = "pcm_u8";
-    m_longWav = path("long.wav");
-    QVERIFY(MediaFixtures::make(m_longWav, longWav));
+    m_longWav = m_tools.clip("long.wav", longWav);
+    QVERIFY(!m_longWav.isEmpty());
 
     m_aac = path("audio.aac");
     const Run made = runTool("afconvert", {"-d", "aac", "-q", "64", "-o", m_aac, m_wav});
@@ -290,7 +286,7 @@ void ToolsTest::cleanup()
 
 void ToolsTest::cleanupTestCase()
 {
-    qputenv("TMPDIR", m_originalTmpdir);
+    m_tools.tearDown();
 }
 
 QString ToolsTest::freshDir()

@@ -18,6 +18,8 @@ struct Clip {
     QString videoCodec = QStringLiteral("mpeg4");
     QString audioCodec = QStringLiteral("aac");
     QStringList extraArguments; // placed before the output path
+
+    bool operator==(const Clip &) const = default;
 };
 
 // Writes the clip to `path` (container from the extension) and returns whether ffmpeg

@@ -10,6 +10,7 @@
 #include "queue/AfterQueue.h"
 #include "queue/BatchIntake.h"
 #include "queue/QueueRunner.h"
+#include "queue/QueueTableModel.h"
 #include "queue/SettingsSummary.h"
 #include "widgets/Dialogs.h"
 #include "widgets/WindowKeys.h"
@@ -30,23 +31,18 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace
 {
 
-enum Column {
-    SourceColumn,
-    DestinationColumn,
-    SettingsColumn,
-    StateColumn,
-    SizeColumn,
-    ColumnCount
-};
+constexpr int SettingsColumn = QueueTableModel::SettingsColumn;
+constexpr int StateColumn = QueueTableModel::StateColumn;
 
 // The tooltip a button has while the queue is this app's; another one replaces it while the
 // queue cannot be used, and this one comes back when it can.
@@ -65,23 +61,6 @@ QPushButton *button(const QString &text, const char *name, const QString &toolTi
 // long, and the file names and the state need the room more. Its tooltip has it whole.
 constexpr int settingsColumnChars = 34;
 
-// The longest text a cell or its tooltip carries: a settings line with pages of extra options
-// would only slow the table's measuring down; the details below the table have it whole.
-constexpr int cellChars = 400;
-
-QString shortened(const QString &text)
-{
-    return text.size() <= cellChars ? text : text.left(cellChars - 1) + QChar(0x2026);
-}
-
-QTableWidgetItem *cell(const QString &text, const QString &toolTip)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setToolTip(toolTip);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
-}
-
 } // namespace
 
 QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
@@ -96,11 +75,23 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
             showFailures();
     });
 
-    m_table = new QTableWidget(0, ColumnCount);
+    QueueTableModel::Texts texts;
+    texts.state = [this](const QueueJob &job) {
+        return stateText(job, job.id == m_runner->currentId() && m_runner->isPaused());
+    };
+    // A waiting bitrate job's estimate probes its source once: not while the window is
+    // hidden (the app's start), since showing it reads the rows again.
+    texts.size = [this](const QueueJob &job) {
+        return isVisible() ? sizeText(job, sourceSeconds(job), audioSeconds(job)) : QString();
+    };
+    texts.endedSize = [](const QueueJob &job) { return sizeText(job, 0.0); };
+    // Made before the window follows the queue, so that it reads the rows already changed.
+    m_model = new QueueTableModel(runner->queue(), std::move(texts), this);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_selectedBeforeReset = selectedId(); });
+    m_table = new QTableView;
     m_table->setObjectName(QStringLiteral("queueTable"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Source"), QStringLiteral("Destination"),
-                                        QStringLiteral("Settings"), QStringLiteral("State"),
-                                        QStringLiteral("Size")});
+    m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -113,11 +104,11 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     m_table->setTextElideMode(Qt::ElideMiddle);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QHeaderView *header = m_table->horizontalHeader();
-    header->setSectionResizeMode(SourceColumn, QHeaderView::Stretch);
-    header->setSectionResizeMode(DestinationColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(QueueTableModel::SourceColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(QueueTableModel::DestinationColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(SettingsColumn, QHeaderView::Interactive);
     header->setSectionResizeMode(StateColumn, QHeaderView::Interactive);
-    header->setSectionResizeMode(SizeColumn, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(QueueTableModel::SizeColumn, QHeaderView::ResizeToContents);
 
     m_start = button(QStringLiteral("&Start Queue"), "startQueueButton",
                      QStringLiteral("Run the waiting jobs one after another, from the top"));
@@ -243,13 +234,15 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     connect(m_addFiles, &QPushButton::clicked, this, &QueueWindow::addFiles);
     setAcceptDrops(true);
     refreshPresetChoice();
-    connect(m_table, &QTableWidget::itemSelectionChanged, this, &QueueWindow::updateButtons);
-    connect(m_table, &QTableWidget::itemSelectionChanged, this, &QueueWindow::updateDetails);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &QueueWindow::updateButtons);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &QueueWindow::updateDetails);
 
     JobQueue &queue = m_runner->queue();
-    connect(&queue, &JobQueue::changed, this, &QueueWindow::rebuild);
-    connect(&queue, &JobQueue::restored, this, &QueueWindow::rebuild);
-    connect(&queue, &JobQueue::progressed, this, &QueueWindow::updateRow);
+    connect(&queue, &JobQueue::changed, this, &QueueWindow::followRows);
+    connect(&queue, &JobQueue::restored, this, &QueueWindow::followRows);
+    connect(&queue, &JobQueue::progressed, this, &QueueWindow::followProgress);
     connect(m_runner, &QueueRunner::runStateChanged, this, &QueueWindow::updateButtons);
     connect(m_runner, &QueueRunner::opened, this, &QueueWindow::updateButtons);
     rebuild();
@@ -399,10 +392,8 @@ double QueueWindow::sourceSeconds(const QueueJob &job)
 
 QString QueueWindow::selectedId() const
 {
-    const QList<QTableWidgetItem *> items = m_table->selectedItems();
-    return items.isEmpty()
-               ? QString()
-               : m_table->item(items.first()->row(), SourceColumn)->data(Qt::UserRole).toString();
+    const QModelIndexList cells = m_table->selectionModel()->selectedIndexes();
+    return cells.isEmpty() ? QString() : m_model->idAt(cells.first().row());
 }
 
 void QueueWindow::selectJob(const QString &id)
@@ -416,29 +407,15 @@ void QueueWindow::selectJob(const QString &id)
 
 void QueueWindow::rebuild()
 {
-    const QString selected = selectedId();
-    const QList<QueueJob> &jobs = m_runner->queue().jobs();
-    const QSignalBlocker blocker(m_table);
-    m_table->setRowCount(static_cast<int>(jobs.size()));
-    for (int row = 0; row < jobs.size(); ++row) {
-        const QueueJob &job = jobs.at(row);
-        auto *source = cell(QFileInfo(job.source).fileName(), QDir::toNativeSeparators(job.source));
-        source->setData(Qt::UserRole, job.id);
-        m_table->setItem(row, SourceColumn, source);
-        m_table->setItem(
-            row, DestinationColumn,
-            cell(QFileInfo(job.destination).fileName(), QDir::toNativeSeparators(job.destination)));
-        const QString summary = shortened(SettingsSummary::of(job.settings, job.presetName));
-        m_table->setItem(row, SettingsColumn, cell(summary, summary));
-        const QString state =
-            shortened(stateText(job, job.id == m_runner->currentId() && m_runner->isPaused()));
-        m_table->setItem(row, StateColumn, cell(state, state));
-        // A waiting bitrate job's estimate probes its source once: not while the window is
-        // hidden (the app's start), since showing it rebuilds the rows.
-        const QString size =
-            isVisible() ? sizeText(job, sourceSeconds(job), audioSeconds(job)) : QString();
-        m_table->setItem(row, SizeColumn, cell(size, size));
-    }
+    m_model->reload();
+    followRows();
+}
+
+void QueueWindow::followRows()
+{
+    // Rows that moved took their selection with them; only rows read anew lost it.
+    const QString selected =
+        m_selectedBeforeReset.isNull() ? selectedId() : std::exchange(m_selectedBeforeReset, {});
     fitColumns();
     selectJob(selected);
     updateButtons();
@@ -461,7 +438,7 @@ void QueueWindow::fitColumns()
     const int viewport = m_table->viewport()->width();
     int limit = viewport / 3;
     const QList<QueueJob> &jobs = m_runner->queue().jobs();
-    for (int row = 0; row < jobs.size() && row < m_table->rowCount(); ++row) {
+    for (int row = 0; row < jobs.size() && row < m_model->rowCount(); ++row) {
         if (jobs.at(row).state == JobState::Running)
             limit =
                 qMax(limit,
@@ -477,19 +454,12 @@ void QueueWindow::resizeEvent(QResizeEvent *event)
     fitColumns();
 }
 
-void QueueWindow::updateRow(const QString &id)
+void QueueWindow::followProgress(const QString &id)
 {
+    // The model has the row's new state already.
     const int row = m_runner->queue().indexOf(id);
-    if (row < 0 || row >= m_table->rowCount())
+    if (row < 0 || row >= m_model->rowCount())
         return;
-    const QString state = shortened(stateText(m_runner->queue().jobs().at(row),
-                                              id == m_runner->currentId() && m_runner->isPaused()));
-    m_table->item(row, StateColumn)->setText(state);
-    m_table->item(row, StateColumn)->setToolTip(state);
-    // A job that is done now has a file to measure.
-    const QueueJob &job = m_runner->queue().jobs().at(row);
-    if (job.state == JobState::Done)
-        m_table->item(row, SizeColumn)->setText(sizeText(job, 0.0));
     fitColumns();
     if (id == selectedId())
         updateDetails();

@@ -9,9 +9,10 @@ class AfterQueue;
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class BatchIntake;
 class PresetStore;
+class QueueTableModel;
 class QueueRunner;
 struct Preset;
 struct QueueJob;
@@ -42,7 +43,9 @@ public:
     // rest. `seconds` is the source's duration (0: unknown).
     static QString sizeText(const QueueJob &job, double seconds, double audioSeconds = 0.0);
 
-    QTableWidget *table() const { return m_table; }
+    QTableView *table() const { return m_table; }
+    // The rows the table shows, one per job of the queue.
+    QueueTableModel *model() const { return m_model; }
     // The id of the selected job, empty when none is selected.
     QString selectedId() const;
     void selectJob(const QString &id);
@@ -85,10 +88,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Reads every job again (the sizes are measured only once the rows are seen).
     void rebuild();
+    // What follows any change of the rows: the widths, the selection, the buttons, the details.
+    void followRows();
     // What the summary adds when not every job the batch added reached the saved queue.
     QString unsavedNote(const BatchIntake &batch) const;
-    void updateRow(const QString &id);
+    void followProgress(const QString &id);
     void fitColumns();
     void updateButtons();
     void updateDetails();
@@ -100,7 +106,10 @@ private:
     double audioSeconds(const QueueJob &job);
 
     QueueRunner *m_runner;
-    QTableWidget *m_table;
+    QueueTableModel *m_model;
+    QTableView *m_table;
+    // The job selected when the rows were all read anew, selected again after.
+    QString m_selectedBeforeReset;
     QPlainTextEdit *m_details;
     QPushButton *m_start;
     QPushButton *m_stopAfter;
