@@ -107,6 +107,8 @@ private slots:
     void completionOffers_data();
     void completionOffers();
     void queueRunAgainstTheWindowsQueue();
+    void queueRunAsksNobody();
+    void queueRunStoppedBySignal();
     void queueExportGivesOneCommandPerWaitingJob();
     void presetFileAsSettings_data();
     void presetFileAsSettings();
@@ -767,6 +769,83 @@ void CliTest::queueRunAgainstTheWindowsQueue()
              QStringLiteral("h264"));
     const Run after = tessor({QStringLiteral("queue"), QStringLiteral("list")});
     QVERIFY2(after.out.startsWith(QStringLiteral("1\tdone\t")), qPrintable(after.out));
+    QCOMPARE(leftTemporaries(), QStringList());
+}
+
+// Without a window nobody is asked: a source changed since it was added is left cancelled for
+// the window's Retry, a missing one fails, each said on standard error with its row's line, and
+// the run goes on with the next job.
+void CliTest::queueRunAsksNobody()
+{
+    const QString good = clip(QStringLiteral("good.mkv"));
+    const QString changed = clip(QStringLiteral("changed.mkv"));
+    const QString gone = clip(QStringLiteral("gone.mkv"));
+    for (const QString &source : {good, changed, gone})
+        QCOMPARE(tessor({QStringLiteral("queue"), QStringLiteral("add"), source,
+                         QStringLiteral("--crf"), QStringLiteral("30")})
+                     .status,
+                 0);
+    QFile grown(changed);
+    QVERIFY(grown.open(QIODevice::Append));
+    grown.write("more");
+    grown.close();
+    QVERIFY(QFile::remove(gone));
+
+    const Run ran = tessor({QStringLiteral("queue"), QStringLiteral("run")});
+    QCOMPARE(ran.status, 1);
+    const QString goodOut = FormDefaults::destinationFor(good, QStringLiteral(".mp4"));
+    QVERIFY2(ran.out.startsWith(good + QStringLiteral(" -> ") + goodOut + QLatin1Char('\n')),
+             qPrintable(ran.out));
+    QVERIFY2(!ran.out.contains(changed) && !ran.out.contains(gone), qPrintable(ran.out));
+    // In the queue's order, then the run's end.
+    const QString said =
+        QStringLiteral("tessor: %1: Not encoded: the source changed after the job was added.\n"
+                       "tessor: %2: The source file could not be found.\n")
+            .arg(changed, gone);
+    QVERIFY2(ran.err.contains(said), qPrintable(ran.err));
+    QVERIFY2(ran.err.endsWith(QStringLiteral("tessor: 1 of the jobs in this run failed; tessor "
+                                             "queue list shows each one's error.\n")),
+             qPrintable(ran.err));
+    const QStringList rows = tessor({QStringLiteral("queue"), QStringLiteral("list")})
+                                 .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 3);
+    QVERIFY2(rows.at(0).startsWith(QStringLiteral("1\tdone\t")), qPrintable(rows.at(0)));
+    QVERIFY2(rows.at(1).startsWith(QStringLiteral("2\tcancelled\t")), qPrintable(rows.at(1)));
+    QVERIFY2(rows.at(2).startsWith(QStringLiteral("3\tfailed\t")), qPrintable(rows.at(2)));
+    QVERIFY(!QFile::exists(FormDefaults::destinationFor(changed, QStringLiteral(".mp4"))));
+    QCOMPARE(leftTemporaries(), QStringList());
+}
+
+// SIGTERM during a queued job: the job stops as the window's quit stops it and comes back
+// interrupted, the next one still waits, and the status is the shell's 128 + the signal.
+void CliTest::queueRunStoppedBySignal()
+{
+    const QString first = clip(QStringLiteral("first.mkv"), 20.0, false, true, 640, 480);
+    const QString second = clip(QStringLiteral("second.mkv"));
+    for (const QString &source : {first, second})
+        QCOMPARE(tessor({QStringLiteral("queue"), QStringLiteral("add"), source,
+                         QStringLiteral("--preset"), QStringLiteral("veryslow")})
+                     .status,
+                 0);
+    QProcess process;
+    process.setProcessEnvironment(cliEnvironment(m_data.path(), m_tmp->path()));
+    process.setWorkingDirectory(m_media->path());
+    process.start(appPath(),
+                  {QStringLiteral("queue"), QStringLiteral("run"), QStringLiteral("--json")});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(process.peek(1 << 20).contains("\"progress\""), kJobTimeout);
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(kJobTimeout));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 128 + SIGTERM);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(out.contains(QStringLiteral("\"event\":\"cancelled\"")), qPrintable(out));
+    const QStringList rows = tessor({QStringLiteral("queue"), QStringLiteral("list")})
+                                 .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 2);
+    QVERIFY2(rows.at(0).startsWith(QStringLiteral("1\tinterrupted")), qPrintable(rows.at(0)));
+    QVERIFY2(rows.at(1).startsWith(QStringLiteral("2\twaiting\t")), qPrintable(rows.at(1)));
+    QVERIFY(!QFile::exists(FormDefaults::destinationFor(first, QStringLiteral(".mp4"))));
     QCOMPARE(leftTemporaries(), QStringList());
 }
 

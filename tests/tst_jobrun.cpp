@@ -547,18 +547,22 @@ void JobRunTest::runnerRunsOneJobAtATime()
     GatedEncoder encoder;
     Bundle::setDirectory(encoder.directory());
     QTemporaryDir out;
-    JobRunner runner;
+    JobRunner runner(&m_folder);
     QStringList heard;
+    QStringList endLines;
     connect(&runner, &JobRunner::jobStarted, this, [&](EncodeJob *job) {
         heard << QStringLiteral("started %1").arg(job->phase() == JobPhase::Starting);
         connect(job, &EncodeJob::passStarted, this, [&] { heard << QStringLiteral("pass"); });
+        connect(job, &EncodeJob::finished, this,
+                [&](JobEnd, const QString &line) { endLines << line; });
     });
     const EncodeSettings s = settings(clip("silent.mkv"), out.filePath(QStringLiteral("a.mkv")));
-    QVERIFY(runner.run(std::make_unique<EncodeJob>(s, &m_folder)));
+    EncodeJob *first = runner.start(s);
+    QVERIFY(first);
     QCOMPARE(heard, (QStringList{"started 1", "pass"}));
     QVERIFY(runner.isBusy());
-    EncodeJob *first = runner.job();
-    QVERIFY(!runner.run(std::make_unique<EncodeJob>(s, &m_folder)));
+    QCOMPARE(runner.job(), first);
+    QVERIFY(!runner.start(s));
     QCOMPARE(runner.job(), first);
 
     QSignalSpy ended(first, &EncodeJob::finished);
@@ -568,11 +572,9 @@ void JobRunTest::runnerRunsOneJobAtATime()
 
     EncodeSettings none = s;
     none.x264Path.clear();
-    auto job = std::make_unique<EncodeJob>(none, &m_folder);
-    QSignalSpy noPass(job.get(), &EncodeJob::finished);
-    QVERIFY(runner.run(std::move(job)));
-    QCOMPARE(noPass.size(), 1);
-    QCOMPARE(noPass.first().at(1).toString(), QStringLiteral("No pass could start."));
+    endLines.clear();
+    QVERIFY(runner.start(none));
+    QCOMPARE(endLines, QStringList{QStringLiteral("No pass could start.")});
     QVERIFY(runner.job()->ranNoPass());
     QVERIFY(!runner.isBusy());
 }

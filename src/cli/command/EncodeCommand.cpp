@@ -4,29 +4,33 @@
 #include "command/EncodeSetup.h"
 #include "command/JobCommands.h"
 #include "job/EncodeJob.h"
+#include "job/JobRunner.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/SuspendSignal.h"
 #include "platform/TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QPointer>
 #include <cstdio>
-#include <functional>
 #include <unistd.h>
 
 namespace
 {
 
-// The stop and the suspension of the job running now; the signals are turned into calls
-// once per process.
-std::function<void()> stopRunningJob;
-std::function<void()> suspendRunningJob;
+// The follower of the job running now, for Ctrl+Z and the termination signals, which are
+// turned into calls once per process.
+QPointer<EncodeCommand::ReportedJobs> current;
 
 void printError(const QString &title, const QString &text)
 {
     std::fprintf(stderr, "tessor: %s\n%s\n", title.toLocal8Bit().constData(),
                  text.toLocal8Bit().constData());
+}
+
+bool hasEnded(const EncodeJob *job)
+{
+    const JobPhase phase = job->phase();
+    return phase == JobPhase::Done || phase == JobPhase::Failed || phase == JobPhase::Cancelled;
 }
 
 } // namespace
@@ -43,84 +47,76 @@ ProgressReport::Mode modeFor(bool json, bool quiet)
     return ::isatty(STDOUT_FILENO) ? ProgressReport::Mode::Terminal : ProgressReport::Mode::Plain;
 }
 
-Outcome runJob(const EncodeSettings &settings, int sourceWidth, int sourceHeight, double frameRate,
-               ProgressReport::Mode mode, AppTemporaryFolder &folder,
-               const std::function<void(EncodeJob *)> &follow)
+ReportedJobs::ReportedJobs(JobRunner *runner, ProgressReport::Mode mode, double frameRate,
+                           QObject *parent)
+    : QObject(parent), m_mode(mode), m_frameRate(frameRate)
 {
-    ProgressReport report(mode, stdout, stderr);
-    EncodeJob job(settings, &folder);
-    // The encoder's errors end the job with its line; no alert waits for anyone.
-    job.setQueued(true);
-    // The report speaks for the job, a converter's failure included; avconv's banner would
-    // only break the progress line, and --quiet promises errors alone.
-    job.setConverterErrorsEchoed(false);
-    job.setKnownPictureSize(sourceWidth, sourceHeight);
-    report.follow(&job, frameRate);
-    // Nobody can read what the job would report: it does not start.
-    if (report.outputLost())
-        return {1, {}, true};
-    if (follow)
-        follow(&job);
-
-    QEventLoop loop;
-    int status = -1;
-    QString line;
-    bool outputLost = false;
-    QObject::connect(&job, &EncodeJob::finished, &loop,
-                     [&status, &line, &loop, &outputLost](JobEnd end, const QString &errorLine) {
-                         // A done file whose end could not be reported is kept, not claimed.
-                         status = end == JobEnd::Done && !outputLost ? 0 : 1;
-                         line = errorLine;
-                         // After the alert that may follow the end.
-                         QMetaObject::invokeMethod(
-                             &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
-                     });
-    // The window's quit: the job's helpers stop and its files go, nothing is reported.
-    stopRunningJob = [&job, &status, &loop, &report] {
-        const int signal = TerminationSignals::lastSignal();
-        job.stopSilently();
-        report.stoppedBySignal(signal);
-        status = 128 + signal;
-        loop.quit();
-    };
-    // A report that cannot be written stops the job as a quit does: a caller that lost the
-    // output cannot tell a finished file from a broken one, so none is left half-made.
-    QObject::connect(&report, &ProgressReport::outputFailed, &loop,
-                     [&job, &status, &loop, &outputLost] {
-                         outputLost = true;
-                         const JobPhase phase = job.phase();
-                         if (status >= 0 || phase == JobPhase::Done || phase == JobPhase::Failed ||
-                             phase == JobPhase::Cancelled)
-                             return;
-                         job.stopSilently();
-                         status = 1;
-                         loop.quit();
-                     });
-    TerminationSignals::quitApplicationOnSignal([] {
-        if (stopRunningJob)
-            stopRunningJob();
-    });
+    connect(runner, &JobRunner::jobStarted, this, &ReportedJobs::follow);
+    current = this;
     // Ctrl+Z: the job's helpers, in groups of their own, stop as the window's Pause stops
     // them, then this process; `fg` or `bg` goes on with both, the paused time left out of
     // the speed and time left.
-    suspendRunningJob = [&job] {
-        const bool pausedHere = !job.isPaused() && job.pause();
+    SuspendSignal::handleOnMainThread([] {
+        EncodeJob *job = current && current->m_outcome.status < 0 ? current->m_job.data() : nullptr;
+        if (!job) {
+            SuspendSignal::stopUntilContinued();
+            return;
+        }
+        const bool pausedHere = !job->isPaused() && job->pause();
         SuspendSignal::stopUntilContinued();
         if (pausedHere)
-            job.resume();
-    };
-    SuspendSignal::handleOnMainThread([] {
-        if (suspendRunningJob)
-            suspendRunningJob();
-        else
-            SuspendSignal::stopUntilContinued();
+            job->resume();
     });
-    job.start();
-    if (status < 0)
-        loop.exec();
-    stopRunningJob = nullptr;
-    suspendRunningJob = nullptr;
-    return {status, line, outputLost};
+}
+
+ReportedJobs::~ReportedJobs()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+void ReportedJobs::follow(EncodeJob *job)
+{
+    m_report = std::make_unique<ProgressReport>(m_mode, stdout, stderr);
+    m_job = job;
+    m_outcome = Outcome{};
+    m_report->follow(job, m_frameRate);
+    // Nobody can read what the job would report: it does not start.
+    if (m_report->outputLost()) {
+        job->stopSilently();
+        m_outcome = {1, {}, true};
+        emit outputLost();
+        emit ended();
+        return;
+    }
+    connect(job, &EncodeJob::finished, this, [this](JobEnd end, const QString &errorLine) {
+        // A done file whose end could not be reported is kept, not claimed.
+        m_outcome.status = end == JobEnd::Done && !m_outcome.outputLost ? 0 : 1;
+        m_outcome.line = errorLine;
+        // After the alert that may follow the end.
+        QMetaObject::invokeMethod(this, &ReportedJobs::ended, Qt::QueuedConnection);
+    });
+    connect(m_report.get(), &ProgressReport::outputFailed, this, [this, job] {
+        m_outcome.outputLost = true;
+        if (m_outcome.status < 0 && !hasEnded(job)) {
+            job->stopSilently();
+            m_outcome.status = 1;
+            emit outputLost();
+            emit ended();
+            return;
+        }
+        emit outputLost();
+    });
+}
+
+void ReportedJobs::stopBySignal(int signal)
+{
+    if (!m_job || m_outcome.status >= 0)
+        return;
+    m_job->stopSilently();
+    m_report->stoppedBySignal(signal);
+    m_outcome.status = 128 + signal;
+    emit ended();
 }
 
 int run(const QStringList &arguments)
@@ -159,9 +155,28 @@ int run(const QStringList &arguments)
     }
     // Made now, so that another Tessor starting meanwhile sees this one alive.
     folder.create();
-    return runJob(setup.settings, setup.width, setup.height, setup.frameRate,
-                  modeFor(parsed.options.json, parsed.options.quiet), folder)
-        .status;
+    JobRunner runner(&folder);
+    ReportedJobs reported(&runner, modeFor(parsed.options.json, parsed.options.quiet),
+                          setup.frameRate);
+    // The window's quit: the job's helpers stop and its files go, nothing is reported.
+    TerminationSignals::quitApplicationOnSignal([] {
+        if (current)
+            current->stopBySignal(TerminationSignals::lastSignal());
+    });
+    QEventLoop loop;
+    QObject::connect(&reported, &ReportedJobs::ended, &loop, &QEventLoop::quit);
+    JobRunner::Options options;
+    // The encoder's errors end the job with its line; no alert waits for anyone.
+    options.queued = true;
+    // The report speaks for the job, a converter's failure included; avconv's banner would
+    // only break the progress line, and --quiet promises errors alone.
+    options.converterErrorsEchoed = false;
+    options.knownWidth = setup.width;
+    options.knownHeight = setup.height;
+    runner.start(setup.settings, options);
+    if (reported.outcome().status < 0)
+        loop.exec();
+    return reported.outcome().status;
 }
 
 } // namespace EncodeCommand

@@ -4,7 +4,7 @@
 #include "command/EncodeOptions.h"
 #include "command/EncodeSetup.h"
 #include "encoder/EncodeSettings.h"
-#include "job/EncodeJob.h"
+#include "job/JobRunner.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/Bundle.h"
 #include "platform/ShellQuoting.h"
@@ -14,19 +14,21 @@
 #include "queue/QueueConflicts.h"
 #include "queue/QueueDocument.h"
 #include "queue/QueueLock.h"
-#include "queue/QueuePreflight.h"
+#include "queue/QueueSession.h"
 #include "queue/QueueStore.h"
 #include "queue/SettingsSummary.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -88,17 +90,24 @@ bool readJobs(const QString &directory, QList<QueueJob> *jobs)
     return false;
 }
 
-// Opens the queue as the window does: its lock first, then the file.
-struct OpenQueue {
-    explicit OpenQueue(const QString &directory) : store(directory), lock(directory) {}
-    QueueStore store;
-    QueueLock lock;
-    JobQueue queue;
-    bool saveFailed = false;
+// The command line's side of the queue's session: it opens the queue as the window does (its
+// lock first, then the file) but refuses a damaged file rather than starting empty, and
+// nobody is asked anything: a changed file is left for the window, where Retry puts the job
+// back in line.
+struct OpenQueue : QueueSessionClient {
+    OpenQueue(const QString &directory, JobRunner *runner) : session(runner, directory, this) {}
+    QueueSession session;
+    // Each job's "source -> destination" line, before its report.
+    bool announceJobs = false;
+    bool saveFailureTold = false;
+
+    JobQueue &queue() { return session.queue(); }
+    bool saveFailed() const { return session.hasUnsavedChanges(); }
 
     bool open()
     {
-        if (!lock.acquire()) {
+        if (!session.acquire()) {
+            const QueueLock &lock = session.lock();
             // The window's words speak of encoding in this window; here there is none.
             const QString why =
                 lock.holder() > 0
@@ -110,32 +119,42 @@ struct OpenQueue {
             err(QStringLiteral("tessor: %1\n%2\n").arg(lock.refusalTitle(), why));
             return false;
         }
-        const QueueStore::Loaded loaded = store.load();
-        if (!loaded.keptAs.isEmpty() || store.leavesFileAlone()) {
+        const QueueStore::Loaded loaded = session.load();
+        if (!loaded.keptAs.isEmpty() || session.store().leavesFileAlone()) {
             err(QStringLiteral("tessor: The saved queue could not be read\n%1: %2.%3\n")
-                    .arg(QDir::toNativeSeparators(store.filePath()), loaded.problem,
+                    .arg(QDir::toNativeSeparators(session.store().filePath()), loaded.problem,
                          loaded.keptAs.isEmpty()
                              ? QString()
                              : QStringLiteral(" Tessor kept the file as %1.")
                                    .arg(QDir::toNativeSeparators(loaded.keptAs))));
             return false;
         }
-        QList<QueueJob> jobs = loaded.jobs;
-        failWaitingWithUnusableSettings(jobs);
-        queue.restore(std::move(jobs));
-        QObject::connect(&queue, &JobQueue::changed, &queue, [this] { save(); });
+        session.restore(loaded);
         return true;
     }
 
-    void save()
+    bool confirmChangedSource(const QueueJob &) override { return false; }
+    bool confirmAppearedDestination(const QueueJob &) override { return false; }
+
+    void tellSaveFailed(const QString &filePath, const QString &error) override
     {
-        QString error;
-        if (store.save(queue.jobs(), &error) || saveFailed)
+        // Said once in a command's life, however many saves fail.
+        if (std::exchange(saveFailureTold, true))
             return;
-        saveFailed = true;
         err(QStringLiteral("tessor: The queue could not be saved\n%1: %2. The saved file was "
                            "left as it was.\n")
-                .arg(QDir::toNativeSeparators(store.filePath()), error));
+                .arg(QDir::toNativeSeparators(filePath), error));
+    }
+
+    void jobSkipped(const QueueJob &job, const QString &line) override
+    {
+        err(QStringLiteral("tessor: %1: %2\n").arg(job.source, line));
+    }
+
+    void jobStarting(const QueueJob &job) override
+    {
+        if (announceJobs)
+            out(QStringLiteral("%1 -> %2\n").arg(job.source, job.destination));
     }
 };
 
@@ -193,20 +212,22 @@ int remove(const QStringList &arguments, const QString &directory)
 {
     if (arguments.size() != 1 || arguments.constFirst().startsWith(QLatin1Char('-')))
         return usage(tr("queue remove takes the number of one job, as queue list shows it."));
-    OpenQueue open(directory);
+    // Only the queue changes: the runner starts no job.
+    JobRunner idle(nullptr);
+    OpenQueue open(directory, &idle);
     if (!open.open())
         return 1;
-    const int n = place(arguments.constFirst(), open.queue.jobs().size());
+    const int n = place(arguments.constFirst(), open.queue().jobs().size());
     if (n == 0) {
         err(tr("tessor: There is no job %1 in the queue; tessor queue list shows their "
                "numbers.\n")
                 .arg(arguments.constFirst()));
         return 1;
     }
-    const QueueJob job = open.queue.jobs().at(n - 1);
+    const QueueJob job = open.queue().jobs().at(n - 1);
     // The files are the user's: only the job goes.
-    open.queue.remove(job.id);
-    if (open.saveFailed)
+    open.queue().remove(job.id);
+    if (open.saveFailed())
         return 1;
     out(tr("Removed job %1: %2\n").arg(n).arg(job.source));
     return 0;
@@ -216,21 +237,23 @@ int clear(const QStringList &arguments, const QString &directory)
 {
     if (arguments != QStringList{QStringLiteral("--done")})
         return usage(tr("queue clear takes --done: it removes the jobs that are done."));
-    OpenQueue open(directory);
+    // Only the queue changes: the runner starts no job.
+    JobRunner idle(nullptr);
+    OpenQueue open(directory, &idle);
     if (!open.open())
         return 1;
     QStringList done;
-    for (const QueueJob &job : open.queue.jobs()) {
+    for (const QueueJob &job : open.queue().jobs()) {
         if (job.state == JobState::Done)
             done << job.id;
     }
     for (const QString &id : std::as_const(done))
-        open.queue.remove(id);
-    if (open.saveFailed)
+        open.queue().remove(id);
+    if (open.saveFailed())
         return 1;
     out(tr("Removed %1 done jobs; %2 left in the queue.\n")
             .arg(done.size())
-            .arg(open.queue.jobs().size()));
+            .arg(open.queue().jobs().size()));
     return 0;
 }
 
@@ -251,7 +274,9 @@ int add(const QStringList &arguments, const QString &directory)
         err(QStringLiteral("tessor: %1\n%2\n").arg(setup.title, setup.text));
         return setup.status;
     }
-    OpenQueue open(directory);
+    // Only the queue changes: the runner starts no job.
+    JobRunner idle(nullptr);
+    OpenQueue open(directory, &idle);
     if (!open.open())
         return 1;
     EncodeSettings settings = setup.settings;
@@ -262,16 +287,16 @@ int add(const QStringList &arguments, const QString &directory)
     settings.source = absolute(settings.source);
     settings.destination = absolute(settings.destination);
     settings.audioSource = absolute(settings.audioSource);
-    if (const auto conflict = QueueConflicts::find(open.queue.jobs(), settings.destination)) {
+    if (const auto conflict = QueueConflicts::find(open.queue().jobs(), settings.destination)) {
         const QueueConflicts::Message message =
-            QueueConflicts::message(*conflict, open.queue.jobs().at(conflict->row));
+            QueueConflicts::message(*conflict, open.queue().jobs().at(conflict->row));
         err(QStringLiteral("tessor: %1\n%2\n").arg(message.title, message.text));
         return 1;
     }
-    open.queue.add(QueueJob::waitingFor(settings, QFileInfo::exists(settings.destination)));
-    if (open.saveFailed)
+    open.queue().add(QueueJob::waitingFor(settings, QFileInfo::exists(settings.destination)));
+    if (open.saveFailed())
         return 1;
-    out(rowText(int(open.queue.jobs().size()), open.queue.jobs().constLast()));
+    out(rowText(int(open.queue().jobs().size()), open.queue().jobs().constLast()));
     return 0;
 }
 
@@ -288,84 +313,44 @@ int runQueue(const QStringList &arguments, const QString &directory)
             return usage(
                 QStringLiteral("queue run takes --json or --quiet, not \"%1\".").arg(argument));
     }
-    OpenQueue open(directory);
+    // The report is the runner's first client, so that it hears each job before the queue's
+    // row does.
+    AppTemporaryFolder folder;
+    JobRunner runner(&folder);
+    EncodeCommand::ReportedJobs reported(&runner, EncodeCommand::modeFor(json, quiet));
+    OpenQueue open(directory, &runner);
+    open.announceJobs = !quiet && !json;
     if (!open.open())
         return 1;
-    const QString x264 = Bundle::pathForResource(QStringLiteral("x264"));
+    runner.setEncoderPath(Bundle::pathForResource(QStringLiteral("x264")));
     AppTemporaryFolder::removeAbandoned();
-    AppTemporaryFolder folder;
     folder.create();
+    QueueSession &session = open.session;
+    bool outputLost = false;
+    // Its course went nowhere: the job can be run again, the run ends here.
+    QObject::connect(&reported, &EncodeCommand::ReportedJobs::outputLost, &session,
+                     [&session, &outputLost] {
+                         outputLost = true;
+                         session.interrupt();
+                     });
+    // Stopped as the window's quit stops it: the job comes back interrupted.
+    QObject::connect(&session, &QueueSession::interruptedBySignal, &reported,
+                     &EncodeCommand::ReportedJobs::stopBySignal);
+    session.interruptOnTerminationSignals();
     int failed = 0;
-    int status = 0;
-    while (const QueueJob *next = open.queue.nextWaiting()) {
-        const QueueJob job = *next;
-        const QueuePreflight::Finding finding = QueuePreflight::check(job);
-        if (finding != QueuePreflight::Finding::Ready) {
-            // Nobody is there to be asked: a changed file is left for the window, where
-            // Retry puts the job back in line.
-            const bool fails = finding == QueuePreflight::Finding::SourceMissing ||
-                               finding == QueuePreflight::Finding::DestinationFolder;
-            failed += fails ? 1 : 0;
-            const QString line = QueuePreflight::skipLine(finding);
-            open.queue.finish(job.id, fails ? JobState::Failed : JobState::Cancelled, line);
-            err(QStringLiteral("tessor: %1: %2\n").arg(job.source, line));
-            continue;
-        }
-        QString why;
-        std::optional<EncodeSettings> settings = EncodeSettings::fromJson(job.settings, &why);
-        if (!settings || x264.isEmpty()) {
-            const QString line =
-                settings ? QStringLiteral("Tessor's x264 encoder is missing from its "
-                                          "installation. Reinstall Tessor.")
-                         : QStringLiteral("The saved settings could not be read: %1.").arg(why);
-            ++failed;
-            open.queue.finish(job.id, JobState::Failed, line);
-            err(QStringLiteral("tessor: %1: %2\n").arg(job.source, line));
-            continue;
-        }
-        // This installation's encoder, wherever the one of the day the job was added lived.
-        settings->x264Path = x264;
-        open.queue.markRunning(job.id);
-        if (!quiet && !json)
-            out(QStringLiteral("%1 -> %2\n").arg(job.source, job.destination));
-        const QString id = job.id;
-        JobQueue &queue = open.queue;
-        const EncodeCommand::Outcome outcome = EncodeCommand::runJob(
-            *settings, -1, -1, 0.0, EncodeCommand::modeFor(json, quiet), folder,
-            [&queue, id](EncodeJob *running) {
-                QObject::connect(running, &EncodeJob::passStarted, &queue,
-                                 [&queue, id](int pass, int passes) {
-                                     queue.setProgress(id, pass, passes, 0.0);
-                                 });
-                QObject::connect(running, &EncodeJob::progress, &queue,
-                                 [&queue, id](int pass, int passes, double percent) {
-                                     queue.setProgress(id, pass, passes, percent);
-                                 });
-            });
-        const int jobStatus = outcome.status;
-        if (outcome.outputLost) {
-            // Its course went nowhere: the job can be run again, the run ends here.
-            open.queue.finish(job.id, JobState::Interrupted);
-            status = 1;
-            break;
-        }
-        if (jobStatus > 128) {
-            // Stopped as the window's quit stops it: the job comes back interrupted.
-            open.queue.finish(job.id, JobState::Interrupted);
-            status = jobStatus;
-            break;
-        }
-        // A failed job keeps its error line, a done one what it has to say about the source.
-        if (jobStatus != 0)
-            ++failed;
-        open.queue.finish(job.id, jobStatus == 0 ? JobState::Done : JobState::Failed, outcome.line);
-        if (const int signal = TerminationSignals::lastSignal()) {
-            status = 128 + signal;
-            break;
-        }
-    }
-    if (status != 0)
-        return status;
+    QEventLoop loop;
+    QObject::connect(&session, &QueueSession::runEnded, &loop,
+                     [&loop, &failed](int, int failedInRun, bool) {
+                         failed = failedInRun;
+                         loop.quit();
+                     });
+    session.start();
+    if (session.isRunning())
+        loop.exec();
+    if (outputLost)
+        return 1;
+    if (const int signal = TerminationSignals::lastSignal())
+        return 128 + signal;
     if (failed > 0) {
         err(QStringLiteral("tessor: %1 of the jobs in this run failed; tessor queue list shows "
                            "each one's error.\n")

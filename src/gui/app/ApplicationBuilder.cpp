@@ -608,7 +608,9 @@ Application buildApplication()
 
     // The queue is read from the user's data folder only by open(), which main() calls once
     // the form is up; until then it is empty and nothing is written.
-    c->queueRunner = new QueueRunner(c, QueueStore::defaultDirectory(), c);
+    c->queueRunner = new QueueRunner(c->jobRunner(), QueueStore::defaultDirectory(), c);
+    QObject::connect(c, &TessorController::queueStopRequested, c->queueRunner,
+                     &QueueRunner::requestStop);
     c->queueWindow = new QueueWindow(c->queueRunner);
     connectQueue(c, addToQueueButton, queueButton);
     // Installed after the quit guard, its filter sees the close box first; Ctrl+Q asks it last.

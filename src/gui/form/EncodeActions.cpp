@@ -77,10 +77,8 @@ bool TessorController::passesValueChecks()
 
 void TessorController::startJob()
 {
-    if (m_quitting) {
-        m_nextJob.reset();
+    if (m_quitting)
         return;
-    }
     window()->setVisible(false);
     encodePanel->setVisible(true);
     controllerState().currentPass = 1;
@@ -99,15 +97,13 @@ void TessorController::execx264()
     if (!findRunning) {
         if (m_quitting)
             return;
-        // The job in hand: a queued one with its own settings, else the form as it stands.
-        std::unique_ptr<EncodeJob> job = std::move(m_nextJob);
-        if (!job) {
-            job = std::make_unique<EncodeJob>(encodeSettings(), &m_temporaryFolder);
-            // The size stored when the source was chosen, for a source the job cannot read.
-            job->setKnownPictureSize(state.sourceWidth, state.sourceHeight);
-        }
-        followJob(job.get());
-        m_runner->run(std::move(job), state.currentPass);
+        JobRunner::Options options;
+        options.firstPass = state.currentPass;
+        // The size stored when the source was chosen, for a source the job cannot read.
+        options.knownWidth = state.sourceWidth;
+        options.knownHeight = state.sourceHeight;
+        // The form follows the job as the runner announces it (see the constructor).
+        m_runner->start(encodeSettings(), options);
         return;
     }
     // A confirmed cancel: the job stops its step and ends cancelled, whatever ended while the
@@ -224,7 +220,6 @@ void TessorController::endJobCancelled()
 void TessorController::stopJobSilently()
 {
     m_tearingDown = true;
-    m_nextJob.reset();
     m_runner->stopSilently();
     controllerState().encoderTask.reset();
     removeAudioTemporaries();

@@ -1,7 +1,6 @@
 #include "form/TessorController.h"
 
 #include "encoder/EncodeSettings.h"
-#include "job/EncodeJob.h"
 #include "presets/Preset.h"
 #include "queue/QueueConflicts.h"
 #include "queue/QueueRunner.h"
@@ -62,22 +61,4 @@ void TessorController::showQueue(QObject *)
     queueWindow->show();
     queueWindow->raise();
     queueWindow->activateWindow();
-}
-
-bool TessorController::startQueuedJob(const QueueJob &job, QString *error)
-{
-    std::optional<EncodeSettings> settings = job.settingsRecord(error);
-    if (!settings)
-        return false;
-    if (x264Path().isEmpty()) {
-        *error = QStringLiteral(
-            "Tessor's x264 encoder is missing from its installation. Reinstall Tessor.");
-        return false;
-    }
-    // This installation's encoder, wherever the one of the day the job was added lived.
-    settings->x264Path = x264Path();
-    m_nextJob = std::make_unique<EncodeJob>(std::move(*settings), &m_temporaryFolder);
-    m_nextJob->setQueued(true);
-    startJob();
-    return true;
 }

@@ -15,9 +15,24 @@
 #include <QPlainTextEdit>
 
 TessorController::TessorController(QObject *parent)
-    : QObject(parent), m_runner(new JobRunner(this)),
+    : QObject(parent), m_runner(new JobRunner(&m_temporaryFolder, this)),
       m_panel(std::make_unique<ProgressPanel>(*this))
 {
+    // The first of the runner's clients: the form's view and the panel hear each job before
+    // anything else does, whoever started it.
+    connect(m_runner, &JobRunner::jobStarted, this, [this](EncodeJob *job) {
+        if (m_quitting) {
+            job->stopSilently();
+            return;
+        }
+        // bridge until the panel follows the runner
+        if (job->isQueued()) {
+            window()->setVisible(false);
+            encodePanel->setVisible(true);
+            controllerState().currentPass = 1;
+        }
+        followJob(job);
+    });
 }
 
 TessorController::~TessorController()
@@ -30,7 +45,7 @@ TessorController::~TessorController()
 void TessorController::awakeFromNib()
 {
     ControllerState &state = controllerState();
-    m_x264Path = Bundle::pathForResource(QStringLiteral("x264"));
+    setX264Path(Bundle::pathForResource(QStringLiteral("x264")));
     findRunning = false;
     state.sourceHeight = -1;
     state.sourceWidth = -1;
@@ -47,6 +62,12 @@ void TessorController::awakeFromNib()
     audioQuality->setMenu(mp3QualityMenu);
     audioQualityLabel->setText(QStringLiteral("Quality:"));
     audioQuality->setAccessibleName(QStringLiteral("Audio quality"));
+}
+
+void TessorController::setX264Path(const QString &path)
+{
+    m_x264Path = path;
+    m_runner->setEncoderPath(path);
 }
 
 void TessorController::scrollToVisible(QObject *)

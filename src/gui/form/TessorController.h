@@ -30,7 +30,6 @@ class ProbeDocument;
 class ProgressPanel;
 class RadioGroup;
 class QueueRunner;
-struct QueueJob;
 class Stepper;
 struct EncodeSettings;
 
@@ -121,7 +120,8 @@ public:
     QWidget *window() const { return m_window; }
     void setWindow(QWidget *window) { m_window = window; }
     const QString &x264Path() const { return m_x264Path; }
-    void setX264Path(const QString &path) { m_x264Path = path; }
+    // Also the encoder the app's queued jobs run.
+    void setX264Path(const QString &path);
     // The app's private folder for its temporary files, made on first use; it goes with
     // the controller.
     AppTemporaryFolder &temporaryFolder() { return m_temporaryFolder; }
@@ -192,8 +192,8 @@ public slots:
     // Encode job and output parser (EncodeActions.cpp, OutputParser.cpp)
     void encode(QObject *sender);
     void clickCancelButton(QObject *sender);
-    // Starts the job in hand (a queued one, else one made from the form) at the pass in
-    // currentPass; while a job runs, stops it as a confirmed cancel.
+    // Hands the form as it stands to the job runner, to start at the pass in currentPass;
+    // while a job runs, stops it as a confirmed cancel.
     void execx264();
     // Shows one chunk of encoder output on the panel as the running pass's would be, with
     // the pass numbers of ControllerState.
@@ -261,9 +261,6 @@ public:
     // Keeps a starting job's settings as the "Last used" preset; a failure to write is
     // logged, not alerted (it is no fault of the job's).
     void rememberLastUsed(const EncodeSettings &settings);
-    // Starts a queued job from its saved settings, exactly as Encode starts the form's job.
-    // False with `error` set when the settings cannot be used; nothing has started then.
-    bool startQueuedJob(const QueueJob &job, QString *error);
 
 signals:
     // The job on the panel is over. A failed job's `errorLine` is the encoder's first error
@@ -314,8 +311,6 @@ private:
     // rest of that line before its alert is shown; null when there is none.
     QString m_unfinishedError;
     JobRunner *m_runner = nullptr;
-    // A queued job handed over by startQueuedJob, for execx264 to start.
-    std::unique_ptr<EncodeJob> m_nextJob;
     std::unique_ptr<ProgressPanel> m_panel;
 
     // --- audio pre-encode state (AudioTranscode.cpp) ---

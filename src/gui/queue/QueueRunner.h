@@ -1,74 +1,76 @@
 #pragma once
 
 #include "queue/JobQueue.h"
-#include "queue/QueueLock.h"
+#include "queue/QueueSession.h"
 #include "queue/QueueStore.h"
 
-#include "job/JobEnd.h"
-
 #include <QObject>
-#include <QPointer>
-#include <QSet>
 
-class EncodeJob;
-class TessorController;
+class JobRunner;
 
-// Runs the queue's waiting jobs one at a time, in order, through the form's own panel and
-// the app's job runner, follows each job's progress and end from the job itself, and keeps
-// the queue's file up to date. Owns the queue, its file and its lock.
-class QueueRunner : public QObject
+// The window's side of the queue's session: it opens the queue with alerts for what went
+// wrong, answers the session's questions with dialogs, and says a failed run's end. The run
+// loop, the lock, the file and the jobs' rows are the session's (queue/QueueSession in the
+// core); the jobs run on the app's job runner, whose clients (the panel among them) follow
+// each one.
+class QueueRunner : public QObject, private QueueSessionClient
 {
     Q_OBJECT
 public:
-    QueueRunner(TessorController *controller, const QString &directory, QObject *parent = nullptr);
+    QueueRunner(JobRunner *runner, const QString &directory, QObject *parent = nullptr);
 
     // Takes the lock and reads the saved queue. Whatever the user must hear (another app
     // holds the queue, the file was damaged) is shown as an alert, once.
     void open();
     // False when another app holds the queue: this one only encodes single jobs.
-    bool isAvailable() const { return m_available; }
+    bool isAvailable() const { return m_session.isAvailable(); }
     QString unavailableReason() const;
     // The title of the alert that says so: "in use" only when another app holds the queue.
     QString unavailableTitle() const;
 
-    JobQueue &queue() { return m_queue; }
+    JobQueue &queue() { return m_session.queue(); }
+    QueueSession &session() { return m_session; }
 
     // Whether the last save of the queue failed: changes since are only in memory.
-    bool hasUnsavedChanges() const { return !m_saveError.isEmpty(); }
+    bool hasUnsavedChanges() const { return m_session.hasUnsavedChanges(); }
     // Why the last save failed; empty when it did not.
-    QString saveError() const { return m_saveError; }
+    QString saveError() const { return m_session.saveError(); }
     // Whether the saved file holds the job with this id.
-    bool isSaved(const QString &id) const { return m_savedIds.contains(id); }
+    bool isSaved(const QString &id) const { return m_session.isSaved(id); }
     // The jobs the saved file does not hold at all.
-    int unsavedJobCount() const;
+    int unsavedJobCount() const { return m_session.unsavedJobCount(); }
     // Saves now, as after a change; true when the file holds the queue as it is.
-    bool saveNow();
+    bool saveNow() { return m_session.saveNow(); }
     // While held, a failed save is only remembered, and counts as told: whoever holds the
     // alerts (a batch) says it in its own words at its end, not in an alert amid its work.
-    void holdSaveAlerts(bool hold);
-    const QueueStore &store() const { return m_store; }
+    void holdSaveAlerts(bool hold) { m_session.holdSaveAlerts(hold); }
+    const QueueStore &store() const { return m_session.store(); }
 
     // A run of the queue is under way: a job runs or the next one is about to start.
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_session.isRunning(); }
     // Whether Start can begin a run now: the queue is ours, has waiting jobs, and neither a
     // run nor a single encode is on screen.
-    bool canStart() const;
+    bool canStart() const { return m_session.canStart(); }
     // Starts a run with the first waiting job. Nothing when canStart() is false.
-    void start();
+    void start() { m_session.start(); }
     // "Stop after this job": the running job finishes, no further job starts.
-    void setStopAfterCurrent(bool stop);
-    bool stopAfterCurrent() const { return m_stopAfterCurrent; }
+    void setStopAfterCurrent(bool stop) { m_session.setStopAfterCurrent(stop); }
+    bool stopAfterCurrent() const { return m_session.stopAfterCurrent(); }
     // The queue's running job, paused or resumed as with the panel's button; false when no
     // queued job runs or it could not be paused.
-    bool pauseCurrent();
-    void resumeCurrent();
-    bool isPaused() const;
+    bool pauseCurrent() { return m_session.pauseCurrent(); }
+    void resumeCurrent() { m_session.resumeCurrent(); }
+    bool isPaused() const { return m_session.isPaused(); }
     // What is said of a run that ended with `failed` failed jobs ("Queued jobs failed").
     static QString failuresTitle();
     static QString failuresText(int failed);
 
     // The id of the job running, empty between jobs.
-    QString currentId() const { return m_currentId; }
+    QString currentId() const { return m_session.currentId(); }
+
+public slots:
+    // The user cancelled the running queued job and chose to stop the queue too.
+    void requestStop() { m_session.requestStop(); }
 
 signals:
     // open() is done: isAvailable() says whether this app holds the queue.
@@ -82,27 +84,9 @@ signals:
     void runEnded(int done, int failed, bool complete);
 
 private:
-    void save();
-    void runNext();
-    void endRun(bool complete);
-    void followJob(EncodeJob *job);
-    void jobEnded(JobEnd end, const QString &errorLine);
+    bool confirmChangedSource(const QueueJob &job) override;
+    bool confirmAppearedDestination(const QueueJob &job) override;
+    void tellSaveFailed(const QString &filePath, const QString &error) override;
 
-    TessorController *m_controller;
-    JobQueue m_queue;
-    QueueStore m_store;
-    QueueLock m_lock;
-    bool m_available = false;
-    bool m_running = false;
-    bool m_stopAfterCurrent = false;
-    bool m_stopRequested = false;
-    // A save failed and the user was told; cleared by the next good save.
-    bool m_saveFailureShown = false;
-    bool m_saveAlertsHeld = false;
-    QString m_saveError;
-    QSet<QString> m_savedIds;
-    QString m_currentId;
-    int m_failedInRun = 0;
-    int m_doneInRun = 0;
-    QPointer<EncodeJob> m_job;
+    QueueSession m_session;
 };
