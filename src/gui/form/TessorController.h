@@ -1,7 +1,6 @@
 #pragma once
 
 #include "job/JobEnd.h"
-#include "media/ProbeDocument.h"
 #include "platform/AppTemporaryFolder.h"
 #include "process/TaskWrapperController.h"
 
