@@ -41,7 +41,6 @@ public:
     // stopped then.
     bool pause();
     void resume();
-    bool isPaused() const { return m_paused; }
     // How far below the app's CPU priority the converters run (10 unless told otherwise):
     // low while the encoder runs beside them, the app's own once it waits for them. Applies to
     // the steps still to start, and to the running one where the system lets a priority be
