@@ -63,8 +63,6 @@ signals:
     void progress(const QString &line);
     // What the running converter printed, standard output and error alike, as it comes.
     void outputRead(const QString &text);
-    // A converter is about to start: its program and arguments.
-    void stepStarting(const QStringList &commandLine);
     // Every step ran and succeeded (failedStep empty), or the step named `failedStep` could
     // not start or failed (lastRun() says which), and none after it ran.
     void finished(const QString &failedStep);
