@@ -1175,7 +1175,6 @@ void DesktopTest::jobLogBound()
         if (i >= firstKeptTailPiece)
             expectedTail += piece;
     }
-    QCOMPARE(log.droppedBytes(), dropped);
     const QByteArray text = log.text();
     QVERIFY(text.startsWith(QByteArray(pieces[0] * 1024, 'a')));
     QVERIFY(text.size() <= JobLog::kHeadBytes + JobLog::kTailBytes + 100);

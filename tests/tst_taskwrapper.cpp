@@ -1,10 +1,10 @@
 #include "FakeTool.h"
 #include "ModalAnswerer.h"
+#include "process/OutputHold.h"
 #include "process/StoppedGroupGuard.h"
 #include "process/TaskWrapper.h"
 #include "process/TaskWrapperController.h"
 #include "widgets/Dialogs.h"
-#include "widgets/ModalState.h"
 
 #include "ProcessTable.h"
 
@@ -84,7 +84,7 @@ public:
 private:
     void record(Kind kind, const QString &text)
     {
-        events.append({kind, text, ModalState::instance().isActive()});
+        events.append({kind, text, OutputHold::instance().isHeld()});
     }
 };
 
@@ -401,7 +401,7 @@ void TestTaskWrapper::endOfOutputWaitsForOpenQuestion()
     QTimer watcher;
     watcher.setInterval(10);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (!ModalState::instance().isActive())
+        if (!OutputHold::instance().isHeld())
             return;
         if (!released)
             released = touch(m_dir.filePath(QStringLiteral("go")));
@@ -561,7 +561,7 @@ void TestTaskWrapper::outcome()
         } else if (stop == QLatin1String("exited")) {
             // Delivery is held, as under an open question, while the child ends; the
             // question closes and the stop comes before the loop turns again.
-            auto hold = std::make_unique<ModalState::Guard>();
+            auto hold = std::make_unique<OutputHold::Guard>();
             QVERIFY(touch(go));
             QTRY_VERIFY_WITH_TIMEOUT(
                 [&] {

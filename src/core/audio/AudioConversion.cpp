@@ -93,9 +93,6 @@ void AudioConversion::startStep()
                 whenNoModalIsOpen(&AudioConversion::stepFailedToStart);
         },
         Qt::QueuedConnection);
-    emit stepStarting(QStringList{step.program} + step.arguments);
-    if (!m_running)
-        return;
     m_process->start(QIODevice::ReadOnly);
     // A step that follows one paused at its very end waits for the resume like the rest.
     if (m_paused && !stopRunningStep())

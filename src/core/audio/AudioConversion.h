@@ -41,7 +41,6 @@ public:
     // stopped then.
     bool pause();
     void resume();
-    bool isPaused() const { return m_paused; }
     // How far below the app's CPU priority the converters run (10 unless told otherwise):
     // low while the encoder runs beside them, the app's own once it waits for them. Applies to
     // the steps still to start, and to the running one where the system lets a priority be
@@ -64,8 +63,6 @@ signals:
     void progress(const QString &line);
     // What the running converter printed, standard output and error alike, as it comes.
     void outputRead(const QString &text);
-    // A converter is about to start: its program and arguments.
-    void stepStarting(const QStringList &commandLine);
     // Every step ran and succeeded (failedStep empty), or the step named `failedStep` could
     // not start or failed (lastRun() says which), and none after it ran.
     void finished(const QString &failedStep);

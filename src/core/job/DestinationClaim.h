@@ -24,7 +24,6 @@ public:
     // appeared meanwhile.
     bool claim(const QString &destination, QString *refusal);
     void release();
-    bool isHeld() const { return m_fd >= 0; }
 
     // The folder the claims are kept in, made private to this user; empty when it cannot be.
     static QString folder();

@@ -2,12 +2,16 @@
 
 #include "audio/AacConversion.h"
 #include "audio/AudioConversion.h"
+#include "audio/AudioTemporaryFiles.h"
 #include "encoder/CommandLine.h"
 #include "encoder/OddSizeCrop.h"
+#include "job/DestinationClaim.h"
 #include "job/EarlyEnd.h"
 #include "job/OutputClassifier.h"
 #include "job/PausedTime.h"
 #include "job/SizeEstimate.h"
+#include "media/FileIdentity.h"
+#include "media/VideoFacts.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/TextReadings.h"
 #include "process/HelperTemporaries.h"
@@ -18,6 +22,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace
@@ -76,6 +81,18 @@ QString failureLine(const QString &text)
 
 } // namespace
 
+struct EncodeJob::Held {
+    // The source as read when the job started.
+    VideoFacts source;
+    // The source and a separate audio source as they were when the job started: a file cut
+    // short, replaced or removed meanwhile does not end in "Done".
+    std::optional<FileIdentity> sourceIdentity;
+    std::optional<FileIdentity> audioSourceIdentity;
+    // The destination is this job's while it runs.
+    DestinationClaim claim;
+    AudioTemporaryFiles::Pair audioStepFiles;
+};
+
 QStringList EncodeJob::withoutAudioInProgress(QStringList arguments)
 {
     for (const QString &option : {audioCheckOption, audioWaitOption}) {
@@ -88,7 +105,7 @@ QStringList EncodeJob::withoutAudioInProgress(QStringList arguments)
 
 EncodeJob::EncodeJob(EncodeSettings settings, AppTemporaryFolder *folder, QObject *parent)
     : QObject(parent), m_settings(std::move(settings)), m_folder(folder),
-      m_passes(m_settings.passes())
+      m_passes(m_settings.passes()), m_held(std::make_unique<Held>())
 {
 }
 
@@ -112,12 +129,14 @@ void EncodeJob::setPhase(JobPhase phase)
 
 int EncodeJob::pictureWidth() const
 {
-    return m_source.width > 0 && m_source.height > 0 ? m_source.width : m_knownWidth;
+    return m_held->source.width > 0 && m_held->source.height > 0 ? m_held->source.width
+                                                                 : m_knownWidth;
 }
 
 int EncodeJob::pictureHeight() const
 {
-    return m_source.width > 0 && m_source.height > 0 ? m_source.height : m_knownHeight;
+    return m_held->source.width > 0 && m_held->source.height > 0 ? m_held->source.height
+                                                                 : m_knownHeight;
 }
 
 void EncodeJob::start(int firstPass)
@@ -126,17 +145,17 @@ void EncodeJob::start(int firstPass)
         return;
     m_pass = firstPass;
     QString refusal;
-    if (!m_claim.claim(m_settings.destination, &refusal)) {
+    if (!m_held->claim.claim(m_settings.destination, &refusal)) {
         endRefused(QCoreApplication::translate("EncodeJob", "Destination in use"), refusal);
         return;
     }
     const QFileInfo destination(m_settings.destination);
     m_destinationIsNew = !destination.exists() && !destination.isSymLink();
     // Taken before the source is read for its facts, so that any change after it shows.
-    m_sourceIdentity = FileIdentity::of(m_settings.source);
+    m_held->sourceIdentity = FileIdentity::of(m_settings.source);
     if (!m_settings.audioSource.isEmpty() && m_settings.audioSource != m_settings.source)
-        m_audioSourceIdentity = FileIdentity::of(m_settings.audioSource);
-    m_source = VideoFacts::probe(m_settings.source);
+        m_held->audioSourceIdentity = FileIdentity::of(m_settings.audioSource);
+    m_held->source = VideoFacts::probe(m_settings.source);
     const OddSizeCrop crop =
         OddSizeCrop::forSource(pictureWidth(), pictureHeight(), m_settings.customFlags);
     m_cropLine = crop.isNeeded() ? crop.panelLine(pictureWidth(), pictureHeight()) : QString();
@@ -164,7 +183,7 @@ void EncodeJob::startPass()
     // Every pass is given the job's one AAC; while it is being made, the pass is told so.
     if (m_audioStep)
         arguments = withAudioInProgress(std::move(arguments), m_settings.audioSource,
-                                        m_audioStepFiles.pendingPath);
+                                        m_held->audioStepFiles.pendingPath);
     emit commandStarting(arguments);
     // Replacing m_task releases the wrapper of a finished pass; it keeps itself alive until
     // its own stopProcess, from which this may be called, has returned.
@@ -200,7 +219,7 @@ bool EncodeJob::startAudioStep()
         {prepared.files.aiffPath, prepared.files.aacPath, prepared.files.pendingPath});
     m_audioStep = std::move(prepared.conversion);
     m_audioStep->setErrorsEchoed(m_converterErrorsEchoed);
-    m_audioStepFiles = prepared.files;
+    m_held->audioStepFiles = prepared.files;
     m_audioFile = prepared.files.aacPath;
     m_audioLines.clear();
     // The job is under way from here: it can be cancelled.
@@ -238,7 +257,7 @@ void EncodeJob::audioStepFinished(const QString &failedStep)
     // On success the mark goes here, and a pass waiting for the AAC goes on.
     AacConversion::Failure failure;
     const QString aac =
-        AacConversion::conclude(std::exchange(m_audioStepFiles, {}), m_settings.audioSource,
+        AacConversion::conclude(std::exchange(m_held->audioStepFiles, {}), m_settings.audioSource,
                                 failedStep, finished->lastRun(), &failure);
     if (aac.isEmpty()) {
         endAudioFailed(failure);
@@ -261,7 +280,7 @@ void EncodeJob::stopAudioStep()
     m_audioStep->stop();
     m_audioStep.reset();
     m_audioLines.clear();
-    AacConversion::discard(std::exchange(m_audioStepFiles, {}));
+    AacConversion::discard(std::exchange(m_held->audioStepFiles, {}));
 }
 
 void EncodeJob::removeAudioFile()
@@ -353,7 +372,7 @@ void EncodeJob::stopSilently()
         task->stopProcess();
     stopAudioStep();
     removeAudioFile();
-    m_claim.release();
+    m_held->claim.release();
     if (isRunning())
         m_phase = JobPhase::Cancelled;
 }
@@ -383,7 +402,8 @@ void EncodeJob::appendOutput(const QString &chunk)
     if (m_silent)
         return;
     emit outputReceived(chunk);
-    if (const std::optional<qint64> bytes = SizeEstimate::running(chunk, m_source.frameRate)) {
+    if (const std::optional<qint64> bytes =
+            SizeEstimate::running(chunk, m_held->source.frameRate)) {
         m_estimatedBytes = *bytes;
         emit sizeEstimated(*bytes);
     }
@@ -518,7 +538,7 @@ void EncodeJob::processFinished()
 void EncodeJob::endWithoutPass()
 {
     forgetPause();
-    m_claim.release();
+    m_held->claim.release();
     // Nothing can run, and the user has already been told why.
     stopAudioStep();
     removeAudioFile();
@@ -531,15 +551,15 @@ void EncodeJob::endWithoutPass()
 void EncodeJob::endDone()
 {
     forgetPause();
-    m_claim.release();
+    m_held->claim.release();
     stopAudioStep();
     removeAudioFile();
     // The encoder's own last lines may have shared a read with others and set nothing.
     m_percent = 100.0;
     emit progress(m_pass, m_passes, 100.0, QString(), QStringLiteral("0:00:00"));
     // A source cut short encodes without a complaint from x264: only its count tells.
-    m_errorLine =
-        EarlyEnd::note(EarlyEnd::encodedFrames(m_passOutputTail).value_or(-1), m_source.frameCount);
+    m_errorLine = EarlyEnd::note(EarlyEnd::encodedFrames(m_passOutputTail).value_or(-1),
+                                 m_held->source.frameCount);
     m_task.reset();
     setPhase(JobPhase::Done);
     emit finished(JobEnd::Done, m_errorLine);
@@ -548,7 +568,7 @@ void EncodeJob::endDone()
 void EncodeJob::endCancelled()
 {
     forgetPause();
-    m_claim.release();
+    m_held->claim.release();
     stopAudioStep();
     removeAudioFile();
     m_task.reset();
@@ -559,7 +579,7 @@ void EncodeJob::endCancelled()
 void EncodeJob::endFailed(const ProcessOutcome &outcome)
 {
     forgetPause();
-    m_claim.release();
+    m_held->claim.release();
     stopAudioStep();
     removeAudioFile();
     m_task.reset();
@@ -594,7 +614,7 @@ void EncodeJob::endFailed(const ProcessOutcome &outcome)
 void EncodeJob::endAudioFailed(const AacConversion::Failure &failure)
 {
     forgetPause();
-    m_claim.release();
+    m_held->claim.release();
     // The pass was stopped for the converter's failure, which is the job's: told in the
     // converter's own words, at once.
     removeAudioFile();
@@ -612,7 +632,7 @@ void EncodeJob::endAudioFailed(const AacConversion::Failure &failure)
 void EncodeJob::endRefused(const QString &title, const QString &text)
 {
     forgetPause();
-    m_claim.release();
+    m_held->claim.release();
     m_task.reset();
     setPhase(JobPhase::Failed);
     // A queued job says why in its row, without an alert that would hold the queue; the
@@ -629,14 +649,14 @@ bool EncodeJob::sourceChanged() const
     const auto differs = [](const std::optional<FileIdentity> &atStart, const QString &path) {
         return atStart && FileIdentity::of(path) != atStart;
     };
-    return differs(m_sourceIdentity, m_settings.source) ||
-           differs(m_audioSourceIdentity, m_settings.audioSource);
+    return differs(m_held->sourceIdentity, m_settings.source) ||
+           differs(m_held->audioSourceIdentity, m_settings.audioSource);
 }
 
 void EncodeJob::endSourceChanged()
 {
     forgetPause();
-    m_claim.release();
+    m_held->claim.release();
     stopAudioStep();
     removeAudioFile();
     m_task.reset();

@@ -1,13 +1,8 @@
 #pragma once
 
-#include "audio/AacConversion.h"
-#include "audio/AudioTemporaryFiles.h"
 #include "encoder/EncodeSettings.h"
-#include "job/DestinationClaim.h"
 #include "job/JobEnd.h"
 #include "job/JobPhase.h"
-#include "media/FileIdentity.h"
-#include "media/VideoFacts.h"
 #include "process/TaskWrapperController.h"
 
 #include <QElapsedTimer>
@@ -15,12 +10,15 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <optional>
 
 class AppTemporaryFolder;
 class AudioConversion;
 class TaskWrapper;
 struct ProcessOutcome;
+namespace AacConversion
+{
+struct Failure;
+}
 
 // One encode: made from a settings record (source, destination, audio source and every
 // option), it converts the audio when an AAC mode asks for it, beside the passes (the pass
@@ -184,14 +182,11 @@ private:
     bool m_converterErrorsEchoed = false;
     int m_knownWidth = -1;
     int m_knownHeight = -1;
-    // The source as read when the job started.
-    VideoFacts m_source;
-    // The source and a separate audio source as they were when the job started: a file cut
-    // short, replaced or removed meanwhile does not end in "Done".
-    std::optional<FileIdentity> m_sourceIdentity;
-    std::optional<FileIdentity> m_audioSourceIdentity;
-    // The destination is this job's while it runs.
-    DestinationClaim m_claim;
+    // What the job takes hold of as it starts (the source's facts and identity, the
+    // destination's claim, the audio step's files): its types are the job's own business, so
+    // they stay out of this header, which a score of clients include for the signals alone.
+    struct Held;
+    std::unique_ptr<Held> m_held;
     // The destination did not exist at the start: nothing the job did not write may be
     // replaced by its result.
     bool m_destinationIsNew = false;
@@ -210,7 +205,6 @@ private:
     QString m_errorLine;
     std::shared_ptr<TaskWrapper> m_task;
     std::unique_ptr<AudioConversion> m_audioStep;
-    AudioTemporaryFiles::Pair m_audioStepFiles;
     // The AAC made for this job: every pass is given this one file, which is whole once the
     // audio step has ended.
     QString m_audioFile;

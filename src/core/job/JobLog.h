@@ -25,7 +25,6 @@ public:
     // line of its own, followed by what was written over it; no carriage return is left.
     static QByteArray settled(const QByteArray &text);
     bool isEmpty() const { return m_head.isEmpty() && m_tail.isEmpty(); }
-    qsizetype droppedBytes() const { return m_dropped; }
 
 private:
     QByteArray m_head;

@@ -14,11 +14,6 @@ AsyncProcess::~AsyncProcess()
     stop();
 }
 
-bool AsyncProcess::isRunning() const
-{
-    return m_process != nullptr;
-}
-
 void AsyncProcess::start(const QString &program, const QStringList &arguments, int niceIncrement)
 {
     stop();

@@ -25,7 +25,6 @@ public:
     void start(const QString &program, const QStringList &arguments, int niceIncrement = 0);
     // Stops the running program and its group at once; no `finished` comes for it.
     void stop();
-    bool isRunning() const;
 
 signals:
     void finished(const SyncProcess::Result &result);

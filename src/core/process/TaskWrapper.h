@@ -24,8 +24,6 @@ struct ProcessOutcome {
     // late to matter, or the normal end of output).
     bool endedBeforeStop = false;
 
-    // Ended by itself with status 0.
-    bool succeeded() const { return started && exited && exitCode == 0; }
     // Could not start, exited with a non-zero status, or died by a signal nobody here sent.
     bool failed() const
     {

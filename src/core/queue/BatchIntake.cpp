@@ -102,14 +102,6 @@ BatchIntake::Outcome BatchIntake::look(const QString &path) const
     return outcome;
 }
 
-BatchIntake::Outcome BatchIntake::take(const QString &path)
-{
-    Outcome outcome = look(path);
-    if (!outcome.skipped.isEmpty())
-        return outcome;
-    return takeProbed(outcome, MediaProbe::probe(outcome.source));
-}
-
 BatchIntake::Outcome BatchIntake::takeProbed(Outcome outcome, const MediaProbe::Result &probe)
 {
     const QString &source = outcome.source;

@@ -44,7 +44,6 @@ public:
     void start();
     // The file being read and those not yet looked at are left out and said to be.
     void cancel();
-    bool isFinished() const { return m_finished; }
 
     const QList<Outcome> &outcomes() const { return m_outcomes; }
     int total() const { return static_cast<int>(m_sources.size()); }
@@ -52,9 +51,6 @@ public:
     // "Added 3 of 5 files to the queue" and the files, added first, then skipped with why.
     QString summaryTitle() const;
     QString summaryText() const;
-
-    // Looks at one file now, waiting for its probe: checks, and the job added when it passes.
-    Outcome take(const QString &source);
 
 signals:
     // Before each file is looked at: how many are done, and the next one.

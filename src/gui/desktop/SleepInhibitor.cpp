@@ -58,7 +58,6 @@ void SleepInhibitor::acquire(const QString &destination)
                 if (!m_wanted)
                     return;
                 m_lock = reply.value();
-                emit heldChanged(true);
             });
 }
 
@@ -68,5 +67,4 @@ void SleepInhibitor::release()
     if (!m_lock.isValid())
         return;
     m_lock = QDBusUnixFileDescriptor(); // closes our descriptor: logind lifts the lock
-    emit heldChanged(false);
 }

@@ -19,10 +19,6 @@ public:
 
     bool isHeld() const { return m_lock.isValid(); }
 
-signals:
-    // The lock was taken or given back (for tests and diagnostics).
-    void heldChanged(bool held);
-
 private:
     void acquire(const QString &destination);
     void release();

@@ -30,16 +30,6 @@ void alertProbeFailure(const QString &why)
 
 } // namespace
 
-bool TessorController::acceptsPictureSize(const QString &path, int width, int height,
-                                          const ProbeDocument::Node &videoTrack)
-{
-    if (const auto refusal = SourceChecks::checkPictureSize(path, width, height, videoTrack)) {
-        Dialogs::alert(refusal->title, refusal->text);
-        return false;
-    }
-    return true;
-}
-
 std::shared_ptr<ProbeDocument> TessorController::probeChosen(const QString &path)
 {
     std::shared_ptr<ProbeDocument> document = probeMedia(path);

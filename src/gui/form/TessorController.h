@@ -1,7 +1,6 @@
 #pragma once
 
 #include "job/JobEnd.h"
-#include "media/ProbeDocument.h"
 #include "platform/AppTemporaryFolder.h"
 #include "process/TaskWrapperController.h"
 
@@ -322,10 +321,6 @@ private:
     // The probe of a chosen file. Null when the probe could not run (the user has been told
     // why).
     std::shared_ptr<ProbeDocument> probeChosen(const QString &path);
-    // Refuses, with an alert, a source whose picture no crop can make encodable: under 2x2,
-    // or odd where its colour subsampling keeps x264 from reading it at all.
-    bool acceptsPictureSize(const QString &path, int width, int height,
-                            const ProbeDocument::Node &videoTrack);
     // The source field's text as the form last set it, shown again while a typed path is
     // being looked at.
     QString m_sourceShown;

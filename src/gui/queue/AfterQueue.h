@@ -32,7 +32,6 @@ public:
 
     // The countdown's length; tests shorten it.
     void setCountdownSeconds(int seconds) { m_countdownSeconds = seconds; }
-    int countdownSeconds() const { return m_countdownSeconds; }
     // Starts the countdown of the choice, as the end of a run does; nothing for "nothing".
     void begin();
     // The countdown's dialog while it counts or says why it could not act; null otherwise.

@@ -1,7 +1,7 @@
 #include "widgets/Dialogs.h"
 
+#include "process/OutputHold.h"
 #include "widgets/FileFilters.h"
-#include "widgets/ModalState.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -69,7 +69,7 @@ void run(QMessageBox &box)
 
 void alert(const QString &title, const QString &informativeText)
 {
-    ModalState::Guard guard;
+    OutputHold::Guard guard;
     QMessageBox box(activeWindow());
     prepare(box, title, informativeText, QMessageBox::Warning);
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
@@ -78,7 +78,7 @@ void alert(const QString &title, const QString &informativeText)
 
 void inform(const QString &title, const QString &informativeText)
 {
-    ModalState::Guard guard;
+    OutputHold::Guard guard;
     QMessageBox box(activeWindow());
     prepare(box, title, informativeText, QMessageBox::Information);
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
@@ -87,7 +87,7 @@ void inform(const QString &title, const QString &informativeText)
 
 void informList(const QString &title, const QString &informativeText)
 {
-    ModalState::Guard guard;
+    OutputHold::Guard guard;
     QMessageBox box(activeWindow());
     prepare(box, title, informativeText, QMessageBox::Information);
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
@@ -124,7 +124,7 @@ void informList(const QString &title, const QString &informativeText)
 
 QString askText(const QString &title, const QString &label, const QString &initial)
 {
-    ModalState::Guard guard;
+    OutputHold::Guard guard;
     QInputDialog dialog(activeWindow());
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
@@ -139,7 +139,7 @@ QString askText(const QString &title, const QString &label, const QString &initi
 
 bool question(const QString &title, const QString &informativeText, const QString &details)
 {
-    ModalState::Guard guard;
+    OutputHold::Guard guard;
     QMessageBox box(activeWindow());
     prepare(box, title, informativeText, QMessageBox::Question);
     if (!details.isEmpty())
@@ -154,7 +154,7 @@ bool question(const QString &title, const QString &informativeText, const QStrin
 
 int choice(const QString &title, const QString &informativeText, const QStringList &buttons)
 {
-    ModalState::Guard guard;
+    OutputHold::Guard guard;
     QMessageBox box(activeWindow());
     prepare(box, title, informativeText, QMessageBox::Question);
     QList<QPushButton *> added;
@@ -234,7 +234,7 @@ QString panelTitle(Panel panel)
 
 QString openFile(Panel panel)
 {
-    ModalState::Guard guard;
+    OutputHold::Guard guard;
     QFileDialog dialog(activeWindow());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -248,7 +248,7 @@ QString openFile(Panel panel)
 
 QStringList openFiles(Panel panel)
 {
-    ModalState::Guard guard;
+    OutputHold::Guard guard;
     QFileDialog dialog(activeWindow());
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -260,7 +260,7 @@ QStringList openFiles(Panel panel)
 
 QString chooseFolder(Panel panel, const QString &proposed)
 {
-    ModalState::Guard guard;
+    OutputHold::Guard guard;
     QFileDialog dialog(activeWindow());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -279,7 +279,7 @@ QString chooseFolder(Panel panel, const QString &proposed)
 
 QString saveFile(Panel panel, const QString &proposed)
 {
-    ModalState::Guard guard;
+    OutputHold::Guard guard;
     QFileDialog dialog(activeWindow());
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

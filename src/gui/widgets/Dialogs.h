@@ -6,7 +6,7 @@
 class QWidget;
 
 // The modal alerts, questions and file panels of the app. Each runs its own loop with
-// `exec()` and holds child-output delivery while open (see ModalState).
+// `exec()` and holds child-output delivery while open (see OutputHold).
 namespace Dialogs
 {
 
