@@ -191,7 +191,7 @@ QString TessorController::askPresetName(const QString &title, const QString &ini
         const QString typed = Dialogs::askText(title, QStringLiteral("Preset name:"), offered);
         if (typed.isNull())
             return {};
-        const QString name = typed.simplified();
+        QString name = typed.simplified();
         // A rename that cannot take the name goes back to its dialog with the text as typed,
         // so that one letter can be changed rather than the whole name typed again.
         const bool again = !keep.isEmpty();
