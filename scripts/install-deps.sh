@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config clang-format
+    g++ cmake ninja-build pkg-config clang-format clang-tidy
     qt6-base-dev libgl-dev libicu-dev libxml2-dev
     x264 ffmpeg mediainfo
     fonts-dejavu-core

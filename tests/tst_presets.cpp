@@ -19,6 +19,7 @@
 #include <RealTools.h>
 #include <SettingsFixtures.h>
 
+#include <QActionGroup>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,6 +125,7 @@ private slots:
     void queueRowNamesThePreset();
     void presetFilePlacedByHand();
     void longNameKeepsTheMenuNarrow();
+    void menuOpenedAgainKeepsOneGroup();
     void renameToATakenNameGoesBackWithTheText();
     void oversizedOrSpecialFilesRefusedUnread_data();
     void oversizedOrSpecialFilesRefusedUnread();
@@ -660,6 +662,27 @@ void PresetsTest::longNameKeepsTheMenuNarrow()
     QCOMPARE(item->toolTip(), longName);
     item->trigger();
     QCOMPARE(c()->selectedPreset, longName);
+}
+
+// The menu is rebuilt each time it opens: however often, it holds one group, of the presets
+// it lists now, and choosing one still unchecks the other.
+void PresetsTest::menuOpenedAgainKeepsOneGroup()
+{
+    QString error;
+    for (const char *name : {"Alpha", "Beta"})
+        QVERIFY(store().save(presetOf(QLatin1String(name), everyOption, Container::Mp4), &error));
+    QMenu *menu = c()->presetsMenu;
+    for (int opening = 0; opening < 3; ++opening) {
+        menu->popup(c()->presetsButton->mapToGlobal(QPoint()));
+        QVERIFY(menu->isVisible());
+        menu->hide();
+    }
+    const QList<QActionGroup *> groups = menu->findChildren<QActionGroup *>();
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first()->actions().size(), 2);
+    groups.first()->actions().at(1)->trigger();
+    QCOMPARE(c()->selectedPreset, QStringLiteral("Beta"));
+    QVERIFY(!groups.first()->actions().at(0)->isChecked());
 }
 
 // Renaming to a name another preset has, and declining to replace it, comes back to the

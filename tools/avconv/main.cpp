@@ -11,6 +11,7 @@
 
 #include "ToolSupport.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ double aiffBytes(const std::string &input)
 
 std::string megabytes(double bytes)
 {
-    return std::to_string(static_cast<long long>(bytes / 1e6 + 0.5)) + " MB";
+    return std::to_string(std::llround(bytes / 1e6)) + " MB";
 }
 
 } // namespace

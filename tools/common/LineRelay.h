@@ -26,7 +26,7 @@ public:
     static constexpr std::chrono::milliseconds pause{100};
     // A line longer than this goes on in pieces, in order: nothing a program writes may
     // hold this program's memory or its reader without bound.
-    static constexpr size_t holdLimit = 64 * 1024;
+    static constexpr size_t holdLimit = size_t{64} * 1024;
 
     // Writes to `fd`, which stays open and blocking.
     explicit LineRelay(int fd) : m_fd(fd) {}

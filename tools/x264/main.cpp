@@ -35,6 +35,7 @@
 #include "ToolSupport.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -160,8 +161,9 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
         else
             i = at;
         if (pass)
-            request.x264Args.insert(request.x264Args.end(), options.begin() + at,
-                                    options.begin() + i + 1);
+            request.x264Args.insert(request.x264Args.end(),
+                                    options.begin() + static_cast<std::ptrdiff_t>(at),
+                                    options.begin() + static_cast<std::ptrdiff_t>(i + 1));
     }
     if (acodec)
         request.acodec = *acodec;
@@ -618,10 +620,14 @@ std::string keepBeside(const std::string &finished, const std::string &destinati
     const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
     const std::string ext = stem.size() == name.size() ? std::string() : name.substr(stem.size());
     for (int n = 2; n < 1000; ++n) {
-        const std::string candidate =
-            (directory == "." && destination.find('/') == std::string::npos ? std::string()
-                                                                            : directory + "/") +
-            stem + " (" + std::to_string(n) + ")" + ext;
+        std::string candidate = directory == "." && destination.find('/') == std::string::npos
+                                    ? std::string()
+                                    : directory + "/";
+        candidate += stem;
+        candidate += " (";
+        candidate += std::to_string(n);
+        candidate += ')';
+        candidate += ext;
         if (renameWithoutReplacing(finished, candidate))
             return candidate;
         if (errno != EEXIST)

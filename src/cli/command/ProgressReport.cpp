@@ -59,9 +59,9 @@ void ProgressReport::error(const QString &text)
 
 QString ProgressReport::sizeText(qint64 bytes)
 {
-    if (bytes >= 1000 * 1000 * 1000)
+    if (bytes >= 1'000'000'000)
         return QString::number(bytes / 1e9, 'f', 2) + QStringLiteral(" GB");
-    if (bytes >= 1000 * 1000)
+    if (bytes >= 1'000'000)
         return QString::number(bytes / 1e6, 'f', 1) + QStringLiteral(" MB");
     return QString::number(bytes / 1e3, 'f', 0) + QStringLiteral(" kB");
 }

@@ -45,7 +45,7 @@ QString DestinationClaim::folder()
                                  QFileInfo(QFile::decodeName(runtime)).isDir()
                              ? QFile::decodeName(runtime)
                              : QStringLiteral("/tmp");
-    const QString path = QStringLiteral("%1/tessor-%2-claims").arg(base).arg(::getuid());
+    QString path = QStringLiteral("%1/tessor-%2-claims").arg(base).arg(::getuid());
     const QByteArray encoded = QFile::encodeName(path);
     if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST)
         return {};

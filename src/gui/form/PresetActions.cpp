@@ -191,7 +191,7 @@ QString TessorController::askPresetName(const QString &title, const QString &ini
         const QString typed = Dialogs::askText(title, QStringLiteral("Preset name:"), offered);
         if (typed.isNull())
             return {};
-        const QString name = typed.simplified();
+        QString name = typed.simplified();
         // A rename that cannot take the name goes back to its dialog with the text as typed,
         // so that one letter can be changed rather than the whole name typed again.
         const bool again = !keep.isEmpty();
@@ -421,8 +421,11 @@ void TessorController::refreshPresetsMenu()
     if (!presetsMenu)
         return;
     presetsMenu->clear();
+    // The menu is rebuilt at each opening; clear() takes its actions, not the group that made
+    // them exclusive.
+    qDeleteAll(presetsMenu->findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly));
     const PresetStore::Listing listing = m_presetStore->list();
-    auto *group = new QActionGroup(presetsMenu);
+    QActionGroup *group = nullptr;
     // A long name is cut short in the menu, whole in its tooltip: the menu keeps to a width a
     // small screen shows beside the button.
     const QFontMetrics metrics(presetsMenu->font());
@@ -437,6 +440,8 @@ void TessorController::refreshPresetsMenu()
             action->setToolTip(preset.name);
         action->setCheckable(true);
         action->setChecked(preset.name == selectedPreset);
+        if (!group)
+            group = new QActionGroup(presetsMenu);
         group->addAction(action);
         const QString name = preset.name;
         connect(action, &QAction::triggered, this, [this, name] { presetChosen(name); });
