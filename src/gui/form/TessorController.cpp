@@ -3,20 +3,16 @@
 #include "form/ControllerState.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
-#include "panel/ProgressPanel.h"
+#include "panel/PanelController.h"
 #include "platform/Bundle.h"
 #include "presets/PresetStore.h"
 #include "process/TaskWrapper.h"
 #include "widgets/Menu.h"
 #include "widgets/PopUp.h"
-#include "widgets/TextView.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 
-TessorController::TessorController(QObject *parent)
-    : QObject(parent), m_runner(new JobRunner(this)),
-      m_panel(std::make_unique<ProgressPanel>(*this))
+TessorController::TessorController(QObject *parent) : QObject(parent), m_runner(new JobRunner(this))
 {
 }
 
@@ -51,6 +47,6 @@ void TessorController::awakeFromNib()
 
 void TessorController::scrollToVisible(QObject *)
 {
-    if (textWindow)
-        TextView::scrollToEnd(textWindow);
+    if (m_panel)
+        m_panel->scrollToVisible();
 }
