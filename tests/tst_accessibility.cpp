@@ -7,6 +7,7 @@
 #include "form/TessorController.h"
 #include "job/JobRecord.h"
 #include "panel/PanelActions.h"
+#include "panel/PanelController.h"
 #include "panel/ProgressPanel.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
@@ -192,8 +193,8 @@ void TestAccessibility::arrange(const QString &state)
         chooseItem(c->encodeMode, 1);
         chooseItem(c->audioMode, 1);
     } else if (state == QLatin1String("finished")) {
-        c->encodePanel->show();
-        c->closePanelButton->setText(ProgressPanel::doneTitle);
+        m_app.encodePanel->show();
+        m_app.panel->setState(PanelController::State::Done);
     } else if (state == QLatin1String("jobs")) {
         addJob(QStringLiteral("waiting"), JobState::Waiting);
         addJob(QStringLiteral("failed"), JobState::Failed);
@@ -280,8 +281,8 @@ void TestAccessibility::valuesAsShown()
     QCOMPARE(c->VAQSlider->doubleValue(), 0.6);
     QCOMPARE(c->VAQLabel->text(), QStringLiteral("0.600000"));
 
-    c->progBar->setDoubleValue(37.0);
-    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(c->progBar);
+    m_app.panel->progBar->setDoubleValue(37.0);
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(m_app.panel->progBar);
     QCOMPARE(bar->role(), QAccessible::ProgressBar);
     QCOMPARE(bar->valueInterface()->currentValue().toDouble(), 37.0);
     QCOMPARE(bar->valueInterface()->maximumValue().toDouble(), 100.0);
@@ -370,9 +371,9 @@ void TestAccessibility::keyboard()
         QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, state.mid(6));
     } else if (state == QLatin1String("finished")) {
-        c->closePanelButton->setText(ProgressPanel::doneTitle);
+        m_app.panel->setState(PanelController::State::Done);
     } else if (state == QLatin1String("running")) {
-        c->findRunning = true;
+        m_app.panel->setState(PanelController::State::Running);
     }
 
     ModalAnswerer answerer;
@@ -396,20 +397,20 @@ void TestAccessibility::keyboard()
         }
     } else if (expected == QLatin1String("form back")) {
         QTRY_VERIFY(m_app.window->isVisible());
-        QVERIFY(!c->encodePanel->isVisible());
-        QCOMPARE(c->closePanelButton->text(), ProgressPanel::cancelTitle);
+        QVERIFY(!m_app.encodePanel->isVisible());
+        QCOMPARE(m_app.panel->closePanelButton->text(), ProgressPanel::cancelTitle);
     } else if (expected == QLatin1String("panel stays")) {
         // The cancel question, answered No (its default): nothing closed.
         QTRY_COMPARE(answerer.seen().size(), 1);
         QCOMPARE(answerer.seen().first().title, QStringLiteral("Confirm Cancel Encode"));
-        QVERIFY(c->encodePanel->isVisible());
-        QCOMPARE(c->closePanelButton->text(), ProgressPanel::cancelTitle);
-        c->findRunning = false;
+        QVERIFY(m_app.encodePanel->isVisible());
+        QCOMPARE(m_app.panel->closePanelButton->text(), ProgressPanel::cancelTitle);
+        m_app.panel->setState(PanelController::State::Idle);
     } else if (expected == QLatin1String("nothing")) {
         // The key is handled as it arrives: an alert would have opened in it.
         QVERIFY(answerer.seen().isEmpty());
         QVERIFY(m_app.window->isVisible());
-        QVERIFY(!c->encodePanel->isVisible());
+        QVERIFY(!m_app.encodePanel->isVisible());
     } else {
         const auto [which, number] =
             std::pair(expected.section(' ', 0, 0), expected.section(' ', 1).toInt());
@@ -460,7 +461,7 @@ void TestAccessibility::mnemonics()
         const QKeySequence key = QKeySequence::mnemonic(button->text());
         if (!key.isEmpty())
             targets.append({key, button, button});
-        else if (qobject_cast<QPushButton *>(button) && button != c->closePanelButton)
+        else if (qobject_cast<QPushButton *>(button) && button != m_app.panel->closePanelButton)
             buttonsWithout << button->objectName();
     }
     // The panel's one button keeps its given titles; Escape closes a finished panel instead.

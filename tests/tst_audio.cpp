@@ -3,6 +3,7 @@
 
 #include "app/ApplicationBuilder.h"
 #include "form/TessorController.h"
+#include "panel/PanelController.h"
 #include "platform/Bundle.h"
 #include "widgets/Menu.h"
 #include "widgets/PopUp.h"
@@ -221,7 +222,7 @@ void AudioTest::converterArguments()
     // avconv was given a new, empty file that only this user can read.
     QCOMPARE(readAll(log("avconv") + ".stat"), "600 0");
     QCOMPARE(recorded(log("afconvert")), (options + QStringList{"-o", aac, aiff}));
-    QCOMPARE(c->textWindow->toPlainText(), progressLines);
+    QCOMPARE(m_app.panel->textWindow->toPlainText(), progressLines);
 
     // The AIFF is gone as soon as afconvert is done; the AAC waits for the encoder.
     QCOMPARE(inFolder(), {QFileInfo(aac).fileName()});
@@ -334,7 +335,7 @@ void AudioTest::cannotConvert()
     QVERIFY2(informative.contains(mentioned), qPrintable(informative));
     if (tmpMissing)
         QVERIFY2(informative.contains(gone), qPrintable(informative));
-    QCOMPARE(c->textWindow->toPlainText(), view);
+    QCOMPARE(m_app.panel->textWindow->toPlainText(), view);
     QCOMPARE(QFile::exists(log("avconv")), avconvRan);
     QVERIFY(!QFile::exists(log("afconvert")));
 
@@ -382,7 +383,7 @@ void AudioTest::converterFails()
                                     m_source + " (it ended with status 1):\n"),
              qPrintable(informative));
     QVERIFY2(informative.contains(mentioned), qPrintable(informative));
-    QCOMPARE(c->textWindow->toPlainText(), view);
+    QCOMPARE(m_app.panel->textWindow->toPlainText(), view);
     QCOMPARE(QFile::exists(log("afconvert")), avconv != Tool::Real);
     QCOMPARE(inFolder(), {});
 }
@@ -460,15 +461,15 @@ void AudioTest::scrollRunsWhileConvertersRun()
     m_app.encodePanel->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_app.encodePanel));
     for (int i = 0; i < 300; ++i)
-        c->textWindow->appendPlainText(QString("earlier line %1").arg(i));
-    QScrollBar *bar = c->textWindow->verticalScrollBar();
+        m_app.panel->textWindow->appendPlainText(QString("earlier line %1").arg(i));
+    QScrollBar *bar = m_app.panel->textWindow->verticalScrollBar();
     bar->setValue(0);
     QVERIFY(bar->maximum() > 0);
 
     QVERIFY(!c->audioEncode(m_source).isEmpty());
     // The scroll asked for after the first lines ran while the converters did.
     QCOMPARE(bar->value(), bar->maximum());
-    QVERIFY(c->textWindow->toPlainText().endsWith("earlier line 299" + progressLines));
+    QVERIFY(m_app.panel->textWindow->toPlainText().endsWith("earlier line 299" + progressLines));
     m_app.encodePanel->hide();
 }
 

@@ -9,10 +9,12 @@
 #include "app/ApplicationBuilder.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
+#include "panel/PanelController.h"
 #include "platform/Bundle.h"
 #include "widgets/PopUp.h"
 
 #include "FakeTool.h"
+#include "JobEndWaiter.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 #include "ProcessTable.h"
@@ -292,21 +294,23 @@ void AudioBesideTest::convertsBesideTheEncoder()
     encode(clip("short.mkv"), destination, twoPasses);
 
     if (encoderWaits) {
-        QTRY_VERIFY_WITH_TIMEOUT(c->textWindow->toPlainText().contains(waitingLine), kJobTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.panel->textWindow->toPlainText().contains(waitingLine),
+                                 kJobTimeout);
         // The pass that reads the AAC is the last; it is still there, waiting.
         QCOMPARE(controllerState().currentPass, twoPasses ? 2 : 1);
-        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Cancel"));
         QCOMPARE(bundle.count(QStringLiteral("afconvert end")), 0);
         // The conversion's first line is there, once (the encoder may have come this far
         // before avconv ended); a second pass, whose start emptied the view, shows it again
         // first.
-        const QString view = c->textWindow->toPlainText();
+        const QString view = m_app.panel->textWindow->toPlainText();
         QVERIFY2(view.count(audioLines.first()) == 1, qPrintable(view));
         if (twoPasses)
             QVERIFY2(view.startsWith(audioLines.first()), qPrintable(view));
         bundle.release();
     }
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     // No alert came (one would have held the job: none is answered here).
     QCOMPARE(m_answerer->seen().size(), m_seenBeforeEncode);
 
@@ -336,7 +340,7 @@ void AudioBesideTest::convertsBesideTheEncoder()
     QCOMPARE(bundle.count(QStringLiteral("x264 start")), twoPasses ? 2 : 1);
     // The last pass's view holds the audio lines it saw, each on a line of its own among the
     // encoder's (a pass that reached its remux sooner may have waited too).
-    const QString view = c->textWindow->toPlainText();
+    const QString view = m_app.panel->textWindow->toPlainText();
     if (!twoPasses || encoderWaits) {
         for (const QString &line : audioLines)
             QVERIFY2(view.count(line) == 1, qPrintable(view));
@@ -379,9 +383,10 @@ void AudioBesideTest::failingConverterStopsThePass()
     m_answerer->clickButton(QStringLiteral("OK"));
     m_answerer->clickButton(QStringLiteral("OK"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Close"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
     // The job ended on the converter's failure, during the pass it stopped.
-    QCOMPARE(c->completeLabel->text(),
+    QCOMPARE(m_app.panel->completeLabel->text(),
              QStringLiteral("Encode failed, Pass 1/%1").arg(twoPasses ? 2 : 1));
     const QList<ModalAnswerer::Seen> alerts = m_answerer->seen().mid(m_seenBeforeEncode);
     QCOMPARE(alerts.size(), 1);
@@ -392,8 +397,9 @@ void AudioBesideTest::failingConverterStopsThePass()
     QVERIFY2(alerts.first().informativeText.contains(
                  converter + QStringLiteral(": error: the soundtrack is on fire")),
              qPrintable(alerts.first().informativeText));
-    QVERIFY2(c->textWindow->toPlainText().contains(QStringLiteral("the soundtrack is on fire")),
-             qPrintable(c->textWindow->toPlainText()));
+    QVERIFY2(m_app.panel->textWindow->toPlainText().contains(
+                 QStringLiteral("the soundtrack is on fire")),
+             qPrintable(m_app.panel->textWindow->toPlainText()));
     // x264 had started and was stopped: no second pass, nothing written, nothing left.
     const qint64 x264 = bundle.pid(QStringLiteral("x264"));
     QVERIFY(x264 > 0);
@@ -418,10 +424,10 @@ void AudioBesideTest::cancelStopsBoth()
     QTRY_VERIFY(ProcessTable::isRunning(afconvert));
 
     m_answerer->clickButton(QStringLiteral("Yes"));
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     QCOMPARE(m_answerer->seen().constLast().title, QStringLiteral("Confirm Cancel Encode"));
-    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
-    QCOMPARE(c->completeLabel->text(), QStringLiteral("Cancelled, Pass 1/1"));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
+    QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("Cancelled, Pass 1/1"));
     QTRY_VERIFY(ProcessTable::hasEnded(x264));
     QTRY_VERIFY(ProcessTable::hasEnded(afconvert));
     QVERIFY(!QFileInfo::exists(destination));
@@ -457,7 +463,8 @@ void AudioBesideTest::doomedJobFailsBeforeAnyFrame()
     m_answerer->clickButton(QStringLiteral("OK"));
     m_answerer->clickButton(QStringLiteral("OK"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Close"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
     QTRY_COMPARE(m_answerer->pending(), 1);
     const QList<ModalAnswerer::Seen> alerts = m_answerer->seen().mid(before);
     QCOMPARE(alerts.size(), 1);
@@ -468,8 +475,8 @@ void AudioBesideTest::doomedJobFailsBeforeAnyFrame()
     QVERIFY2(alerts.first().informativeText.contains(soundless),
              qPrintable(alerts.first().informativeText));
     // x264 never started encoding: not even its first "[info]" lines were written.
-    QVERIFY2(!c->textWindow->toPlainText().contains(QStringLiteral("x264 [info]")),
-             qPrintable(c->textWindow->toPlainText()));
+    QVERIFY2(!m_app.panel->textWindow->toPlainText().contains(QStringLiteral("x264 [info]")),
+             qPrintable(m_app.panel->textWindow->toPlainText()));
     QVERIFY(!QFileInfo::exists(destination));
     QCOMPARE(besideDestination(), QStringList{"soundless.mkv"});
 }

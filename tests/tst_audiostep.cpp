@@ -7,10 +7,12 @@
 #include "app/ApplicationBuilder.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
+#include "panel/PanelController.h"
 #include "platform/Bundle.h"
 #include "widgets/PopUp.h"
 
 #include "GatedEncoder.h"
+#include "JobEndWaiter.h"
 #include "ModalAnswerer.h"
 #include "ProcessTable.h"
 #include "RealTools.h"
@@ -238,10 +240,11 @@ void AudioStepTest::panelIsUpWhileConverting()
     QTRY_COMPARE_WITH_TIMEOUT(bundle.runs("avconv"), 1, kTimeout);
     QVERIFY(m_app.encodePanel->isVisible());
     QVERIFY(!m_app.window->isVisible());
-    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Cancel"));
     QVERIFY(c->findRunning);
     QCOMPARE(controllerState().currentPass, 1);
-    QCOMPARE(c->textWindow->toPlainText(), QStringLiteral("Audio conversion pass 1...\n"));
+    QCOMPARE(m_app.panel->textWindow->toPlainText(),
+             QStringLiteral("Audio conversion pass 1...\n"));
     QTRY_COMPARE_WITH_TIMEOUT(bundle.runs("x264"), 1, kTimeout);
     const QStringList x264 = bundle.arguments("x264", 1);
     const qsizetype audio = x264.indexOf("--audiofile");
@@ -252,7 +255,8 @@ void AudioStepTest::panelIsUpWhileConverting()
                           "--audio-wait", aac.chopped(4) + ".converting"}));
 
     bundle.release();
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     QCOMPARE(bundle.runs("afconvert"), 1);
     QCOMPARE(bundle.runs("x264"), 1);
     QCOMPARE(bundle.audioSeen(1), QStringLiteral("AAC"));
@@ -289,11 +293,11 @@ void AudioStepTest::cancelWhileConverting()
                         answer);
     if (endsUnderQuestion)
         question.onOpen = [&] { bundle.release(); };
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     QCOMPARE(question.title, QStringLiteral("Confirm Cancel Encode"));
 
     if (answer == QLatin1String("Yes")) {
-        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
         QVERIFY(!c->findRunning);
         QCOMPARE(controllerState().currentPass, 0);
         QVERIFY(m_app.encodePanel->isVisible());
@@ -305,16 +309,17 @@ void AudioStepTest::cancelWhileConverting()
         QTest::qWait(500); // a next step would have started by now
         QCOMPARE(bundle.runs("afconvert"), 0);
         QCOMPARE(bundle.runs("x264"), 1);
-        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
-        c->closePanelButton->click();
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
+        m_app.panel->closePanelButton->click();
         QVERIFY(m_app.window->isVisible());
         QVERIFY(!m_app.encodePanel->isVisible());
         return;
     }
-    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Cancel"));
     QVERIFY(c->findRunning);
     bundle.release();
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     QCOMPARE(bundle.runs("afconvert"), 1);
     QCOMPARE(bundle.runs("x264"), 1);
     QCOMPARE(bundle.audioSeen(1), QStringLiteral("AAC"));
@@ -328,7 +333,8 @@ void AudioStepTest::twoPassJobConvertsOnce()
     bundle.release();
     prepareForm(true);
     pressEncode();
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     QCOMPARE(bundle.runs("avconv"), 1);
     QCOMPARE(bundle.runs("afconvert"), 1);
     QCOMPARE(bundle.runs("x264"), 2);
@@ -385,19 +391,20 @@ void AudioStepTest::cancelConfirmedAfterAPassEnded()
 
     HeldAnswer question([&] { return encoder.hasEnded(pass); }, answer);
     question.onOpen = [&] { encoder.release(pass); };
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     QCOMPARE(question.title, QStringLiteral("Confirm Cancel Encode"));
     if (answer == QLatin1String("No")) {
         QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(2), kTimeout);
         encoder.release(2);
-        QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kTimeout);
+        QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kTimeout));
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     } else {
-        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
         QVERIFY(!c->findRunning);
         QCOMPARE(controllerState().currentPass, 0);
         QTest::qWait(300); // a next pass would have started by now
         QVERIFY(!encoder.isWaiting(pass + 1));
-        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
     }
     QCOMPARE(inFolder(), {});
     Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));

@@ -5,6 +5,7 @@
 #include "encoder/EncodeSettings.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
+#include "panel/PanelController.h"
 #include "platform/Bundle.h"
 #include "widgets/DoubleSlider.h"
 #include "widgets/Menu.h"
@@ -280,7 +281,7 @@ void CommandLineTest::vector()
     QCOMPARE(c->buildCommandLine(), expected);
     QCOMPARE(controllerState().totalPasses, totalPasses);
     // Only the AAC modes convert, and none of these rows is one.
-    QCOMPARE(c->textWindow->toPlainText(), QString());
+    QCOMPARE(m_app.panel->textWindow->toPlainText(), QString());
 }
 
 void CommandLineTest::bitratePassesDifferOnlyInPass_data()
@@ -362,7 +363,7 @@ void CommandLineTest::noPassCanStart()
     QCOMPARE(answerer.seen().size(), alerts);
     if (alerts)
         QCOMPARE(answerer.seen().constFirst().title, "Audio conversion failed");
-    QCOMPARE(c->textWindow->toPlainText(), QString());
+    QCOMPARE(m_app.panel->textWindow->toPlainText(), QString());
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -18,6 +18,7 @@
 #include "job/JobRecord.h"
 #include "job/JobRunner.h"
 #include "panel/PanelActions.h"
+#include "panel/PanelController.h"
 #include "platform/Bundle.h"
 #include "platform/ShellQuoting.h"
 #include "widgets/PopUp.h"
@@ -25,6 +26,7 @@
 
 #include "FormSnapshot.h"
 #include "GatedEncoder.h"
+#include "JobEndWaiter.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 #include "OtherUser.h"
@@ -811,15 +813,15 @@ void DesktopTest::panelTitleFollowsTheJob()
         QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(run), kJobTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(m_app.encodePanel->windowTitle(), titles[run - 1], kJobTimeout);
         // x264's 1 s left of pass 1 at 37.9% is a pass of 1.6 s: pass 2 is counted in.
-        QCOMPARE(c->etaLabel->text(), bitrate && run == 1
-                                          ? QStringLiteral("Remaining: 0:00:03 for both passes")
-                                          : QStringLiteral("Remaining: 0:00:01  "));
+        QCOMPARE(m_app.panel->etaLabel->text(),
+                 bitrate && run == 1 ? QStringLiteral("Remaining: 0:00:03 for both passes")
+                                     : QStringLiteral("Remaining: 0:00:01  "));
         // Without a system bus the sleep lock is not taken, and nothing else minds.
         QVERIFY(!m_desktop->sleepInhibitor().isHeld());
         if (cancel) {
             ModalAnswerer answerer;
             answerer.clickButton(QStringLiteral("Yes"));
-            c->closePanelButton->click();
+            m_app.panel->closePanelButton->click();
             break;
         }
         if (fail) {
@@ -833,7 +835,7 @@ void DesktopTest::panelTitleFollowsTheJob()
         encoder.release(run);
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_app.encodePanel->windowTitle(), titles.last(), kJobTimeout);
-    QCOMPARE(c->closePanelButton->text(),
+    QCOMPARE(m_app.panel->closePanelButton->text(),
              cancel || fail ? QStringLiteral("Close") : QStringLiteral("Done!"));
     QVERIFY(idle != titles.last());
 }
@@ -847,7 +849,8 @@ void DesktopTest::copiedCommandMakesTheSameFile()
     prepareJob(destination, false);
     c->containerRadio->selectTag(2);
     pressEncode();
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     const QByteArray encoded = readAll(destination);
     QVERIFY(encoded.size() > 1000);
 
@@ -932,7 +935,8 @@ void DesktopTest::copiedCommandOfATwoPassJobWithAac()
     encoder.release(1);
     QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(4), kJobTimeout);
     encoder.release(4);
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     // Afterwards the copy holds what ran: the AAC made once, then both passes.
     m_desktop->panelActions().copyCommandButton()->click();
     QCOMPARE(QApplication::clipboard()->text().count(QLatin1String(" &&\n")), 4);
@@ -968,7 +972,8 @@ void DesktopTest::copiedAacJobRunsAfterTheApp()
                 [&](const QStringList &paths) { temporaries << paths; });
     });
     pressEncode();
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     QCOMPARE(streamCodecs(destination), QStringLiteral("h264\naac"));
     m_desktop->panelActions().copyCommandButton()->click();
     const QString copied = QApplication::clipboard()->text();
@@ -1028,7 +1033,8 @@ void DesktopTest::saveLogKeepsEverythingPrinted()
         QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(run), kJobTimeout);
         encoder.release(run);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
 
     const QString logPath = out.filePath(QStringLiteral("job.log"));
     ModalAnswerer answerer;
@@ -1050,7 +1056,7 @@ void DesktopTest::saveLogKeepsEverythingPrinted()
     QVERIFY(log.indexOf(QStringLiteral("$ ") + x264) < log.indexOf(progress));
     QVERIFY(log.contains(QLatin1String("--pass 2")));
     QVERIFY(log.lastIndexOf(QLatin1String("--pass 2")) < log.lastIndexOf(progress));
-    QVERIFY(!c->textWindow->toPlainText().contains(QLatin1String("[50.0%]")));
+    QVERIFY(!m_app.panel->textWindow->toPlainText().contains(QLatin1String("[50.0%]")));
 }
 
 void DesktopTest::saveLogIntoAMissingFolderSaysWhy()
@@ -1070,7 +1076,8 @@ void DesktopTest::saveLogIntoAMissingFolderSaysWhy()
                                  readAll(path).contains("[50.0%]"),
                              kJobTimeout);
     encoder.release(1);
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
 
     // A folder nobody can create files in, root included.
     const QString refused = QStringLiteral("/proc/tessor.log");
@@ -1097,7 +1104,8 @@ void DesktopTest::saveLogOntoAFullDiskLeavesNoEmptyLog()
     pressEncode();
     QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), kJobTimeout);
     encoder.release(1);
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
 
     // The write itself, as Save Log… does it after its panel: over an earlier log and under a
     // new name, a full disk leaves no file empty or half written, and says why.

@@ -15,6 +15,7 @@
 #include "form/TessorController.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
+#include "panel/PanelController.h"
 #include "platform/Bundle.h"
 #include "queue/AfterQueue.h"
 #include "queue/QueueRunner.h"
@@ -24,6 +25,7 @@
 #include "widgets/PopUp.h"
 
 #include "GatedEncoder.h"
+#include "JobEndWaiter.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 #include "RealTools.h"
@@ -322,7 +324,7 @@ void DesktopBusTest::jobEnd()
     if (cancel) {
         ModalAnswerer answerer;
         answerer.clickButton(QStringLiteral("Yes"));
-        c->closePanelButton->click();
+        m_app.panel->closePanelButton->click();
         QCOMPARE(answerer.seen().size(), 1);
     } else if (fail) {
         ModalAnswerer answerer;
@@ -334,7 +336,7 @@ void DesktopBusTest::jobEnd()
     } else {
         encoder.release(bitrate ? 2 : 1);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!c->findRunning, kTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kTimeout));
     QTRY_COMPARE_WITH_TIMEOUT(events(QStringLiteral("released")).size(), 1, kTimeout);
     QVERIFY(!m_desktop->sleepInhibitor().isHeld());
     QVERIFY(m_app.encodePanel->windowTitle().endsWith(QStringLiteral(" · my \"clip\"-export.mkv")));
@@ -388,7 +390,8 @@ void DesktopBusTest::lockLetGoWhilePaused()
     QTRY_VERIFY_WITH_TIMEOUT(m_desktop->sleepInhibitor().isHeld(), kTimeout);
     QCOMPARE(events(QStringLiteral("inhibit")).size(), 2);
     encoder.release(1);
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     QTRY_COMPARE_WITH_TIMEOUT(events(QStringLiteral("released")).size(), 2, kTimeout);
 }
 
@@ -421,7 +424,7 @@ void DesktopBusTest::queueWindowPausesTheRunningJob()
     QVERIFY(c->jobRunner()->job()->isPaused());
     QCOMPARE(pause->text(), QStringLiteral("R&esume"));
     QCOMPARE(window->model()->text(row, 3), QStringLiteral("Paused, pass 1/1, 50.0 %"));
-    QCOMPARE(c->completeLabel->text(), QStringLiteral("Paused at 50.0%, Pass 1/1"));
+    QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("Paused at 50.0%, Pass 1/1"));
     QVERIFY(!m_desktop->sleepInhibitor().isHeld());
 
     pause->click();
@@ -449,7 +452,8 @@ void DesktopBusTest::servicesAbsentFromTheBus()
     elsewhere.show();
     elsewhere.activateWindow();
     encoder.release(1);
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     QCOMPARE(m_app.encodePanel->windowTitle(), QStringLiteral("Done · out.mkv"));
     QVERIFY(!m_desktop->sleepInhibitor().isHeld());
     startRecorder();
@@ -562,7 +566,7 @@ void DesktopBusTest::whenQueueDone()
             const QString &how = run.at(n);
             if (how == QLatin1String("stop-queue")) {
                 answerer.clickButton(QStringLiteral("Stop Queue"));
-                c->closePanelButton->click();
+                m_app.panel->closePanelButton->click();
                 QCOMPARE(answerer.pending(), 0);
                 continue;
             }
@@ -728,7 +732,7 @@ void DesktopBusTest::secondStartHandsItsFileOver()
     }
     QCOMPARE(queued, QStringList{file});
     encoder.release(1);
-    QTRY_VERIFY_WITH_TIMEOUT(!c->findRunning, kTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kTimeout));
 }
 
 int main(int argc, char *argv[])

@@ -8,12 +8,14 @@
 #include "form/TessorController.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
+#include "panel/PanelController.h"
 #include "platform/Bundle.h"
 #include "widgets/Dialogs.h"
 #include "widgets/DoubleProgressBar.h"
 #include "widgets/PopUp.h"
 
 #include "FakeTool.h"
+#include "JobEndWaiter.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 #include "ProcessTable.h"
@@ -232,6 +234,8 @@ private slots:
     void helperKilledFromOutsideLeavesNothing();
     void secondJobStartsClean_data();
     void secondJobStartsClean();
+    void panelFollowsEveryJobOfTheRunner();
+    void parseOutputFeedsTheRunningJob();
 
 private:
     // Fills the form as an accepted source would, shows the main window and presses Encode.
@@ -411,7 +415,7 @@ void EncodeJobTest::refusedBeforeTheJob()
         prepareForm(expand(source), expand(destination));
     }
     c->audioSourceFileBox->setText(expand(audioSource));
-    const QString before = c->closePanelButton->text();
+    const QString before = m_app.panel->closePanelButton->text();
 
     ModalAnswerer answerer;
     answerer.clickButton(answer);
@@ -421,7 +425,7 @@ void EncodeJobTest::refusedBeforeTheJob()
     QCOMPARE(answerer.seen().first().title, title);
     QCOMPARE(answerer.seen().first().informativeText, expand(text));
     expectIdleWithForm();
-    QCOMPARE(c->closePanelButton->text(), before);
+    QCOMPARE(m_app.panel->closePanelButton->text(), before);
     QCOMPARE(fake.runs(), 0);
     QFile sourceAfter(m_source);
     QVERIFY(sourceAfter.open(QIODevice::ReadOnly));
@@ -447,7 +451,7 @@ void EncodeJobTest::crfJob()
     fake.install();
     const QString destination = m_media().filePath(QStringLiteral("out.MP4"));
     prepareForm(m_source, destination);
-    c->textWindow->setPlainText(QStringLiteral("left over from the form"));
+    m_app.panel->textWindow->setPlainText(QStringLiteral("left over from the form"));
     const int attention = Dialogs::attentionRequestCount();
 
     ModalAnswerer answerer;
@@ -456,26 +460,27 @@ void EncodeJobTest::crfJob()
     QVERIFY(m_app.encodePanel->isVisible());
     QCOMPARE(controllerState().currentPass, 1);
     QVERIFY(c->findRunning);
-    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
-    QVERIFY(c->textWindow->toPlainText().isEmpty());
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Cancel"));
+    QVERIFY(m_app.panel->textWindow->toPlainText().isEmpty());
 
     QTRY_VERIFY_WITH_TIMEOUT(fake.isBlocked(1), kJobTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(c->progBar->doubleValue(), 24.0, kJobTimeout);
-    QCOMPARE(c->completeLabel->text(), QStringLiteral("24.0% Completed, Pass 1/1"));
-    QCOMPARE(c->fpsLabel->text(), QStringLiteral("FPS: 29.79"));
-    QCOMPARE(c->etaLabel->text(), QStringLiteral("Remaining: 0:00:05  "));
-    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.panel->progBar->doubleValue(), 24.0, kJobTimeout);
+    QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("24.0% Completed, Pass 1/1"));
+    QCOMPARE(m_app.panel->fpsLabel->text(), QStringLiteral("FPS: 29.79"));
+    QCOMPARE(m_app.panel->etaLabel->text(), QStringLiteral("Remaining: 0:00:05  "));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Cancel"));
     fake.release(1);
 
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     QCOMPARE(controllerState().currentPass, 0);
     QVERIFY(!c->findRunning);
     QVERIFY(!controllerState().encoderTask);
-    QCOMPARE(c->progBar->doubleValue(), 100.0);
-    QCOMPARE(c->completeLabel->text(), QStringLiteral("100.0% Completed, Pass 1/1"));
-    QCOMPARE(c->fpsLabel->text(), QStringLiteral("FPS: 31.86"));
-    QCOMPARE(c->etaLabel->text(), QStringLiteral("Remaining: 0:00:00"));
-    QCOMPARE(c->textWindow->toPlainText(), asShown(shownOfPass()));
+    QCOMPARE(m_app.panel->progBar->doubleValue(), 100.0);
+    QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("100.0% Completed, Pass 1/1"));
+    QCOMPARE(m_app.panel->fpsLabel->text(), QStringLiteral("FPS: 31.86"));
+    QCOMPARE(m_app.panel->etaLabel->text(), QStringLiteral("Remaining: 0:00:00"));
+    QCOMPARE(m_app.panel->textWindow->toPlainText(), asShown(shownOfPass()));
     QCOMPARE(Dialogs::attentionRequestCount() - attention, 1);
     QVERIFY(answerer.seen().isEmpty());
     QVERIFY(m_app.encodePanel->isVisible());
@@ -485,9 +490,9 @@ void EncodeJobTest::crfJob()
     QCOMPARE(args.mid(0, 2), QStringList({"--crf", "20"}));
     QCOMPARE(args.mid(args.size() - 3), QStringList({"-o", destination, m_source}));
 
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     expectIdleWithForm();
-    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Cancel"));
 }
 
 // Two passes with a fresh vector each; the view is emptied between them, and only the end of
@@ -519,20 +524,21 @@ void EncodeJobTest::bitrateJobRunsTwoPasses()
     QVERIFY(m_app.encodePanel->isVisible());
 
     QTRY_VERIFY_WITH_TIMEOUT(fake.isBlocked(2), kJobTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(c->textWindow->toPlainText(), QString::fromUtf8(kHeader),
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.panel->textWindow->toPlainText(), QString::fromUtf8(kHeader),
                               kJobTimeout);
     // Pass 1's encoded did not count as the end; the bar still shows pass 1's last percent.
     QCOMPARE(controllerState().currentPass, 2);
     QVERIFY(c->findRunning);
-    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
-    QCOMPARE(c->progBar->doubleValue(), 62.0);
-    QCOMPARE(c->completeLabel->text(), QStringLiteral("62.0% Completed, Pass 1/2"));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(m_app.panel->progBar->doubleValue(), 62.0);
+    QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("62.0% Completed, Pass 1/2"));
     QCOMPARE(Dialogs::attentionRequestCount(), attention);
     fake.release(2);
 
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
-    QCOMPARE(c->completeLabel->text(), QStringLiteral("100.0% Completed, Pass 2/2"));
-    QCOMPARE(c->textWindow->toPlainText(), asShown(shownOfPass()));
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
+    QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("100.0% Completed, Pass 2/2"));
+    QCOMPARE(m_app.panel->textWindow->toPlainText(), asShown(shownOfPass()));
     QCOMPARE(Dialogs::attentionRequestCount() - attention, 1);
     QCOMPARE(controllerState().currentPass, 0);
     QVERIFY(!controllerState().encoderTask);
@@ -548,7 +554,7 @@ void EncodeJobTest::bitrateJobRunsTwoPasses()
     second.write(1, kHeader);
     second.block(1);
     second.install();
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     expectIdleWithForm();
     c->setX264Path(second.path());
     c->encodeMode->selectItemWithTag(0);
@@ -556,14 +562,15 @@ void EncodeJobTest::bitrateJobRunsTwoPasses()
     answerer.clickButton(QStringLiteral("Yes"));
     pressEncode();
     QTRY_VERIFY_WITH_TIMEOUT(second.isBlocked(1), kJobTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(c->textWindow->toPlainText(), QString::fromUtf8(kHeader),
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.panel->textWindow->toPlainText(), QString::fromUtf8(kHeader),
                               kJobTimeout);
-    QCOMPARE(c->progBar->doubleValue(), 0.0);
-    QCOMPARE(c->completeLabel->text(), QStringLiteral("Starting…"));
-    QCOMPARE(c->fpsLabel->text(), QString());
-    QCOMPARE(c->etaLabel->text(), QString());
+    QCOMPARE(m_app.panel->progBar->doubleValue(), 0.0);
+    QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("Starting…"));
+    QCOMPARE(m_app.panel->fpsLabel->text(), QString());
+    QCOMPARE(m_app.panel->etaLabel->text(), QString());
     second.release(1);
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
 }
 
 void EncodeJobTest::cancel_data()
@@ -590,21 +597,21 @@ void EncodeJobTest::cancel()
     useBitrateMode();
     pressEncode();
     QTRY_VERIFY_WITH_TIMEOUT(fake.isBlocked(1), kJobTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(c->progBar->doubleValue(), 24.0, kJobTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.panel->progBar->doubleValue(), 24.0, kJobTimeout);
 
     ModalAnswerer answerer;
     answerer.clickButton(answer);
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Confirm Cancel Encode"));
     QCOMPARE(answerer.seen().first().informativeText,
              QStringLiteral("Are you sure you want to cancel encoding?"));
 
     if (answer == QLatin1String("Yes")) {
-        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
         // No countdown is left of a pass that will not go on.
-        QCOMPARE(c->completeLabel->text(), QStringLiteral("Cancelled, Pass 1/2"));
-        QCOMPARE(c->etaLabel->text(), QString());
+        QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("Cancelled, Pass 1/2"));
+        QCOMPARE(m_app.panel->etaLabel->text(), QString());
         QCOMPARE(controllerState().currentPass, 0);
         QVERIFY(!c->findRunning);
         QVERIFY(!controllerState().encoderTask);
@@ -612,23 +619,23 @@ void EncodeJobTest::cancel()
         QTRY_VERIFY(ProcessTable::isGone(fake.pid(1)));
         QVERIFY(!fake.hasEnded(1));
         // No second pass began: its start would have emptied the view.
-        QCOMPARE(c->textWindow->toPlainText(), QString::fromUtf8(kHeader));
+        QCOMPARE(m_app.panel->textWindow->toPlainText(), QString::fromUtf8(kHeader));
         QTest::qWait(500); // a second pass would have started by now
         QCOMPARE(fake.runs(), 1);
-        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
-        c->closePanelButton->click();
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
+        m_app.panel->closePanelButton->click();
         expectIdleWithForm();
-        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Cancel"));
     } else {
-        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Cancel"));
         QCOMPARE(controllerState().currentPass, 1);
         QVERIFY(c->findRunning);
         QVERIFY(!ProcessTable::isGone(fake.pid(1)));
         fake.release(1);
-        QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"),
-                                  kJobTimeout);
+        QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
         QCOMPARE(fake.runs(), 2);
-        QCOMPARE(c->completeLabel->text(), QStringLiteral("100.0% Completed, Pass 2/2"));
+        QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("100.0% Completed, Pass 2/2"));
     }
 }
 
@@ -662,7 +669,7 @@ void EncodeJobTest::outputEndsWhileCancelQuestionIsOpen()
         useBitrateMode();
     pressEncode();
     QTRY_VERIFY_WITH_TIMEOUT(fake.isBlocked(1), kJobTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(c->progBar->doubleValue(), 24.0, kJobTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.panel->progBar->doubleValue(), 24.0, kJobTimeout);
 
     struct AtAnswer {
         bool findRunning = false;
@@ -681,10 +688,10 @@ void EncodeJobTest::outputEndsWhileCancelQuestionIsOpen()
         },
         answer,
         [&] {
-            atAnswer = {c->findRunning, controllerState().currentPass, c->progBar->doubleValue(),
-                        c->closePanelButton->text()};
+            atAnswer = {c->findRunning, controllerState().currentPass,
+                        m_app.panel->progBar->doubleValue(), m_app.panel->closePanelButton->text()};
         });
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     QVERIFY(late.answered());
     QCOMPARE(late.title, QStringLiteral("Confirm Cancel Encode"));
     // The end of output was held while the question was open.
@@ -696,27 +703,27 @@ void EncodeJobTest::outputEndsWhileCancelQuestionIsOpen()
     if (!bitrate) {
         // The held output is delivered on the way out, and the job ends as the cancel the
         // user confirmed, not "Done!".
-        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
-        QCOMPARE(c->completeLabel->text(), QStringLiteral("Cancelled, Pass 1/1"));
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
+        QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("Cancelled, Pass 1/1"));
         QCOMPARE(controllerState().currentPass, 0);
         QVERIFY(!c->findRunning);
         QVERIFY(!controllerState().encoderTask);
-        QVERIFY(c->textWindow->toPlainText().endsWith(QString::fromUtf8(kEncoded)));
-        c->closePanelButton->click();
+        QVERIFY(m_app.panel->textWindow->toPlainText().endsWith(QString::fromUtf8(kEncoded)));
+        m_app.panel->closePanelButton->click();
         expectIdleWithForm();
     } else if (answer == QLatin1String("Yes")) {
         // The held output is delivered on the way out, then the job ends as a cancel.
-        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
         QCOMPARE(controllerState().currentPass, 0);
         QVERIFY(!c->findRunning);
         QVERIFY(!controllerState().encoderTask);
-        QVERIFY(c->textWindow->toPlainText().endsWith(QString::fromUtf8(kEncoded)));
+        QVERIFY(m_app.panel->textWindow->toPlainText().endsWith(QString::fromUtf8(kEncoded)));
         QTest::qWait(500);
         QCOMPARE(fake.runs(), 1);
-        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"),
-                                  kJobTimeout);
+        QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
         QCOMPARE(fake.runs(), 2);
         QCOMPARE(fake.arguments(2).mid(2, 2), QStringList({"--pass", "2"}));
         QCOMPARE(controllerState().currentPass, 0);
@@ -739,19 +746,21 @@ void EncodeJobTest::encoderErrorEndsTheJob()
     answerer.clickButton(QStringLiteral("OK"));
     answerer.clickButton(QStringLiteral("OK")); // a second alert would be recorded
     pressEncode();
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Close"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Encode failed"));
     QCOMPARE(answerer.seen().first().informativeText,
              QStringLiteral("Encode failed, error message was: ") + QString::fromUtf8(error));
-    QCOMPARE(c->textWindow->toPlainText(), QString::fromUtf8(kHeader) + QString::fromUtf8(error));
-    QCOMPARE(c->completeLabel->text(), QStringLiteral("Encode failed, Pass 1/2"));
+    QCOMPARE(m_app.panel->textWindow->toPlainText(),
+             QString::fromUtf8(kHeader) + QString::fromUtf8(error));
+    QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("Encode failed, Pass 1/2"));
     QCOMPARE(controllerState().currentPass, 0);
     QVERIFY(!c->findRunning);
     QVERIFY(!controllerState().encoderTask);
     QTest::qWait(500); // a second pass would have started by now
     QCOMPARE(fake.runs(), 1);
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     expectIdleWithForm();
 }
 
@@ -802,14 +811,15 @@ void EncodeJobTest::passOutcomeFromStatus()
     answerer.clickButton(QStringLiteral("OK"));
     answerer.clickButton(QStringLiteral("OK"));
     pressEncode();
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), button, kJobTimeout);
-    QCOMPARE(c->completeLabel->text(), complete);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), button);
+    QCOMPARE(m_app.panel->completeLabel->text(), complete);
     QCOMPARE(controllerState().currentPass, 0);
     QVERIFY(!c->findRunning);
     QVERIFY(!controllerState().encoderTask);
     if (alertEnd.isEmpty()) {
         QVERIFY(answerer.seen().isEmpty());
-        QCOMPARE(c->progBar->doubleValue(), 100.0);
+        QCOMPARE(m_app.panel->progBar->doubleValue(), 100.0);
     } else {
         QCOMPARE(answerer.seen().size(), 1);
         QCOMPARE(answerer.seen().first().title, QStringLiteral("Encode failed"));
@@ -821,9 +831,9 @@ void EncodeJobTest::passOutcomeFromStatus()
                                QStringLiteral("\n") + alertEnd),
                  qPrintable(text));
         // The alert is gone; the view still says how the pass ended, and no time is left.
-        const QString view = c->textWindow->toPlainText();
+        const QString view = m_app.panel->textWindow->toPlainText();
         QVERIFY2(view.endsWith(alertEnd + QStringLiteral("\n")), qPrintable(view));
-        QCOMPARE(c->etaLabel->text(), QString());
+        QCOMPARE(m_app.panel->etaLabel->text(), QString());
     }
     QTest::qWait(500); // a second pass would have started by now
     QCOMPARE(fake.runs(), runs);
@@ -842,17 +852,18 @@ void EncodeJobTest::launchFailure()
     answerer.clickButton(QStringLiteral("OK"));
     answerer.clickButton(QStringLiteral("OK"));
     pressEncode();
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Close"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Encode failed"));
     QVERIFY2(answerer.seen().first().informativeText.contains(QStringLiteral("cannot start ") +
                                                               fake.path()),
              qPrintable(answerer.seen().first().informativeText));
-    QCOMPARE(c->completeLabel->text(), QStringLiteral("Encode failed, Pass 1/2"));
+    QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("Encode failed, Pass 1/2"));
     QCOMPARE(controllerState().currentPass, 0);
     QVERIFY(!c->findRunning);
     QVERIFY(!controllerState().encoderTask);
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     expectIdleWithForm();
 }
 
@@ -871,7 +882,7 @@ void EncodeJobTest::nothingToRunGivesTheFormBack()
     pressEncode();
     QCOMPARE(answerer.seen().size(), 1); // the builder's own explanation
     expectIdleWithForm();
-    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Cancel"));
     QCOMPARE(fake.runs(), 0);
 }
 
@@ -899,15 +910,16 @@ void EncodeJobTest::realEncoder()
     QVERIFY(!QFile::exists(destination));
     pressEncode();
     QVERIFY(m_app.encodePanel->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), 120000);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), 120000));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     QCOMPARE(answerer.seen().size(), 1); // the open panel only: no alert
-    QCOMPARE(c->progBar->doubleValue(), 100.0);
+    QCOMPARE(m_app.panel->progBar->doubleValue(), 100.0);
     // x264's closing block is shown. (Its "encoded" line may share a read with the first
     // remux line on a busy machine, and such a chunk is a progress chunk, not shown.)
-    QVERIFY(c->textWindow->toPlainText().contains(QStringLiteral("x264 [info]: kb/s:")));
+    QVERIFY(m_app.panel->textWindow->toPlainText().contains(QStringLiteral("x264 [info]: kb/s:")));
 
     QCOMPARE(StreamProbe::video(destination), QStringLiteral("h264,160,96"));
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     expectIdleWithForm();
 }
 
@@ -1005,8 +1017,9 @@ void EncodeJobTest::helperKilledFromOutsideLeavesNothing()
     QCOMPARE(::kill(helper, SIGKILL), 0);
 
     const QString pass = bitrate ? QStringLiteral("2/2") : QStringLiteral("1/1");
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Close"), kJobTimeout);
-    QCOMPARE(c->completeLabel->text(), QStringLiteral("Encode failed, Pass ") + pass);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
+    QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("Encode failed, Pass ") + pass);
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Encode failed"));
     QVERIFY2(answerer.seen().first().informativeText.endsWith(
@@ -1018,8 +1031,89 @@ void EncodeJobTest::helperKilledFromOutsideLeavesNothing()
     QVERIFY(QFile::exists(elsewhere));
     for (qint64 encoder : encoders)
         QTRY_VERIFY_WITH_TIMEOUT(ProcessTable::hasEnded(encoder), kJobTimeout);
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     expectIdleWithForm();
+}
+
+// The panel follows whatever job the runner announces, not only Encode's: a job handed to the
+// runner directly takes the form's place, shows its figures and ends "Done!". The button acts
+// on the panel's own state, whatever its title has been made to read.
+void EncodeJobTest::panelFollowsEveryJobOfTheRunner()
+{
+    FakeEncoder fake;
+    fake.write(1, kHeader);
+    fake.write(1, kProgress1);
+    fake.block(1);
+    fake.write(1, kClosing);
+    fake.write(1, kEncoded);
+    fake.install();
+    const QString destination = m_media().filePath(QStringLiteral("runner.mkv"));
+    prepareForm(m_source, destination);
+    auto job = std::make_unique<EncodeJob>(c->encodeSettings(), &c->temporaryFolder());
+    job->setKnownPictureSize(160, 120);
+    QVERIFY(c->jobRunner()->run(std::move(job)));
+    QVERIFY(!m_app.window->isVisible());
+    QVERIFY(m_app.encodePanel->isVisible());
+
+    QTRY_VERIFY_WITH_TIMEOUT(fake.isBlocked(1), kJobTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.panel->progBar->doubleValue(), 24.0, kJobTimeout);
+    QCOMPARE(m_app.panel->state(), PanelController::State::Running);
+    QVERIFY(c->findRunning);
+    m_app.panel->closePanelButton->setText(QStringLiteral("Done!"));
+    {
+        ModalAnswerer answerer;
+        answerer.clickButton(QStringLiteral("No"));
+        m_app.panel->closePanelButton->click();
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Confirm Cancel Encode"));
+    }
+    QVERIFY(m_app.encodePanel->isVisible());
+    fake.release(1);
+
+    JobEndWaiter ended(c->jobRunner());
+    QVERIFY(ended.wait(kJobTimeout) == JobEnd::Done);
+    QCOMPARE(m_app.panel->state(), PanelController::State::Done);
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
+    QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("100.0% Completed, Pass 1/1"));
+    QVERIFY(QFileInfo(fake.file(QStringLiteral("ended.1"))).exists());
+    m_app.panel->closePanelButton->click();
+    expectIdleWithForm();
+    QCOMPARE(m_app.panel->state(), PanelController::State::Idle);
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Cancel"));
+}
+
+// A chunk handed to parseOutput while a job runs is the job's own output: it moves the job's
+// figures, and an error line in it fails the job as one its encoder printed would.
+void EncodeJobTest::parseOutputFeedsTheRunningJob()
+{
+    FakeEncoder fake;
+    fake.write(1, kHeader);
+    fake.block(1);
+    fake.install();
+    prepareForm(m_source, m_media().filePath(QStringLiteral("handed.mkv")));
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("OK"));
+    pressEncode();
+    QTRY_VERIFY_WITH_TIMEOUT(fake.isBlocked(1), kJobTimeout);
+
+    c->parseOutput(QString::fromUtf8(kProgress2));
+    QCOMPARE(c->jobRunner()->job()->percent(), 62.0);
+    QCOMPARE(m_app.panel->progBar->doubleValue(), 62.0);
+    QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("62.0% Completed, Pass 1/1"));
+    QVERIFY(answerer.seen().isEmpty());
+
+    c->parseOutput(QStringLiteral("x264 [error]: handed over\n"));
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().first().title, QStringLiteral("Encode failed"));
+    QVERIFY(m_app.panel->textWindow->toPlainText().endsWith(
+        QStringLiteral("x264 [error]: handed over\n")));
+    fake.release(1);
+
+    JobEndWaiter ended(c->jobRunner());
+    QVERIFY(ended.wait(kJobTimeout) == JobEnd::Failed);
+    QCOMPARE(ended.errorLine(), QStringLiteral("x264 [error]: handed over"));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
+    QCOMPARE(answerer.seen().size(), 1);
 }
 
 QTEST_MAIN(EncodeJobTest)
@@ -1051,16 +1145,17 @@ void EncodeJobTest::secondJobStartsClean()
     ModalAnswerer answerer;
     answerer.clickButton(cancelled ? QStringLiteral("Yes") : QStringLiteral("OK"));
     pressEncode();
-    QTRY_COMPARE_WITH_TIMEOUT(c->progBar->doubleValue(), 24.0, kJobTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.panel->progBar->doubleValue(), 24.0, kJobTimeout);
     if (cancelled) {
         QTRY_VERIFY_WITH_TIMEOUT(fake.isBlocked(1), kJobTimeout);
-        c->closePanelButton->click();
+        m_app.panel->closePanelButton->click();
     }
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Close"), kJobTimeout);
-    QCOMPARE(c->completeLabel->text(), firstComplete);
-    QCOMPARE(c->etaLabel->text(), QString());
-    QCOMPARE(c->fpsLabel->text(), QStringLiteral("FPS: 29.79"));
-    c->closePanelButton->click();
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
+    QCOMPARE(m_app.panel->completeLabel->text(), firstComplete);
+    QCOMPARE(m_app.panel->etaLabel->text(), QString());
+    QCOMPARE(m_app.panel->fpsLabel->text(), QStringLiteral("FPS: 29.79"));
+    m_app.panel->closePanelButton->click();
     expectIdleWithForm();
 
     struct Panel {
@@ -1068,8 +1163,8 @@ void EncodeJobTest::secondJobStartsClean()
         QString complete, fps, eta;
     };
     const auto panel = [this] {
-        return Panel{c->progBar->doubleValue(), c->completeLabel->text(), c->fpsLabel->text(),
-                     c->etaLabel->text()};
+        return Panel{m_app.panel->progBar->doubleValue(), m_app.panel->completeLabel->text(),
+                     m_app.panel->fpsLabel->text(), m_app.panel->etaLabel->text()};
     };
     std::optional<Panel> atStart;
     const QMetaObject::Connection started = connect(c->jobRunner(), &JobRunner::jobStarted, this,
@@ -1082,14 +1177,15 @@ void EncodeJobTest::secondJobStartsClean()
     QCOMPARE(atStart->complete, QStringLiteral("Starting…"));
     QCOMPARE(atStart->fps, QString());
     QCOMPARE(atStart->eta, QString());
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Close"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
     QCOMPARE(fake.runs(), 2);
     const Panel atEnd = panel();
     QCOMPARE(atEnd.bar, 0.0);
     QCOMPARE(atEnd.complete, QStringLiteral("Encode failed, Pass 1/1"));
     QCOMPARE(atEnd.fps, QString());
     QCOMPARE(atEnd.eta, QString());
-    QCOMPARE(c->textWindow->toPlainText(), QStringLiteral("x264 ended with status 3.\n"));
+    QCOMPARE(m_app.panel->textWindow->toPlainText(), QStringLiteral("x264 ended with status 3.\n"));
 }
 
 #include "tst_encodejob.moc"

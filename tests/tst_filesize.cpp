@@ -8,9 +8,11 @@
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
 #include "job/SizeEstimate.h"
+#include "panel/PanelController.h"
 #include "platform/Bundle.h"
 #include "widgets/PopUp.h"
 
+#include "JobEndWaiter.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 #include "RealTools.h"
@@ -201,8 +203,8 @@ void FileSizeTest::runningEstimate()
     QTRY_VERIFY_WITH_TIMEOUT(sizeLabel->text().startsWith(QStringLiteral("Estimated size: ")) ||
                                  !c->findRunning,
                              kJobTimeout);
-    QTRY_VERIFY_WITH_TIMEOUT(!c->findRunning, kJobTimeout);
-    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Done!"));
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     const qint64 real = QFileInfo(destination).size();
     QVERIFY(real > 0);
     QCOMPARE(sizeLabel->text(), QStringLiteral("Size: ") + SizeEstimate::sizeText(real));

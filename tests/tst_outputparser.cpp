@@ -6,6 +6,7 @@
 #include "app/ApplicationBuilder.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
+#include "panel/PanelController.h"
 #include "platform/Bundle.h"
 #include "widgets/Dialogs.h"
 #include "widgets/DoubleProgressBar.h"
@@ -64,11 +65,11 @@ void OutputParserTest::init()
     RealTools::useBuiltBundle();
     m_app = buildApplication();
     c = m_app.controller;
-    c->progBar->setDoubleValue(kBarBefore);
-    c->completeLabel->setText(kCompleteBefore);
-    c->fpsLabel->setText(kFpsBefore);
-    c->etaLabel->setText(kEtaBefore);
-    c->textWindow->setPlainText(kViewBefore);
+    m_app.panel->progBar->setDoubleValue(kBarBefore);
+    m_app.panel->completeLabel->setText(kCompleteBefore);
+    m_app.panel->fpsLabel->setText(kFpsBefore);
+    m_app.panel->etaLabel->setText(kEtaBefore);
+    m_app.panel->textWindow->setPlainText(kViewBefore);
     setPasses(1, 1);
 }
 
@@ -98,12 +99,12 @@ void OutputParserTest::chunkRules()
     answerer.clickButton(QStringLiteral("OK"));
     c->parseOutput(chunk);
 
-    QCOMPARE(c->textWindow->toPlainText(), shown ? kViewBefore + chunk : kViewBefore);
-    QCOMPARE(c->progBar->doubleValue(), expected.bar < 0 ? kBarBefore : expected.bar);
-    QCOMPARE(c->completeLabel->text(),
+    QCOMPARE(m_app.panel->textWindow->toPlainText(), shown ? kViewBefore + chunk : kViewBefore);
+    QCOMPARE(m_app.panel->progBar->doubleValue(), expected.bar < 0 ? kBarBefore : expected.bar);
+    QCOMPARE(m_app.panel->completeLabel->text(),
              expected.complete.isNull() ? kCompleteBefore : expected.complete);
-    QCOMPARE(c->fpsLabel->text(), expected.fps.isNull() ? kFpsBefore : expected.fps);
-    QCOMPARE(c->etaLabel->text(), expected.eta.isNull() ? kEtaBefore : expected.eta);
+    QCOMPARE(m_app.panel->fpsLabel->text(), expected.fps.isNull() ? kFpsBefore : expected.fps);
+    QCOMPARE(m_app.panel->etaLabel->text(), expected.eta.isNull() ? kEtaBefore : expected.eta);
     QCOMPARE(Dialogs::attentionRequestCount() - attentionBefore, attention);
     QVERIFY(answerer.seen().isEmpty());
     QCOMPARE(controllerState().currentPass, currentPass);
@@ -137,15 +138,15 @@ void OutputParserTest::errorChunkRaisesItsAlert()
              QStringLiteral("Encode failed, error message was: ") + chunk);
     // The view keeps a carriage return as a line break.
     QCOMPARE(
-        c->textWindow->toPlainText(),
+        m_app.panel->textWindow->toPlainText(),
         kViewBefore +
             QString(shown.isNull() ? chunk : shown).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     QCOMPARE(Dialogs::attentionRequestCount() - attentionBefore, 1);
-    QCOMPARE(c->progBar->doubleValue(), expected.bar < 0 ? kBarBefore : expected.bar);
-    QCOMPARE(c->completeLabel->text(),
+    QCOMPARE(m_app.panel->progBar->doubleValue(), expected.bar < 0 ? kBarBefore : expected.bar);
+    QCOMPARE(m_app.panel->completeLabel->text(),
              expected.complete.isNull() ? kCompleteBefore : expected.complete);
-    QCOMPARE(c->fpsLabel->text(), expected.fps.isNull() ? kFpsBefore : expected.fps);
-    QCOMPARE(c->etaLabel->text(), expected.eta.isNull() ? kEtaBefore : expected.eta);
+    QCOMPARE(m_app.panel->fpsLabel->text(), expected.fps.isNull() ? kFpsBefore : expected.fps);
+    QCOMPARE(m_app.panel->etaLabel->text(), expected.eta.isNull() ? kEtaBefore : expected.eta);
 }
 
 void OutputParserTest::everyErrorChunkRaisesItsOwnAlert_data()
@@ -173,10 +174,10 @@ void OutputParserTest::everyErrorChunkRaisesItsOwnAlert()
     // The error lines are in the view, once.
     if (view == QLatin1String("*"))
         view = chunks.join(QString());
-    QCOMPARE(c->textWindow->toPlainText(),
+    QCOMPARE(m_app.panel->textWindow->toPlainText(),
              kViewBefore + view.replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    QCOMPARE(c->progBar->doubleValue(), expected.bar < 0 ? kBarBefore : expected.bar);
-    QCOMPARE(c->completeLabel->text(),
+    QCOMPARE(m_app.panel->progBar->doubleValue(), expected.bar < 0 ? kBarBefore : expected.bar);
+    QCOMPARE(m_app.panel->completeLabel->text(),
              expected.complete.isNull() ? kCompleteBefore : expected.complete);
 }
 
@@ -184,9 +185,9 @@ void OutputParserTest::absentChunkIsIgnored()
 {
     ModalAnswerer answerer;
     c->parseOutput(QString());
-    QCOMPARE(c->textWindow->toPlainText(), kViewBefore);
-    QCOMPARE(c->progBar->doubleValue(), kBarBefore);
-    QCOMPARE(c->completeLabel->text(), kCompleteBefore);
+    QCOMPARE(m_app.panel->textWindow->toPlainText(), kViewBefore);
+    QCOMPARE(m_app.panel->progBar->doubleValue(), kBarBefore);
+    QCOMPARE(m_app.panel->completeLabel->text(), kCompleteBefore);
     QVERIFY(answerer.seen().isEmpty());
 }
 
@@ -194,15 +195,16 @@ void OutputParserTest::absentChunkIsIgnored()
 // the event loop runs again, never from inside the parser.
 void OutputParserTest::viewGetsChunksUnchangedAndScrollsLater()
 {
-    c->textWindow->clear();
+    m_app.panel->textWindow->clear();
     m_app.encodePanel->show();
     QString text;
     for (int i = 0; i < 200; ++i)
         text += QString::fromUtf8(kClosingInfo);
     c->parseOutput(text);
     c->parseOutput(QStringLiteral("x264 [info]: no line end"));
-    QCOMPARE(c->textWindow->toPlainText(), text + QStringLiteral("x264 [info]: no line end"));
-    QScrollBar *bar = c->textWindow->verticalScrollBar();
+    QCOMPARE(m_app.panel->textWindow->toPlainText(),
+             text + QStringLiteral("x264 [info]: no line end"));
+    QScrollBar *bar = m_app.panel->textWindow->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), 0);
     QTRY_COMPARE(bar->value(), bar->maximum());
@@ -238,16 +240,16 @@ void OutputParserTest::longHostileLinesAreHandled()
     QFETCH(bool, hasMatch);
     ModalAnswerer answerer;
     c->parseOutput(chunk);
-    QCOMPARE(c->textWindow->toPlainText(), kViewBefore);
+    QCOMPARE(m_app.panel->textWindow->toPlainText(), kViewBefore);
     QVERIFY(answerer.seen().isEmpty());
     if (!hasMatch) {
-        QCOMPARE(c->progBar->doubleValue(), kBarBefore);
-        QCOMPARE(c->fpsLabel->text(), kFpsBefore);
+        QCOMPARE(m_app.panel->progBar->doubleValue(), kBarBefore);
+        QCOMPARE(m_app.panel->fpsLabel->text(), kFpsBefore);
     }
     // Whatever the engine made of it, the next real line is read as usual.
     c->parseOutput(QString::fromUtf8(kProgress));
-    QCOMPARE(c->progBar->doubleValue(), 4.5);
-    QCOMPARE(c->etaLabel->text(), QStringLiteral("Remaining: 0:00:10  "));
+    QCOMPARE(m_app.panel->progBar->doubleValue(), 4.5);
+    QCOMPARE(m_app.panel->etaLabel->text(), QStringLiteral("Remaining: 0:00:10  "));
 }
 
 QTEST_MAIN(OutputParserTest)

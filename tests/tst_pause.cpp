@@ -10,12 +10,14 @@
 #include "job/EncodeJob.h"
 #include "job/JobPercent.h"
 #include "job/JobRunner.h"
+#include "panel/PanelController.h"
 #include "panel/PanelTitleProgress.h"
 #include "platform/Bundle.h"
 #include "process/StoppedGroupGuard.h"
 #include "widgets/DoubleProgressBar.h"
 #include "widgets/PopUp.h"
 
+#include "JobEndWaiter.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 #include "ProcessTable.h"
@@ -210,7 +212,7 @@ void PauseTest::startJob(const PauseCase &job, const QString &destination)
 
 void PauseTest::waitForEnd()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!c->findRunning, kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
 }
 
 bool PauseTest::inStep(Step step) const
@@ -279,8 +281,8 @@ void PauseTest::pauseAndResume()
     startJob(job, reference);
     QVERIFY(!QTest::currentTestFailed());
     waitForEnd();
-    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Done!"));
-    c->closePanelButton->click();
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
+    m_app.panel->closePanelButton->click();
 
     const QString destination = m_case.filePath(job.destination);
     startJob(job, destination);
@@ -295,11 +297,11 @@ void PauseTest::pauseAndResume()
     QVERIFY(inStep(job.step));
 
     QCOMPARE(pause->text(), QStringLiteral("R&esume"));
-    QCOMPARE(c->completeLabel->text(),
-             QString::asprintf("Paused at %.1f%%, Pass %d/%d", c->progBar->doubleValue(),
+    QCOMPARE(m_app.panel->completeLabel->text(),
+             QString::asprintf("Paused at %.1f%%, Pass %d/%d", m_app.panel->progBar->doubleValue(),
                                running->pass(), running->passes()));
-    QCOMPARE(c->fpsLabel->text(), QString());
-    QCOMPARE(c->etaLabel->text(), QString());
+    QCOMPARE(m_app.panel->fpsLabel->text(), QString());
+    QCOMPARE(m_app.panel->etaLabel->text(), QString());
     // A two-pass job's title also gives the whole job's percent.
     const QString ofTheJob =
         running->passes() > 1 ? QStringLiteral("%1 % of the job \u00b7 ")
@@ -314,16 +316,16 @@ void PauseTest::pauseAndResume()
                  .arg(ofTheJob, job.destination));
     // Output still in the pipe at the pause does not bring the running figures back.
     QTest::qWait(300);
-    QVERIFY(c->completeLabel->text().startsWith(QStringLiteral("Paused at ")));
+    QVERIFY(m_app.panel->completeLabel->text().startsWith(QStringLiteral("Paused at ")));
     QVERIFY(allStopped());
 
     pause->click();
     QVERIFY(!running->isPaused());
     QCOMPARE(pause->text(), QStringLiteral("&Pause"));
-    QVERIFY(!c->completeLabel->text().startsWith(QStringLiteral("Paused")));
+    QVERIFY(!m_app.panel->completeLabel->text().startsWith(QStringLiteral("Paused")));
     QVERIFY(!m_app.encodePanel->windowTitle().startsWith(QStringLiteral("Paused")));
     waitForEnd();
-    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Done!"));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
 
     if (job.sameBytes) {
         const QByteArray written = contentsOf(destination);
@@ -351,10 +353,10 @@ void PauseTest::cancelWhilePaused()
     QTRY_VERIFY2_WITH_TIMEOUT(allStopped(), qPrintable(describe(helpers())), 20000);
 
     m_answerer->clickButton(QStringLiteral("Yes"));
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     QCOMPARE(m_answerer->pending(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!c->findRunning, kJobTimeout);
-    QCOMPARE(c->completeLabel->text(), QStringLiteral("Cancelled, Pass 1/2"));
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("Cancelled, Pass 1/2"));
     QVERIFY(!c->jobRunner()->job()->isPaused());
     QTRY_VERIFY2_WITH_TIMEOUT(helpers().isEmpty(), qPrintable(describe(helpers())), 20000);
     QCOMPARE(QDir(m_case.path()).entryList(QDir::Files | QDir::Hidden), QStringList());

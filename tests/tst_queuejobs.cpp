@@ -9,6 +9,7 @@
 #include "encoder/EncodeSettings.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
+#include "panel/PanelController.h"
 #include "platform/Bundle.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
@@ -557,14 +558,14 @@ void QueueJobsTest::realQueueOfThree()
     QCOMPARE(window().selectedId(), jobs[1].id);
     // The panel stayed up through the whole run; the form came back only when asked.
     QCOMPARE(formHiddenPanelUp, (QList<bool>{true, true, true}));
-    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Done!"));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
 
     QCOMPARE(StreamProbe::video(media.filePath("one-out.mp4")), QStringLiteral("h264,160,96"));
     QVERIFY(!QFile::exists(media.filePath("two-out.mkv")));
     QCOMPARE(StreamProbe::video(media.filePath("three-out.mkv")), QStringLiteral("h264,160,96"));
     QVERIFY(toolTemporaries(media.path()).isEmpty());
 
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     QVERIFY(m_app.window->isVisible());
     QVERIFY(!m_app.encodePanel->isVisible());
     // The saved queue says the same.
@@ -591,7 +592,8 @@ void QueueJobsTest::encoderKilledFromOutside()
 
     ModalAnswerer answerer;
     window().findChild<QPushButton *>("startQueueButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(c->findRunning && c->progBar->doubleValue() > 0.0, kJobTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(c->findRunning && m_app.panel->progBar->doubleValue() > 0.0,
+                             kJobTimeout);
     QVERIFY(killHelperWriting(media.filePath("killed.mkv")));
     QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
 
@@ -637,7 +639,8 @@ void QueueJobsTest::failedRowSaysWhy()
     ModalAnswerer answerer;
     window().findChild<QPushButton *>("startQueueButton")->click();
     if (killed) {
-        QTRY_VERIFY_WITH_TIMEOUT(c->findRunning && c->progBar->doubleValue() > 0.0, kJobTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(c->findRunning && m_app.panel->progBar->doubleValue() > 0.0,
+                                 kJobTimeout);
         QVERIFY(killHelperWriting(destination));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
@@ -649,10 +652,10 @@ void QueueJobsTest::failedRowSaysWhy()
     // the view kept the line meanwhile.
     QCOMPARE(answerer.seen().size(), 0);
     QVERIFY(window().details()->toPlainText().startsWith(QStringLiteral("Failed: ") + why));
-    const QString view = c->textWindow->toPlainText();
+    const QString view = m_app.panel->textWindow->toPlainText();
     QVERIFY2(view.contains(why.section(QStringLiteral(" — "), 0, 0)), qPrintable(view));
-    QCOMPARE(c->etaLabel->text(), QString());
-    QCOMPARE(c->completeLabel->text(), QStringLiteral("Encode failed, Pass 1/1"));
+    QCOMPARE(m_app.panel->etaLabel->text(), QString());
+    QCOMPARE(m_app.panel->completeLabel->text(), QStringLiteral("Encode failed, Pass 1/1"));
 }
 
 void QueueJobsTest::cancelOneJobThenTheQueue()
@@ -669,8 +672,8 @@ void QueueJobsTest::cancelOneJobThenTheQueue()
 
     const auto waitEncoding = [&](const QString &id) {
         QTRY_VERIFY_WITH_TIMEOUT(queue().job(id)->state == JobState::Running && c->findRunning &&
-                                     c->progBar->doubleValue() > 0.0 &&
-                                     c->progBar->doubleValue() < 50.0,
+                                     m_app.panel->progBar->doubleValue() > 0.0 &&
+                                     m_app.panel->progBar->doubleValue() < 50.0,
                                  kJobTimeout);
     };
     window().findChild<QPushButton *>("startQueueButton")->click();
@@ -679,33 +682,33 @@ void QueueJobsTest::cancelOneJobThenTheQueue()
     ModalAnswerer answerer;
     // "Keep Encoding" changes nothing.
     answerer.clickButton(QStringLiteral("Keep Encoding"));
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     QCOMPARE(answerer.seen().constLast().title, QStringLiteral("Confirm Cancel Encode"));
     QCOMPARE(queue().job(jobs[0].id)->state, JobState::Running);
-    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Cancel"));
 
     // Only this job: the next one starts by itself.
     answerer.clickButton(QStringLiteral("Cancel This Job"));
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     QCOMPARE(queue().job(jobs[0].id)->state, JobState::Cancelled);
     waitEncoding(jobs[1].id);
     QVERIFY(!m_app.window->isVisible());
 
     // The queue too: the running job is cancelled, the third one waits.
     answerer.clickButton(QStringLiteral("Stop Queue"));
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     QCOMPARE(queue().job(jobs[1].id)->state, JobState::Cancelled);
     QTest::qWait(500); // a next job would start from the event loop
     QCOMPARE(queue().job(jobs[2].id)->state, JobState::Waiting);
     QVERIFY(!runner().isRunning());
     QVERIFY(!c->findRunning);
-    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Close"));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Close"));
     QCOMPARE(answerer.seen().size(), 3);
 
     for (const char *name : {"1.mkv", "2.mkv", "3.mkv"})
         QVERIFY(!QFile::exists(media.filePath(QLatin1String(name))));
     QTRY_VERIFY_WITH_TIMEOUT(toolTemporaries(media.path()).isEmpty(), 10000);
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     QVERIFY(m_app.window->isVisible());
 }
 
@@ -728,7 +731,7 @@ void QueueJobsTest::stopAfterThisJob()
     QVERIFY(stopAfter->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
     QCOMPARE(states(queue()), (QStringList{"done", "waiting"}));
-    QCOMPARE(c->closePanelButton->text(), QStringLiteral("Done!"));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     QVERIFY(!stopAfter->isChecked()); // the next run goes to the end again
     QCOMPARE(StreamProbe::video(media.filePath("first.mkv")), QStringLiteral("h264,160,96"));
     QVERIFY(!QFile::exists(media.filePath("second.mkv")));
@@ -919,13 +922,13 @@ void QueueJobsTest::sourcesThatAreNotWhatTheySeem()
         QVERIFY2(match.hasMatch(), qPrintable(QueueWindow::stateText(job)));
         QVERIFY(match.captured(1).toInt() < 237);
         QCOMPARE(QueueWindow::stateText(job), stateText.arg(match.captured(1)));
-        QCOMPARE(c->completeLabel->text(), QueueWindow::stateText(job));
-        QCOMPARE(c->closePanelButton->text(), QStringLiteral("Done!"));
+        QCOMPARE(m_app.panel->completeLabel->text(), QueueWindow::stateText(job));
+        QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     } else {
         QCOMPARE(QueueWindow::stateText(job), stateText);
     }
     if (!panelLine.isEmpty()) {
-        const QStringList lines = c->textWindow->toPlainText().split(QLatin1Char('\n'));
+        const QStringList lines = m_app.panel->textWindow->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.count(panelLine), 1);
     }
     if (video.isEmpty())

@@ -5,10 +5,12 @@
 #include "app/ApplicationBuilder.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
+#include "panel/PanelController.h"
 #include "platform/Bundle.h"
 #include "widgets/DoubleProgressBar.h"
 #include "widgets/PopUp.h"
 
+#include "JobEndWaiter.h"
 #include "MediaFixtures.h"
 #include "ModalAnswerer.h"
 #include "ProcessTable.h"
@@ -392,14 +394,14 @@ void RealJobsTest::passOutcomes()
     QEventLoop loop;
     QTimer look;
     connect(&look, &QTimer::timeout, &loop, [&] {
-        if (c->closePanelButton->text() == button)
+        if (m_app.panel->closePanelButton->text() == button)
             loop.quit();
     });
     look.start(20);
     QTimer::singleShot(kJobTimeout, &loop, &QEventLoop::quit);
     loop.exec();
-    QCOMPARE(c->closePanelButton->text(), button);
-    QCOMPARE(c->completeLabel->text(), job.complete);
+    QCOMPARE(m_app.panel->closePanelButton->text(), button);
+    QCOMPARE(m_app.panel->completeLabel->text(), job.complete);
     QCOMPARE(controllerState().currentPass, 0);
     QVERIFY(!c->findRunning);
     QVERIFY(!controllerState().encoderTask);
@@ -408,12 +410,12 @@ void RealJobsTest::passOutcomes()
     const auto expand = [&](QString text) {
         return text.replace("$P", destination).replace("$D", dir).replace("$A", clip(job.audio));
     };
-    const QString view = c->textWindow->toPlainText();
+    const QString view = m_app.panel->textWindow->toPlainText();
     if (job.alert.isEmpty()) {
         QVERIFY2(alerts.isEmpty(), qPrintable(alerts.value(0).informativeText));
         // The job ends on x264's own words, not on the remux's first progress line.
         QVERIFY2(!view.trimmed().endsWith(QStringLiteral("remux: 0%")), qPrintable(view));
-        QCOMPARE(c->progBar->doubleValue(), 100.0);
+        QCOMPARE(m_app.panel->progBar->doubleValue(), 100.0);
         QCOMPARE(audioOf(destination), QString());
         QVERIFY(QFileInfo(destination).isFile());
     } else {
@@ -423,23 +425,25 @@ void RealJobsTest::passOutcomes()
                  qPrintable(alerts.first().informativeText));
         // The alert is gone: the view still says why, and no time is left to wait.
         QVERIFY2(view.contains(expand(job.view.isNull() ? job.alert : job.view)), qPrintable(view));
-        QCOMPARE(c->etaLabel->text(), QString());
+        QCOMPARE(m_app.panel->etaLabel->text(), QString());
         // No destination.
         QVERIFY(!QFileInfo::exists(destination));
     }
     // x264 writes its "[info]" prefix and the message apart; the view holds them together.
-    const QStringList viewLines = c->textWindow->toPlainText().split(QRegularExpression("[\r\n]"));
+    const QStringList viewLines =
+        m_app.panel->textWindow->toPlainText().split(QRegularExpression("[\r\n]"));
     for (const QString &line : viewLines) {
         if (line.contains(QStringLiteral("[info]")))
-            QVERIFY2(infoLine.match(line).hasMatch(), qPrintable(c->textWindow->toPlainText()));
+            QVERIFY2(infoLine.match(line).hasMatch(),
+                     qPrintable(m_app.panel->textWindow->toPlainText()));
     }
     if (job.alert.isEmpty())
         QVERIFY2(viewLines.filter(QStringLiteral("x264 [info]: ")).size() >= 3,
-                 qPrintable(c->textWindow->toPlainText()));
+                 qPrintable(m_app.panel->textWindow->toPlainText()));
     if (job.beforeAnyFrame) {
         // x264 never started: not even its first "[info]" lines were written.
-        QVERIFY2(!c->textWindow->toPlainText().contains(QStringLiteral("[info]")),
-                 qPrintable(c->textWindow->toPlainText()));
+        QVERIFY2(!m_app.panel->textWindow->toPlainText().contains(QStringLiteral("[info]")),
+                 qPrintable(m_app.panel->textWindow->toPlainText()));
     }
     // Nothing of the helper's is left beside the destination, unless it was killed, which
     // it cannot clean up after.
@@ -449,7 +453,7 @@ void RealJobsTest::passOutcomes()
         QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
     }
 
-    c->closePanelButton->click();
+    m_app.panel->closePanelButton->click();
     QVERIFY(m_app.window->isVisible());
     QVERIFY(!m_app.encodePanel->isVisible());
 }
@@ -503,7 +507,8 @@ void RealJobsTest::soundtrack()
     answerer.clickButton(QStringLiteral("OK")); // an alert would be recorded
     const int panels = static_cast<int>(answerer.seen().size());
     pressEncode();
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     QCOMPARE(answerer.seen().size(), panels);
     QCOMPARE(audioOf(destination), written);
 }
@@ -583,7 +588,8 @@ void RealJobsTest::typedSource()
     const QString destination = m_case->filePath(QStringLiteral("out.mkv"));
     c->destFileBox->setText(destination);
     pressEncode();
-    QTRY_COMPARE_WITH_TIMEOUT(c->closePanelButton->text(), QStringLiteral("Done!"), kJobTimeout);
+    QVERIFY(JobEndWaiter::waitFor(c->jobRunner(), kJobTimeout));
+    QCOMPARE(m_app.panel->closePanelButton->text(), QStringLiteral("Done!"));
     const bool clipEncoded = encoded == QLatin1String("clip.mkv");
     QCOMPARE(StreamProbe::video(destination),
              clipEncoded ? QStringLiteral("h264,160,96") : QStringLiteral("h264,192,108"));

@@ -13,6 +13,7 @@
 #include "app/ApplicationBuilder.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
+#include "panel/PanelController.h"
 #include "widgets/PopUp.h"
 
 #include <QApplication>
@@ -85,12 +86,12 @@ double jobSeconds(const QString &source, const QString &destination, const QStri
     poll.setInterval(20);
     double seconds = -1;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        const QString title = c->closePanelButton->text();
-        if (untilFirstFrame && c->textWindow->toPlainText().contains("x264 [info]: profile")) {
+        if (untilFirstFrame &&
+            app.panel->textWindow->toPlainText().contains("x264 [info]: profile")) {
             seconds = clock.nsecsElapsed() / 1e9;
             loop.quit();
         }
-        if (!c->findRunning && (title == "Done!" || title == "Close"))
+        if (!c->findRunning && app.panel->hasEnded())
             loop.quit();
     });
     QTimer::singleShot(0, c, [c] { c->encode(nullptr); });

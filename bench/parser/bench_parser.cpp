@@ -4,6 +4,7 @@
 #include "app/ApplicationBuilder.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
+#include "panel/PanelController.h"
 #include "widgets/DoubleProgressBar.h"
 #include "widgets/PopUp.h"
 
@@ -40,11 +41,11 @@ struct Figures {
     double medianMs = 0;
 };
 
-Figures timeParse(TessorController *c, const QString &chunk, int runs)
+Figures timeParse(TessorController *c, PanelController *p, const QString &chunk, int runs)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        c->textWindow->clear();
+        p->textWindow->clear();
         QElapsedTimer timer;
         timer.start();
         c->parseOutput(chunk);
@@ -60,6 +61,7 @@ Figures timeParse(TessorController *c, const QString &chunk, int runs)
 int realEncode(Application &app)
 {
     TessorController *c = app.controller;
+    PanelController *p = app.panel;
     QTemporaryDir dir;
     const QString clip = dir.filePath(QStringLiteral("clip.mkv"));
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
@@ -108,7 +110,7 @@ int realEncode(Application &app)
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (c->closePanelButton->text() == QLatin1String("Done!"))
+        if (p->hasEnded())
             loop.quit();
     });
     clock.start();
@@ -120,7 +122,7 @@ int realEncode(Application &app)
     loop.exec();
     const double seconds = clock.nsecsElapsed() / 1e9;
     std::printf("real two-pass encode (640x360, 10 s, MP3 audio): %.1f s, %s, %d ticks\n", seconds,
-                qPrintable(c->closePanelButton->text()), ticks);
+                qPrintable(p->closePanelButton->text()), ticks);
     std::sort(gaps.rbegin(), gaps.rend());
     std::printf("  longest main-loop stalls:");
     for (size_t i = 0; i < std::min<size_t>(5, gaps.size()); ++i)
@@ -129,9 +131,9 @@ int realEncode(Application &app)
     for (const auto &[at, running] : passes)
         std::printf(" %d at %.3f s", running, at / 1e9);
     std::printf("\n");
-    std::printf("  bar %.1f, \"%s\"\n", c->progBar->doubleValue(),
-                qPrintable(c->completeLabel->text()));
-    return c->closePanelButton->text() == QLatin1String("Done!") ? 0 : 1;
+    std::printf("  bar %.1f, \"%s\"\n", p->progBar->doubleValue(),
+                qPrintable(p->completeLabel->text()));
+    return p->state() == PanelController::State::Done ? 0 : 1;
 }
 
 } // namespace
@@ -141,6 +143,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     Application app = buildApplication();
     TessorController *c = app.controller;
+    PanelController *p = app.panel;
     app.encodePanel->show();
     controllerState().currentPass = 1;
     controllerState().totalPasses = 1;
@@ -167,9 +170,9 @@ int main(int argc, char **argv)
     std::printf("parseOutput on %lld-character chunks (max / median of 50 runs):\n",
                 static_cast<long long>(kChunk));
     for (const Case &each : cases) {
-        const Figures f = timeParse(c, each.chunk, 50);
+        const Figures f = timeParse(c, p, each.chunk, 50);
         std::printf("  %-62s %8.3f ms / %8.3f ms  bar %.1f\n", each.name, f.maxMs, f.medianMs,
-                    c->progBar->doubleValue());
+                    p->progBar->doubleValue());
     }
     app.encodePanel->hide();
     controllerState().currentPass = 0;

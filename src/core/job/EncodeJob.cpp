@@ -289,6 +289,14 @@ void EncodeJob::removeAudioFile()
     AudioTemporaryFiles::remove(std::exchange(m_audioFile, QString()));
 }
 
+void EncodeJob::readOutputAs(int pass, int passes)
+{
+    if (m_task || m_audioStep || m_phase != JobPhase::Starting)
+        return;
+    m_pass = pass;
+    m_passes = passes;
+}
+
 void EncodeJob::cancel()
 {
     if (!isRunning())

@@ -117,6 +117,11 @@ public:
     // unknown.
     qint64 estimatedBytes() const { return m_estimatedBytes; }
 
+    // Output handed to a job that never started (appendOutput) is read as that of pass `pass`
+    // of `passes`: the form shows a chunk given to it directly so, through the same reading
+    // and signals as a pass's. The job can no longer start; nothing once it has.
+    void readOutputAs(int pass, int passes);
+
     // TaskWrapperController: the wrapper of the running pass reports here.
     void processStarted() override;
     void appendOutput(const QString &chunk) override;

@@ -7,16 +7,15 @@
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
 #include "panel/PanelCompletion.h"
+#include "panel/PanelController.h"
 #include "panel/PanelPause.h"
 #include "panel/PanelSize.h"
-#include "panel/ProgressPanel.h"
 #include "presets/PresetStore.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "queue/QueueWindow.h"
 #include "queue/UnsavedQueueGuard.h"
 #include "widgets/AccessibleControls.h"
-#include "widgets/DoubleProgressBar.h"
 #include "widgets/DoubleSlider.h"
 #include "widgets/Menu.h"
 #include "widgets/NumberValidator.h"
@@ -26,9 +25,7 @@
 #include "widgets/WindowKeys.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,7 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -44,31 +41,6 @@
 
 namespace
 {
-
-// The panel's own close box behaves like its button, so a running job can never be left
-// without a window to control it.
-class PanelCloseFilter : public QObject
-{
-public:
-    PanelCloseFilter(TessorController *controller, QObject *parent)
-        : QObject(parent), m_controller(controller)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Close) {
-            event->ignore();
-            m_controller->clickCancelButton(m_controller->closePanelButton);
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TessorController *m_controller;
-};
 
 template <typename T> T *named(T *object, const char *name, const QString &toolTip = {})
 {
@@ -378,74 +350,13 @@ void buildAudio(TessorController *c, QGroupBox *box)
     layout->addWidget(c->audioQuality, 1);
 }
 
-QWidget *buildPanel(TessorController *c)
-{
-    auto *panel = named(new QWidget(nullptr, Qt::Window), "encodePanel");
-    panel->setWindowTitle("Tessor — Encoding");
-    auto *layout = new QVBoxLayout(panel);
-    panel->setWindowRole("encodePanel");
-    c->progBar = named(new DoubleProgressBar, "progBar");
-    c->progBar->setAccessibleName("Encoding progress");
-    c->completeLabel = named(new QLabel(" "), "completeLabel");
-    c->fpsLabel = named(new QLabel(" "), "fpsLabel");
-    c->etaLabel = named(new QLabel(" "), "etaLabel");
-    QFont bold = c->completeLabel->font();
-    bold.setBold(true);
-    c->completeLabel->setFont(bold);
-    layout->addWidget(c->progBar);
-    auto *figures = new QHBoxLayout;
-    figures->addWidget(c->completeLabel, 2);
-    figures->addWidget(c->fpsLabel, 1);
-    figures->addWidget(c->etaLabel, 1);
-    figures->addWidget(named(new QLabel(" "), "sizeLabel"), 1);
-    layout->addLayout(figures);
-    c->textWindow = named(new QPlainTextEdit, "textWindow");
-    c->textWindow->setReadOnly(true);
-    c->textWindow->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    c->textWindow->setMaximumBlockCount(0);
-    c->textWindow->setAccessibleName("Encoder output");
-    // Nothing is typed into the output: Tab moves on, as everywhere else.
-    c->textWindow->setTabChangesFocus(true);
-    layout->addWidget(c->textWindow, 1);
-    c->closePanelButton = named(new QPushButton("Cancel"), "closePanelButton");
-    c->closePanelButton->setToolTip(QCoreApplication::translate(
-        "ProgressPanel", "Cancel the job (it asks first), or close the panel once the job has "
-                         "ended; Alt+C or Escape"));
-    // Shown while the queue runs: the form, which opens the queue window, is hidden then.
-    auto *showQueue = named(new QPushButton("Show &Queue"), "queuePanelButton",
-                            "Show the queue this job belongs to");
-    showQueue->setVisible(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(showQueue);
-    buttons->addStretch(1);
-    buttons->addWidget(named(new QPushButton(PanelPause::pauseTitle), "pausePanelButton"));
-    buttons->addWidget(c->closePanelButton);
-    layout->addLayout(buttons);
-    panel->resize(640, 420);
-    panel->installEventFilter(new PanelCloseFilter(c, panel));
-    // Escape does what the panel's button does: closes a finished panel, and asks the cancel
-    // question (default No) while a job runs. Before the job is under way the button has
-    // nothing to cancel yet, and Escape does nothing.
-    auto *keys = new WindowKeys(panel);
-    keys->setEscape(
-        [c] { return c->findRunning || c->closePanelButton->text() != ProgressPanel::cancelTitle; },
-        [c] { c->clickCancelButton(c->closePanelButton); });
-    // The button keeps its given titles ("Cancel", "Done!", "Close"), so its Alt key is a
-    // shortcut of the panel rather than a marked letter.
-    auto *buttonKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_C), panel);
-    QObject::connect(buttonKey, &QShortcut::activated, c, [c] {
-        if (c->closePanelButton->isEnabled())
-            c->closePanelButton->click();
-    });
-    return panel;
-}
-
 // The form's way into the queue: "Add to Queue" beside Encode, and the queue button that
 // shows how many jobs wait. Both go dim when another app holds the queue.
-void connectQueue(TessorController *c, QPushButton *addButton, QPushButton *queueButton)
+void connectQueue(TessorController *c, QWidget *panel, QPushButton *addButton,
+                  QPushButton *queueButton)
 {
     QueueRunner *runner = c->queueRunner;
-    auto *panelButton = c->encodePanel->findChild<QPushButton *>("queuePanelButton");
+    auto *panelButton = panel->findChild<QPushButton *>("queuePanelButton");
     const auto update = [runner, queueButton, panelButton] {
         queueButton->setText(QStringLiteral("Q&ueue (%1)").arg(runner->queue().waitingCount()));
         panelButton->setVisible(runner->isRunning());
@@ -491,7 +402,6 @@ void connectActions(TessorController *c, QPushButton *encodeButton)
     click(c->audioSourceBrowseButton, &TessorController::audioSourceBrowse);
     click(c->destBrowseButton, &TessorController::destBrowse);
     click(encodeButton, &TessorController::encode);
-    click(c->closePanelButton, &TessorController::clickCancelButton);
 
     auto popup = [c](PopUp *p, void (TessorController::*action)(QObject *)) {
         QObject::connect(p, &QComboBox::activated, c, [c, p, action] { (c->*action)(p); });
@@ -594,25 +504,33 @@ Application buildApplication()
     bottom->addWidget(encodeButton, 0, Qt::AlignBottom);
     layout->addLayout(bottom);
 
-    c->encodePanel = buildPanel(c);
+    // The panel follows the runner's jobs first, then the form's view of them: see setPanel.
+    auto *panel = new PanelController(c->jobRunner());
+    panel->setForm(window);
+    QPointer<TessorController> guarded(c);
+    panel->setAppEnding([guarded] { return !guarded || guarded->isEnding(); });
+    c->setPanel(panel);
     c->setWindow(window);
     connectActions(c, encodeButton);
     new TypedSourceField(c);
-    auto *quitGuard = new QuitGuard(c, window, c->encodePanel);
+    auto *quitGuard = new QuitGuard(c, window, panel->encodePanel);
     auto *chooseSource = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), window);
     QObject::connect(chooseSource, &QShortcut::activated, c,
                      [c] { c->sourceBrowse(c->sourceBrowseButton); });
-    new PanelPause(c, c->encodePanel->findChild<QPushButton *>("pausePanelButton"));
-    new PanelSize(c->jobRunner(), c->encodePanel->findChild<QLabel *>("sizeLabel"));
-    new PanelCompletion(c->jobRunner(), c->encodePanel, c->completeLabel);
+    QWidget *panelWindow = panel->encodePanel;
+    new PanelPause(c->jobRunner(), panel,
+                   panelWindow->findChild<QPushButton *>("pausePanelButton"));
+    new PanelSize(c->jobRunner(), panelWindow->findChild<QLabel *>("sizeLabel"));
+    new PanelCompletion(c->jobRunner(), panelWindow, panel->completeLabel);
 
     // The queue is read from the user's data folder only by open(), which main() calls once
     // the form is up; until then it is empty and nothing is written.
     c->queueRunner = new QueueRunner(c->jobRunner(), QueueStore::defaultDirectory(), c);
-    QObject::connect(c, &TessorController::queueStopRequested, c->queueRunner,
-                     &QueueRunner::requestStop);
     c->queueWindow = new QueueWindow(c->queueRunner);
-    connectQueue(c, addToQueueButton, queueButton);
+    connectQueue(c, panelWindow, addToQueueButton, queueButton);
+    // "Stop Queue" in a queued job's cancel question.
+    QObject::connect(panel, &PanelController::queueStopRequested, c->queueRunner,
+                     &QueueRunner::requestStop);
     // Installed after the quit guard, its filter sees the close box first; Ctrl+Q asks it last.
     auto *unsavedQueue = new UnsavedQueueGuard(window, c->queueRunner);
     quitGuard->setAlsoAsk([unsavedQueue] { return unsavedQueue->mayQuit(); });
@@ -627,7 +545,8 @@ Application buildApplication()
                      &QueueWindow::refreshPresetChoice);
 
     app.window = window;
-    app.encodePanel = c->encodePanel;
+    app.encodePanel = panelWindow;
+    app.panel = panel;
     app.queueWindow = c->queueWindow;
     app.controller = c;
     c->awakeFromNib();

@@ -5,7 +5,7 @@
 #include "audio/AudioTemporaryFiles.h"
 #include "encoder/EncodeSettings.h"
 #include "encoder/EncoderChoices.h"
-#include "panel/ProgressPanel.h"
+#include "panel/PanelController.h"
 #include "widgets/Dialogs.h"
 #include "widgets/PopUp.h"
 
@@ -20,8 +20,10 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
         return {};
     }
     AudioConversion *conversion = prepared.conversion.get();
-    connect(conversion, &AudioConversion::progress, this,
-            [this](const QString &line) { m_panel->showText(line); });
+    connect(conversion, &AudioConversion::progress, this, [this](const QString &line) {
+        if (m_panel)
+            m_panel->view().showText(line);
+    });
     QString failedStep;
     connect(conversion, &AudioConversion::finished, this,
             [&](const QString &step) { failedStep = step; });

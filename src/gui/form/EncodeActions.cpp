@@ -3,11 +3,8 @@
 #include "encoder/EncodeChecks.h"
 #include "form/ControllerState.h"
 #include "job/EncodeJob.h"
-#include "job/JobPercent.h"
 #include "job/JobRunner.h"
-#include "job/PausedTime.h"
-#include "job/SizeEstimate.h"
-#include "panel/ProgressPanel.h"
+#include "panel/PanelController.h"
 #include "process/TaskWrapper.h"
 #include "widgets/Dialogs.h"
 
@@ -15,8 +12,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 void TessorController::encode(QObject *)
 {
@@ -79,8 +74,6 @@ void TessorController::startJob()
 {
     if (m_quitting)
         return;
-    window()->setVisible(false);
-    encodePanel->setVisible(true);
     controllerState().currentPass = 1;
     execx264();
 }
@@ -102,7 +95,7 @@ void TessorController::execx264()
         // The size stored when the source was chosen, for a source the job cannot read.
         options.knownWidth = state.sourceWidth;
         options.knownHeight = state.sourceHeight;
-        // The form follows the job as the runner announces it (see the constructor).
+        // The panel and the form's view follow the job as the runner announces it.
         m_runner->start(encodeSettings(), options);
         return;
     }
@@ -113,49 +106,21 @@ void TessorController::execx264()
     state.encoderTask.reset();
 }
 
+void TessorController::setPanel(PanelController *panel)
+{
+    m_panel = panel;
+    connect(m_runner, &JobRunner::jobStarted, this, &TessorController::followJob);
+}
+
 void TessorController::followJob(EncodeJob *job)
 {
-    m_panel->showJobStarting();
     connect(job, &EncodeJob::phaseChanged, this, [this](JobPhase phase) {
+        // The job is under way from its audio step on.
         if (phase == JobPhase::Audio)
-            jobStepStarted();
+            findRunning = true;
     });
     connect(job, &EncodeJob::passStarted, this, [this, job] { jobPassStarted(job); });
-    connect(job, &EncodeJob::outputShown, this,
-            [this](const QString &text) { m_panel->showText(text); });
-    connect(job, &EncodeJob::progress, this,
-            [this](int pass, int passes, double percent, const QString &fps, const QString &eta) {
-                m_panel->showProgress(pass, passes, percent, fps,
-                                      timeLeftOfJob(pass, passes, percent, eta));
-            });
-    connect(job, &EncodeJob::attentionRequested, this, [] { Dialogs::requestAttention(); });
-    connect(job, &EncodeJob::alertRequested, this,
-            [](const QString &title, const QString &text) { Dialogs::alert(title, text); });
-    connect(job, &EncodeJob::finished, this, [this, job](JobEnd end, const QString &errorLine) {
-        jobFinished(job, end, errorLine);
-    });
-}
-
-QString TessorController::timeLeftOfJob(int pass, int passes, double percent, const QString &eta)
-{
-    // x264 knows only the pass it runs: before the last pass, its time left would be read as
-    // the job's, and the job would end a whole pass later than it said.
-    if (pass >= passes)
-        return eta;
-    const std::optional<double> passLeft = PausedTime::etaSeconds(eta.trimmed());
-    if (!passLeft)
-        return eta;
-    const std::optional<double> jobLeft = wholeJobSecondsLeft(pass, passes, percent, *passLeft);
-    if (!jobLeft)
-        return eta;
-    return tr("%1 for both passes").arg(SizeEstimate::durationText(*jobLeft));
-}
-
-void TessorController::jobStepStarted()
-{
-    // The job is under way from its audio step on: the panel's button cancels it.
-    findRunning = true;
-    m_panel->setButton(ProgressPanel::cancelTitle);
+    connect(job, &EncodeJob::finished, this, &TessorController::jobFinished);
 }
 
 void TessorController::jobPassStarted(EncodeJob *job)
@@ -167,54 +132,18 @@ void TessorController::jobPassStarted(EncodeJob *job)
     state.currentPass = job->pass();
     state.totalPasses = job->passes();
     state.encoderTask = job->task();
-    m_panel->clearView();
-    m_panel->setButton(ProgressPanel::cancelTitle);
 }
 
-void TessorController::jobFinished(EncodeJob *job, JobEnd end, const QString &errorLine)
+void TessorController::jobFinished(JobEnd end, const QString &errorLine)
 {
     if (m_tearingDown)
         return;
     removeAudioTemporaries();
     ControllerState &state = controllerState();
     findRunning = false;
-    switch (end) {
-    case JobEnd::Done:
-        // A source cut short says so in place of the completion.
-        if (!errorLine.isEmpty())
-            m_panel->showRemark(errorLine);
-        m_panel->setButton(ProgressPanel::doneTitle);
-        break;
-    case JobEnd::Cancelled:
-        m_panel->showCancelled(job->pass(), job->passes());
-        m_panel->setButton(ProgressPanel::closeTitle);
-        break;
-    case JobEnd::Failed:
-        if (job->ranNoPass()) {
-            // Nothing could run, and the user has already been told why: the form comes
-            // back rather than a panel whose only button has nothing to do.
-            closePanelAndShowForm();
-        } else {
-            m_panel->showFailure(job->pass(), job->passes());
-            m_panel->setButton(ProgressPanel::closeTitle);
-        }
-        break;
-    }
     state.currentPass = 0;
     state.encoderTask.reset();
     emit jobEnded(end, errorLine);
-}
-
-void TessorController::endJobCancelled()
-{
-    removeAudioTemporaries();
-    findRunning = false;
-    if (controllerState().currentPass > 0)
-        m_panel->showCancelled(controllerState().currentPass, controllerState().totalPasses);
-    m_panel->setButton(ProgressPanel::closeTitle);
-    controllerState().currentPass = 0;
-    controllerState().encoderTask.reset();
-    emit jobEnded(JobEnd::Cancelled, QString());
 }
 
 void TessorController::stopJobSilently()
@@ -270,58 +199,8 @@ void TessorController::quitOnExit()
     m_temporaryFolder.remove();
 }
 
-void TessorController::appendOutput(const QString &chunk)
-{
-    if (EncodeJob *job = runningJob())
-        job->appendOutput(chunk);
-}
-
-void TessorController::processStarted()
-{
-    if (EncodeJob *job = runningJob())
-        job->processStarted();
-}
-
-void TessorController::processFinished()
-{
-    if (EncodeJob *job = runningJob())
-        job->processFinished();
-}
-
 void TessorController::clickCancelButton(QObject *)
 {
-    if (m_panel->button() == ProgressPanel::cancelTitle) {
-        const EncodeJob *job = runningJob();
-        if (job && job->isQueued()) {
-            // A queued job: the user may want the rest of the queue to go on without it.
-            const int answer = Dialogs::choice(
-                QStringLiteral("Confirm Cancel Encode"),
-                QStringLiteral("Cancel only this job and go on with the queue, or stop the "
-                               "queue too?"),
-                {QStringLiteral("Keep Encoding"), QStringLiteral("Cancel This Job"),
-                 QStringLiteral("Stop Queue")});
-            if (answer == 0)
-                return;
-            if (answer == 2)
-                emit queueStopRequested();
-        } else if (!Dialogs::question(
-                       QStringLiteral("Confirm Cancel Encode"),
-                       QStringLiteral("Are you sure you want to cancel encoding?"))) {
-            return;
-        }
-        // The job's end sets the title; a panel with no job left to stop is simply
-        // cancelled.
-        execx264();
-        if (m_panel->button() == ProgressPanel::cancelTitle)
-            endJobCancelled();
-        return;
-    }
-    closePanelAndShowForm();
-}
-
-void TessorController::closePanelAndShowForm()
-{
-    encodePanel->setVisible(false);
-    m_panel->setButton(ProgressPanel::cancelTitle);
-    window()->setVisible(true);
+    if (m_panel)
+        m_panel->clickButton();
 }

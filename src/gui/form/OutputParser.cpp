@@ -1,44 +1,26 @@
 #include "form/TessorController.h"
 
+#include "encoder/EncodeSettings.h"
 #include "form/ControllerState.h"
 #include "job/EncodeJob.h"
-#include "job/OutputClassifier.h"
-#include "panel/ProgressPanel.h"
-#include "widgets/Dialogs.h"
+#include "panel/PanelController.h"
 
-// The rules live in OutputClassifier, which the running job applies to its encoder's output;
-// here a chunk handed over directly is read the same way and shown on the panel with the
-// pass numbers of ControllerState.
+// A chunk handed over here takes the one road encoder output takes: the running job reads it
+// as its encoder's (OutputClassifier), and the panel shows what the job reports. With no job
+// running, a job that never starts reads it as the output of the pass in ControllerState, and
+// the panel shows its reports the same way.
 void TessorController::parseOutput(const QString &chunk)
 {
-    using Kind = OutputClassifier::Action::Kind;
-    const ControllerState &state = controllerState();
-    const OutputClassifier::Verdict verdict =
-        OutputClassifier::classify(chunk, state.currentPass, state.totalPasses, m_unfinishedError);
-    m_unfinishedError = verdict.unfinishedError;
-    for (const OutputClassifier::Action &action : verdict.actions) {
-        switch (action.kind) {
-        case Kind::Show:
-            m_panel->showText(action.text);
-            break;
-        case Kind::Progress:
-            m_panel->showProgress(state.currentPass, state.totalPasses, action.percent, action.fps,
-                                  action.eta);
-            break;
-        case Kind::Attention:
-            Dialogs::requestAttention();
-            break;
-        case Kind::Alert:
-            reportEncodeFailure(action.text);
-            break;
-        }
-    }
-}
-
-void TessorController::reportEncodeFailure(const QString &text)
-{
-    // A queued job does not hold the queue on a modal alert: its row shows the error line.
-    if (const EncodeJob *job = runningJob(); job && job->isQueued())
+    if (EncodeJob *job = runningJob()) {
+        job->appendOutput(chunk);
         return;
-    Dialogs::alert(OutputClassifier::alertTitle(), OutputClassifier::alertText(text));
+    }
+    if (!m_outputReader) {
+        m_outputReader = std::make_unique<EncodeJob>(EncodeSettings{}, &m_temporaryFolder);
+        if (m_panel)
+            m_panel->showOutputOf(m_outputReader.get());
+    }
+    const ControllerState &state = controllerState();
+    m_outputReader->readOutputAs(state.currentPass, state.totalPasses);
+    m_outputReader->appendOutput(chunk);
 }

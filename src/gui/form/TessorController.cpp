@@ -3,35 +3,23 @@
 #include "form/ControllerState.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
-#include "panel/ProgressPanel.h"
+#include "panel/PanelController.h"
 #include "platform/Bundle.h"
 #include "presets/PresetStore.h"
 #include "process/TaskWrapper.h"
 #include "widgets/Menu.h"
 #include "widgets/PopUp.h"
-#include "widgets/TextView.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 
 TessorController::TessorController(QObject *parent)
-    : QObject(parent), m_runner(new JobRunner(&m_temporaryFolder, this)),
-      m_panel(std::make_unique<ProgressPanel>(*this))
+    : QObject(parent), m_runner(new JobRunner(&m_temporaryFolder, this))
 {
-    // The first of the runner's clients: the form's view and the panel hear each job before
-    // anything else does, whoever started it.
+    // The runner's first client: a job a front end starts while the app is ending (the queue
+    // between two jobs) never starts.
     connect(m_runner, &JobRunner::jobStarted, this, [this](EncodeJob *job) {
-        if (m_quitting) {
+        if (m_quitting)
             job->stopSilently();
-            return;
-        }
-        // bridge until the panel follows the runner
-        if (job->isQueued()) {
-            window()->setVisible(false);
-            encodePanel->setVisible(true);
-            controllerState().currentPass = 1;
-        }
-        followJob(job);
     });
 }
 
@@ -72,6 +60,6 @@ void TessorController::setX264Path(const QString &path)
 
 void TessorController::scrollToVisible(QObject *)
 {
-    if (textWindow)
-        TextView::scrollToEnd(textWindow);
+    if (m_panel)
+        m_panel->scrollToVisible();
 }

@@ -2,7 +2,6 @@
 
 #include "job/JobEnd.h"
 #include "platform/AppTemporaryFolder.h"
-#include "process/TaskWrapperController.h"
 
 #include <QObject>
 #include <QString>
@@ -13,11 +12,9 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QMenu;
 class QWidget;
-class DoubleProgressBar;
 class PresetStore;
 struct Preset;
 class EncodeJob;
@@ -26,20 +23,22 @@ class DoubleSlider;
 class Menu;
 class PopUp;
 class ProbeDocument;
-class ProgressPanel;
+class PanelController;
 class RadioGroup;
 class QueueRunner;
 class Stepper;
 struct EncodeSettings;
 
-// The one controller of the form and of the progress panel. Its member functions live in
-// form/, one file per area (TessorController.cpp: start-up; EncodeActions.cpp: Encode and the
-// panel's button; OutputParser.cpp; CommandLineBuilder.cpp, FormSettings.cpp, RateControl.cpp,
+// The one controller of the form. Its member functions live in form/, one file per area
+// (TessorController.cpp: start-up; EncodeActions.cpp: Encode and the form's view of a job;
+// OutputParser.cpp; CommandLineBuilder.cpp, FormSettings.cpp, RateControl.cpp,
 // TuningControls.cpp, AspectRatio.cpp; MediaProbe.cpp, FileSelection.cpp; AudioTranscode.cpp;
 // QueueActions.cpp). An encode runs as an EncodeJob that its JobRunner owns; the controller
-// builds the form's jobs, shows the running one on the panel (ProgressPanel) and keeps
-// ControllerState and findRunning as the form's view of it.
-class TessorController : public QObject, public TaskWrapperController
+// builds the form's jobs and keeps ControllerState and findRunning as the form's view of every
+// job the runner announces. The progress panel (PanelController) follows the same jobs on its
+// own; the described operations on it (clickCancelButton, parseOutput, scrollToVisible) are
+// doors onto it.
+class TessorController : public QObject
 {
     Q_OBJECT
 public:
@@ -95,13 +94,6 @@ public:
     PopUp *levelPopUp = nullptr;
     QLineEdit *customFlags = nullptr;
     QLabel *textLabel = nullptr;
-    QWidget *encodePanel = nullptr;
-    QPushButton *closePanelButton = nullptr;
-    QPlainTextEdit *textWindow = nullptr;
-    DoubleProgressBar *progBar = nullptr;
-    QLabel *completeLabel = nullptr;
-    QLabel *fpsLabel = nullptr;
-    QLabel *etaLabel = nullptr;
     // true from the start of a job's first step (its audio step or its first pass) until the
     // job ends.
     bool findRunning = false;
@@ -137,6 +129,11 @@ public:
     void setPresetStore(std::unique_ptr<PresetStore> store);
     // The runner of this app's encode jobs: the form's and the queue's.
     JobRunner *jobRunner() const { return m_runner; }
+    // The progress panel, which shows every job of the runner; set once by buildApplication,
+    // which makes it first: the form's view of each job then follows the panel's, so that
+    // whoever hears jobEnded finds the panel showing the end.
+    PanelController *panel() const { return m_panel; }
+    void setPanel(PanelController *panel);
 
 public slots:
     // Start-up (TessorController.cpp)
@@ -190,17 +187,16 @@ public slots:
 
     // Encode job and output parser (EncodeActions.cpp, OutputParser.cpp)
     void encode(QObject *sender);
+    // The progress panel's button: cancels the job on the panel, asking first, or closes the
+    // ended panel (PanelController::clickButton).
     void clickCancelButton(QObject *sender);
     // Hands the form as it stands to the job runner, to start at the pass in currentPass;
     // while a job runs, stops it as a confirmed cancel.
     void execx264();
-    // Shows one chunk of encoder output on the panel as the running pass's would be, with
-    // the pass numbers of ControllerState.
+    // Hands one chunk of encoder output to the running job as its encoder's; with no job
+    // running, it is read as the output of pass currentPass of totalPasses and shown on the
+    // panel the same way.
     void parseOutput(const QString &chunk);
-    // The task wrapper's callbacks, forwarded to the running job.
-    void appendOutput(const QString &chunk) override;
-    void processStarted() override;
-    void processFinished() override;
     // The session asks the app to end (SIGTERM, SIGHUP, SIGINT): every event loop ends, the
     // running job stops without a question, its temporary files go, and no job starts again.
     void quitOnSignal();
@@ -244,11 +240,13 @@ public:
     bool confirmQuit();
     // A job has started and not ended: it runs, waits for its audio step, or is paused.
     bool jobInProgress() const;
+    // The app has been asked to end, or the controller is going: no job is shown any more.
+    bool isEnding() const { return m_quitting || m_tearingDown; }
     // The checks Encode runs before its overwrite question (each failure shows its alert).
     bool passesEncodeChecks();
     // The part of those checks that reads the number fields: the rate value and the SAR.
     bool passesValueChecks();
-    // Hides the form, shows the panel and starts pass 1 of the job the form describes.
+    // Starts pass 1 of the job in hand; the panel takes the form's place as it is announced.
     void startJob();
     // Sets the form's controls to the preset's values through their own actions, in an
     // order that leaves the form as saved: the rate mode before its value, the tune before
@@ -266,15 +264,10 @@ signals:
     // line, or how it ended when it printed none; a done job's is "Done, but the source ended
     // early: E of A frames" when its source was cut short; empty otherwise.
     void jobEnded(JobEnd end, const QString &errorLine);
-    // The user cancelled a queued job and asked for the rest of the queue to stop as well.
-    void queueStopRequested();
     // A preset was saved, renamed, deleted or imported: lists of their names are out of date.
     void presetsChanged();
 
 private:
-    // The "Encode failed" alert of a chunk given to parseOutput.
-    void reportEncodeFailure(const QString &text);
-
     QWidget *m_window = nullptr;
     QString m_x264Path;
     std::unique_ptr<PresetStore> m_presetStore;
@@ -290,27 +283,19 @@ private:
     // --- encode job (EncodeActions.cpp) ---
     // The job running now, if any.
     EncodeJob *runningJob() const;
-    // Connects the panel and the form's view to a job before it starts.
+    // The form's view of a job, connected as the runner announces it.
     void followJob(EncodeJob *job);
-    // The time left the panel shows: x264's for the last pass, the whole job's before it.
-    QString timeLeftOfJob(int pass, int passes, double percent, const QString &eta);
-    // The form's side of the job's steps.
-    void jobStepStarted();
     void jobPassStarted(EncodeJob *job);
-    void jobFinished(EncodeJob *job, JobEnd end, const QString &errorLine);
-    // The panel goes, its button reads "Cancel" for the next job, and the form comes back.
-    void closePanelAndShowForm();
-    // A cancel confirmed with no job left to stop: the panel says so.
-    void endJobCancelled();
+    void jobFinished(JobEnd end, const QString &errorLine);
     // Stops whatever of a job runs without reporting anything, for the app's end.
     void stopJobSilently();
     // Set once the app has been asked to end.
     bool m_quitting = false;
-    // Encoder output given to parseOutput that ends inside an "[error]" line, waiting for the
-    // rest of that line before its alert is shown; null when there is none.
-    QString m_unfinishedError;
     JobRunner *m_runner = nullptr;
-    std::unique_ptr<ProgressPanel> m_panel;
+    // Reads what parseOutput is given while no job runs: a job that never starts, whose
+    // output the panel shows. Made on first use.
+    std::unique_ptr<EncodeJob> m_outputReader;
+    PanelController *m_panel = nullptr;
 
     // --- audio pre-encode state (AudioTranscode.cpp) ---
     // AAC files made by a direct audioEncode; they go when a job ends.

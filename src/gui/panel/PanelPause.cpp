@@ -1,9 +1,8 @@
 #include "panel/PanelPause.h"
 
-#include "form/TessorController.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
-#include "panel/ProgressPanel.h"
+#include "panel/PanelController.h"
 #include "widgets/Dialogs.h"
 
 #include <QPushButton>
@@ -11,12 +10,12 @@
 const QString PanelPause::pauseTitle = QStringLiteral("&Pause");
 const QString PanelPause::resumeTitle = QStringLiteral("R&esume");
 
-PanelPause::PanelPause(TessorController *controller, QPushButton *button)
-    : QObject(controller), m_controller(controller), m_button(button)
+PanelPause::PanelPause(JobRunner *runner, PanelController *panel, QPushButton *button)
+    : QObject(runner), m_panel(panel), m_button(button)
 {
     m_button->setToolTip(
         QStringLiteral("Stop the encode where it stands and go on later; nothing is lost"));
-    connect(controller->jobRunner(), &JobRunner::jobStarted, this, &PanelPause::follow);
+    connect(runner, &JobRunner::jobStarted, this, &PanelPause::follow);
     connect(m_button, &QPushButton::clicked, this, &PanelPause::toggle);
     refresh();
 }
@@ -28,14 +27,13 @@ void PanelPause::follow(EncodeJob *job)
     connect(job, &EncodeJob::passStarted, this, [this, job] {
         // A pass that started as the pause came is paused too: the panel keeps saying so.
         if (job->isPaused())
-            ProgressPanel(*m_controller).showPaused(job->pass(), job->passes(), job->percent());
+            m_panel->view().showPaused(job->pass(), job->passes(), job->percent());
     });
     connect(job, &EncodeJob::pausedChanged, this, [this, job](bool paused) {
-        ProgressPanel panel(*m_controller);
         if (paused)
-            panel.showPaused(job->pass(), job->passes(), job->percent());
+            m_panel->view().showPaused(job->pass(), job->passes(), job->percent());
         else
-            panel.showResumed(job->pass(), job->passes(), job->percent());
+            m_panel->view().showResumed(job->pass(), job->passes(), job->percent());
         refresh();
     });
     connect(job, &EncodeJob::finished, this, &PanelPause::refresh);

@@ -4,8 +4,9 @@
 #include <QPointer>
 
 class EncodeJob;
+class JobRunner;
+class PanelController;
 class QPushButton;
-class TessorController;
 
 // The progress panel's "Pause" button, which reads "Resume" while the job is paused: it
 // stops and continues everything of the running job (EncodeJob::pause). It can be pressed
@@ -15,7 +16,7 @@ class PanelPause : public QObject
 {
     Q_OBJECT
 public:
-    PanelPause(TessorController *controller, QPushButton *button);
+    PanelPause(JobRunner *runner, PanelController *panel, QPushButton *button);
 
     // What the button does: pauses the running job, or resumes it.
     void toggle();
@@ -27,7 +28,7 @@ private:
     void follow(EncodeJob *job);
     void refresh();
 
-    TessorController *m_controller;
+    PanelController *m_panel;
     QPushButton *m_button;
     QPointer<EncodeJob> m_job;
 };

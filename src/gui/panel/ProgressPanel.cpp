@@ -1,6 +1,6 @@
 #include "panel/ProgressPanel.h"
 
-#include "form/TessorController.h"
+#include "panel/PanelController.h"
 #include "widgets/DoubleProgressBar.h"
 #include "widgets/TextView.h"
 
@@ -16,8 +16,8 @@ const QString ProgressPanel::closeTitle = QStringLiteral("Close");
 void ProgressPanel::showText(const QString &text)
 {
     TextView::append(c.textWindow, text);
-    TessorController *controller = &c;
-    QTimer::singleShot(0, controller, [controller] { controller->scrollToVisible(nullptr); });
+    PanelController *panel = &c;
+    QTimer::singleShot(0, panel, [panel] { panel->scrollToVisible(); });
 }
 
 void ProgressPanel::clearView()
@@ -82,9 +82,4 @@ void ProgressPanel::showRemark(const QString &remark)
 void ProgressPanel::setButton(const QString &title)
 {
     c.closePanelButton->setText(title);
-}
-
-QString ProgressPanel::button() const
-{
-    return c.closePanelButton->text();
 }

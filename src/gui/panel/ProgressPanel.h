@@ -2,19 +2,18 @@
 
 #include <QString>
 
-class TessorController;
+class PanelController;
 
 // The progress panel as a job shows itself there: the output view, the bar, the completion,
-// speed and remaining-time labels, and the one button. Works on the controller's panel
-// controls (their names stay those of the form's fields); only the panel's own texts are
-// here, never a form field.
+// speed and remaining-time labels, and the one button. Works on the panel controller's
+// controls; only the panel's own texts are here.
 class ProgressPanel
 {
 public:
-    explicit ProgressPanel(TessorController &controller) : c(controller) {}
+    explicit ProgressPanel(PanelController &panel) : c(panel) {}
 
     // Appends the text to the output view as it stands and scrolls to it once the event loop
-    // runs again (scrollToVisible, never from here).
+    // runs again (PanelController::scrollToVisible, never from here).
     void showText(const QString &text);
     // Empties the view for the next pass.
     void clearView();
@@ -34,14 +33,14 @@ public:
     void showCancelled(int pass, int passes);
     // What a job that ended done has to say instead of its completion.
     void showRemark(const QString &remark);
-    // The button's title: "Cancel" while a job runs, "Done!" or "Close" once it has ended.
+    // The button's title: "Cancel" while a job runs, "Done!" or "Close" once it has ended. It
+    // is only shown: the panel's state is PanelController's, never read back from here.
     void setButton(const QString &title);
-    QString button() const;
 
     static const QString cancelTitle;
     static const QString doneTitle;
     static const QString closeTitle;
 
 private:
-    TessorController &c;
+    PanelController &c;
 };
