@@ -136,7 +136,12 @@ void EncodeJob::start(int firstPass)
     m_sourceIdentity = FileIdentity::of(m_settings.source);
     if (!m_settings.audioSource.isEmpty() && m_settings.audioSource != m_settings.source)
         m_audioSourceIdentity = FileIdentity::of(m_settings.audioSource);
-    m_source = VideoFacts::probe(m_settings.source);
+    // The probe made when the source was chosen holds while the file is the one it read: a
+    // file replaced or changed since (a queued job may run days later) is read again now.
+    const std::optional<SourceFacts> &known = m_settings.sourceFacts;
+    m_source = known && m_sourceIdentity && known->identity == *m_sourceIdentity
+                   ? known->video
+                   : VideoFacts::probe(m_settings.source);
     const OddSizeCrop crop =
         OddSizeCrop::forSource(pictureWidth(), pictureHeight(), m_settings.customFlags);
     m_cropLine = crop.isNeeded() ? crop.panelLine(pictureWidth(), pictureHeight()) : QString();
