@@ -167,9 +167,16 @@ void EncodeJob::startPass()
         return;
     }
     // Every pass is given the job's one AAC; while it is being made, the pass is told so.
-    if (m_audioStep)
+    if (m_audioStep) {
         arguments = withAudioInProgress(std::move(arguments), m_settings.audioSource,
                                         m_audioStepFiles.pendingPath);
+        // The last pass muxes the AAC and waits for it at its end: a conversion kept below
+        // the encoder's priority would only lengthen that wait, and a busy machine would
+        // starve it until then. It gets the app's priority, as the same commands typed one
+        // after another would. The encoder of an earlier pass keeps the CPU first.
+        if (m_pass == m_passes)
+            m_audioStep->setNiceness(0);
+    }
     emit commandStarting(arguments);
     // Replacing m_task releases the wrapper of a finished pass; it keeps itself alive until
     // its own stopProcess, from which this may be called, has returned.
