@@ -13,7 +13,12 @@ pairs=${1:-5}
 preset=${2:-veryfast}
 build=${3:-$root/build-bench}
 seconds=${4:-60}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSOR_BUILD_BENCH=ON >/dev/null
+# A new build dir is made Release; an existing one keeps its own type and generator.
+if [[ -f $build/CMakeCache.txt ]]; then
+    cmake -S "$root" -B "$build" -DTESSOR_BUILD_BENCH=ON >/dev/null
+else
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSOR_BUILD_BENCH=ON >/dev/null
+fi
 cmake --build "$build" --target tessor tessor_tools >/dev/null
 x264=$(command -v x264) || { echo "Debian's x264 is not installed" >&2; exit 1; }
 

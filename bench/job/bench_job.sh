@@ -23,7 +23,12 @@ if [ "$mode" = fixed ]; then
     keyword=$(tr 'A-Z' 'a-z' <<<"$preset" | tr -d ' ')
     exec bash "$root/bench/cli/bench_cli.sh" "$runs" "$keyword" "$build" 10
 fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSOR_BUILD_BENCH=ON >/dev/null
+# A new build dir is made Release; an existing one keeps its own type and generator.
+if [[ -f $build/CMakeCache.txt ]]; then
+    cmake -S "$root" -B "$build" -DTESSOR_BUILD_BENCH=ON >/dev/null
+else
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSOR_BUILD_BENCH=ON >/dev/null
+fi
 cmake --build "$build" --target bench_job tessor_tools >/dev/null
 clip=$(bash "$root/bench/job/make_clip.sh" "$mode")
 load=()

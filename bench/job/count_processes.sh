@@ -11,10 +11,13 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build-bench}
 pairs=${2:-5}
 command -v strace >/dev/null || { echo "strace is needed" >&2; exit 1; }
-if [[ ! -x $build/bin/bench_job ]]; then
+# A new build dir is made Release; an existing one keeps its own type and generator.
+if [[ -f $build/CMakeCache.txt ]]; then
+    cmake -S "$root" -B "$build" -DTESSOR_BUILD_BENCH=ON >/dev/null
+else
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSOR_BUILD_BENCH=ON >/dev/null
-    cmake --build "$build" --target tessor bench_job tessor_tools >/dev/null
 fi
+cmake --build "$build" --target tessor bench_job tessor_tools >/dev/null
 work=$(mktemp -d --tmpdir count_processes.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
@@ -32,6 +35,7 @@ started() {
 tessor=("$build/bin/tessor" encode "$work/silent.mp4" --preset veryfast --audio none --overwrite)
 strace -f -qq -e trace=execve -e signal=none -o "$work/encode.trace" \
     "${tessor[@]}" -o "$work/out.mkv" --quiet
+echo "programs started (execve; each bundled tool runs Debian's under its own name: two per run)"
 echo "tessor encode, 10 s, no audio:"
 started "$work/encode.trace"
 strace -f -qq -e trace=execve -e signal=none -o "$work/form.trace" \
