@@ -400,7 +400,9 @@ void AddFilesTest::cancelStopsTheProbeUnderWay()
 {
     QFETCH(QString, how);
     // The shell waits on a child of its own: a stop must reach the whole group.
-    const QString log = fakeProber("#!/bin/sh\necho \"$2\" >> '%LOG%'\nsleep 613\nexit 0\n");
+    // It notes the file it was asked about: the last argument.
+    const QString log = fakeProber(
+        "#!/bin/sh\nfor file; do :; done\necho \"$file\" >> '%LOG%'\nsleep 613\nexit 0\n");
     QVERIFY(!log.isEmpty());
     const QStringList paths = entries(QDir(m_media->path()).filePath(QStringLiteral("many")), 300);
     QVERIFY(!paths.isEmpty());

@@ -314,17 +314,19 @@ void AudioBesideTest::convertsBesideTheEncoder()
     // No alert came (one would have held the job: none is answered here).
     QCOMPARE(m_answerer->seen().size(), m_seenBeforeEncode);
 
-    // x264 started before the converters had ended, and they ran below its priority.
+    // x264 started before the converters had ended. They ran below its priority beside a
+    // pass that does not read their AAC (the first of two), and at the app's own beside the
+    // pass that muxes it and would only wait for it longer.
     const qsizetype x264Start = bundle.indexOf(QStringLiteral("x264 start"));
     QVERIFY2(x264Start >= 0 && x264Start < bundle.indexOf(QStringLiteral("afconvert end 0")),
              qPrintable(bundle.events().join('\n')));
     const int x264Niceness = bundle.niceness(QStringLiteral("x264"));
     // Ten below, within the system's lowest priority (19).
     const int lowered = qMin(x264Niceness + 10, 19);
-    QCOMPARE(bundle.niceness(QStringLiteral("avconv")), lowered);
-    // afconvert starts at the app's priority when the encoder already waits for it.
+    QCOMPARE(bundle.niceness(QStringLiteral("avconv")), twoPasses ? lowered : x264Niceness);
+    // afconvert starts at the app's priority once the last pass runs beside it.
     const int afconvertNiceness = bundle.niceness(QStringLiteral("afconvert"));
-    QVERIFY2(afconvertNiceness == lowered || afconvertNiceness == x264Niceness,
+    QVERIFY2(afconvertNiceness == x264Niceness || (twoPasses && afconvertNiceness == lowered),
              qPrintable(bundle.events().join('\n')));
     if (encoderWaits) {
         // Once the encoder waited, the held converter was given the app's priority again

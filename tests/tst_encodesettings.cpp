@@ -509,6 +509,18 @@ void EncodeSettingsTest::jsonRoundTrip_data()
     extremes.fadeCompensation = std::numeric_limits<double>::infinity();
     extremes.audioQualityTag = std::numeric_limits<int>::min();
     QTest::newRow("infinite sliders, smallest tag") << extremes;
+    // What a probe found: identity numbers past a JSON number's 53 bits survive exactly.
+    EncodeSettings probed = settingsWithEveryField();
+    SourceFacts facts;
+    facts.identity = {std::numeric_limits<quint64>::max(), (quint64(1) << 62) + 1,
+                      (qint64(1) << 40) + 3, 1765000000123456789};
+    facts.video = {1921, 1081, 172801, 23.976023976023978, 7207.2072};
+    facts.audioSeconds = 7207.168;
+    probed.sourceFacts = facts;
+    QTest::newRow("the source's probe facts") << probed;
+    probed.audioSourceFacts = SourceFacts{};
+    probed.audioSourceFacts->identity = {1, 2, 0, -5};
+    QTest::newRow("and a separate audio source's, nothing known") << probed;
 }
 
 void EncodeSettingsTest::jsonRoundTrip()
@@ -566,6 +578,22 @@ void EncodeSettingsTest::jsonRefused_data()
     QTest::newRow("an unknown word for a slider")
         << withKey(good, "vaqStrength", "Off")
         << "The encode settings' \"vaqStrength\" must be a number.";
+    const QJsonObject facts = SourceFacts{}.toJson();
+    const QString notFacts =
+        "The encode settings' \"sourceFacts\" must be the facts of a probed file.";
+    QTest::newRow("facts that are not an object")
+        << withKey(good, "sourceFacts", "1920x1080") << notFacts;
+    QTest::newRow("facts without a key")
+        << withKey(good, "sourceFacts", withoutKey(facts, "inode")) << notFacts;
+    QTest::newRow("facts with an unknown key")
+        << withKey(good, "sourceFacts", withKey(facts, "tracks", 2)) << notFacts;
+    QTest::newRow("an inode as a number")
+        << withKey(good, "sourceFacts", withKey(facts, "inode", 12)) << notFacts;
+    QTest::newRow("a fractional width")
+        << withKey(good, "sourceFacts", withKey(facts, "width", 19.5)) << notFacts;
+    QTest::newRow("audio facts with a text for a duration")
+        << withKey(good, "audioSourceFacts", withKey(facts, "audioSeconds", "7 s"))
+        << "The encode settings' \"audioSourceFacts\" must be the facts of a probed file.";
     QTest::newRow("an empty document")
         << QJsonObject() << "The encode settings have no \"format\" key.";
 }

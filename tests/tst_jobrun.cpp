@@ -5,6 +5,7 @@
 #include "audio/AudioTemporaryFiles.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
+#include "media/MediaProbe.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/Bundle.h"
 #include "process/OutputHold.h"
@@ -15,6 +16,7 @@
 #include "MediaFixtures.h"
 #include "RealTools.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -179,6 +181,8 @@ private slots:
     void cancelConfirmedAfterTheStepEnded();
     void sourceChangesDuringTheJob_data();
     void sourceChangesDuringTheJob();
+    void probedFactsHoldWhileTheFileIsTheSame_data();
+    void probedFactsHoldWhileTheFileIsTheSame();
     void secondJobToOneDestinationIsRefused_data();
     void secondJobToOneDestinationIsRefused();
     void runnerRunsOneJobAtATime();
@@ -495,6 +499,58 @@ void JobRunTest::sourceChangesDuringTheJob()
 
 // Two jobs to one destination: the second is refused at its start while the first runs, and
 // the first goes on; once it has ended, the destination is free again.
+// The record carries what the source's probe found; the job takes it instead of reading the
+// file again only while the file is the one probed. The facts here announce more frames than
+// the clip has, so a job that took them says its source ended early, and one that read the
+// file itself does not.
+void JobRunTest::probedFactsHoldWhileTheFileIsTheSame_data()
+{
+    QTest::addColumn<QString>("since"); // what happened to the file after its probe
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("touched") << "touched" << false;
+    QTest::newRow("replaced by a copy") << "replaced" << false;
+    QTest::newRow("facts of another file") << "other" << false;
+}
+
+void JobRunTest::probedFactsHoldWhileTheFileIsTheSame()
+{
+    QFETCH(QString, since);
+    QFETCH(bool, taken);
+    QTemporaryDir out;
+    const QString source = out.filePath(QStringLiteral("source.mkv"));
+    QVERIFY(QFile::copy(clip("silent.mkv"), source));
+    const MediaProbe::Result probe =
+        MediaProbe::probe(since == QLatin1String("other") ? clip("sound.mkv") : source);
+    std::optional<SourceFacts> facts = probe.facts();
+    QVERIFY2(facts, qPrintable(probe.failure));
+    const qint64 frames = facts->video.frameCount;
+    QVERIFY(frames > 0);
+    facts->video.frameCount = frames * 2;
+    if (since == QLatin1String("touched")) {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    } else if (since == QLatin1String("replaced")) {
+        QVERIFY(QFile::remove(source));
+        QVERIFY(QFile::copy(clip("silent.mkv"), source));
+    }
+
+    EncodeSettings s = settings(source, out.filePath(QStringLiteral("out.mkv")));
+    s.sourceFacts = facts;
+    EncodeJob job(s, &m_folder);
+    JobListener listener(&job);
+    job.start();
+    QTRY_VERIFY_WITH_TIMEOUT(listener.ended, kJobTimeout);
+    QCOMPARE(job.phase(), JobPhase::Done);
+    QCOMPARE(listener.errorLine,
+             taken ? QStringLiteral("Done, but the source ended early: %1 of %2 frames")
+                         .arg(frames)
+                         .arg(frames * 2)
+                   : QString());
+}
+
 void JobRunTest::secondJobToOneDestinationIsRefused_data()
 {
     QTest::addColumn<bool>("queued");

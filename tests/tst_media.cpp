@@ -5,7 +5,11 @@
 #include "app/ApplicationBuilder.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
+#include "media/AudioDuration.h"
+#include "media/MediaProbe.h"
 #include "media/ProbeDocument.h"
+#include "media/SourceFacts.h"
+#include "media/VideoFacts.h"
 #include "platform/Bundle.h"
 #include "platform/TextReadings.h"
 #include "widgets/RadioGroup.h"
@@ -438,7 +442,7 @@ void MediaTest::pathReachesToolAsOneArgument()
     tool.serve(document(videoTrack("720 pixels", "576 pixels")));
     const QString path = QStringLiteral("/m/it's a \"clip\" $(touch pwned) `id` *; ?.mov");
     QVERIFY(m_app.controller->micheck(path));
-    QCOMPARE(tool.arguments(), QStringList({"--Output=XML", path}));
+    QCOMPARE(tool.arguments(), QStringList({"--Full", "--Output=XML", path}));
 }
 
 void MediaTest::toolThatCannotStartGivesNoDocument_data()
@@ -505,6 +509,26 @@ void MediaTest::realClips()
         QCOMPARE(::pixelSize(firstText(video.first(), ProbeQuery::width)), width);
         QCOMPARE(::pixelSize(firstText(video.first(), ProbeQuery::height)), height);
     }
+
+    // The one probe holds what a job and the estimate otherwise read on their own, through
+    // mediainfo's templates, to the last digit; and the file's identity from before the read.
+    const MediaProbe::Result probe = MediaProbe::probe(path);
+    const std::optional<SourceFacts> facts = probe.facts();
+    QCOMPARE(facts.has_value(), QFileInfo(path).isFile());
+    if (!facts)
+        return;
+    const auto text = [](const VideoFacts &v) {
+        return QStringLiteral("%1x%2, %3 frames at %4 fps, %5 s")
+            .arg(v.width)
+            .arg(v.height)
+            .arg(v.frameCount)
+            .arg(v.frameRate, 0, 'g', 17)
+            .arg(v.seconds, 0, 'g', 17);
+    };
+    QCOMPARE(text(facts->video), text(VideoFacts::probe(path)));
+    QCOMPARE(facts->audioSeconds, AudioDuration::probe(path));
+    QVERIFY(facts->identity == *FileIdentity::of(path));
+    QVERIFY(facts->describe(path));
 }
 
 void MediaTest::sourceBrowse_data()

@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
-# tessor encode against Debian's x264 run by hand with the same options, on a generated 60 s
-# 720p clip without audio: alternating pairs (which one goes first alternates too), the
-# median wall time of each, and their ratio. Target: tessor encode / x264 at most 1.01.
+# tessor encode against Debian's x264 run by hand with the same options, on a generated 720p
+# clip without audio, 60 s unless told otherwise (bench/job/bench_job.sh's "fixed" mode runs
+# it on 10 s, where a job's fixed cost shows most): alternating pairs (which one goes first
+# alternates too), the median wall time of each, and their ratio. Target: tessor encode / x264 at most 1.01.
 # The options are the ones tessor encode itself prints (--print-command), less what the
 # bundled x264 takes for itself and never hands to x264 (the audio codec, the tune "default"),
 # so both encode exactly the same way.
-# Usage: bench/cli/bench_cli.sh [pairs, 5] [preset, veryfast] [build dir]
+# Usage: bench/cli/bench_cli.sh [pairs, 5] [preset, veryfast] [build dir] [clip seconds, 60]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 pairs=${1:-5}
 preset=${2:-veryfast}
 build=${3:-$root/build-bench}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSOR_BUILD_BENCH=ON >/dev/null
+seconds=${4:-60}
+# A new build dir is made Release; an existing one keeps its own type and generator.
+if [[ -f $build/CMakeCache.txt ]]; then
+    cmake -S "$root" -B "$build" -DTESSOR_BUILD_BENCH=ON >/dev/null
+else
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSOR_BUILD_BENCH=ON >/dev/null
+fi
 cmake --build "$build" --target tessor tessor_tools >/dev/null
 x264=$(command -v x264) || { echo "Debian's x264 is not installed" >&2; exit 1; }
 
 work=$(mktemp -d --tmpdir bench_cli.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 clip=$work/clip.mp4
-ffmpeg -nostdin -y -loglevel error -f lavfi -i testsrc2=size=1280x720:rate=25:duration=60 \
+ffmpeg -nostdin -y -loglevel error -f lavfi -i testsrc2=size=1280x720:rate=25:duration="$seconds" \
     -c:v mpeg4 -q:v 3 "$clip"
 
 tessor=("$build/bin/tessor" encode "$clip" --preset "$preset" --audio none --overwrite)
@@ -52,8 +59,8 @@ done
 median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 t=$(median "${tessor_times[@]}")
 x=$(median "${x264_times[@]}")
-awk -v t="$t" -v x="$x" -v n="$pairs" -v p="$preset" 'BEGIN {
-    printf "60 s 720p, preset %s, %d alternating pairs\n", p, n
+awk -v t="$t" -v x="$x" -v n="$pairs" -v p="$preset" -v s="$seconds" 'BEGIN {
+    printf "%s s 720p, preset %s, %d alternating pairs\n", s, p, n
     printf "tessor encode median %.2f s, x264 median %.2f s, ratio %.3f (target <= 1.01)\n",
         t / 1e9, x / 1e9, t / x
 }'

@@ -7,11 +7,12 @@
 // - "firstframe": the job alone (CRF, AAC, .mkv); prints the seconds from Encode to the first
 //   line x264 writes once its encoder is open ("x264 [info]: profile ..."), which comes as the
 //   first frame is encoded, and their median.
+// - "jobonly": the CRF job alone, to its end, for counting what it runs (strace, perf stat).
 //
-//   bench_job SOURCE [runs, 3] [preset title, "Very Fast"] [kbit/s, 2000] [twopass|crf|firstframe]
+//   bench_job SOURCE [runs, 3] [preset title, "Very Fast"] [kbit/s, 2000]
+//             [twopass|crf|firstframe|jobonly]
 
 #include "app/ApplicationBuilder.h"
-#include "form/ControllerState.h"
 #include "form/TessorController.h"
 #include "panel/PanelController.h"
 #include "widgets/PopUp.h"
@@ -61,11 +62,9 @@ double jobSeconds(const QString &source, const QString &destination, const QStri
 {
     Application app = buildApplication();
     TessorController *c = app.controller;
-    c->sourceFileBox->setText(source);
-    c->audioSourceFileBox->setText(source);
+    // Chosen as a user chooses it: the form's one probe, whose facts the job then takes.
+    c->openSource(source);
     c->destFileBox->setText(destination);
-    controllerState().sourceWidth = 1280;
-    controllerState().sourceHeight = 720;
     if (twoPasses) {
         c->encodeMode->selectItemWithTag(1);
         c->changeRateMode(c->encodeMode);
@@ -152,7 +151,7 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
         std::fputs("usage: bench_job SOURCE [runs] [preset title] [kbit/s] "
-                   "[twopass|crf|firstframe]\n",
+                   "[twopass|crf|firstframe|jobonly]\n",
                    stderr);
         return 2;
     }
@@ -165,6 +164,14 @@ int main(int argc, char **argv)
     QTemporaryDir work;
 
     std::vector<double> job, hand;
+    if (mode == "jobonly") {
+        for (int i = 0; i < runs; ++i) {
+            job.push_back(jobSeconds(source, work.filePath("only.mp4"), preset, bitrate, false));
+            std::printf("run %d: job %.2f s\n", i + 1, job.back());
+            QFile::remove(work.filePath("only.mp4"));
+        }
+        return 0;
+    }
     if (mode == "firstframe") {
         for (int i = 0; i < runs; ++i) {
             job.push_back(

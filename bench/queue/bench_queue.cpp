@@ -9,7 +9,6 @@
 #include "app/ApplicationBuilder.h"
 #include "encoder/CommandLine.h"
 #include "encoder/EncodeSettings.h"
-#include "form/ControllerState.h"
 #include "form/TessorController.h"
 #include "queue/QueueRunner.h"
 
@@ -62,11 +61,10 @@ int main(int argc, char *argv[])
     runner->open();
     if (!runner->isAvailable())
         return 3;
-    // The form as an accepted source leaves it; the clip has no audio track to carry.
-    c->sourceFileBox->setText(clip);
+    // Chosen as a user chooses it, through the form's one probe: each job carries what it
+    // found. The clip has no audio track to carry.
+    c->openSource(clip);
     c->audioSourceFileBox->clear();
-    controllerState().sourceWidth = 320;
-    controllerState().sourceHeight = 240;
     for (int i = 1; i <= count; ++i) {
         c->destFileBox->setText(out.filePath(QStringLiteral("job%1.mkv").arg(i)));
         QFile::remove(c->destFileBox->text());

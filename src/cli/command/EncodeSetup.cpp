@@ -279,11 +279,19 @@ Result prepare(const EncodeOptions &o)
         SourceChecks::readVideoSource(s.source, *probe.document);
     if (video.refusal)
         return refusal(1, video.refusal->title, video.refusal->text);
+    // The job takes what this probe found rather than read the file again; whatever a
+    // settings file said of its own source gives way to it.
+    s.sourceFacts = probe.facts();
+    if (s.audioSource == s.source)
+        s.audioSourceFacts = s.sourceFacts;
     if (newSource) {
-        if (video.hasAudio)
+        if (video.hasAudio) {
             s.audioSource = s.source;
-        else if (s.audioSource == previousSource)
+            s.audioSourceFacts = s.sourceFacts;
+        } else if (s.audioSource == previousSource) {
             s.audioSource.clear();
+            s.audioSourceFacts.reset();
+        }
         if (o.destination.isEmpty()) {
             // The container of the record's destination, as the form's choice would stand.
             const bool mkv = s.destination.endsWith(QLatin1String(".mkv"), Qt::CaseInsensitive);
@@ -307,6 +315,7 @@ Result prepare(const EncodeOptions &o)
         if (const auto refused = SourceChecks::checkAudioSource(*audio.document))
             return refusal(1, refused->title, refused->text);
         s.audioSource = *o.audioSource;
+        s.audioSourceFacts = audio.facts();
     }
 
     QString error;

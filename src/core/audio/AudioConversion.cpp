@@ -29,12 +29,14 @@ void AudioConversion::setNiceness(int niceness)
     m_niceness = niceness;
     if (!m_process || m_process->processId() <= 0)
         return;
-    // Raising a priority again needs a privilege most users lack: the step then keeps its
-    // own, and only the next starts at the new one.
+    // The converter leads a group of its own: whatever it started (the decoder it runs
+    // before it becomes ffmpeg) is given the new priority with it. Raising a priority again
+    // needs a privilege most users lack: the step then keeps its own, and only the next
+    // starts at the new one.
     errno = 0;
     const int app = ::getpriority(PRIO_PROCESS, 0);
     if (errno == 0)
-        ::setpriority(PRIO_PROCESS, static_cast<id_t>(m_process->processId()), app + niceness);
+        ::setpriority(PRIO_PGRP, static_cast<id_t>(m_process->processId()), app + niceness);
 }
 
 AudioConversion::~AudioConversion()

@@ -42,9 +42,9 @@ public:
     bool pause();
     void resume();
     // How far below the app's CPU priority the converters run (10 unless told otherwise):
-    // low while the encoder runs beside them, the app's own once it waits for them. Applies to
-    // the steps still to start, and to the running one where the system lets a priority be
-    // raised again.
+    // low while an encoder that does not need their file runs beside them, the app's own
+    // beside the one that will wait for it. Applies to the steps still to start, and to the
+    // running one (its whole process group) where the system lets a priority be raised again.
     void setNiceness(int niceness);
     // Whether what the converters write on standard error also goes on to the app's own (it
     // does not unless told so: it is the job log's, through outputRead); it is kept for

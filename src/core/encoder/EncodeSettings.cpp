@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace
@@ -54,6 +55,9 @@ const Key keys[] = {
 };
 
 const QLatin1String formatKey("format");
+// The probe's facts: optional, unlike every key above.
+const QLatin1String sourceFactsKey("sourceFacts");
+const QLatin1String audioSourceFactsKey("audioSourceFacts");
 
 // JSON has no NaN or infinity; a slider can still hold one, so those travel as text.
 QJsonValue doubleToJson(double value)
@@ -121,6 +125,10 @@ QJsonObject EncodeSettings::toJson() const
             },
             key.field);
     }
+    if (sourceFacts)
+        json.insert(sourceFactsKey, sourceFacts->toJson());
+    if (audioSourceFacts)
+        json.insert(audioSourceFactsKey, audioSourceFacts->toJson());
     return json;
 }
 
@@ -143,7 +151,7 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
                           .arg(*format)
                           .arg(formatVersion));
 
-    QSet<QString> known{formatKey};
+    QSet<QString> known{formatKey, sourceFactsKey, audioSourceFactsKey};
     for (const Key &key : keys)
         known.insert(QLatin1String(key.name));
     for (const QString &name : json.keys()) {
@@ -189,6 +197,17 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
         if (!expected.isEmpty())
             return refuse(
                 QStringLiteral("The encode settings' \"%1\" must be %2.").arg(name, expected));
+    }
+    for (const auto &[name, facts] :
+         {std::pair{sourceFactsKey, &EncodeSettings::sourceFacts},
+          std::pair{audioSourceFactsKey, &EncodeSettings::audioSourceFacts}}) {
+        if (!json.contains(name))
+            continue;
+        settings.*facts = SourceFacts::fromJson(json.value(name));
+        if (!(settings.*facts))
+            return refuse(QStringLiteral("The encode settings' \"%1\" must be the facts of a "
+                                         "probed file.")
+                              .arg(name));
     }
     return settings;
 }

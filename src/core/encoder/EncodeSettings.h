@@ -1,6 +1,7 @@
 #pragma once
 
 #include "encoder/EncoderChoices.h"
+#include "media/SourceFacts.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -47,6 +48,13 @@ struct EncodeSettings {
     int audioQualityTag = 0;
     QString audioQualityTitle;
 
+    // What the probe of the source, and of a separate audio source, found when it was chosen
+    // (none when it was not probed: a path set without the chooser, an older queue file). A
+    // job and the estimate take them only while the file is still the one probed; they never
+    // change the vector.
+    std::optional<SourceFacts> sourceFacts;
+    std::optional<SourceFacts> audioSourceFacts;
+
     // 1 for constant quality, 2 for any other rate mode.
     int passes() const;
     // The AAC modes with an audio source: Tessor converts the audio itself before each pass.
@@ -54,7 +62,8 @@ struct EncodeSettings {
 
     // The JSON form carries "format": formatVersion and one key per field. Reading refuses a
     // document with another format, a missing or unknown key or a value of the wrong type,
-    // and says which in `error`; nothing is filled in by default.
+    // and says which in `error`; nothing is filled in by default. The probe's facts alone are
+    // written only when known and may be missing (a record from before they were kept).
     static constexpr int formatVersion = 1;
     QJsonObject toJson() const;
     static std::optional<EncodeSettings> fromJson(const QJsonObject &json, QString *error);

@@ -155,7 +155,12 @@ void EncodeJob::start(int firstPass)
     m_held->sourceIdentity = FileIdentity::of(m_settings.source);
     if (!m_settings.audioSource.isEmpty() && m_settings.audioSource != m_settings.source)
         m_held->audioSourceIdentity = FileIdentity::of(m_settings.audioSource);
-    m_held->source = VideoFacts::probe(m_settings.source);
+    // The probe made when the source was chosen holds while the file is the one it read: a
+    // file replaced or changed since (a queued job may run days later) is read again now.
+    const std::optional<SourceFacts> &known = m_settings.sourceFacts;
+    m_held->source = known && m_held->sourceIdentity && known->identity == *m_held->sourceIdentity
+                         ? known->video
+                         : VideoFacts::probe(m_settings.source);
     const OddSizeCrop crop =
         OddSizeCrop::forSource(pictureWidth(), pictureHeight(), m_settings.customFlags);
     m_cropLine = crop.isNeeded() ? crop.panelLine(pictureWidth(), pictureHeight()) : QString();
@@ -181,9 +186,16 @@ void EncodeJob::startPass()
         return;
     }
     // Every pass is given the job's one AAC; while it is being made, the pass is told so.
-    if (m_audioStep)
+    if (m_audioStep) {
         arguments = withAudioInProgress(std::move(arguments), m_settings.audioSource,
                                         m_held->audioStepFiles.pendingPath);
+        // The last pass muxes the AAC and waits for it at its end: a conversion kept below
+        // the encoder's priority would only lengthen that wait, and a busy machine would
+        // starve it until then. It gets the app's priority, as the same commands typed one
+        // after another would. The encoder of an earlier pass keeps the CPU first.
+        if (m_pass == m_passes)
+            m_audioStep->setNiceness(0);
+    }
     emit commandStarting(arguments);
     // Replacing m_task releases the wrapper of a finished pass; it keeps itself alive until
     // its own stopProcess, from which this may be called, has returned.

@@ -90,8 +90,9 @@ public:
     int pictureWidth() const;
     int pictureHeight() const;
 
-    // Reads the source's size and frame count (read now, not when the source was chosen: a
-    // queued job may run days later, and the file is what this job will encode), then runs the
+    // Takes the source's size and frame count from the record's facts while the file is the
+    // one they were read from, else reads them now (a queued job may run days later, and the
+    // file is what this job will encode), then runs the
     // job from pass `firstPass`, its audio step beside the passes when it needs one. Every outcome,
     // an immediate failure included, is reported through the signals.
     void start(int firstPass = 1);

@@ -6,7 +6,9 @@ BackgroundProbe::BackgroundProbe(QObject *parent) : QObject(parent)
 {
     connect(&m_process, &AsyncProcess::finished, this, [this](const SyncProcess::Result &run) {
         m_running = false;
-        emit finished(m_path, MediaProbe::fromRun(m_tool, run));
+        MediaProbe::Result result = MediaProbe::fromRun(m_tool, run);
+        result.identity = m_identity;
+        emit finished(m_path, result);
     });
 }
 
@@ -29,6 +31,7 @@ void BackgroundProbe::start(const QString &path)
         });
         return;
     }
+    m_identity = FileIdentity::of(path);
     m_process.start(m_tool, MediaProbe::argumentsFor(path));
 }
 

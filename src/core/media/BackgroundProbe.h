@@ -27,6 +27,7 @@ private:
     AsyncProcess m_process;
     QString m_path;
     QString m_tool;
+    std::optional<FileIdentity> m_identity;
     bool m_running = false;
     quint64 m_run = 0;
 };

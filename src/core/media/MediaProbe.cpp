@@ -20,8 +20,9 @@ QString toolFor(QString *failure)
 
 QStringList argumentsFor(const QString &path)
 {
-    // The path is one argument of its own, never seen by a shell.
-    return {QStringLiteral("--Output=XML"), path};
+    // The path is one argument of its own, never seen by a shell. The full description
+    // gives each field first as a bare number, then in the words the checks have always read.
+    return {QStringLiteral("--Full"), QStringLiteral("--Output=XML"), path};
 }
 
 Result fromRun(const QString &tool, const SyncProcess::Result &run)
@@ -56,13 +57,25 @@ Result fromRun(const QString &tool, const SyncProcess::Result &run)
     return result;
 }
 
+std::optional<SourceFacts> Result::facts() const
+{
+    if (!document || !identity)
+        return std::nullopt;
+    return SourceFacts::read(*identity, *document);
+}
+
 Result probe(const QString &path)
 {
     Result result;
     const QString tool = toolFor(&result.failure);
     if (tool.isNull())
         return result;
-    return fromRun(tool, SyncProcess::run(tool, argumentsFor(path), SyncProcess::Output::Capture));
+    // Taken before the tool reads the file, so that a change during the read shows later.
+    const std::optional<FileIdentity> identity = FileIdentity::of(path);
+    result =
+        fromRun(tool, SyncProcess::run(tool, argumentsFor(path), SyncProcess::Output::Capture));
+    result.identity = identity;
+    return result;
 }
 
 } // namespace MediaProbe

@@ -13,6 +13,8 @@ struct VideoFacts {
     double frameRate = 0.0; // frames per second; 0 when not announced
     double seconds = 0.0;   // the track's duration; 0 when not announced
 
+    bool operator==(const VideoFacts &) const = default;
+
     // The mediainfo argument that prints the fields fromInform reads, one line per video
     // track.
     static QString informArgument();

@@ -121,6 +121,9 @@ Preset Preset::fromSettings(const QString &name, const EncodeSettings &settings)
     preset.settings.source.clear();
     preset.settings.destination.clear();
     preset.settings.audioSource.clear();
+    // What a probe found belongs to the files, not to a way of encoding them.
+    preset.settings.sourceFacts.reset();
+    preset.settings.audioSourceFacts.reset();
     preset.container = settings.destination.endsWith(QLatin1String(".mkv"), Qt::CaseInsensitive)
                            ? Container::Mkv
                            : Container::Mp4;
@@ -134,6 +137,8 @@ EncodeSettings Preset::appliedTo(const EncodeSettings &settings) const
     applied.source = settings.source;
     applied.destination = settings.destination;
     applied.audioSource = settings.audioSource;
+    applied.sourceFacts = settings.sourceFacts;
+    applied.audioSourceFacts = settings.audioSourceFacts;
     return applied;
 }
 

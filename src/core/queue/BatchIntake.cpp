@@ -143,6 +143,9 @@ BatchIntake::Outcome BatchIntake::takeProbed(Outcome outcome, const MediaProbe::
     settings.source = source;
     settings.destination = outcome.destination;
     settings.audioSource = video.hasAudio ? source : QString();
+    // What this probe found goes with the job, so that it is not read again at its start.
+    settings.sourceFacts = probe.facts();
+    settings.audioSourceFacts = video.hasAudio ? settings.sourceFacts : std::nullopt;
     QueueJob job = QueueJob::waitingFor(settings, false);
     job.presetName = m_presetName;
     outcome.id = m_queue.add(std::move(job));

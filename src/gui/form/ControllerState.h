@@ -1,6 +1,10 @@
 #pragma once
 
+#include "media/SourceFacts.h"
+
+#include <QString>
 #include <memory>
+#include <optional>
 
 class TaskWrapper;
 
@@ -13,6 +17,12 @@ struct ControllerState {
     std::shared_ptr<TaskWrapper> encoderTask;
     int sourceWidth = 0;
     int sourceHeight = 0;
+    // What the probes of the chosen source and audio source found, and the paths they read:
+    // the settings record carries them while the fields still name those files.
+    QString probedSource;
+    std::optional<SourceFacts> sourceFacts;
+    QString probedAudioSource;
+    std::optional<SourceFacts> audioSourceFacts;
     int savedQuantizer = 0;
     int savedBitrate = 0;
     int quantStepperValue = 0;

@@ -1,8 +1,10 @@
 #include "encoder/EncoderChoices.h"
 #include "form/ControllerState.h"
 #include "form/TessorController.h"
+#include "media/FileIdentity.h"
 #include "media/ProbeDocument.h"
 #include "media/SourceChecks.h"
+#include "media/SourceFacts.h"
 #include "platform/TextReadings.h"
 #include "widgets/Dialogs.h"
 #include "widgets/RadioGroup.h"
@@ -47,6 +49,8 @@ void TessorController::sourceBrowse(QObject *)
 
 void TessorController::openSource(const QString &path)
 {
+    // Noted before the probe reads the file: a change during the read shows at the job.
+    const std::optional<FileIdentity> identity = FileIdentity::of(path);
     const std::shared_ptr<ProbeDocument> document = probeChosen(path);
     if (!document)
         return;
@@ -60,6 +64,14 @@ void TessorController::openSource(const QString &path)
     ControllerState &state = controllerState();
     state.sourceHeight = video.height;
     state.sourceWidth = video.width;
+    // Stored before the fields change, whose signals already ask for the estimate.
+    state.probedSource = path;
+    state.sourceFacts =
+        identity ? std::optional(SourceFacts::read(*identity, *document)) : std::nullopt;
+    if (video.hasAudio) {
+        state.probedAudioSource = path;
+        state.audioSourceFacts = state.sourceFacts;
+    }
 
     const QString previousSource = sourceFileBox->text();
     sourceFileBox->setText(path);
@@ -123,6 +135,7 @@ void TessorController::audioSourceBrowse(QObject *)
 
 void TessorController::openAudioSource(const QString &path)
 {
+    const std::optional<FileIdentity> identity = FileIdentity::of(path);
     const std::shared_ptr<ProbeDocument> document = probeChosen(path);
     if (!document)
         return;
@@ -130,6 +143,9 @@ void TessorController::openAudioSource(const QString &path)
         Dialogs::alert(refusal->title, refusal->text);
         return;
     }
+    controllerState().probedAudioSource = path;
+    controllerState().audioSourceFacts =
+        identity ? std::optional(SourceFacts::read(*identity, *document)) : std::nullopt;
     audioSourceFileBox->setText(path);
 }
 

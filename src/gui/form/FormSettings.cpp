@@ -33,6 +33,10 @@ EncodeSettings TessorController::encodeSettings() const
     s.source = sourceFileBox->text();
     s.destination = destFileBox->text();
     s.audioSource = audioSourceFileBox->text();
+    if (!s.source.isEmpty() && s.source == state.probedSource)
+        s.sourceFacts = state.sourceFacts;
+    if (!s.audioSource.isEmpty() && s.audioSource == state.probedAudioSource)
+        s.audioSourceFacts = state.audioSourceFacts;
 
     s.rateMode = static_cast<RateMode>(encodeMode->selectedTag());
     s.rateValue = quantizer->text();

@@ -18,19 +18,26 @@ void TessorController::updateSizeEstimate()
         sizeEstimateLabel->setVisible(false);
         return;
     }
-    // The duration comes from the file itself, read once: the form's probe gives it only
-    // in words ("1 h 32 min").
+    // The duration comes from the file itself, read once: from the facts of the probe that
+    // chose it while it is that file, else from a reading of its own (a path set otherwise).
     if (settings.source != m_estimatedSource) {
         m_estimatedSource = settings.source;
-        m_estimatedSourceSeconds =
-            QFileInfo(settings.source).isFile() ? VideoFacts::probe(settings.source).seconds : 0.0;
+        if (settings.sourceFacts && settings.sourceFacts->describe(settings.source))
+            m_estimatedSourceSeconds = settings.sourceFacts->video.seconds;
+        else
+            m_estimatedSourceSeconds = QFileInfo(settings.source).isFile()
+                                           ? VideoFacts::probe(settings.source).seconds
+                                           : 0.0;
     }
     // A separate audio source runs for as long as it lasts, not as long as the video.
     const QString audio =
         settings.audioSource != settings.source ? settings.audioSource : QString();
     if (audio != m_estimatedAudioSource) {
         m_estimatedAudioSource = audio;
-        m_estimatedAudioSeconds = QFileInfo(audio).isFile() ? AudioDuration::probe(audio) : 0.0;
+        if (settings.audioSourceFacts && settings.audioSourceFacts->describe(audio))
+            m_estimatedAudioSeconds = settings.audioSourceFacts->audioSeconds;
+        else
+            m_estimatedAudioSeconds = QFileInfo(audio).isFile() ? AudioDuration::probe(audio) : 0.0;
     }
     const std::optional<SizeEstimate::Planned> planned =
         SizeEstimate::planned(settings, m_estimatedSourceSeconds, m_estimatedAudioSeconds);
