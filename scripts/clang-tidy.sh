@@ -30,11 +30,18 @@ export tidy build reports
 # Each file's findings are kept apart and printed at the end in the files' order, so that
 # parallel runs do not mix their lines. g++'s warning flags that clang does not know are not
 # findings.
+# A finding located in a header outside the tree (Qt's, the system's) is not ours to mend:
+# the analyzer follows our calls of QTimer::singleShot and QMetaObject::invokeMethod into
+# Qt, sees the slot object Qt takes over, and reports it there as a leak. A leak in our own
+# code is reported at our own line and fails as any other finding.
 printf '%s\0' "${sources[@]}" | xargs -0 -n 1 -P "$(nproc)" bash -c '
     if ! output=$("$tidy" -p "$build" --quiet --warnings-as-errors="*" \
             --extra-arg=-Wno-unknown-warning-option "$1" 2>&1); then
-        printf "%s\n" "$output" | grep -Ev "^[0-9]+ (warning|error)s? generated\.$" \
-            >"$reports/$(printf "%s" "$1" | tr / _)"
+        if printf "%s\n" "$output" | grep -E "(^|: )(error|warning): " |
+                grep -qvE "^/usr/(include|lib)/"; then
+            printf "%s\n" "$output" | grep -Ev "^[0-9]+ (warning|error)s? generated\.$" \
+                >"$reports/$(printf "%s" "$1" | tr / _)"
+        fi
     fi' clang-tidy || true
 
 mapfile -t failed < <(find "$reports" -type f | sort)

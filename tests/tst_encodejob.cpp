@@ -1049,9 +1049,10 @@ void EncodeJobTest::panelFollowsEveryJobOfTheRunner()
     fake.install();
     const QString destination = m_media().filePath(QStringLiteral("runner.mkv"));
     prepareForm(m_source, destination);
-    auto job = std::make_unique<EncodeJob>(c->encodeSettings(), &c->temporaryFolder());
-    job->setKnownPictureSize(160, 120);
-    QVERIFY(c->jobRunner()->run(std::move(job)));
+    JobRunner::Options options;
+    options.knownWidth = 160;
+    options.knownHeight = 120;
+    QVERIFY(c->jobRunner()->start(c->encodeSettings(), options));
     QVERIFY(!m_app.window->isVisible());
     QVERIFY(m_app.encodePanel->isVisible());
 

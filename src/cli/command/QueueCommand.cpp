@@ -364,7 +364,7 @@ int runQueue(const QStringList &arguments, const QString &directory)
 // without the tab or line break that would split its row. Empty when it is not one.
 QString tablePath(const QString &path)
 {
-    const QString relative = QDir::current().relativeFilePath(path);
+    QString relative = QDir::current().relativeFilePath(path);
     if (relative.startsWith(QLatin1String("../")) || relative == QLatin1String("..") ||
         QDir::isAbsolutePath(relative) || relative.contains(QLatin1Char('\t')) ||
         relative.contains(QLatin1Char('\n')))
@@ -488,7 +488,7 @@ int dispatch(const QStringList &arguments, const QString &directory)
     using QueueCommand::helpText;
     if (arguments.isEmpty())
         return usage(QStringLiteral("No queue command was given."));
-    const QString command = arguments.constFirst();
+    const QString &command = arguments.constFirst();
     const QStringList rest = arguments.mid(1);
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         out(helpText());

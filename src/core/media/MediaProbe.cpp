@@ -10,7 +10,7 @@ namespace MediaProbe
 
 QString toolFor(QString *failure)
 {
-    const QString tool = Bundle::pathForResource(QStringLiteral("mediainfo"));
+    QString tool = Bundle::pathForResource(QStringLiteral("mediainfo"));
     if (tool.isNull())
         *failure = QStringLiteral("The helper program \"mediainfo\" is missing from %1 or "
                                   "is not executable. Reinstall Tessor to restore it.")
@@ -67,7 +67,7 @@ std::optional<SourceFacts> Result::facts() const
 Result probe(const QString &path)
 {
     Result result;
-    const QString tool = toolFor(&result.failure);
+    QString tool = toolFor(&result.failure);
     if (tool.isNull())
         return result;
     // Taken before the tool reads the file, so that a change during the read shows later.

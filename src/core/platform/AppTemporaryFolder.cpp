@@ -95,7 +95,7 @@ bool AppTemporaryFolder::create(QString *error)
 
 QString AppTemporaryFolder::temporaryDirectory()
 {
-    const QString directory = QDir::tempPath();
+    QString directory = QDir::tempPath();
     // Qt gives an empty path when TMPDIR names no existing directory; files must then fail
     // to be made there rather than land in the working directory.
     if (directory.isEmpty())

@@ -44,7 +44,7 @@ QString pathForResource(const QString &name)
 
 QString findExecutable(const QString &name)
 {
-    const QString onPath = QStandardPaths::findExecutable(name);
+    QString onPath = QStandardPaths::findExecutable(name);
     if (!onPath.isEmpty())
         return onPath;
     return pathForResource(name);

@@ -37,13 +37,14 @@ void handleOnMainThread(std::function<void()> handler)
         return;
     auto *notifier =
         new QSocketNotifier(suspendPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [handler] {
-        char buffer[16];
-        while (::read(suspendPipe[0], buffer, sizeof buffer) > 0) {
-        }
-        if (handler)
-            handler();
-    });
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [handler = std::move(handler)] {
+                         char buffer[16];
+                         while (::read(suspendPipe[0], buffer, sizeof buffer) > 0) {
+                         }
+                         if (handler)
+                             handler();
+                     });
     install();
 }
 

@@ -35,18 +35,19 @@ void quitApplicationOnSignal(std::function<void()> handler)
         return;
     auto *notifier =
         new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [handler] {
-        char buffer[16];
-        while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
-        }
-        // exit, not quit: Qt's quit first asks the windows to close, and the progress
-        // panel turns that into the cancel question.
-        QCoreApplication::exit(0);
-        // A signal that came before the main loop started is handled once it runs.
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
-        if (handler)
-            handler();
-    });
+    QObject::connect(
+        notifier, &QSocketNotifier::activated, notifier, [handler = std::move(handler)] {
+            char buffer[16];
+            while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+            }
+            // exit, not quit: Qt's quit first asks the windows to close, and the progress
+            // panel turns that into the cancel question.
+            QCoreApplication::exit(0);
+            // A signal that came before the main loop started is handled once it runs.
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+            if (handler)
+                handler();
+        });
     struct sigaction action {
     };
     action.sa_handler = onSignal;

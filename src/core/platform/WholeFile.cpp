@@ -29,7 +29,7 @@ QString write(const QString &path, const QByteArray &bytes)
     while (written < bytes.size()) {
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
         if (n <= 0) {
-            const QString why = file.errorString();
+            QString why = file.errorString();
             file.cancelWriting();
             return why;
         }

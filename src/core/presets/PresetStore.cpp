@@ -100,7 +100,7 @@ PresetStore::Listing PresetStore::list() const
 
 QString PresetStore::locate(const QString &name) const
 {
-    const QString own = filePath(name);
+    QString own = filePath(name);
     if (QFileInfo::exists(own))
         return own;
     // A file copied into the folder by hand keeps the name it came with; the preset inside

@@ -61,9 +61,8 @@ pid_t guard = 0;
             break; // the app has gone
         pid_t *slot = nullptr;
         for (pid_t &entry : stopped) {
-            if (entry == message.group)
-                slot = &entry;
-            else if (!slot && entry == 0 && message.stopped)
+            // Its own entry, else the first free one for a group newly stopped.
+            if (entry == message.group || (!slot && entry == 0 && message.stopped))
                 slot = &entry;
         }
         if (slot)

@@ -35,7 +35,7 @@ using namespace std::chrono_literals;
 
 // One read per notification. Large enough to empty a full default pipe in one go, small
 // enough that decoding and handing over a chunk stays well under a millisecond.
-constexpr qsizetype ReadSize = 64 * 1024;
+constexpr qsizetype ReadSize = qsizetype{64} * 1024;
 
 // How long a terminated process group may keep the pipe open or stay alive before it is
 // killed, and how long the pipe may stay open after the kill (a descendant that left the
@@ -121,6 +121,7 @@ void TaskWrapper::launch()
     for (qsizetype i = 1; i < m_arguments.size(); ++i)
         encoded.push_back(m_arguments.at(i).toLocal8Bit());
     std::vector<char *> argv;
+    argv.reserve(encoded.size() + 1);
     for (QByteArray &argument : encoded)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -136,6 +137,7 @@ void TaskWrapper::launch()
     for (auto it = m_environment.cbegin(); it != m_environment.cend(); ++it)
         environment.push_back(it.key().toLocal8Bit() + '=' + QFile::encodeName(it.value()));
     std::vector<char *> envp;
+    envp.reserve(environment.size() + 1);
     for (QByteArray &variable : environment)
         envp.push_back(variable.data());
     envp.push_back(nullptr);

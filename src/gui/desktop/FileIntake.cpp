@@ -52,7 +52,7 @@ QUrl urlFromArgument(const QString &argument, const QString &workingDirectory)
 {
     // An address with a scheme (file:, https:, ...) is taken as one; anything else is a path,
     // even when it holds a colon.
-    const QUrl asUrl(argument, QUrl::StrictMode);
+    QUrl asUrl(argument, QUrl::StrictMode);
     if (asUrl.isValid() && asUrl.scheme().size() > 1 && argument.contains(QLatin1String(":/")))
         return asUrl;
     return QUrl::fromLocalFile(QDir(workingDirectory).absoluteFilePath(argument));

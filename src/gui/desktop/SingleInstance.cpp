@@ -27,7 +27,7 @@ const QString kInterface = QStringLiteral("org.freedesktop.Application");
 // A running window answers at once and takes the file later; this only bounds a hung one.
 constexpr int kAnswerTimeout = 10000;
 // A request is one short line; anything longer is not ours.
-constexpr qint64 kLongestRequest = 64 * 1024;
+constexpr qint64 kLongestRequest = qint64{64} * 1024;
 
 const QByteArray kOpen = QByteArrayLiteral("open ");
 const QByteArray kShow = QByteArrayLiteral("show");
@@ -47,7 +47,7 @@ bool peerIsThisUser(const QLocalSocket *socket)
 // a socket or lock there cannot be planted or reached by another user.
 QString privateRuntimeFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         return {};
     struct stat info {

@@ -36,8 +36,8 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
         return {};
     }
     AacConversion::Failure failure;
-    const QString aac = AacConversion::conclude(prepared.files, audioSourcePath, failedStep,
-                                                conversion->lastRun(), &failure);
+    QString aac = AacConversion::conclude(prepared.files, audioSourcePath, failedStep,
+                                          conversion->lastRun(), &failure);
     if (aac.isEmpty()) {
         Dialogs::alert(failure.title, failure.text);
         return {};

@@ -24,10 +24,6 @@ public:
     // here, beside the panel's other figures and buttons.
     PanelCompletion(JobRunner *runner, QWidget *panel, QLabel *statusLine);
 
-    QLabel *elapsedLabel() const { return m_elapsed; }
-    QPushButton *openFolderButton() const { return m_openFolder; }
-    // The folder Open Folder shows: the one holding the finished job's file; empty before.
-    QString folder() const { return m_folder; }
     // Shows the folder in the desktop's file manager; an alert says so when none could.
     void openFolder();
     // "0:01:23" for the time between a job's start and its end.
