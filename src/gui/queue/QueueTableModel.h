@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
+#include <array>
 #include <functional>
 
 class JobQueue;
@@ -61,8 +62,8 @@ public:
 private:
     struct Row {
         QString id;
-        QString texts[ColumnCount];
-        QString toolTips[ColumnCount];
+        std::array<QString, ColumnCount> texts;
+        std::array<QString, ColumnCount> toolTips;
     };
     Row rowOf(const QueueJob &job) const;
     void replaceAll();

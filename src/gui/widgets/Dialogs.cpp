@@ -195,7 +195,7 @@ QString runPanel(QFileDialog &dialog, Panel panel, const QString &proposed = {})
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString path = dialog.selectedFiles().constFirst();
+    QString path = dialog.selectedFiles().constFirst();
     if (panelFolders)
         panelFolders->chosen(panel, path);
     return path;
@@ -270,7 +270,7 @@ QString chooseFolder(Panel panel, const QString &proposed)
     dialog.setDirectory(!folder.isEmpty() ? folder : proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString path = dialog.selectedFiles().constFirst();
+    QString path = dialog.selectedFiles().constFirst();
     // Remembered as itself: the folder chosen, not the one holding it.
     if (panelFolders)
         panelFolders->chosen(panel, path + QLatin1Char('/'));
