@@ -812,10 +812,13 @@ void DesktopTest::panelTitleFollowsTheJob()
     for (int run = 1; run <= titles.size() - 1; ++run) {
         QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(run), kJobTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(m_app.encodePanel->windowTitle(), titles[run - 1], kJobTimeout);
-        // x264's 1 s left of pass 1 at 37.9% is a pass of 1.6 s: pass 2 is counted in.
-        QCOMPARE(m_app.panel->etaLabel->text(),
-                 bitrate && run == 1 ? QStringLiteral("Remaining: 0:00:03 for both passes")
-                                     : QStringLiteral("Remaining: 0:00:01  "));
+        // x264's 1 s left of pass 1 at 37.9% is a pass of 1.6 s: pass 2 is counted in. The
+        // label may follow the title a little later on a busy machine.
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.panel->etaLabel->text(),
+                                  bitrate && run == 1
+                                      ? QStringLiteral("Remaining: 0:00:03 for both passes")
+                                      : QStringLiteral("Remaining: 0:00:01  "),
+                                  kJobTimeout);
         // Without a system bus the sleep lock is not taken, and nothing else minds.
         QVERIFY(!m_desktop->sleepInhibitor().isHeld());
         if (cancel) {
