@@ -113,28 +113,28 @@ QString RealTools::clipPath(const QString &name) const
     return m_clips.filePath(name);
 }
 
-QString RealTools::clip(const QString &name, const MediaFixtures::Clip &spec)
+QString RealTools::clip(const QString &name, const MediaFixtures::Clip &settings)
 {
     const QString path = clipPath(name);
     for (const Made &made : std::as_const(m_named)) {
         if (made.path != path)
             continue;
-        if (made.spec == spec)
+        if (made.settings == settings)
             return path;
         qWarning().noquote() << "the clip" << name << "was made with other settings before";
         return {};
     }
-    if (!makeClip(path, spec))
+    if (!makeClip(path, settings))
         return {};
-    m_named.append({spec, QFileInfo(path).suffix(), path});
+    m_named.append({settings, QFileInfo(path).suffix(), path});
     return path;
 }
 
-bool RealTools::makeClip(const QString &path, const MediaFixtures::Clip &spec)
+bool RealTools::makeClip(const QString &path, const MediaFixtures::Clip &settings)
 {
     const QString suffix = QFileInfo(path).suffix();
     for (const Made &made : std::as_const(m_originals)) {
-        if (made.spec == spec && made.suffix == suffix) {
+        if (made.settings == settings && made.suffix == suffix) {
             QFile::remove(path);
             return QFile::copy(made.path, path);
         }
@@ -142,9 +142,9 @@ bool RealTools::makeClip(const QString &path, const MediaFixtures::Clip &spec)
     // Kept apart from the clip folder, where a test may change or remove its files.
     const QString original =
         m_made.filePath(QStringLiteral("clip%1.%2").arg(m_originals.size()).arg(suffix));
-    if (!MediaFixtures::make(original, spec))
+    if (!MediaFixtures::make(original, settings))
         return false;
-    m_originals.append({spec, suffix, original});
+    m_originals.append({settings, suffix, original});
     QFile::remove(path);
     return QFile::copy(original, path);
 }

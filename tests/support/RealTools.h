@@ -56,23 +56,23 @@ public:
     // hands it to the apps it starts rather than to itself.
     QString dataFolder() const { return m_data.path(); }
 
-    // The clip `name` in the fixture's clip folder, made as `spec` says when first asked for;
+    // The clip `name` in the fixture's clip folder, made as `settings` says when first asked for;
     // empty (the reason in the test log) when ffmpeg failed, or when `name` was made with other
     // settings before.
-    QString clip(const QString &name, const MediaFixtures::Clip &spec);
+    QString clip(const QString &name, const MediaFixtures::Clip &settings);
     // A path in the clip folder, for files a test makes there itself.
     QString clipPath(const QString &name) const;
     QString clipFolder() const { return m_clips.path(); }
-    // Writes a clip as `spec` says at `path` (container from its extension), copied from the
+    // Writes a clip as `settings` says at `path` (container from its extension), copied from the
     // one made for the same settings before, if any: MediaFixtures::make, made once.
-    bool makeClip(const QString &path, const MediaFixtures::Clip &spec);
+    bool makeClip(const QString &path, const MediaFixtures::Clip &settings);
 
     // Puts back every variable the fixture changed.
     void tearDown();
 
 private:
     struct Made {
-        MediaFixtures::Clip spec;
+        MediaFixtures::Clip settings;
         QString suffix;
         QString path;
     };
