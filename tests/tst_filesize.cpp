@@ -64,10 +64,12 @@ void FileSizeTest::initTestCase()
     forty.width = 160;
     forty.height = 96;
     QVERIFY(!m_tools.clip("forty.mkv", forty).isEmpty());
-    Clip moving; // a CRF job long enough for its estimate to settle
-    moving.seconds = 12;
-    moving.width = 640;
-    moving.height = 360;
+    // A CRF job long enough for its estimate to settle. x264 prints a line four times a second
+    // at most, so the job must last a while even on a fast machine to be seen past half-way.
+    Clip moving;
+    moving.seconds = 20;
+    moving.width = 960;
+    moving.height = 540;
     moving.audio = false;
     QVERIFY(!m_tools.clip("moving.mkv", moving).isEmpty());
     Clip longSound; // a soundtrack four times as long as "forty.mkv"
@@ -186,15 +188,21 @@ void FileSizeTest::runningEstimate()
     const QString destination = m_out.filePath(QStringLiteral("crf.mkv"));
     c->destFileBox->setText(destination);
 
+    // The first estimate read from a line at or past 50 %. A chunk's estimate is heard before its
+    // progress, so it waits for that progress to tell where the line stood: a fast machine
+    // prints only a few lines, and the one past half-way may be the last before the end.
     qint64 atHalf = -1;
+    qint64 pending = -1;
     double percentAtHalf = 0;
     QObject::connect(c->jobRunner(), &JobRunner::jobStarted, this, [&](EncodeJob *job) {
-        QObject::connect(job, &EncodeJob::sizeEstimated, this, [&, job](qint64 bytes) {
-            // The first estimate of a line at or past 50 %: the chunk's progress comes after.
-            if (atHalf < 0 && job->percent() >= 50.0) {
-                atHalf = bytes;
-                percentAtHalf = job->percent();
+        QObject::connect(job, &EncodeJob::sizeEstimated, this,
+                         [&](qint64 bytes) { pending = bytes; });
+        QObject::connect(job, &EncodeJob::progress, this, [&](int, int, double percent) {
+            if (atHalf < 0 && pending > 0 && percent >= 50.0) {
+                atHalf = pending;
+                percentAtHalf = percent;
             }
+            pending = -1;
         });
     });
     m_app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"))->click();
