@@ -4,9 +4,11 @@
 // between a new destination and the jobs still to run.
 
 #include "encoder/FormDefaults.h"
+#include "queue/FolderWalk.h"
 #include "queue/JobQueue.h"
 #include "queue/QueueConflicts.h"
 #include "queue/QueueDocument.h"
+#include "queue/QueueEdit.h"
 #include "queue/QueueLock.h"
 #include "queue/QueueStore.h"
 
@@ -142,6 +144,13 @@ private slots:
     void conflicts_data();
     void conflicts();
     void conflictMessagesNameTheOtherJob();
+
+    void editKeepsWhatChangedMeanwhile();
+    void editOfAJobThatLeftTheLine_data();
+    void editOfAJobThatLeftTheLine();
+    void cancelledEditChangesNothing();
+    void folderWalk_data();
+    void folderWalk();
 };
 
 void TestQueue::documentRoundTrip()
@@ -784,6 +793,217 @@ void TestQueue::conflictMessagesNameTheOtherJob()
     const auto source = QueueConflicts::message(C{C::DestinationIsSource, 0}, other);
     QCOMPARE(source.title, QStringLiteral("Destination is a queued source"));
     QVERIFY2(source.text.contains("job 1 (Episode 02.mkv"), qPrintable(source.text));
+}
+
+void TestQueue::editKeepsWhatChangedMeanwhile()
+{
+    // The queue is saved after every change, as its session does; the file is what counts.
+    QTemporaryDir dir;
+    QueueStore store(dir.path());
+    JobQueue queue;
+    connect(&queue, &JobQueue::changed, this, [&] {
+        QString error;
+        QVERIFY2(store.save(queue.jobs(), &error), qPrintable(error));
+    });
+    const QString a = queue.add(sampleJob("/v/a.mov", "/v/a.mp4"));
+    const QString b = queue.add(sampleJob("/v/b.mov", "/v/b.mp4"));
+    const QString c = queue.add(sampleJob("/v/c.mov", "/v/c.mp4"));
+
+    QueueEdit edit(queue);
+    QVERIFY(edit.begin(b));
+    QCOMPARE(edit.place(), 2);
+    // The job keeps its own destination; another waiting job's is refused, named by place.
+    QVERIFY(!edit.conflict("/v/b.mp4"));
+    const auto clash = edit.conflict("/v/c.mp4");
+    QVERIFY(clash);
+    QCOMPARE(clash->row, 2);
+
+    // Meanwhile: the job moves up, another goes, a new one comes, the first one runs.
+    QSignalSpy placeChanges(&edit, &QueueEdit::changed);
+    QVERIFY(queue.moveUp(b));
+    QVERIFY(queue.remove(c));
+    const QString d = queue.add(sampleJob("/v/d.mov", "/v/d.mp4"));
+    queue.markRunning(a);
+    QCOMPARE(edit.place(), 1);
+    QVERIFY(!placeChanges.isEmpty());
+    QVERIFY(!edit.isOvertaken());
+
+    QueueJob changed = sampleJob("/v/b.mov", "/v/b.mkv");
+    changed.settings.insert("quantizer", "30");
+    changed.presetName = QStringLiteral("Series");
+    QSignalSpy ended(&edit, &QueueEdit::ended);
+    QCOMPARE(edit.update(changed), QueueEdit::Outcome::Updated);
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!edit.isActive());
+
+    // Everything done meanwhile is still there, in memory and in the file.
+    for (const QList<QueueJob> &jobs : {queue.jobs(), store.load().jobs}) {
+        QCOMPARE(jobs.size(), 3);
+        QCOMPARE(jobs.at(0).id, b);
+        QCOMPARE(jobs.at(0).state, JobState::Waiting);
+        QCOMPARE(jobs.at(0).destination, QStringLiteral("/v/b.mkv"));
+        QCOMPARE(jobs.at(0).settings.value("quantizer").toString(), QStringLiteral("30"));
+        QCOMPARE(jobs.at(0).presetName, QStringLiteral("Series"));
+        QCOMPARE(jobs.at(1).id, a);
+        QCOMPARE(jobs.at(1).state, JobState::Running);
+        QCOMPARE(jobs.at(2).id, d);
+    }
+}
+
+void TestQueue::editOfAJobThatLeftTheLine_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<int>("stateNow"); // -1: gone
+    QTest::newRow("it started") << "run" << int(JobState::Running);
+    QTest::newRow("it ran, failed and was put back in line") << "retry" << int(JobState::Waiting);
+    QTest::newRow("it was removed") << "remove" << -1;
+}
+
+void TestQueue::editOfAJobThatLeftTheLine()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(int, stateNow);
+    JobQueue queue;
+    const QString a = queue.add(sampleJob("/v/a.mov", "/v/a.mp4"));
+    queue.add(sampleJob("/v/b.mov", "/v/b.mp4"));
+    QueueEdit edit(queue);
+    QVERIFY(edit.begin(a));
+    if (meanwhile == QLatin1String("remove")) {
+        QVERIFY(queue.remove(a));
+    } else {
+        queue.markRunning(a);
+        if (meanwhile == QLatin1String("retry")) {
+            queue.finish(a, JobState::Failed, QStringLiteral("x264 [error]: oops"));
+            QVERIFY(queue.retry(a));
+        }
+    }
+    QVERIFY(edit.isOvertaken());
+    QCOMPARE(edit.stateNow() ? int(*edit.stateNow()) : -1, stateNow);
+
+    // The job runs, or ran, with the settings it had: they are not changed under it.
+    const QByteArray before = QueueDocument::toJson(queue.jobs());
+    QSignalSpy changes(&queue, &JobQueue::changed);
+    QueueJob changed = sampleJob("/v/a.mov", "/v/a.mkv");
+    changed.settings.insert("quantizer", "30");
+    QCOMPARE(edit.update(changed), QueueEdit::Outcome::Overtaken);
+    QVERIFY(changes.isEmpty());
+    QCOMPARE(QueueDocument::toJson(queue.jobs()), before);
+    // The edit stays open, for the form to say so, until it is cancelled.
+    QVERIFY(edit.isActive());
+    edit.cancel();
+    QVERIFY(!edit.isActive());
+    // A job that is not waiting cannot be edited at all.
+    if (stateNow == int(JobState::Running))
+        QVERIFY(!edit.begin(a));
+}
+
+void TestQueue::cancelledEditChangesNothing()
+{
+    JobQueue queue;
+    const QString a = queue.add(sampleJob("/v/a.mov", "/v/a.mp4"));
+    const QByteArray before = QueueDocument::toJson(queue.jobs());
+    QSignalSpy changes(&queue, &JobQueue::changed);
+    QueueEdit edit(queue);
+    QVERIFY(edit.begin(a));
+    QSignalSpy ended(&edit, &QueueEdit::ended);
+    edit.cancel();
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(changes.isEmpty());
+    QCOMPARE(QueueDocument::toJson(queue.jobs()), before);
+    // Nothing is left to update.
+    QCOMPARE(edit.update(sampleJob("/v/a.mov", "/v/x.mp4")), QueueEdit::Outcome::NotEditing);
+    QCOMPARE(QueueDocument::toJson(queue.jobs()), before);
+}
+
+void TestQueue::folderWalk_data()
+{
+    QTest::addColumn<int>("maxDepth");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("skipped");
+
+    // The tree of folderWalk(), three levels deep. "S1/loop" links back to the top, "locked"
+    // cannot be read, "out" is where the encoded files go.
+    const QStringList top{"a.mkv"};
+    const QStringList level1{"S1/ep2.mp4", "S1/ep10.mp4"};
+    const QStringList level2{"S1/Extras/x.webm"};
+    const QStringList level3{"S1/Extras/Deep/d.mkv"};
+    const QStringList s2{"S2/e1.MKV"};
+    const QString locked = "locked: could not be read (Permission denied)";
+    const QString out = "out: the folder the encoded files go to; not read";
+    const QString loop = "S1/loop: a link to a folder read already; not read again";
+    const QString tooDeep = ": below the depth limit (0 levels under the chosen folder); not read";
+    QTest::newRow("three levels") << 3 << (top + level1 + level2 + level3 + s2)
+                                  << QStringList{locked, out, loop};
+    QTest::newRow("two levels") << 2 << (top + level1 + level2 + s2)
+                                << QStringList{
+                                       locked, out,
+                                       "S1/Extras/Deep: below the depth limit (2 levels under "
+                                       "the chosen folder); not read",
+                                       loop};
+    QTest::newRow("the folder alone")
+        << 0 << top << QStringList{"locked" + tooDeep, out, "S1" + tooDeep, "S2" + tooDeep};
+}
+
+void TestQueue::folderWalk()
+{
+    QFETCH(int, maxDepth);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, skipped);
+
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    for (const char *folder : {"S1/Extras/Deep", "S2", "locked", "out"})
+        QVERIFY(root.mkpath(QLatin1String(folder)));
+    for (const char *file : {"a.mkv", "notes.txt", "cover.jpg", ".hidden.mkv", "S1/ep10.mp4",
+                             "S1/ep2.mp4", "S1/ep2.srt", "S1/Extras/x.webm", "S1/Extras/Deep/d.mkv",
+                             "S2/e1.MKV", "locked/z.mkv", "out/old-export.mp4"})
+        writeFile(root.filePath(QLatin1String(file)), "x");
+    QVERIFY(QFile::link(root.path(), root.filePath("S1/loop")));
+    QVERIFY(QFile::setPermissions(root.filePath("locked"), {}));
+    // Permission bits do not stop root: the walk runs as a user they stop, and writes what
+    // it found to a file for this process to read.
+    QVERIFY(OtherUser::giveAway(root.path()));
+    const QString report = root.filePath("report.txt");
+    const int result = OtherUser::runUnprivileged([&] {
+        FolderWalk::Options options;
+        options.patterns = FolderWalk::videoPatterns();
+        options.maxDepth = maxDepth;
+        options.excluded = root.filePath("out");
+        const FolderWalk::Result found = FolderWalk::walk(root.path(), options);
+        QStringList lines;
+        for (const QString &file : found.files)
+            lines << "file " + root.relativeFilePath(file);
+        for (const FolderWalk::Skipped &folder : found.skipped)
+            lines << "skipped " + root.relativeFilePath(folder.folder) + ": " + folder.why;
+        lines << QStringLiteral("other %1").arg(found.otherFiles);
+        QFile file(report);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.write(lines.join('\n').toUtf8());
+        return 0;
+    });
+    QFile::setPermissions(root.filePath("locked"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(result, 0);
+    const QStringList lines = QString::fromUtf8(readAll(report)).split('\n');
+    QStringList foundFiles;
+    QStringList foundSkipped;
+    int other = -1;
+    for (const QString &line : lines) {
+        if (line.startsWith("file "))
+            foundFiles << line.mid(5);
+        else if (line.startsWith("skipped "))
+            foundSkipped << line.mid(8);
+        else if (line.startsWith("other "))
+            other = line.mid(6).toInt();
+    }
+    // Each folder's videos in the order of their numbers, then its subfolders; a link back
+    // up the tree is read once; the unreadable folder is said and the rest still read.
+    QCOMPARE(foundFiles, files);
+    QCOMPARE(foundSkipped, skipped);
+    // notes.txt and cover.jpg at the top, the subtitle where S1 is read; hidden files are
+    // not counted.
+    QCOMPARE(other, maxDepth == 0 ? 2 : 3);
 }
 
 namespace

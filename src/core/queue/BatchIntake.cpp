@@ -34,6 +34,22 @@ QString BatchIntake::destinationIn(const QString &folder, const QString &source,
     return QDir(folder).absoluteFilePath(QFileInfo(proposed).fileName());
 }
 
+void BatchIntake::mirrorFolders(const QString &root)
+{
+    m_root = QDir::cleanPath(QDir(root).absolutePath());
+}
+
+void BatchIntake::noteFolder(const QString &folder, const QString &why)
+{
+    m_folderNotes.append({folder, {}, why, {}});
+}
+
+QString BatchIntake::shownName(const QString &path, const QString &base) const
+{
+    return m_root.isEmpty() ? QFileInfo(path).fileName()
+                            : QDir::toNativeSeparators(QDir(base).relativeFilePath(path));
+}
+
 void BatchIntake::start()
 {
     QTimer::singleShot(0, this, &BatchIntake::step);
@@ -96,7 +112,12 @@ void BatchIntake::probed(const QString &source, const MediaProbe::Result &probe)
 BatchIntake::Outcome BatchIntake::look(const QString &path) const
 {
     const QString source = QFileInfo(path).absoluteFilePath();
-    Outcome outcome{source, destinationIn(m_folder, source, m_extension), {}, {}};
+    // A season's subfolders come out as they went in: "S1/ep1.mkv" into "<folder>/S1/".
+    const QString folder =
+        m_root.isEmpty()
+            ? m_folder
+            : QDir(m_folder).filePath(QDir(m_root).relativeFilePath(QFileInfo(source).path()));
+    Outcome outcome{source, destinationIn(QDir::cleanPath(folder), source, m_extension), {}, {}};
     if (!QFileInfo(source).isFile())
         outcome.skipped = QStringLiteral("not found, or not a file");
     return outcome;
@@ -138,6 +159,13 @@ BatchIntake::Outcome BatchIntake::takeProbed(Outcome outcome, const MediaProbe::
         return outcome;
     }
 
+    const QString folder = QFileInfo(outcome.destination).absolutePath();
+    if (!m_root.isEmpty() && !QDir().mkpath(folder)) {
+        outcome.skipped =
+            tr("the folder %1 could not be made").arg(QDir::toNativeSeparators(folder));
+        return outcome;
+    }
+
     // The source's own sound goes with it, as when it is chosen on the form.
     EncodeSettings settings = m_settings;
     settings.source = source;
@@ -168,12 +196,21 @@ QString BatchIntake::summaryText() const
     QStringList added;
     QStringList skipped;
     for (const Outcome &o : m_outcomes) {
-        const QString name = QFileInfo(o.source).fileName();
+        const QString name = shownName(o.source, m_root);
         if (o.skipped.isEmpty())
-            added << QStringLiteral("• %1 → %2").arg(name, QFileInfo(o.destination).fileName());
+            added << QStringLiteral("• %1 → %2").arg(name, shownName(o.destination, m_folder));
         else
             skipped << QStringLiteral("• %1: %2").arg(name, o.skipped);
     }
+    for (const Outcome &o : m_folderNotes) {
+        const QString name = shownName(o.source, m_root);
+        skipped << QStringLiteral("• %1/: %2")
+                       .arg(name == QLatin1String(".") ? o.source : name, o.skipped);
+    }
+    if (m_otherFiles > 0)
+        skipped
+            << tr("• other files, not videos by their names (pictures, subtitles, notes...): %1")
+                   .arg(m_otherFiles);
     QStringList parts;
     if (!added.isEmpty())
         parts << QStringLiteral("Added:\n") + added.join(QLatin1Char('\n'));

@@ -40,6 +40,15 @@ public:
     // counts among the files and the summary names it with `why`. Before start().
     void refuse(const QString &source, const QString &why);
 
+    // Add Folder: each destination goes into the subfolder of `folder` that mirrors the
+    // source's subfolder of `root` (made when its job is added), and the summary names the
+    // files by their path below `root`. Before start().
+    void mirrorFolders(const QString &root);
+    // A folder of the tree that was not read (`why`), and how many files in it were no
+    // videos: said in the summary, not counted among the files. Before start().
+    void noteFolder(const QString &folder, const QString &why);
+    void noteOtherFiles(int count) { m_otherFiles = count; }
+
     // Starts with the first file at the next turn of the event loop.
     void start();
     // The file being read and those not yet looked at are left out and said to be.
@@ -76,5 +85,11 @@ private:
     bool m_finished = false;
     QList<Outcome> m_outcomes;
     QList<Outcome> m_refused; // said at the end, in the order they were picked
+    // Add Folder's tree: the chosen folder, the folders not read and the files left out.
+    QString m_root;
+    QList<Outcome> m_folderNotes;
+    int m_otherFiles = 0;
+    // How a file is named in the summary: its name, or its path below the chosen folder.
+    QString shownName(const QString &path, const QString &base) const;
     BackgroundProbe *m_probe;
 };

@@ -105,6 +105,22 @@ bool JobQueue::moveDown(const QString &id)
     return i >= 0 && swap(i, i + 1);
 }
 
+bool JobQueue::replace(const QString &id, QueueJob job)
+{
+    const int i = indexOf(id);
+    if (i < 0 || m_jobs.at(i).state != JobState::Waiting)
+        return false;
+    job.id = id;
+    job.state = JobState::Waiting;
+    job.pass = 0;
+    job.passes = 0;
+    job.percent = 0.0;
+    job.errorLine.clear();
+    m_jobs[i] = std::move(job);
+    emit changed();
+    return true;
+}
+
 bool JobQueue::retry(const QString &id)
 {
     const int i = indexOf(id);

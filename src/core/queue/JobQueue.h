@@ -35,6 +35,9 @@ public:
     // of the two is running.
     bool moveUp(const QString &id);
     bool moveDown(const QString &id);
+    // Gives a waiting job new files and settings (`job`'s), keeping its id and its place;
+    // it stays waiting. False when the job is not waiting (it started meanwhile) or is gone.
+    bool replace(const QString &id, QueueJob job);
     // Puts a failed, cancelled or interrupted job back in line, as if just added. False for
     // any other state.
     bool retry(const QString &id);
