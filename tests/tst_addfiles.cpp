@@ -20,6 +20,7 @@
 #include "queue/UnsavedQueueGuard.h"
 
 #include <FakeTool.h>
+#include <FileRightsDropped.h>
 #include <MediaFixtures.h>
 #include <ModalAnswerer.h>
 #include <ProcessTable.h>
@@ -77,6 +78,9 @@ private slots:
     void cancelStopsTheProbeUnderWay_data();
     void cancelStopsTheProbeUnderWay();
     void fullDiskSaysWhatIsSavedAndQuitAsks();
+
+    void addFolderMirrorsItsTree();
+    void addFolderInsideItsDestination();
 
 private:
     QString clip(const QString &relative, bool video = true);
@@ -279,6 +283,130 @@ void AddFilesTest::fiveFilesWithAPresetThenTheRun()
     QVERIFY2(last, qPrintable(error));
     QCOMPARE(last->settings.toJson(), preset.settings.toJson());
     QCOMPARE(last->container, Container::Mkv);
+}
+
+// A library of three levels below the folder chosen, with a link back to its top, files that
+// are no videos, an audio file named as a video, and a folder that cannot be read: each video
+// becomes a job whose destination mirrors its subfolder; the rest is said in one summary.
+void AddFilesTest::addFolderMirrorsItsTree()
+{
+    const QDir root(QDir(m_media->path()).filePath(QStringLiteral("library")));
+    for (const char *video : {"library/ep1.mkv", "library/S1/ep10.mkv", "library/S1/ep2.mkv",
+                              "library/S1/Extras/bonus.mkv", "library/S1/Extras/Deep/deep.mkv",
+                              "library/S2/locked/z.mkv"})
+        QVERIFY(!clip(QLatin1String(video)).isEmpty());
+    QVERIFY(!clip(QStringLiteral("library/S2/song.mkv"), false).isEmpty());
+    for (const char *other : {"notes.txt", "cover.jpg"}) {
+        QFile file(root.filePath(QLatin1String(other)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(root.path(), root.filePath(QStringLiteral("S1/loop"))));
+    const QString locked = root.filePath(QStringLiteral("S2/locked"));
+    QVERIFY(QFile::setPermissions(locked, {}));
+    const QDir out(QDir(m_media->path()).filePath(QStringLiteral("out")));
+    QVERIFY(QDir().mkpath(out.path()));
+
+    QSignalSpy added(&window(), &QueueWindow::filesAdded);
+    ModalAnswerer answerer;
+    answerer.chooseFile(root.path());
+    answerer.chooseFile(out.path());
+    answerer.clickButton(QStringLiteral("OK"));
+    {
+        // The walk's thread starts in here, without the rights that pass over mode 000.
+        FileRightsDropped dropped;
+        QVERIFY(dropped.isInEffect());
+        window().findChild<QPushButton *>(QStringLiteral("addFolderButton"))->click();
+    }
+    // The window stays in use while the folder is read and its files probed.
+    QVERIFY(!window().findChild<QPushButton *>(QStringLiteral("addFolderButton"))->isEnabled());
+    QVERIFY(added.wait(60000));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(answerer.seen().size(), 3);
+    QCOMPARE(answerer.seen().at(0).title,
+             QStringLiteral("Choose a folder of videos to add to the queue"));
+    QCOMPARE(answerer.seen().at(1).title,
+             QStringLiteral("Choose the folder for the encoded videos"));
+    const ModalAnswerer::Seen summary = answerer.seen().at(2);
+    QCOMPARE(summary.title, QStringLiteral("Added 5 of 6 files to the queue"));
+    const QString text = summary.informativeText;
+    QVERIFY2(text.startsWith(QStringLiteral("Added:\n"
+                                            "• ep1.mkv → ep1-export.mp4\n"
+                                            "• S1/ep2.mkv → S1/ep2-export.mp4\n"
+                                            "• S1/ep10.mkv → S1/ep10-export.mp4\n"
+                                            "• S1/Extras/bonus.mkv → S1/Extras/bonus-export.mp4\n"
+                                            "• S1/Extras/Deep/deep.mkv → "
+                                            "S1/Extras/Deep/deep-export.mp4\n\n"
+                                            "Skipped:\n"
+                                            "• S2/song.mkv: No video stream was found")),
+             qPrintable(text));
+    QVERIFY2(text.contains(
+                 QStringLiteral(
+                     "\n• S1/loop/: a link to a folder read already; not read again\n"
+                     "• S2/locked/: could not be read (Permission denied)\n"
+                     "• other files, not videos by their names (pictures, subtitles, notes...): 2\n"
+                     "\nThe encoded files go to ") +
+                 QDir::toNativeSeparators(out.path()) + QLatin1Char('.')),
+             qPrintable(text));
+
+    // The rows, in the order of the summary, each written into its own subfolder.
+    const QStringList expected{"ep1", "S1/ep2", "S1/ep10", "S1/Extras/bonus",
+                               "S1/Extras/Deep/deep"};
+    QCOMPARE(queue().jobs().size(), expected.size());
+    for (int row = 0; row < expected.size(); ++row) {
+        const QueueJob &job = queue().jobs().at(row);
+        QCOMPARE(job.source, root.filePath(expected[row] + ".mkv"));
+        QCOMPARE(job.destination, out.filePath(expected[row] + "-export.mp4"));
+        QCOMPARE(job.state, JobState::Waiting);
+        QCOMPARE(window().model()->text(row, QueueTableModel::DestinationColumn),
+                 QFileInfo(job.destination).fileName());
+        QVERIFY(QFileInfo(job.destination).absoluteDir().exists());
+    }
+    QVERIFY(!QFileInfo::exists(out.filePath(QStringLiteral("S2"))));
+    QVERIFY(window().findChild<QPushButton *>(QStringLiteral("addFolderButton"))->isEnabled());
+
+    // The deepest one encodes into its folder.
+    window().startQueue();
+    QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), kJobTimeout);
+    QCOMPARE(states(queue()), QStringList(expected.size(), QStringLiteral("done")));
+    QVERIFY(QFileInfo(out.filePath(QStringLiteral("S1/Extras/Deep/deep-export.mp4"))).size() > 0);
+}
+
+// The encoded files of an earlier run, in a destination folder inside the tree, are not
+// taken for new sources; an empty folder says so instead of adding nothing in silence.
+void AddFilesTest::addFolderInsideItsDestination()
+{
+    const QDir root(QDir(m_media->path()).filePath(QStringLiteral("season")));
+    QVERIFY(!clip(QStringLiteral("season/ep1.mkv")).isEmpty());
+    QVERIFY(!clip(QStringLiteral("season/encoded/ep0-export.mkv")).isEmpty());
+    const QString out = root.filePath(QStringLiteral("encoded"));
+
+    QSignalSpy added(&window(), &QueueWindow::filesAdded);
+    {
+        ModalAnswerer answerer;
+        answerer.chooseFile(out);
+        answerer.clickButton(QStringLiteral("OK"));
+        window().addFolderFrom(root.path());
+        QVERIFY(added.wait(60000));
+        QCOMPARE(answerer.seen().size(), 2);
+        QCOMPARE(answerer.seen().at(1).title, QStringLiteral("Added 1 of 1 files to the queue"));
+        QVERIFY2(answerer.seen().at(1).informativeText.contains(
+                     QStringLiteral("• encoded/: the folder the encoded files go to; its files "
+                                    "are not added")),
+                 qPrintable(answerer.seen().at(1).informativeText));
+    }
+    QCOMPARE(queue().jobs().size(), 1);
+    QCOMPARE(queue().jobs().at(0).destination,
+             QDir(out).filePath(QStringLiteral("ep1-export.mp4")));
+
+    const QString empty = QDir(m_media->path()).filePath(QStringLiteral("empty"));
+    QVERIFY(QDir().mkpath(empty));
+    ModalAnswerer answerer;
+    answerer.clickButton(QStringLiteral("OK"));
+    window().addFolderFrom(empty);
+    QVERIFY(added.wait(60000));
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().at(0).title, QStringLiteral("No videos were found"));
+    QCOMPARE(queue().jobs().size(), 1);
 }
 
 void AddFilesTest::multiSelectionDialogWithTheFormsSettings()

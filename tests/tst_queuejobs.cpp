@@ -6,8 +6,11 @@
 // XDG_DATA_HOME; the "other app" is this executable run again in a host mode of its own.
 
 #include "app/ApplicationBuilder.h"
+#include "encoder/CommandLine.h"
 #include "encoder/EncodeSettings.h"
 #include "form/ControllerState.h"
+#include "form/JobEditBar.h"
+#include "form/JobEditor.h"
 #include "form/TessorController.h"
 #include "panel/PanelController.h"
 #include "platform/Bundle.h"
@@ -17,6 +20,7 @@
 #include "queue/QueueWindow.h"
 #include "widgets/DoubleProgressBar.h"
 #include "widgets/PopUp.h"
+#include "widgets/RadioGroup.h"
 
 #include "GatedEncoder.h"
 #include "MediaFixtures.h"
@@ -37,6 +41,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
@@ -163,12 +168,23 @@ private slots:
     void fullDiskKeepsTheSavedQueue();
     void savedPercentStartsAtZeroEachPass();
 
+    void editChangesCrfAndContainerInPlace();
+    void editOfAJobThatStartsMeanwhile();
+    void cancelledEditLeavesQueueAndForm();
+
 private:
     void startApp();
     void stopApp();
     // A real clip, chosen through the open panel: the form is filled as a user's would be.
     void chooseSource(const QString &clip);
     void addToQueue(const QString &destination);
+    // Three jobs of the clip "a.mkv" (out-1.mp4 .. out-3.mp4, CRF 20), then the form holds
+    // "b.mkv" at CRF 24 for the next one; returns their ids.
+    QStringList queueThreeThenPrepareAnother();
+    void activate(QWidget *window);
+    JobEditor *editor() { return c->findChild<JobEditor *>(QStringLiteral("jobEditor")); }
+    // The form's own side while it is not editing: its caption, Encode and its fields.
+    QString formSummary() const;
     QString makeClip(const QString &name, double seconds = 1.0);
     QueueRunner &runner() { return *c->queueRunner; }
     JobQueue &queue() { return c->queueRunner->queue(); }
@@ -251,6 +267,44 @@ void QueueJobsTest::addToQueue(const QString &destination)
     const int before = static_cast<int>(queue().jobs().size());
     m_app.window->findChild<QPushButton *>(QStringLiteral("addToQueueButton"))->click();
     QCOMPARE(queue().jobs().size(), before + 1);
+}
+
+void QueueJobsTest::activate(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+QStringList QueueJobsTest::queueThreeThenPrepareAnother()
+{
+    const QString a = makeClip(QStringLiteral("a.mkv"));
+    const QString b = makeClip(QStringLiteral("b.mkv"));
+    if (a.isEmpty() || b.isEmpty())
+        return {};
+    chooseSource(a);
+    for (const char *name : {"out-1.mp4", "out-2.mp4", "out-3.mp4"})
+        addToQueue(m_media->filePath(QLatin1String(name)));
+    chooseSource(b);
+    c->quantizer->setText(QStringLiteral("24"));
+    c->quantStepperSet(c->quantizer);
+    QStringList ids;
+    for (const QueueJob &job : queue().jobs())
+        ids << job.id;
+    return ids;
+}
+
+QString QueueJobsTest::formSummary() const
+{
+    const auto *encode = m_app.window->findChild<QPushButton *>(QStringLiteral("encodeButton"));
+    return QStringList{c->sourceFileBox->text(),
+                       c->destFileBox->text(),
+                       c->audioSourceFileBox->text(),
+                       c->quantizer->text(),
+                       c->textLabel->isVisible() ? "caption" : "no caption",
+                       encode->isVisible() ? "Encode" : "no Encode",
+                       QString::number(controllerState().sourceWidth)}
+        .join(QLatin1Char('|'));
 }
 
 void QueueJobsTest::addRefusals_data()
@@ -1232,6 +1286,190 @@ void QueueJobsTest::savedPercentStartsAtZeroEachPass()
     QCOMPARE(queue().job(second)->state, JobState::Done);
     stopApp();
     Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+}
+
+// Return on a waiting row brings the job onto the form, which says so; a new CRF and container
+// are put back in the job's place, in its row and in the vector its run gets, and the form
+// comes back as it was.
+void QueueJobsTest::editChangesCrfAndContainerInPlace()
+{
+    GatedEncoder encoder(50.0);
+    stopApp();
+    Bundle::setDirectory(encoder.directory());
+    startApp();
+    const QStringList ids = queueThreeThenPrepareAnother();
+    QCOMPARE(ids.size(), 3);
+    const QString before = formSummary();
+    QVERIFY2(before.startsWith(m_media->filePath("b.mkv")), qPrintable(before));
+
+    activate(&window());
+    window().selectJob(ids[1]);
+    window().table()->setFocus();
+    QTest::keyClick(window().table(), Qt::Key_Return);
+    QVERIFY(editor()->isEditing());
+    JobEditBar *bar = editor()->bar();
+    QVERIFY(bar && bar->isVisible());
+    QCOMPARE(bar->text(), QStringLiteral("Editing job 2 of the queue: a.mkv → out-2.mp4"));
+    QCOMPARE(c->sourceFileBox->text(), m_media->filePath("a.mkv"));
+    QCOMPARE(c->destFileBox->text(), m_media->filePath("out-2.mp4"));
+    QCOMPARE(c->quantizer->text(), QStringLiteral("20"));
+    QVERIFY(!m_app.window->findChild<QPushButton *>("encodeButton")->isVisible());
+
+    // Meanwhile the job moves up a place: the form follows it.
+    QVERIFY(queue().moveUp(ids[1]));
+    QCOMPARE(bar->text(), QStringLiteral("Editing job 1 of the queue: a.mkv → out-2.mp4"));
+
+    c->quantizer->setText(QStringLiteral("30"));
+    c->quantStepperSet(c->quantizer);
+    const QList<QRadioButton *> radios = c->containerRadio->findChildren<QRadioButton *>();
+    const auto mkv = std::find_if(radios.begin(), radios.end(), [](QRadioButton *r) {
+        return r->text() == QStringLiteral("MK&V");
+    });
+    QVERIFY(mkv != radios.end());
+    (*mkv)->click();
+    QCOMPARE(c->destFileBox->text(), m_media->filePath("out-2.mkv"));
+    {
+        ModalAnswerer none;
+        bar->updateButton()->click();
+        QCOMPARE(none.seen().size(), 0);
+    }
+    QVERIFY(!editor()->isEditing());
+
+    // Same job, same place (the one it moved to), waiting, with the new settings.
+    QCOMPARE(queue().jobs().size(), 3);
+    QCOMPARE(queue().jobs().at(0).id, ids[1]);
+    const QueueJob &job = queue().jobs().at(0);
+    QCOMPARE(job.state, JobState::Waiting);
+    QCOMPARE(job.destination, m_media->filePath("out-2.mkv"));
+    const QString row = window().model()->text(0, QueueTableModel::SettingsColumn);
+    QVERIFY2(row.startsWith(QStringLiteral("CRF 30 · medium")), qPrintable(row));
+    QVERIFY2(row.endsWith(QStringLiteral(".mkv")), qPrintable(row));
+    QCOMPARE(window().model()->text(0, QueueTableModel::DestinationColumn),
+             QStringLiteral("out-2.mkv"));
+    QCOMPARE(window().selectedId(), ids[1]);
+    // Saved as it stands.
+    QCOMPARE(QueueStore(dataFolder()).load().jobs.at(0).destination, job.destination);
+    // The form is the one the user left for the edit.
+    QCOMPARE(formSummary(), before);
+
+    // The run gets the new vector; the others theirs.
+    runner().start();
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), 60000);
+    const QStringList arguments = encoder.arguments(1);
+    const int crf = static_cast<int>(arguments.indexOf(QStringLiteral("--crf")));
+    QVERIFY2(crf >= 0 && arguments.value(crf + 1) == QStringLiteral("30"),
+             qPrintable(arguments.join(' ')));
+    QVERIFY2(arguments.contains(m_media->filePath("out-2.mkv")), qPrintable(arguments.join(' ')));
+    QString why;
+    const std::optional<EncodeSettings> settings = job.settingsRecord(&why);
+    QVERIFY2(settings, qPrintable(why));
+    QCOMPARE(arguments, CommandLine::build(*settings, 1, {}).mid(1));
+    encoder.release(1);
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(2), 60000);
+    const QStringList other = encoder.arguments(2);
+    QVERIFY2(other.contains(QStringLiteral("20")) && other.contains(m_media->filePath("out-1.mp4")),
+             qPrintable(other.join(' ')));
+    encoder.release(2);
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(3), 60000);
+    encoder.release(3);
+    QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), 60000);
+    stopApp();
+    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+}
+
+// The job starts while it is on the form: it runs with the settings it had, the form says so
+// and Update Job changes nothing; the changes stay on the form until Cancel Edit.
+void QueueJobsTest::editOfAJobThatStartsMeanwhile()
+{
+    GatedEncoder encoder(50.0);
+    stopApp();
+    Bundle::setDirectory(encoder.directory());
+    startApp();
+    const QStringList ids = queueThreeThenPrepareAnother();
+    QCOMPARE(ids.size(), 3);
+    const QString before = formSummary();
+
+    window().show();
+    window().selectJob(ids[0]);
+    window().findChild<QPushButton *>(QStringLiteral("editJobButton"))->click();
+    QVERIFY(editor()->isEditing());
+    c->quantizer->setText(QStringLiteral("35"));
+    c->quantStepperSet(c->quantizer);
+    runner().start();
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(1), 60000);
+    JobEditBar *bar = editor()->bar();
+    QVERIFY(bar);
+    QTRY_VERIFY(bar->text().startsWith(
+        QStringLiteral("Job 1 started before you updated it, so it runs with the settings it "
+                       "had and was not changed.")));
+    QVERIFY(!bar->updateButton()->isEnabled());
+    // The form stays in view beside the panel, with the changes.
+    QVERIFY(m_app.window->isVisible());
+    QCOMPARE(c->quantizer->text(), QStringLiteral("35"));
+    {
+        // Update Job, pressed anyway, says why nothing changed.
+        ModalAnswerer answerer;
+        answerer.clickButton(QStringLiteral("OK"));
+        editor()->updateJob();
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().at(0).title, QStringLiteral("The job was not changed"));
+    }
+    const QStringList arguments = encoder.arguments(1);
+    const int crf = static_cast<int>(arguments.indexOf(QStringLiteral("--crf")));
+    QCOMPARE(arguments.value(crf + 1), QStringLiteral("20"));
+    QCOMPARE(queue().job(ids[0])->settings.value("rateValue").toString(), QStringLiteral("20"));
+    QCOMPARE(queue().job(ids[0])->state, JobState::Running);
+
+    // It ends, and is put back in line: still not changed by this edit.
+    encoder.release(1);
+    QTRY_VERIFY_WITH_TIMEOUT(encoder.isWaiting(2), 60000);
+    runner().setStopAfterCurrent(true);
+    encoder.release(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!runner().isRunning(), 60000);
+    QCOMPARE(queue().job(ids[0])->state, JobState::Done);
+    QVERIFY(!bar->updateButton()->isEnabled());
+    QVERIFY2(bar->text().startsWith(QStringLiteral("Job 1 ran while you edited it")),
+             qPrintable(bar->text()));
+
+    QTest::keyClick(c->quantizer, Qt::Key_Escape);
+    QVERIFY(!editor()->isEditing());
+    QCOMPARE(queue().job(ids[0])->settings.value("rateValue").toString(), QStringLiteral("20"));
+    m_app.panel->closePanelButton->click();
+    QCOMPARE(formSummary(), before);
+    stopApp();
+    Bundle::setDirectory(QString::fromUtf8(TESSOR_BUNDLE_DIR));
+}
+
+// Cancel Edit after changing files and settings: the saved queue is the same byte for byte,
+// and the form is the one left for the edit. Keys only: Return on the row, Alt+E.
+void QueueJobsTest::cancelledEditLeavesQueueAndForm()
+{
+    const QStringList ids = queueThreeThenPrepareAnother();
+    QCOMPARE(ids.size(), 3);
+    const QString before = formSummary();
+    QFile file(QueueStore(dataFolder()).filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+
+    activate(&window());
+    window().selectJob(ids[2]);
+    window().table()->setFocus();
+    QTest::keyClick(window().table(), Qt::Key_Return);
+    QVERIFY(editor()->isEditing());
+    activate(m_app.window);
+    c->destFileBox->setText(m_media->filePath("elsewhere.mkv"));
+    c->quantizer->setText(QStringLiteral("40"));
+    c->quantStepperSet(c->quantizer);
+    // The key presses the button; its click follows.
+    QTest::keyClick(m_app.window, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(!editor()->isEditing());
+    QVERIFY(!editor()->bar());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+    QCOMPARE(formSummary(), before);
+    QCOMPARE(queue().jobs().size(), 3);
+    QCOMPARE(queue().jobs().at(2).settings.value("rateValue").toString(), QStringLiteral("20"));
 }
 
 namespace

@@ -35,13 +35,15 @@ namespace
 
 // The buttons in the order they stand in the window, left to right.
 const QStringList buttonNames{
-    QStringLiteral("startQueueButton"),    QStringLiteral("stopAfterJobButton"),
-    QStringLiteral("moveJobUpButton"),     QStringLiteral("moveJobDownButton"),
-    QStringLiteral("removeJobButton"),     QStringLiteral("retryJobButton"),
-    QStringLiteral("openJobFolderButton"), QStringLiteral("pauseQueueButton"),
+    QStringLiteral("startQueueButton"),  QStringLiteral("stopAfterJobButton"),
+    QStringLiteral("editJobButton"),     QStringLiteral("moveJobUpButton"),
+    QStringLiteral("moveJobDownButton"), QStringLiteral("removeJobButton"),
+    QStringLiteral("retryJobButton"),    QStringLiteral("openJobFolderButton"),
+    QStringLiteral("pauseQueueButton"),
 };
 // Beside the list, above it: always usable while the queue is this app's.
 const QString addFilesName = QStringLiteral("addFilesButton");
+const QString addFolderName = QStringLiteral("addFolderButton");
 
 QString objectNameOf(QWidget *w)
 {
@@ -136,7 +138,7 @@ void QueueWindowTest::tabReachesEveryButton_data()
     // Buttons that cannot be pressed take no focus; Stop After This Job only while a run is on.
     QTest::newRow("a waiting job between two others")
         << int(JobState::Waiting)
-        << QStringList{"startQueueButton", "moveJobUpButton", "moveJobDownButton",
+        << QStringList{"startQueueButton", "editJobButton", "moveJobUpButton", "moveJobDownButton",
                        "removeJobButton"};
     QTest::newRow("a failed job") << int(JobState::Failed)
                                   << QStringList{"startQueueButton", "moveJobUpButton",
@@ -163,12 +165,15 @@ void QueueWindowTest::tabReachesEveryButton()
     for (const QString &name : buttonNames)
         QCOMPARE(button(name)->isEnabled(), reachable.contains(name));
 
-    // Forward from the table through the selected job's details and the buttons, over the top row
-    // (the settings for added files, Add Files and what follows the queue, always there) and back
-    // to the table; then the way back.
+    // Forward from the table through Edit beside the selected job's details, the details and
+    // the buttons, over the top row (the settings for added files, Add Files, Add Folder and
+    // what follows the queue, always there) and back to the table; then the way back.
+    QStringList below = reachable;
+    const bool editable = below.removeOne(QStringLiteral("editJobButton"));
     const QStringList cycle =
-        QStringList{"jobDetails"} + reachable +
-        QStringList{"newJobsPresetChoice", "addFilesButton", "afterQueueChoice"};
+        (editable ? QStringList{"editJobButton"} : QStringList()) + QStringList{"jobDetails"} +
+        below +
+        QStringList{"newJobsPresetChoice", "addFilesButton", "addFolderButton", "afterQueueChoice"};
     QStringList forward, backward;
     for (int i = 0; i <= cycle.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -192,7 +197,7 @@ void QueueWindowTest::tabReachesEveryButton()
 void QueueWindowTest::mnemonicsAreUnique()
 {
     QSet<QKeySequence> keys;
-    for (const QString &name : buttonNames + QStringList{addFilesName}) {
+    for (const QString &name : buttonNames + QStringList{addFilesName, addFolderName}) {
         const QString text = button(name)->text();
         const QKeySequence key = QKeySequence::mnemonic(text);
         QVERIFY2(!key.isEmpty(), qPrintable(name + u' ' + text));

@@ -19,6 +19,7 @@ bool QueueEdit::begin(const QString &id)
     m_original = *job;
     m_overtaken = false;
     m_place = place();
+    m_state = JobState::Waiting;
     emit changed();
     return true;
 }
@@ -41,10 +42,12 @@ void QueueEdit::followQueue()
     const QueueJob *job = m_queue.job(m_id);
     const bool overtaken = m_overtaken || !job || job->state != JobState::Waiting;
     const int now = place();
-    if (overtaken == m_overtaken && now == m_place)
+    const std::optional<JobState> state = stateNow();
+    if (overtaken == m_overtaken && now == m_place && state == m_state)
         return;
     m_overtaken = overtaken;
     m_place = now;
+    m_state = state;
     emit changed();
 }
 

@@ -49,7 +49,7 @@ public:
     void cancel();
 
 signals:
-    // The job's place changed, or it was overtaken.
+    // The job's place or state changed (it was overtaken).
     void changed();
     // The edit ended, by update or cancel.
     void ended();
@@ -62,4 +62,5 @@ private:
     QueueJob m_original;
     bool m_overtaken = false;
     int m_place = 0;
+    std::optional<JobState> m_state;
 };

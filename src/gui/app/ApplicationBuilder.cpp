@@ -1,6 +1,7 @@
 #include "app/ApplicationBuilder.h"
 
 #include "encoder/EncoderChoices.h"
+#include "form/JobEditor.h"
 #include "form/QuitGuard.h"
 #include "form/TessorController.h"
 #include "form/TypedSourceField.h"
@@ -543,6 +544,8 @@ Application buildApplication()
     queueWindow->setIntakeSources(&c->presetStore(), [c] { return c->formPreset(); });
     QObject::connect(c, &TessorController::presetsChanged, queueWindow,
                      &QueueWindow::refreshPresetChoice);
+    // Edit in the queue window: a waiting job onto the form and back (form/JobEditor).
+    new JobEditor(c, queueWindow);
 
     app.window = window;
     app.encodePanel = panelWindow;

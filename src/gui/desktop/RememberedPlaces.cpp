@@ -34,6 +34,8 @@ QString panelKey(Dialogs::Panel panel)
         return QStringLiteral("panels/preset");
     case Dialogs::Panel::QueueExport:
         return QStringLiteral("panels/queueExport");
+    case Dialogs::Panel::SourceFolder:
+        return QStringLiteral("panels/sourceFolder");
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
 #include "queue/AfterQueue.h"
+#include "queue/BackgroundFolderWalk.h"
 #include "queue/BatchIntake.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueTableModel.h"
@@ -145,6 +146,8 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
                      QStringLiteral("Put a failed, cancelled or interrupted job back in line"));
     m_openFolder = button(QStringLiteral("&Open Folder"), "openJobFolderButton",
                           QStringLiteral("Show the folder that holds this job's encoded file"));
+    m_edit = button(tr("Ed&it"), "editJobButton",
+                    tr("Change this waiting job's files and settings on the form"));
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {m_start, m_stopAfter, m_pause})
@@ -178,6 +181,10 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     top->addWidget(choiceLabel);
     top->addWidget(m_presetChoice);
     top->addWidget(m_addFiles);
+    m_addFolder = button(tr("Add Fold&er…"), "addFolderButton",
+                         tr("Add every video in a folder and its subfolders; the encoded files "
+                            "go into the same subfolders of a folder you choose"));
+    top->addWidget(m_addFolder);
     top->addSpacing(12);
     top->addWidget(whenDoneLabel);
     top->addWidget(m_whenDone);
@@ -202,7 +209,13 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
-    layout->addWidget(detailsLabel);
+    // Edit stands by the selected job's details: the job-action row has no room left on a
+    // small screen.
+    auto *detailsRow = new QHBoxLayout;
+    detailsRow->addWidget(detailsLabel);
+    detailsRow->addStretch(1);
+    detailsRow->addWidget(m_edit);
+    layout->addLayout(detailsRow);
     layout->addWidget(m_details);
     layout->addLayout(buttons);
     resize(defaultSize(screen()->availableSize()));
@@ -232,6 +245,21 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     connect(m_retry, &QPushButton::clicked, this, &QueueWindow::retrySelected);
     connect(m_openFolder, &QPushButton::clicked, this, &QueueWindow::openSelectedFolder);
     connect(m_addFiles, &QPushButton::clicked, this, &QueueWindow::addFiles);
+    connect(m_addFolder, &QPushButton::clicked, this, &QueueWindow::addFolder);
+    connect(m_edit, &QPushButton::clicked, this, &QueueWindow::editSelected);
+    // A waiting job's row opens it for editing, by mouse or by key.
+    connect(m_table, &QAbstractItemView::doubleClicked, this, [this] {
+        if (m_edit->isEnabled())
+            editSelected();
+    });
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto *editKey = new QShortcut(key, m_table);
+        editKey->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(editKey, &QShortcut::activated, this, [this] {
+            if (m_edit->isEnabled())
+                editSelected();
+        });
+    }
     setAcceptDrops(true);
     refreshPresetChoice();
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -487,7 +515,12 @@ void QueueWindow::updateButtons()
     m_openFolder->setEnabled(job && job->state == JobState::Done);
     const bool available = m_runner->isAvailable();
     m_addFiles->setEnabled(available && !m_batch);
-    for (QPushButton *b : {m_start, m_up, m_down, m_remove, m_retry, m_addFiles}) {
+    m_addFolder->setEnabled(available && !m_batch && !m_walk);
+    // Alt+E is Resume's while the running job is paused.
+    m_addFolder->setText(paused ? tr("Add Folder…") : tr("Add Fold&er…"));
+    m_edit->setEnabled(job && job->state == JobState::Waiting);
+    for (QPushButton *b :
+         {m_start, m_up, m_down, m_remove, m_retry, m_addFiles, m_addFolder, m_edit}) {
         if (!available)
             b->setEnabled(false);
         b->setToolTip(available ? b->property(ownToolTip).toString()
@@ -586,7 +619,90 @@ void QueueWindow::addFiles()
         addFilesFrom(paths);
 }
 
+void QueueWindow::editSelected()
+{
+    const QueueJob *job = m_runner->queue().job(selectedId());
+    if (job && job->state == JobState::Waiting && m_runner->isAvailable())
+        emit editRequested(job->id);
+}
+
+FolderWalk::Options QueueWindow::folderWalkOptions()
+{
+    FolderWalk::Options options;
+    options.patterns = FolderWalk::videoPatterns();
+    // A library is a few levels deep (series, season, extras); more is a tree that was not
+    // meant, or a link that leads out of it.
+    options.maxDepth = 8;
+    return options;
+}
+
+void QueueWindow::addFolder()
+{
+    const QString root = Dialogs::chooseFolder(Dialogs::Panel::SourceFolder);
+    if (!root.isNull())
+        addFolderFrom(root);
+}
+
+void QueueWindow::addFolderFrom(const QString &root)
+{
+    if (m_batch || m_walk || !m_formPreset)
+        return;
+    if (!m_runner->isAvailable()) {
+        Dialogs::alert(m_runner->unavailableTitle(), m_runner->unavailableReason());
+        return;
+    }
+    auto *walk = new BackgroundFolderWalk(root, folderWalkOptions(), this);
+    m_walk = walk;
+    updateButtons();
+    // Not modal, as the probes after it: a folder on a slow share may take a while to read.
+    auto *progress =
+        new QProgressDialog(tr("Looking for videos in %1…").arg(QDir::toNativeSeparators(root)),
+                            tr("Cancel"), 0, 0, this);
+    progress->setObjectName(QStringLiteral("addFolderProgress"));
+    progress->setWindowTitle(tr("Add Folder"));
+    progress->setWindowModality(Qt::NonModal);
+    progress->setMinimumDuration(0);
+    connect(progress, &QProgressDialog::canceled, walk, &BackgroundFolderWalk::cancel);
+    connect(progress, &QDialog::rejected, walk, &BackgroundFolderWalk::cancel);
+    connect(walk, &BackgroundFolderWalk::finished, this,
+            [this, walk, progress](const FolderWalk::Result &found) {
+                progress->hide();
+                progress->deleteLater();
+                walk->deleteLater();
+                m_walk = nullptr;
+                updateButtons();
+                if (!found.cancelled)
+                    folderWalked(walk->root(), found);
+            });
+    walk->start();
+}
+
+void QueueWindow::folderWalked(const QString &root, const FolderWalk::Result &found)
+{
+    if (found.files.isEmpty()) {
+        QStringList notes;
+        for (const FolderWalk::Skipped &folder : found.skipped)
+            notes << QStringLiteral("• %1/: %2")
+                         .arg(QDir::toNativeSeparators(folder.folder), folder.why);
+        Dialogs::informList(
+            tr("No videos were found"),
+            tr("%1 and its subfolders hold no files with a video's name "
+               "(.mkv, .mp4, .mov...). Choose the folder that holds the videos.")
+                    .arg(QDir::toNativeSeparators(root)) +
+                (notes.isEmpty() ? QString() : QStringLiteral("\n\n") + notes.join(u'\n')));
+        emit filesAdded();
+        return;
+    }
+    addBatch(found.files, {}, root, &found);
+}
+
 void QueueWindow::addFilesFrom(const QStringList &paths, const QStringList &refused)
+{
+    addBatch(paths, refused);
+}
+
+void QueueWindow::addBatch(const QStringList &paths, const QStringList &refused,
+                           const QString &root, const FolderWalk::Result *tree)
 {
     if (m_batch || (paths.isEmpty() && refused.isEmpty()) || !m_formPreset)
         return;
@@ -621,16 +737,34 @@ void QueueWindow::addFilesFrom(const QStringList &paths, const QStringList &refu
                                 unfit));
         return;
     }
-    const QString folder = Dialogs::chooseFolder(
-        Dialogs::Panel::DestinationFolder,
-        paths.isEmpty() ? QString() : QFileInfo(paths.first()).absolutePath());
+    const QString folder =
+        Dialogs::chooseFolder(Dialogs::Panel::DestinationFolder,
+                              tree              ? root
+                              : paths.isEmpty() ? QString()
+                                                : QFileInfo(paths.first()).absolutePath());
     if (folder.isNull())
         return;
 
+    QStringList sources = localFiles;
+    // The encoded files of an earlier run, in a destination folder inside the tree, are no
+    // new sources.
+    const QString inside = QDir::cleanPath(folder) + QLatin1Char('/');
+    const qsizetype before = sources.size();
+    if (tree)
+        sources.removeIf([&inside](const QString &path) { return path.startsWith(inside); });
     auto *batch = new BatchIntake(m_runner->queue(), preset.settings, presetName, folder,
-                                  preset.extension(), localFiles, this);
+                                  preset.extension(), sources, this);
     for (const QString &item : refused)
         batch->refuse(item, tr("not a file on this computer"));
+    if (tree) {
+        batch->mirrorFolders(root);
+        for (const FolderWalk::Skipped &skipped : tree->skipped)
+            batch->noteFolder(skipped.folder, skipped.why);
+        if (sources.size() != before)
+            batch->noteFolder(QDir::cleanPath(folder),
+                              tr("the folder the encoded files go to; its files are not added"));
+        batch->noteOtherFiles(tree->otherFiles);
+    }
     m_batch = batch;
     m_runner->holdSaveAlerts(true);
     updateButtons();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "queue/FolderWalk.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -14,6 +16,7 @@ class BatchIntake;
 class PresetStore;
 class QueueTableModel;
 class QueueRunner;
+class BackgroundFolderWalk;
 struct Preset;
 struct QueueJob;
 
@@ -77,9 +80,24 @@ public:
     void refreshPresetChoice();
     QComboBox *presetChoice() const { return m_presetChoice; }
 
+    // Edit (also a double click or Return on a waiting row): the selected waiting job goes
+    // onto the form, which puts it back (editRequested).
+    void editSelected();
+    // Add Folder: asks for a folder, then adds it as addFolderFrom does.
+    void addFolder();
+    // The videos of `root` and its subfolders (by their names, to a depth limit, each
+    // folder once whatever links lead to it), read beside the event loop, then added as Add
+    // Files adds them: each destination in the subfolder of the chosen destination folder
+    // that mirrors its source's; the folders that could not be read are in the summary.
+    void addFolderFrom(const QString &root);
+    // The folder walk's options: the desktop entry's video types, the depth limit.
+    static FolderWalk::Options folderWalkOptions();
+
 signals:
     // A batch of Add Files has ended and its summary has been answered.
     void filesAdded();
+    // The user asked to edit this waiting job on the form.
+    void editRequested(const QString &id);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -88,6 +106,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Add Files' and Add Folder's common way: the settings chosen, the destination folder
+    // asked for, the files probed in the background, one summary. `tree` is the walked
+    // folder for Add Folder, whose subfolders the destinations mirror.
+    void addBatch(const QStringList &paths, const QStringList &refused, const QString &root = {},
+                  const FolderWalk::Result *tree = nullptr);
+    void folderWalked(const QString &root, const FolderWalk::Result &found);
     // Reads every job again (the sizes are measured only once the rows are seen).
     void rebuild();
     // What follows any change of the rows: the widths, the selection, the buttons, the details.
@@ -127,4 +151,7 @@ private:
     const PresetStore *m_presets = nullptr;
     std::function<Preset()> m_formPreset;
     QPointer<BatchIntake> m_batch;
+    QPushButton *m_edit;
+    QPushButton *m_addFolder;
+    QPointer<BackgroundFolderWalk> m_walk;
 };

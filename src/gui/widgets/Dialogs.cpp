@@ -228,6 +228,9 @@ QString panelTitle(Panel panel)
         return QCoreApplication::translate("Dialogs", "Export the preset as");
     case Panel::QueueExport:
         return QCoreApplication::translate("Dialogs", "Export the queue as");
+    case Panel::SourceFolder:
+        return QCoreApplication::translate("Dialogs",
+                                           "Choose a folder of videos to add to the queue");
     }
     return {};
 }

@@ -43,6 +43,7 @@ enum class Panel {
     Preset,       // a preset file to import
     PresetExport, // where a preset is exported to
     QueueExport,  // where the whole queue is written when its own file cannot be
+    SourceFolder, // a folder of videos to add to the queue, with its subfolders
 };
 
 // Remembers where each panel was last used. Without one, panels open where Qt puts them.
