@@ -5,11 +5,12 @@
 # panel of a running job and the same job paused, the panel after a failed job (an option x264
 # does not know, its alert dismissed), and the queue window with long names in every state
 # while the queue runs; then the Own Presets menu open over the form, with two presets saved
-# through it, and the summary of Add Files in the queue window.
+# through it, the summary of Add Files in the queue window, a queued job being edited on the
+# form and the summary of Add Folder.
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (writes docs/form.png,
 # docs/form-after-drop.png, docs/form-estimate.png, docs/panel-running.png,
-# docs/panel-paused.png, docs/panel.png, docs/queue.png, docs/presets.png and
-# docs/add-files.png)
+# docs/panel-paused.png, docs/panel.png, docs/queue.png, docs/presets.png,
+# docs/add-files.png, docs/form-edit.png and docs/add-folder.png)
 # TESSOR_SCREEN (default 1000x700) sets the screen's size and TESSOR_SHOTS the folder the
 # pictures go to (default docs), to see the windows on other screens, with QT_SCALE_FACTOR.
 set -euo pipefail
@@ -201,6 +202,33 @@ summary=$(timeout 60 xdotool search --sync --onlyvisible --name '^Added ' | head
 sleep 2
 shoot "$summary" "$shots/add-files.png"
 xdotool key Return
+
+# Edit: Return on the first waiting job brings it onto the form, its container then changed
+# to MKV; Escape cancels the edit. Then Add Folder over the season's folder and a subfolder,
+# into a folder of its own.
+xdotool windowfocus --sync "$queue" key --clearmodifiers alt+j Home Return
+sleep 2
+xdotool windowfocus --sync "$form" key --clearmodifiers alt+v
+xdotool mousemove 0 0
+sleep 1
+shoot "$form" "$shots/form-edit.png"
+xdotool key Escape
+mkdir -p "$season/Extras" "$work/Videos/Encoded"
+cp "$clip" "$season/Extras/Making of.mov"
+xdotool windowfocus --sync "$queue" key --clearmodifiers alt+e
+timeout 60 xdotool search --sync --onlyvisible --name '^Choose a folder of videos' >/dev/null
+sleep 1
+xdotool type --delay 20 -- "$season"
+xdotool key Return
+timeout 60 xdotool search --sync --onlyvisible --name '^Choose the folder' >/dev/null
+sleep 1
+xdotool type --delay 20 -- "$work/Videos/Encoded"
+xdotool key Return
+summary=$(timeout 60 xdotool search --sync --onlyvisible --name '^Added ' | head -n1)
+sleep 2
+shoot "$summary" "$shots/add-folder.png"
+xdotool key Return
 stop_app
 echo "wrote form.png, form-after-drop.png, form-estimate.png, panel-running.png," \
-    "panel-paused.png, panel.png, queue.png, presets.png and add-files.png in $shots"
+    "panel-paused.png, panel.png, queue.png, presets.png, add-files.png, form-edit.png and" \
+    "add-folder.png in $shots"

@@ -371,8 +371,9 @@ void AddFilesTest::addFolderMirrorsItsTree()
     QVERIFY(QFileInfo(out.filePath(QStringLiteral("S1/Extras/Deep/deep-export.mp4"))).size() > 0);
 }
 
-// The encoded files of an earlier run, in a destination folder inside the tree, are not
-// taken for new sources; an empty folder says so instead of adding nothing in silence.
+// A folder dropped on the window: the encoded files of an earlier run, in a destination folder
+// inside it, are not taken for new sources; an empty folder says so instead of adding nothing
+// in silence.
 void AddFilesTest::addFolderInsideItsDestination()
 {
     const QDir root(QDir(m_media->path()).filePath(QStringLiteral("season")));
@@ -385,7 +386,16 @@ void AddFilesTest::addFolderInsideItsDestination()
         ModalAnswerer answerer;
         answerer.chooseFile(out);
         answerer.clickButton(QStringLiteral("OK"));
-        window().addFolderFrom(root.path());
+        // Dropped on the list, the folder is taken as Add Folder takes it.
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(root.path())});
+        QWidget *table = window().table()->viewport();
+        const QPoint at = table->mapTo(&window(), table->rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window(), &drop);
         QVERIFY(added.wait(60000));
         QCOMPARE(answerer.seen().size(), 2);
         QCOMPARE(answerer.seen().at(1).title, QStringLiteral("Added 1 of 1 files to the queue"));

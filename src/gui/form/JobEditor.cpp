@@ -99,15 +99,17 @@ bool JobEditor::editJob(const QString &id)
             return false;
         cancelEdit();
     }
-    const QueueJob copy = *job;
+    // Begun before the form is filled: the probe that may fill it lets the queue's timers run,
+    // and a job that starts then is seen as started while edited.
+    m_edit.begin(id);
+    m_place = m_edit.place();
     FormBefore before = formNow();
-    if (!loadJob(copy)) {
+    if (!loadJob(m_edit.original())) {
+        m_edit.cancel();
         putBack(before);
         return false;
     }
     m_before = std::move(before);
-    m_edit.begin(id);
-    m_place = m_edit.place();
     showBar();
     return true;
 }

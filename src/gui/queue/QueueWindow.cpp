@@ -514,7 +514,7 @@ void QueueWindow::updateButtons()
     m_retry->setEnabled(job && job->canRetry());
     m_openFolder->setEnabled(job && job->state == JobState::Done);
     const bool available = m_runner->isAvailable();
-    m_addFiles->setEnabled(available && !m_batch);
+    m_addFiles->setEnabled(available && !m_batch && !m_walk);
     m_addFolder->setEnabled(available && !m_batch && !m_walk);
     // Alt+E is Resume's while the running job is paused.
     m_addFolder->setText(paused ? tr("Add Folder…") : tr("Add Fold&er…"));
@@ -704,7 +704,7 @@ void QueueWindow::addFilesFrom(const QStringList &paths, const QStringList &refu
 void QueueWindow::addBatch(const QStringList &paths, const QStringList &refused,
                            const QString &root, const FolderWalk::Result *tree)
 {
-    if (m_batch || (paths.isEmpty() && refused.isEmpty()) || !m_formPreset)
+    if (m_batch || m_walk || (paths.isEmpty() && refused.isEmpty()) || !m_formPreset)
         return;
     const QStringList &localFiles = paths;
     if (!m_runner->isAvailable()) {
@@ -830,7 +830,7 @@ QString QueueWindow::unsavedNote(const BatchIntake &batch) const
 
 void QueueWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->mimeData()->hasUrls() && !m_batch && m_runner->isAvailable())
+    if (event->mimeData()->hasUrls() && !m_batch && !m_walk && m_runner->isAvailable())
         event->acceptProposedAction();
 }
 
@@ -852,6 +852,9 @@ void QueueWindow::dropEvent(QDropEvent *event)
             Dialogs::alert(QStringLiteral("Nothing to add"),
                            QStringLiteral("Only video files on this computer can be added to "
                                           "the queue."));
+        // A folder dropped alone is added as Add Folder adds it.
+        else if (paths.size() == 1 && refused.isEmpty() && QFileInfo(paths.first()).isDir())
+            addFolderFrom(paths.first());
         else
             addFilesFrom(paths, refused);
     });
