@@ -210,6 +210,7 @@ xdotool windowfocus --sync "$queue" key --clearmodifiers alt+j Home Return
 sleep 2
 xdotool windowfocus --sync "$form" key --clearmodifiers alt+v
 xdotool mousemove 0 0
+xdotool windowraise "$form"
 sleep 1
 shoot "$form" "$shots/form-edit.png"
 xdotool key Escape

@@ -1309,7 +1309,7 @@ void QueueJobsTest::editChangesCrfAndContainerInPlace()
     QVERIFY(editor()->isEditing());
     JobEditBar *bar = editor()->bar();
     QVERIFY(bar && bar->isVisible());
-    QCOMPARE(bar->text(), QStringLiteral("Editing job 2 of the queue: a.mkv → out-2.mp4"));
+    QCOMPARE(bar->text(), QStringLiteral("Editing job 2: a.mkv → out-2.mp4"));
     QCOMPARE(c->sourceFileBox->text(), m_media->filePath("a.mkv"));
     QCOMPARE(c->destFileBox->text(), m_media->filePath("out-2.mp4"));
     QCOMPARE(c->quantizer->text(), QStringLiteral("20"));
@@ -1317,7 +1317,7 @@ void QueueJobsTest::editChangesCrfAndContainerInPlace()
 
     // Meanwhile the job moves up a place: the form follows it.
     QVERIFY(queue().moveUp(ids[1]));
-    QCOMPARE(bar->text(), QStringLiteral("Editing job 1 of the queue: a.mkv → out-2.mp4"));
+    QCOMPARE(bar->text(), QStringLiteral("Editing job 1: a.mkv → out-2.mp4"));
 
     c->quantizer->setText(QStringLiteral("30"));
     c->quantStepperSet(c->quantizer);

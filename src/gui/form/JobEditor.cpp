@@ -236,7 +236,7 @@ QString JobEditor::barText() const
     if (m_edit.isOvertaken())
         return overtakenText();
     const QueueJob &job = m_edit.original();
-    return tr("Editing job %1 of the queue: %2 → %3")
+    return tr("Editing job %1: %2 → %3")
         .arg(m_place)
         .arg(QFileInfo(job.source).fileName(), QFileInfo(job.destination).fileName());
 }

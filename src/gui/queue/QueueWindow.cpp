@@ -256,6 +256,11 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
         auto *editKey = new QShortcut(key, m_table);
         editKey->setContext(Qt::WidgetWithChildrenShortcut);
         connect(editKey, &QShortcut::activated, this, [this] {
+            // The row the keys reached is the one meant, selected or not yet (Home on the
+            // first row moves nothing, so it selects nothing).
+            const QModelIndex current = m_table->currentIndex();
+            if (selectedId().isEmpty() && current.isValid())
+                m_table->selectRow(current.row());
             if (m_edit->isEnabled())
                 editSelected();
         });
