@@ -1329,8 +1329,11 @@ void QueueJobsTest::editChangesCrfAndContainerInPlace()
     (*mkv)->click();
     QCOMPARE(c->destFileBox->text(), m_media->filePath("out-2.mkv"));
     {
+        // Return in a field presses Update Job now, not Encode.
         ModalAnswerer none;
-        bar->updateButton()->click();
+        activate(m_app.window);
+        c->quantizer->setFocus();
+        QTest::keyClick(c->quantizer, Qt::Key_Return);
         QCOMPARE(none.seen().size(), 0);
     }
     QVERIFY(!editor()->isEditing());

@@ -13,6 +13,7 @@
 
 #include "encoder/EncodeSettings.h"
 
+#include "ModalAnswerer.h"
 #include "RealTools.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +80,7 @@ private slots:
     void twoPassRowsGiveTheWholeJob();
     void rowsKeepTheirPlaceThroughChanges_data();
     void rowsKeepTheirPlaceThroughChanges();
+    void returnEditsTheWaitingRowTheKeysReached();
 
 private:
     // Adds a job in `state`; its id.
@@ -553,6 +556,49 @@ void QueueWindowTest::rowsKeepTheirPlaceThroughChanges()
         QVERIFY(qAbs(table->verticalScrollBar()->value() - scrolled) <= 1);
     else
         QCOMPARE(table->verticalScrollBar()->value(), scrolled);
+}
+
+// Keys alone: Home reaches the first row without selecting it, and Return edits the job there;
+// a double click does the same; a row that is not waiting is not offered (its Edit is off).
+void QueueWindowTest::returnEditsTheWaitingRowTheKeysReached()
+{
+    const QString waiting = addJob(QStringLiteral("waiting"), JobState::Waiting);
+    const QString done = addJob(QStringLiteral("done"), JobState::Done);
+    showWindow();
+    QTableView *table = window().table();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Home);
+    QVERIFY(window().selectedId().isEmpty());
+    QSignalSpy asked(&window(), &QueueWindow::editRequested);
+    {
+        // These jobs have no settings the form could take: the form says so and is left alone.
+        ModalAnswerer answerer;
+        answerer.clickButton(QStringLiteral("OK"));
+        QTest::keyClick(table, Qt::Key_Return);
+        QTRY_COMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().at(0).title, QStringLiteral("The job cannot be edited"));
+    }
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0).at(0).toString(), waiting);
+    QCOMPARE(window().selectedId(), waiting);
+    {
+        // A double click on it asks the same.
+        ModalAnswerer answerer;
+        answerer.clickButton(QStringLiteral("OK"));
+        const QRect cell = table->visualRect(table->model()->index(0, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTRY_COMPARE(answerer.seen().size(), 1);
+    }
+    QCOMPARE(asked.size(), 2);
+
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(window().selectedId(), done);
+    QVERIFY(!button(QStringLiteral("editJobButton"))->isEnabled());
+    QTest::keyClick(table, Qt::Key_Return);
+    const QRect cell = table->visualRect(table->model()->index(1, 0));
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(asked.size(), 2);
 }
 
 QTEST_MAIN(QueueWindowTest)
