@@ -10,6 +10,7 @@
 #include "panel/PanelController.h"
 #include "panel/PanelPause.h"
 #include "panel/PanelSize.h"
+#include "picture/PictureSection.h"
 #include "presets/PresetStore.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
@@ -484,6 +485,9 @@ Application buildApplication()
     middle->addWidget(video, 1);
     middle->addWidget(tuning, 1);
     layout->addLayout(middle);
+
+    c->pictureSection = new PictureSection;
+    layout->addWidget(c->pictureSection);
 
     auto *audio = new QGroupBox("Audio");
     buildAudio(c, audio);
