@@ -1340,8 +1340,7 @@ void CliTest::pictureThroughTheFormAndTheLine()
         picture->scaleHeight->setValue(120);
         c->openSource(source);
         QVERIFY(found.wait(kJobTimeout));
-        QCOMPARE(picture->cropTop->value(), 30);
-        QCOMPARE(picture->cropBottom->value(), 30);
+        QCOMPARE(picture->cropEdges->text(), QStringLiteral("0, 30, 0, 30"));
         QSignalSpy ended(c, &TessorController::jobEnded);
         c->encode(nullptr);
         QVERIFY(ended.wait(kJobTimeout));

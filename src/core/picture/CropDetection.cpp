@@ -64,8 +64,11 @@ QStringList CropDetection::arguments(const QString &source, const Sample &sample
     // with a leading dash never for an option.
     QStringList args{QStringLiteral("-nostats"), QStringLiteral("-loglevel"),
                      QStringLiteral("info")};
+    // A sample starts at the keyframe before its time: any frame there shows the bars as well,
+    // and nothing is decoded only to be thrown away on the way to the exact time.
     if (sample.start > 0)
-        args << QStringLiteral("-ss") << QString::number(sample.start, 'f', 3);
+        args << QStringLiteral("-noaccurate_seek") << QStringLiteral("-ss")
+             << QString::number(sample.start, 'f', 3);
     args << QStringLiteral("-i") << QStringLiteral("file:") + QFileInfo(source).absoluteFilePath();
     if (sample.seconds > 0)
         args << QStringLiteral("-t") << QString::number(sample.seconds, 'f', 3);

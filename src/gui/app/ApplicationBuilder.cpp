@@ -135,6 +135,10 @@ void buildFiles(TessorController *c, QGroupBox *box)
     grid->addWidget(new QLabel("Container:"), 2, 3);
     grid->addWidget(c->containerRadio, 2, 4);
     grid->setColumnStretch(1, 1);
+
+    // The picture's crop and size, on the lines above the container (gui/picture).
+    c->pictureSection = new PictureSection(c);
+    c->pictureSection->addTo(grid, 0, 3, c->sourceBrowseButton, c->audioSourceBrowseButton);
 }
 
 void buildVideo(TessorController *c, QGroupBox *box)
@@ -485,9 +489,6 @@ Application buildApplication()
     middle->addWidget(video, 1);
     middle->addWidget(tuning, 1);
     layout->addLayout(middle);
-
-    c->pictureSection = new PictureSection;
-    layout->addWidget(c->pictureSection);
 
     auto *audio = new QGroupBox("Audio");
     buildAudio(c, audio);

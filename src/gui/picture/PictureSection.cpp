@@ -6,8 +6,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace
 {
@@ -19,16 +21,6 @@ template <typename Widget> Widget *named(Widget *widget, const char *name, const
     return widget;
 }
 
-QSpinBox *edgeBox(const char *name, const QString &edge)
-{
-    auto *box = named(new QSpinBox, name,
-                      PictureSection::tr("Pixels cut at the %1 edge (even numbers)").arg(edge));
-    box->setRange(0, 16384);
-    box->setSingleStep(2);
-    box->setAccessibleName(PictureSection::tr("Crop at the %1").arg(edge));
-    return box;
-}
-
 QSpinBox *sideBox(const char *name, const QString &what)
 {
     auto *box = named(new QSpinBox, name, what);
@@ -38,16 +30,18 @@ QSpinBox *sideBox(const char *name, const QString &what)
     return box;
 }
 
-QLabel *caption(const QString &text, QWidget *buddy)
+QHBoxLayout *line(std::initializer_list<QWidget *> widgets)
 {
-    auto *label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
+    auto *layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *widget : widgets)
+        layout->addWidget(widget);
+    return layout;
 }
 
 } // namespace
 
-PictureSection::PictureSection(QWidget *parent) : QGroupBox(tr("Picture"), parent)
+PictureSection::PictureSection(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("pictureSection"));
     cropPopUp = named(new PopUp, "cropPopUp",
@@ -56,14 +50,18 @@ PictureSection::PictureSection(QWidget *parent) : QGroupBox(tr("Picture"), paren
     cropPopUp->addItem(tr("None"), static_cast<int>(CropMode::None));
     cropPopUp->addItem(tr("Automatic"), static_cast<int>(CropMode::Automatic));
     cropPopUp->addItem(tr("Custom"), static_cast<int>(CropMode::Custom));
-    cropLeft = edgeBox("cropLeft", tr("left"));
-    cropTop = edgeBox("cropTop", tr("top"));
-    cropRight = edgeBox("cropRight", tr("right"));
-    cropBottom = edgeBox("cropBottom", tr("bottom"));
-    cropStatus = named(new QLabel, "cropStatus", QString());
-    cropStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    cropStopButton = named(new QPushButton(tr("Stop")), "cropStopButton",
+    cropPopUp->setAccessibleName(tr("Crop"));
+    cropEdges = named(new QLineEdit, "cropEdges", QString());
+    cropEdges->setAccessibleName(tr("Crop: left, top, right and bottom, in pixels"));
+    // Four whole numbers; blanks after the commas are welcome.
+    cropEdges->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^ *\\d{0,5} *(, *\\d{0,5} *){0,3}$")), cropEdges));
+    cropEdges->setMaxLength(32);
+    showCropState(QString(), QString());
+    cropStopButton = named(new QToolButton, "cropStopButton",
                            tr("Stop looking for black bars; the encode looks when it starts"));
+    cropStopButton->setText(tr("Stop"));
+    cropStopButton->setFocusPolicy(Qt::StrongFocus);
     cropStopButton->setAccessibleName(tr("Stop looking for black bars"));
 
     sizePopUp = named(new PopUp, "sizePopUp",
@@ -79,45 +77,40 @@ PictureSection::PictureSection(QWidget *parent) : QGroupBox(tr("Picture"), paren
     scaleHeight->setValue(720);
     sizeStatus = named(new QLabel, "sizeStatus", QString());
 
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(caption(tr("Crop:"), cropPopUp), 0, 0, Qt::AlignRight);
-    auto *edges = new QHBoxLayout;
-    edges->addWidget(cropPopUp);
-    for (const auto &[text, box] :
-         {std::pair{tr("Left"), cropLeft}, std::pair{tr("Top"), cropTop},
-          std::pair{tr("Right"), cropRight}, std::pair{tr("Bottom"), cropBottom}}) {
-        edges->addWidget(caption(text, box));
-        edges->addWidget(box);
-    }
-    edges->addWidget(cropStopButton);
-    edges->addWidget(cropStatus, 1);
-    grid->addLayout(edges, 0, 1);
-    grid->addWidget(caption(tr("Si&ze:"), sizePopUp), 1, 0, Qt::AlignRight);
-    auto *size = new QHBoxLayout;
-    size->addWidget(sizePopUp);
-    size->addWidget(scaleWidth);
-    size->addWidget(new QLabel(QStringLiteral("×")));
-    size->addWidget(scaleHeight);
-    size->addWidget(sizeStatus, 1);
-    grid->addLayout(size, 1, 1);
-    grid->setColumnStretch(1, 1);
-
     connect(cropPopUp, &QComboBox::activated, this, &PictureSection::cropChosen);
-    for (QSpinBox *edge : {cropLeft, cropTop, cropRight, cropBottom}) {
-        connect(edge, &QSpinBox::valueChanged, this, [this, edge] { edgeEdited(edge); });
-        // Typed odd values give way to the even one below, as the encode takes them.
-        connect(edge, &QSpinBox::editingFinished, this, [edge] {
-            if (edge->value() % 2)
-                edge->setValue(edge->value() - 1);
-        });
-    }
-    connect(cropStopButton, &QPushButton::clicked, this, &PictureSection::stopLooking);
+    connect(cropEdges, &QLineEdit::editingFinished, this, &PictureSection::edgesEdited);
+    connect(cropStopButton, &QToolButton::clicked, this, &PictureSection::stopLooking);
     connect(&m_detection, &CropDetection::finished, this, &PictureSection::detectionFinished);
     connect(sizePopUp, &QComboBox::activated, this, &PictureSection::sizeChosen);
     for (QSpinBox *side : {scaleWidth, scaleHeight})
         connect(side, &QSpinBox::valueChanged, this, &PictureSection::updateSizeStatus);
     updateEnabled();
     updateSizeStatus();
+}
+
+void PictureSection::addTo(QGridLayout *grid, int row, int column, QWidget *beforeCrop,
+                           QWidget *beforeSize)
+{
+    auto *cropCaption = new QLabel(tr("Crop:"));
+    cropCaption->setBuddy(cropPopUp);
+    grid->addWidget(cropCaption, row, column, Qt::AlignRight);
+    QHBoxLayout *crop = line({cropPopUp, cropEdges, cropStopButton});
+    crop->setStretchFactor(cropEdges, 1);
+    grid->addLayout(crop, row, column + 1);
+    auto *sizeCaption = new QLabel(tr("Si&ze:"));
+    sizeCaption->setBuddy(sizePopUp);
+    grid->addWidget(sizeCaption, row + 1, column, Qt::AlignRight);
+    m_times = new QLabel(QStringLiteral("×"));
+    grid->addLayout(line({sizePopUp, scaleWidth, m_times, scaleHeight, sizeStatus}), row + 1,
+                    column + 1);
+    // Tab goes as the eye reads, line by line.
+    QWidget::setTabOrder(beforeCrop, cropPopUp);
+    QWidget::setTabOrder(cropPopUp, cropEdges);
+    QWidget::setTabOrder(cropEdges, cropStopButton);
+    QWidget::setTabOrder(beforeSize, sizePopUp);
+    QWidget::setTabOrder(sizePopUp, scaleWidth);
+    QWidget::setTabOrder(scaleWidth, scaleHeight);
+    updateEnabled();
 }
 
 PictureSettings PictureSection::settings() const
@@ -151,7 +144,7 @@ void PictureSection::setSettings(const PictureSettings &settings)
     showEdges(settings.cropMode == CropMode::Custom ? settings.crop : CropEdges());
     switch (settings.scaleMode) {
     case ScaleMode::Lines:
-        // A height of no popup item is kept as a typed size of the same shape later on.
+        // A height no item offers is kept as a typed size of the source's shape.
         if (!sizePopUp->selectItemWithTag(settings.scaleLines)) {
             sizePopUp->selectItemWithTag(customSizeTag);
             scaleHeight->setValue(settings.scaleLines);
@@ -167,7 +160,7 @@ void PictureSection::setSettings(const PictureSettings &settings)
         break;
     }
     m_filling = false;
-    cropStatus->clear();
+    showCropState(QString(), QString());
     updateEnabled();
     updateSizeStatus();
     if (settings.cropMode == CropMode::Automatic)
@@ -181,9 +174,7 @@ void PictureSection::setSource(const QString &path, const std::optional<SourceFa
     m_facts = facts;
     if (cropPopUp->selectedTag() == static_cast<int>(CropMode::Automatic)) {
         m_foundFor.reset();
-        m_filling = true;
         showEdges({});
-        m_filling = false;
         lookForBars();
     }
     updateSizeStatus();
@@ -192,46 +183,57 @@ void PictureSection::setSource(const QString &path, const std::optional<SourceFa
 void PictureSection::cropChosen()
 {
     stopLooking();
-    cropStatus->clear();
+    showCropState(QString(), QString());
     if (cropPopUp->selectedTag() == static_cast<int>(CropMode::Automatic)) {
         m_foundFor.reset();
-        m_filling = true;
         showEdges({});
-        m_filling = false;
         lookForBars();
     } else if (cropPopUp->selectedTag() == static_cast<int>(CropMode::None)) {
-        m_filling = true;
         showEdges({});
-        m_filling = false;
+    } else {
+        // A custom crop starts from what is shown, the edges found included.
+        m_foundFor.reset();
+        showEdges(m_edges);
     }
     updateEnabled();
     updateSizeStatus();
 }
 
-void PictureSection::edgeEdited(QSpinBox *)
+void PictureSection::edgesEdited()
 {
-    if (m_filling)
+    const QStringList terms = cropEdges->text().split(QLatin1Char(','));
+    CropEdges edges;
+    int *targets[] = {&edges.left, &edges.top, &edges.right, &edges.bottom};
+    for (qsizetype i = 0; i < terms.size() && i < 4; ++i) {
+        const int value = terms.at(i).trimmed().toInt();
+        // Odd values give way to the even one below, as the encode takes them.
+        *targets[i] = value - value % 2;
+    }
+    if (edges == m_edges) {
+        showEdges(edges);
         return;
+    }
     // What was found and then changed by hand is the user's own crop.
     if (cropPopUp->selectedTag() == static_cast<int>(CropMode::Automatic)) {
         stopLooking();
         cropPopUp->selectItemWithTag(static_cast<int>(CropMode::Custom));
         m_foundFor.reset();
-        cropStatus->setText(tr("Custom crop, from the one found"));
         updateEnabled();
     }
+    showEdges(edges);
+    showCropState(QString(), QString());
     updateSizeStatus();
 }
 
 void PictureSection::lookForBars()
 {
     if (m_source.isEmpty() || !m_facts) {
-        cropStatus->setText(tr("Looked for once a source is chosen"));
+        showCropState(tr("once a source is chosen"), QString());
         return;
     }
     const VideoFacts &video = m_facts->video;
     m_detection.start(m_source, video.width, video.height, video.seconds);
-    cropStatus->setText(tr("Looking for black bars…"));
+    showCropState(tr("looking for black bars…"), QString());
     updateEnabled();
 }
 
@@ -240,7 +242,8 @@ void PictureSection::stopLooking()
     if (!m_detection.isRunning())
         return;
     m_detection.stop();
-    cropStatus->setText(tr("Stopped: the encode looks for black bars when it starts"));
+    showCropState(tr("stopped: looked for at the encode"),
+                  tr("The encode looks for black bars when it starts."));
     updateEnabled();
 }
 
@@ -249,16 +252,16 @@ void PictureSection::detectionFinished(const QString &source, const CropDetectio
     if (source != m_source)
         return;
     if (!result.found) {
-        cropStatus->setText(
-            tr("Not found: %1 The encode looks again when it starts.").arg(result.error));
+        showCropState(tr("not found: looked for again at the encode"),
+                      result.error + QLatin1Char(' ') +
+                          tr("The encode looks again when it starts."));
         updateEnabled();
         return;
     }
     m_foundFor = m_facts ? std::optional(m_facts->identity) : std::nullopt;
-    m_filling = true;
     showEdges(result.crop);
-    m_filling = false;
-    cropStatus->setText(result.crop.isEmpty() ? tr("No black bars found") : tr("Black bars found"));
+    showCropState(QString(), result.crop.isEmpty() ? tr("No black bars were found.")
+                                                   : tr("The black bars found on the source."));
     updateEnabled();
     updateSizeStatus();
 }
@@ -271,26 +274,42 @@ void PictureSection::sizeChosen()
 
 void PictureSection::showEdges(const CropEdges &edges)
 {
-    cropLeft->setValue(edges.left);
-    cropTop->setValue(edges.top);
-    cropRight->setValue(edges.right);
-    cropBottom->setValue(edges.bottom);
+    m_edges = edges;
+    const bool shown = cropPopUp->selectedTag() == static_cast<int>(CropMode::Custom) ||
+                       (cropPopUp->selectedTag() == static_cast<int>(CropMode::Automatic) &&
+                        !m_detection.isRunning() && m_foundFor);
+    cropEdges->setText(shown ? QStringLiteral("%1, %2, %3, %4")
+                                   .arg(edges.left)
+                                   .arg(edges.top)
+                                   .arg(edges.right)
+                                   .arg(edges.bottom)
+                             : QString());
+}
+
+void PictureSection::showCropState(const QString &placeholder, const QString &why)
+{
+    cropEdges->setPlaceholderText(placeholder.isEmpty() ? tr("left, top, right, bottom")
+                                                        : placeholder);
+    cropEdges->setToolTip(
+        why.isEmpty() ? tr("Pixels cut at the left, top, right and bottom (even numbers)") : why);
 }
 
 CropEdges PictureSection::shownEdges() const
 {
-    return {cropLeft->value(), cropTop->value(), cropRight->value(), cropBottom->value()};
+    return m_edges;
 }
 
 void PictureSection::updateEnabled()
 {
     const bool cropping = cropPopUp->selectedTag() != static_cast<int>(CropMode::None);
-    for (QSpinBox *edge : {cropLeft, cropTop, cropRight, cropBottom})
-        edge->setEnabled(cropping && !m_detection.isRunning());
+    cropEdges->setEnabled(cropping && !m_detection.isRunning());
     cropStopButton->setVisible(m_detection.isRunning());
     const bool typed = sizePopUp->selectedTag() == customSizeTag;
-    scaleWidth->setEnabled(typed);
-    scaleHeight->setEnabled(typed);
+    // The typed size's fields take room only when a size is typed.
+    scaleWidth->setVisible(typed);
+    scaleHeight->setVisible(typed);
+    if (m_times)
+        m_times->setVisible(typed);
 }
 
 void PictureSection::updateSizeStatus()
@@ -304,8 +323,8 @@ void PictureSection::updateSizeStatus()
     const PictureSettings chosen = settings();
     const PictureGeometry geometry = PictureGeometry::plan(
         chosen, chosen.appliedCrop(), m_facts->video.width, m_facts->video.height, QString());
-    QString text = tr("Encoded at %1×%2").arg(geometry.width).arg(geometry.height);
-    if (chosen.scaleMode == ScaleMode::Lines && !geometry.resize)
-        text += tr(": the source has no more lines");
-    sizeStatus->setText(text);
+    sizeStatus->setText(tr("%1×%2").arg(geometry.width).arg(geometry.height));
+    sizeStatus->setToolTip(chosen.scaleMode == ScaleMode::Lines && !geometry.resize
+                               ? tr("The size encoded: the source has no more lines")
+                               : tr("The size encoded"));
 }

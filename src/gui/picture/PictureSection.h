@@ -4,25 +4,32 @@
 #include "picture/CropDetection.h"
 #include "picture/PictureSettings.h"
 
-#include <QGroupBox>
+#include <QObject>
 #include <optional>
 
 class PopUp;
+class QGridLayout;
 class QLabel;
-class QPushButton;
+class QLineEdit;
+class QToolButton;
 class QSpinBox;
 
-// The form's "Picture" box: the crop (none, found automatically on the chosen source, or
-// typed) and the size the picture is encoded at. The automatic crop is looked for in the
-// background as soon as it is asked for and a source is known; the window stays in use, a
-// new source or another choice drops the look under way, and Stop ends it (the job then
-// looks when it starts). What was found is shown in the four edges, where an edit makes it
-// a custom crop.
-class PictureSection : public QGroupBox
+// The form's two lines for the picture, in the Files box: the crop (none, found automatically
+// on the chosen source, or typed) and the size the picture is encoded at. The automatic crop
+// is looked for in the background as soon as it is asked for and a source is known; the
+// window stays in use, a new source or another choice drops the look under way, and Stop
+// ends it (the job then looks when it starts). What was found is shown as the left, top,
+// right and bottom edges in one field, where an edit makes it a custom crop.
+class PictureSection : public QObject
 {
     Q_OBJECT
 public:
-    explicit PictureSection(QWidget *parent = nullptr);
+    // Its controls go into the form's layout with addTo, which then owns them.
+    explicit PictureSection(QObject *parent = nullptr);
+    // The crop's row at `row` and the size's below it: each a caption in `column` and its
+    // controls in the column after; Tab reaches them after `beforeCrop` and `beforeSize`, the
+    // last controls to their left.
+    void addTo(QGridLayout *grid, int row, int column, QWidget *beforeCrop, QWidget *beforeSize);
 
     // The choices as the record holds them, with the automatic crop's edges for the source
     // they were found on.
@@ -34,12 +41,11 @@ public:
     void setSource(const QString &path, const std::optional<SourceFacts> &facts);
 
     PopUp *cropPopUp = nullptr;
-    QSpinBox *cropLeft = nullptr;
-    QSpinBox *cropTop = nullptr;
-    QSpinBox *cropRight = nullptr;
-    QSpinBox *cropBottom = nullptr;
-    QLabel *cropStatus = nullptr;
-    QPushButton *cropStopButton = nullptr;
+    // "left, top, right, bottom" in pixels.
+    QLineEdit *cropEdges = nullptr;
+    // Small, beside the field it empties: every letter of the form's Alt keys is taken, so it
+    // is reached with Tab, and choosing another crop or source stops the look as well.
+    QToolButton *cropStopButton = nullptr;
     PopUp *sizePopUp = nullptr;
     QSpinBox *scaleWidth = nullptr;
     QSpinBox *scaleHeight = nullptr;
@@ -52,12 +58,13 @@ public:
 
 private:
     void cropChosen();
-    void edgeEdited(QSpinBox *edge);
+    void edgesEdited();
     void lookForBars();
     void stopLooking();
     void detectionFinished(const QString &source, const CropDetection::Result &result);
     void sizeChosen();
     void showEdges(const CropEdges &edges);
+    void showCropState(const QString &placeholder, const QString &why);
     CropEdges shownEdges() const;
     void updateEnabled();
     void updateSizeStatus();
@@ -66,6 +73,8 @@ private:
     std::optional<SourceFacts> m_facts;
     // The file the automatic edges shown were found on; none while nothing was found.
     std::optional<FileIdentity> m_foundFor;
+    CropEdges m_edges;         // as the field last showed them, even
+    QLabel *m_times = nullptr; // between the typed width and height
     CropDetection m_detection;
     bool m_filling = false;
 };
