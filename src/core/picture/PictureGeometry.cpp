@@ -39,7 +39,7 @@ PictureGeometry PictureGeometry::plan(const PictureSettings &settings,
         // crop never takes picture that was asked to stay.
         geometry.crop = {evenDown(crop->left), evenDown(crop->top), evenDown(crop->right),
                          evenDown(crop->bottom)};
-        // A crop that leaves nothing to encode is no crop: the checks before a job say so.
+        // A crop that leaves less than 2x2 to encode is left out; x264 would refuse it.
         if (known && (sourceWidth - geometry.crop.left - geometry.crop.right < 2 ||
                       sourceHeight - geometry.crop.top - geometry.crop.bottom < 2))
             geometry.crop = CropEdges();
