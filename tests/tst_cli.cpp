@@ -43,6 +43,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <csignal>
 #include <unistd.h>
 
@@ -1346,6 +1347,24 @@ void CliTest::pictureThroughTheFormAndTheLine()
         QVERIFY(ended.wait(kJobTimeout));
         QCOMPARE(ended.constFirst().constFirst().value<JobEnd>(), JobEnd::Done);
         formCommands = desktop->record().shellCommands();
+
+        // What was found, edited, is the user's own crop, odd values given way to even ones.
+        picture->cropEdges->setText(QStringLiteral("0, 32, 0,31"));
+        emit picture->cropEdges->editingFinished();
+        QCOMPARE(picture->cropPopUp->selectedTag(), static_cast<int>(CropMode::Custom));
+        QCOMPARE(picture->cropEdges->text(), QStringLiteral("0, 32, 0, 30"));
+        QCOMPARE(c->encodeSettings().picture.appliedCrop(), std::optional(CropEdges{0, 32, 0, 30}));
+        chooseItem(picture->cropPopUp, static_cast<int>(CropMode::None));
+        QVERIFY(!c->encodeSettings().picture.appliedCrop());
+        QVERIFY(!picture->cropEdges->isEnabled());
+        // Automatic once more, then Stop: nothing found, the job will look for itself.
+        chooseItem(picture->cropPopUp, static_cast<int>(CropMode::Automatic));
+        QVERIFY(picture->detection().isRunning());
+        QVERIFY(picture->cropStopButton->isVisibleTo(app.window));
+        picture->cropStopButton->click();
+        QVERIFY(!picture->detection().isRunning());
+        QVERIFY(!picture->cropStopButton->isVisibleTo(app.window));
+        QVERIFY(c->encodeSettings().picture.needsDetection(FileIdentity::of(source)));
         desktop.reset();
         destroyApplication(app);
     }
