@@ -11,6 +11,7 @@
 #include "job/EncodeJob.h"
 #include "job/JobRecord.h"
 #include "media/VideoFacts.h"
+#include "picture/PictureSection.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/Bundle.h"
 #include "platform/ShellQuoting.h"
@@ -39,8 +40,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <csignal>
 #include <unistd.h>
 
@@ -124,6 +127,7 @@ private slots:
     void sourceChangedDuringTheEncode();
     void twoJobsToOneDestination_data();
     void twoJobsToOneDestination();
+    void pictureThroughTheFormAndTheLine();
 
 private:
     Run tessor(const QStringList &arguments, const QString &directory = QString());
@@ -699,6 +703,14 @@ void CliTest::completionOffers_data()
     QTest::newRow("tunes") << QStringList{QStringLiteral("encode"), QStringLiteral("--tune"),
                                           QString()}
                            << QStringList{QStringLiteral("film"), QStringLiteral("grain")}
+                           << QStringList{};
+    QTest::newRow("crops") << QStringList{QStringLiteral("encode"), QStringLiteral("--crop"),
+                                          QString()}
+                           << QStringList{QStringLiteral("auto"), QStringLiteral("none")}
+                           << QStringList{};
+    QTest::newRow("sizes") << QStringList{QStringLiteral("queue"), QStringLiteral("add"),
+                                          QStringLiteral("--scale"), QString()}
+                           << QStringList{QStringLiteral("source"), QStringLiteral("720")}
                            << QStringList{};
 }
 
@@ -1299,6 +1311,80 @@ void CliTest::twoJobsToOneDestination()
                  .entryList({QStringLiteral("same*"), QStringLiteral(".tessor*")},
                             QDir::AllEntries | QDir::Hidden),
              QStringList(job ? QStringList() : QStringList{QStringLiteral("same.mp4")}));
+}
+
+// The automatic crop and a size in lines, chosen on the form (the bars found in the background)
+// and given on the line: the same one filter chain in Copy Command and --print-command, and a
+// file of the cropped and resized picture.
+void CliTest::pictureThroughTheFormAndTheLine()
+{
+    const QString source = m_media->filePath(QStringLiteral("film.mkv"));
+    MediaFixtures::Clip bars;
+    bars.audio = false;
+    bars.width = 320;
+    bars.height = 180;
+    bars.extraArguments = {QStringLiteral("-vf"), QStringLiteral("pad=320:240:0:30:black")};
+    QVERIFY(m_tools.makeClip(source, bars));
+    const QStringList options{QStringLiteral("--crop"), QStringLiteral("auto"),
+                              QStringLiteral("--scale"), QStringLiteral("120")};
+
+    QString formCommands;
+    {
+        Application app = buildApplication();
+        auto desktop = std::make_unique<DesktopIntegration>(app);
+        TessorController *c = app.controller;
+        PictureSection *picture = c->pictureSection;
+        QSignalSpy found(&picture->detection(), &CropDetection::finished);
+        chooseItem(picture->cropPopUp, static_cast<int>(CropMode::Automatic));
+        chooseItem(picture->sizePopUp, PictureSection::customSizeTag);
+        picture->scaleWidth->setValue(214);
+        picture->scaleHeight->setValue(120);
+        c->openSource(source);
+        QVERIFY(found.wait(kJobTimeout));
+        QCOMPARE(picture->cropEdges->text(), QStringLiteral("0, 30, 0, 30"));
+        QSignalSpy ended(c, &TessorController::jobEnded);
+        c->encode(nullptr);
+        QVERIFY(ended.wait(kJobTimeout));
+        QCOMPARE(ended.constFirst().constFirst().value<JobEnd>(), JobEnd::Done);
+        formCommands = desktop->record().shellCommands();
+
+        // What was found, edited, is the user's own crop, odd values given way to even ones.
+        picture->cropEdges->setText(QStringLiteral("0, 32, 0,31"));
+        emit picture->cropEdges->editingFinished();
+        QCOMPARE(picture->cropPopUp->selectedTag(), static_cast<int>(CropMode::Custom));
+        QCOMPARE(picture->cropEdges->text(), QStringLiteral("0, 32, 0, 30"));
+        QCOMPARE(c->encodeSettings().picture.appliedCrop(), std::optional(CropEdges{0, 32, 0, 30}));
+        chooseItem(picture->cropPopUp, static_cast<int>(CropMode::None));
+        QVERIFY(!c->encodeSettings().picture.appliedCrop());
+        QVERIFY(!picture->cropEdges->isEnabled());
+        // Automatic once more, then Stop: nothing found, the job will look for itself.
+        chooseItem(picture->cropPopUp, static_cast<int>(CropMode::Automatic));
+        QVERIFY(picture->detection().isRunning());
+        QVERIFY(picture->cropStopButton->isVisibleTo(app.window));
+        picture->cropStopButton->click();
+        QVERIFY(!picture->detection().isRunning());
+        QVERIFY(!picture->cropStopButton->isVisibleTo(app.window));
+        QVERIFY(c->encodeSettings().picture.needsDetection(FileIdentity::of(source)));
+        desktop.reset();
+        destroyApplication(app);
+    }
+    QVERIFY2(formCommands.contains(
+                 QStringLiteral("--vf 'crop:0,30,0,30/resize:width=214,height=120,method=spline'")),
+             qPrintable(formCommands));
+    const QString written = m_media->filePath(QStringLiteral("film-export.mp4"));
+    QVERIFY(QFile::remove(written));
+
+    const Run printed = tessor(
+        QStringList{QStringLiteral("encode"), source, QStringLiteral("--print-command")} + options);
+    QCOMPARE(printed.status, 0);
+    QCOMPARE(withoutRandomNames(printed.out), withoutRandomNames(formCommands));
+
+    const Run encoded =
+        tessor(QStringList{QStringLiteral("encode"), source, QStringLiteral("--quiet")} + options);
+    QCOMPARE(encoded.status, 0);
+    QCOMPARE(
+        StreamProbe::streams(written, QStringLiteral("v:0"), QStringLiteral("stream=width,height")),
+        QStringLiteral("214,120"));
 }
 
 QTEST_MAIN(CliTest)

@@ -123,6 +123,42 @@ void CliOptionsTest::valuesOverTheRecord_data()
         {{QStringLiteral("error"), QStringLiteral("--sar takes X:Y")}});
     row("sar past what a stream carries", {QStringLiteral("--sar"), QStringLiteral("70000:1")},
         {{QStringLiteral("error"), QStringLiteral("--sar takes X:Y")}});
+    // The picture: nothing asked writes nothing, so the record reads as before.
+    row("no crop, source size",
+        {QStringLiteral("--crop"), QStringLiteral("none"), QStringLiteral("--scale"),
+         QStringLiteral("source")},
+        {});
+    const auto mode = [](const char *name) {
+        return QVariantMap{{QStringLiteral("mode"), QLatin1String(name)}};
+    };
+    QVariantMap linesScale = mode("lines");
+    linesScale.insert(QStringLiteral("height"), 720);
+    row("automatic crop, 720 lines",
+        {QStringLiteral("--crop"), QStringLiteral("auto"), QStringLiteral("--scale"),
+         QStringLiteral("720")},
+        {{QStringLiteral("picture"), QVariantMap{{QStringLiteral("crop"), mode("auto")},
+                                                 {QStringLiteral("scale"), linesScale}}}});
+    QVariantMap customCrop = mode("custom");
+    customCrop.insert(QStringLiteral("edges"), QVariantMap{{QStringLiteral("left"), 0},
+                                                           {QStringLiteral("top"), 140},
+                                                           {QStringLiteral("right"), 2},
+                                                           {QStringLiteral("bottom"), 138}});
+    QVariantMap sizeScale = mode("custom");
+    sizeScale.insert(QStringLiteral("width"), 1280);
+    sizeScale.insert(QStringLiteral("height"), 534);
+    row("typed crop and size",
+        {QStringLiteral("--crop"), QStringLiteral("0,140,2,138"), QStringLiteral("--scale"),
+         QStringLiteral("1280x534")},
+        {{QStringLiteral("picture"), QVariantMap{{QStringLiteral("crop"), customCrop},
+                                                 {QStringLiteral("scale"), sizeScale}}}});
+    for (const char *crop : {"1,0,0,0", "0,0,0", "-2,0,0,0", "0,0,0,0,0", "auto,0", "2 ,2,2,2x"})
+        row(qPrintable(QStringLiteral("crop %1").arg(QLatin1String(crop))),
+            {QStringLiteral("--crop"), QLatin1String(crop)},
+            {{QStringLiteral("error"), QStringLiteral("--crop takes auto, none or L,T,R,B")}});
+    for (const char *scale : {"720p", "1", "1280x", "x720", "0x720", "99999", "1280*720"})
+        row(qPrintable(QStringLiteral("scale %1").arg(QLatin1String(scale))),
+            {QStringLiteral("--scale"), QLatin1String(scale)},
+            {{QStringLiteral("error"), QStringLiteral("--scale takes source")}});
 }
 
 void CliOptionsTest::valuesOverTheRecord()

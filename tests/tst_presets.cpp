@@ -207,6 +207,20 @@ void PresetsTest::applyLeavesTheFormAsSaved_data()
                s.sarY = "33";
            })
         << tagOf(Container::Mp4) << QStringList();
+    // The picture: a typed crop and a height, and an automatic crop (found on no file: the
+    // form looks for it on its own source) with a typed size.
+    QTest::newRow("typed crop, 720 lines") << Change([](EncodeSettings &s) {
+        s.picture.cropMode = CropMode::Custom;
+        s.picture.crop = {0, 140, 2, 138};
+        s.picture.scaleMode = ScaleMode::Lines;
+        s.picture.scaleLines = 720;
+    }) << tagOf(Container::Mkv) << QStringList();
+    QTest::newRow("automatic crop, typed size") << Change([](EncodeSettings &s) {
+        s.picture.cropMode = CropMode::Automatic;
+        s.picture.scaleMode = ScaleMode::Custom;
+        s.picture.scaleWidth = 1024;
+        s.picture.scaleHeight = 430;
+    }) << tagOf(Container::Mp4) << QStringList();
 }
 
 // Saved through the store, applied through the menu's choice: the form reads back the

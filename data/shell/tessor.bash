@@ -18,10 +18,10 @@ _tessor()
     fi
 
     local encode_options="-o --output --settings --crf --bitrate --preset --tune --level
-        --audio --audio-source --sar --extra --keyframes-only --quality-stats --overwrite
+        --audio --audio-source --sar --crop --scale --extra --keyframes-only --quality-stats --overwrite
         --print-command --json --quiet -h --help"
     local add_options="-o --output --settings --crf --bitrate --preset --tune --level
-        --audio --audio-source --sar --extra --keyframes-only --quality-stats --overwrite
+        --audio --audio-source --sar --crop --scale --extra --keyframes-only --quality-stats --overwrite
         -h --help"
 
     if [[ $COMP_CWORD -eq 1 ]]; then
@@ -89,6 +89,14 @@ _tessor()
         if [[ -n $colon_prefix ]]; then
             COMPREPLY=("${COMPREPLY[@]#"$colon_prefix"}")
         fi
+        return
+        ;;
+    --crop)
+        mapfile -t COMPREPLY < <(compgen -W "auto none" -- "$cur")
+        return
+        ;;
+    --scale)
+        mapfile -t COMPREPLY < <(compgen -W "source 2160 1080 720 576 480" -- "$cur")
         return
         ;;
     -o | --output | --settings | --audio-source)

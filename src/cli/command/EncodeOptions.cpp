@@ -103,6 +103,18 @@ QList<OptionRow> optionRows()
          QStringLiteral("The sample aspect ratio."),
          QStringLiteral("1:1"),
          false},
+        {{QStringLiteral("crop")},
+         QStringLiteral("auto|none|L,T,R,B"),
+         QStringLiteral("Crop the picture: the black bars found on samples of the source, or "
+                        "even numbers of pixels at the left, top, right and bottom."),
+         QStringLiteral("none"),
+         false},
+        {{QStringLiteral("scale")},
+         QStringLiteral("source|LINES|WxH"),
+         QStringLiteral("Resize the cropped picture to LINES lines (never up), or to WxH, "
+                        "keeping its display aspect."),
+         QStringLiteral("source"),
+         false},
         {{QStringLiteral("extra")},
          QStringLiteral("OPTIONS"),
          QStringLiteral("Further x264 options, separated by blanks (e.g. '--ref 4')."),
@@ -248,6 +260,8 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
     o.audioSource = optional("audio-source");
     o.sar = optional("sar");
     o.extra = optional("extra");
+    o.crop = optional("crop");
+    o.scale = optional("scale");
     o.keyframesOnly = parser.isSet(QStringLiteral("keyframes-only"));
     o.qualityStats = parser.isSet(QStringLiteral("quality-stats"));
     o.overwrite = parser.isSet(QStringLiteral("overwrite"));

@@ -20,6 +20,8 @@ struct EncodeOptions {
     std::optional<QString> audioSource;
     std::optional<QString> sar;
     std::optional<QString> extra;
+    std::optional<QString> crop;  // auto, none or L,T,R,B
+    std::optional<QString> scale; // source, LINES or WxH
     bool keyframesOnly = false;
     bool qualityStats = false;
     bool overwrite = false;

@@ -1,4 +1,5 @@
 #include "command/EncodeSetup.h"
+#include "command/PictureOptions.h"
 
 #include "encoder/EncodeChecks.h"
 #include "encoder/EncoderChoices.h"
@@ -201,6 +202,8 @@ bool applyValues(EncodeSettings &s, const EncodeOptions &o, QString *error)
     }
     if (o.extra)
         s.customFlags = *o.extra;
+    if (!PictureOptions::apply(s.picture, o.crop, o.scale, error))
+        return false;
     if (o.keyframesOnly)
         s.onlyKeyframes = true;
     if (o.qualityStats)
@@ -321,6 +324,9 @@ Result prepare(const EncodeOptions &o)
     QString error;
     if (!applyValues(s, o, &error))
         return refusal(2, QStringLiteral("Bad value"), error);
+
+    if (!PictureOptions::findCrop(s, &error))
+        return refusal(1, QStringLiteral("Automatic crop failed"), error);
 
     EncodeChecks::Request request;
     request.source = s.source;

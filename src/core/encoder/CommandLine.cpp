@@ -1,6 +1,6 @@
 #include "encoder/CommandLine.h"
 
-#include "encoder/OddSizeCrop.h"
+#include "picture/PictureGeometry.h"
 #include "platform/TextReadings.h"
 
 #include <QRegularExpression>
@@ -86,9 +86,12 @@ QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString 
         args << "--psnr"
              << "--ssim";
 
-    if (const OddSizeCrop crop = OddSizeCrop::forSource(sourceWidth, sourceHeight, s.customFlags);
-        crop.isNeeded())
-        args << "--vf" << crop.filterArgument();
+    // The picture's crop and size, the odd-size crop among them, as one chain.
+    if (const QString chain = PictureGeometry::plan(s.picture, s.picture.appliedCrop(), sourceWidth,
+                                                    sourceHeight, s.customFlags)
+                                  .filterChain();
+        !chain.isEmpty())
+        args << "--vf" << chain;
 
     // Split at runs of blanks: a stray or doubled blank must not become an empty argument,
     // which x264 would take for an input file named ''.

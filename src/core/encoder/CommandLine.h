@@ -12,7 +12,8 @@ namespace CommandLine
 // "--pass" in bitrate mode; `aacPath` is the converted audio the AAC modes hand to x264.
 // Runs nothing and reads nothing but its arguments. Empty when no pass can start: no x264
 // path, or an AAC mode that needs a converted file and was given none. A source size with an
-// odd side adds x264's crop filter (OddSizeCrop); an unknown or even size adds nothing.
+// odd side adds x264's crop filter (OddSizeCrop); an unknown or even size adds nothing. The
+// picture's own crop and size join it in one filter chain (PictureGeometry).
 QStringList build(const EncodeSettings &settings, int pass, const QString &aacPath,
                   int sourceWidth = -1, int sourceHeight = -1);
 

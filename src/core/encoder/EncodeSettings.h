@@ -2,6 +2,7 @@
 
 #include "encoder/EncoderChoices.h"
 #include "media/SourceFacts.h"
+#include "picture/PictureSettings.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -54,6 +55,10 @@ struct EncodeSettings {
     // change the vector.
     std::optional<SourceFacts> sourceFacts;
     std::optional<SourceFacts> audioSourceFacts;
+
+    // The crop and size of the picture; written under "picture" only when something is
+    // asked, so a record that asks nothing reads and writes as before.
+    PictureSettings picture;
 
     // 1 for constant quality, 2 for any other rate mode.
     int passes() const;

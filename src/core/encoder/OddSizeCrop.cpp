@@ -21,18 +21,29 @@ QString lastOption(const QStringList &flags, const QString &name)
     return value;
 }
 
+QStringList splitFlags(const QString &customFlags)
+{
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    return customFlags.split(blanks, Qt::SkipEmptyParts);
+}
+
 } // namespace
+
+bool OddSizeCrop::hasOwnFilterChain(const QString &customFlags)
+{
+    const QStringList flags = splitFlags(customFlags);
+    return !lastOption(flags, QStringLiteral("--vf")).isNull() ||
+           !lastOption(flags, QStringLiteral("--video-filter")).isNull();
+}
 
 OddSizeCrop OddSizeCrop::forSource(int width, int height, const QString &customFlags)
 {
     OddSizeCrop crop;
     if (width < 2 || height < 2)
         return crop;
-    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
-    const QStringList flags = customFlags.split(blanks, Qt::SkipEmptyParts);
-    if (!lastOption(flags, QStringLiteral("--vf")).isNull() ||
-        !lastOption(flags, QStringLiteral("--video-filter")).isNull())
+    if (hasOwnFilterChain(customFlags))
         return crop;
+    const QStringList flags = splitFlags(customFlags);
     const QString csp = lastOption(flags, QStringLiteral("--output-csp"));
     if (csp == QLatin1String("i444") || csp == QLatin1String("rgb"))
         return crop;

@@ -15,6 +15,9 @@ struct OddSizeCrop {
     // an even one, or when the flags set a filter chain of their own (--vf), which x264 would
     // take instead of ours.
     static OddSizeCrop forSource(int width, int height, const QString &customFlags);
+    // Whether the custom flags set a filter chain of their own, which x264 takes instead of
+    // any --vf before them.
+    static bool hasOwnFilterChain(const QString &customFlags);
 
     // Cropping leaves nothing to encode below 2x2.
     static bool isTooSmall(int width, int height) { return width < 2 || height < 2; }

@@ -12,6 +12,7 @@
 #include "job/SizeEstimate.h"
 #include "media/FileIdentity.h"
 #include "media/VideoFacts.h"
+#include "picture/CropDetection.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/TextReadings.h"
 #include "process/HelperTemporaries.h"
@@ -164,6 +165,8 @@ void EncodeJob::start(int firstPass)
     const OddSizeCrop crop =
         OddSizeCrop::forSource(pictureWidth(), pictureHeight(), m_settings.customFlags);
     m_cropLine = crop.isNeeded() ? crop.panelLine(pictureWidth(), pictureHeight()) : QString();
+    m_cropLine += CropDetection::findForJob(m_settings.picture, m_settings.source,
+                                            m_held->sourceIdentity, m_held->source);
     // The audio is converted once, beside the passes: no pass reads it before its remux, and
     // the one that does waits there for it.
     if (m_settings.needsAacPreEncode() && !startAudioStep()) {

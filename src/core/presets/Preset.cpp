@@ -124,6 +124,7 @@ Preset Preset::fromSettings(const QString &name, const EncodeSettings &settings)
     // What a probe found belongs to the files, not to a way of encoding them.
     preset.settings.sourceFacts.reset();
     preset.settings.audioSourceFacts.reset();
+    preset.settings.picture = settings.picture.forAnyFile();
     preset.container = settings.destination.endsWith(QLatin1String(".mkv"), Qt::CaseInsensitive)
                            ? Container::Mkv
                            : Container::Mp4;

@@ -11,6 +11,7 @@
 #include "panel/PanelController.h"
 #include "panel/PanelPause.h"
 #include "panel/PanelSize.h"
+#include "picture/PictureSection.h"
 #include "presets/PresetStore.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
@@ -135,6 +136,10 @@ void buildFiles(TessorController *c, QGroupBox *box)
     grid->addWidget(new QLabel("Container:"), 2, 3);
     grid->addWidget(c->containerRadio, 2, 4);
     grid->setColumnStretch(1, 1);
+
+    // The picture's crop and size, on the lines above the container (gui/picture).
+    c->pictureSection = new PictureSection(c);
+    c->pictureSection->addTo(grid, 0, 3, c->sourceBrowseButton, c->audioSourceBrowseButton);
 }
 
 void buildVideo(TessorController *c, QGroupBox *box)

@@ -5,6 +5,7 @@
 #include "media/ProbeDocument.h"
 #include "media/SourceChecks.h"
 #include "media/SourceFacts.h"
+#include "picture/PictureSection.h"
 #include "platform/TextReadings.h"
 #include "widgets/Dialogs.h"
 #include "widgets/RadioGroup.h"
@@ -84,6 +85,8 @@ void TessorController::openSource(const QString &path)
     const QString base = TextReadings::pathWithoutExtension(path);
     destFileBox->setText(base + (mp4Chosen(containerRadio) ? QStringLiteral("-export.mp4")
                                                            : QStringLiteral("-export.mkv")));
+    if (pictureSection)
+        pictureSection->setSource(path, state.sourceFacts);
 }
 
 void TessorController::commitTypedSource()

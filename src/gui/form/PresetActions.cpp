@@ -2,6 +2,7 @@
 #include "encoder/EncoderChoices.h"
 #include "form/TessorController.h"
 
+#include "picture/PictureSection.h"
 #include "platform/DiagnosticLog.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
@@ -121,6 +122,8 @@ bool TessorController::applyPreset(const Preset &preset)
     onlyKeyframesCheckBox->setCheckState(s.onlyKeyframes ? Qt::Checked : Qt::Unchecked);
     displayStatsCheckBox->setCheckState(s.displayStats ? Qt::Checked : Qt::Unchecked);
     customFlags->setText(s.customFlags);
+    if (pictureSection)
+        pictureSection->setSettings(s.picture);
 
     containerRadio->selectTag(tagOf(preset.container));
     changeContainer(containerRadio);

@@ -27,6 +27,7 @@ class PanelController;
 class RadioGroup;
 class QueueRunner;
 class Stepper;
+class PictureSection;
 struct EncodeSettings;
 
 // The one controller of the form. Its member functions live in form/, one file per area
@@ -94,6 +95,8 @@ public:
     PopUp *levelPopUp = nullptr;
     QLineEdit *customFlags = nullptr;
     QLabel *textLabel = nullptr;
+    // The crop and size of the picture, a box of its own (gui/picture).
+    PictureSection *pictureSection = nullptr;
     // true from the start of a job's first step (its audio step or its first pass) until the
     // job ends.
     bool findRunning = false;
