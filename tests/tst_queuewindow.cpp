@@ -10,6 +10,7 @@
 #include "queue/QueueStore.h"
 #include "queue/QueueTableModel.h"
 #include "queue/QueueWindow.h"
+#include "queue/WatchEntryDialog.h"
 
 #include "encoder/EncodeSettings.h"
 
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -42,6 +44,7 @@ const QStringList buttonNames{
 };
 // Beside the list, above it: always usable while the queue is this app's.
 const QString addFilesName = QStringLiteral("addFilesButton");
+const QString watchFoldersName = QStringLiteral("watchFoldersButton");
 
 QString objectNameOf(QWidget *w)
 {
@@ -76,6 +79,8 @@ private slots:
     void twoPassRowsGiveTheWholeJob();
     void rowsKeepTheirPlaceThroughChanges_data();
     void rowsKeepTheirPlaceThroughChanges();
+    void watchEntryRefusals_data();
+    void watchEntryRefusals();
 
 private:
     // Adds a job in `state`; its id.
@@ -163,11 +168,11 @@ void QueueWindowTest::tabReachesEveryButton()
     for (const QString &name : buttonNames)
         QCOMPARE(button(name)->isEnabled(), reachable.contains(name));
 
-    // Forward from the table through the selected job's details and the buttons, over the top row
-    // (the settings for added files, Add Files and what follows the queue, always there) and back
-    // to the table; then the way back.
+    // Forward from the table through Watch Folders on the details' line, the selected job's
+    // details and the buttons, over the top row (the settings for added files, Add Files and what
+    // follows the queue, always there) and back to the table; then the way back.
     const QStringList cycle =
-        QStringList{"jobDetails"} + reachable +
+        QStringList{"watchFoldersButton", "jobDetails"} + reachable +
         QStringList{"newJobsPresetChoice", "addFilesButton", "afterQueueChoice"};
     QStringList forward, backward;
     for (int i = 0; i <= cycle.size(); ++i) {
@@ -192,7 +197,7 @@ void QueueWindowTest::tabReachesEveryButton()
 void QueueWindowTest::mnemonicsAreUnique()
 {
     QSet<QKeySequence> keys;
-    for (const QString &name : buttonNames + QStringList{addFilesName}) {
+    for (const QString &name : buttonNames + QStringList{addFilesName, watchFoldersName}) {
         const QString text = button(name)->text();
         const QKeySequence key = QKeySequence::mnemonic(text);
         QVERIFY2(!key.isEmpty(), qPrintable(name + u' ' + text));
@@ -548,6 +553,57 @@ void QueueWindowTest::rowsKeepTheirPlaceThroughChanges()
         QVERIFY(qAbs(table->verticalScrollBar()->value() - scrolled) <= 1);
     else
         QCOMPARE(table->verticalScrollBar()->value(), scrolled);
+}
+
+// What a new watch entry must have before it is added; the alert's text says what is wrong.
+// A good one takes the form's settings as they stand, without its files.
+void QueueWindowTest::watchEntryRefusals_data()
+{
+    QTest::addColumn<QString>("folder"); // "DIR" an existing folder, "FILE" a file
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("said"); // empty: taken
+    QTest::newRow("nothing chosen") << QString() << QString() << "Choose the folder to watch";
+    QTest::newRow("no such folder") << "DIR/missing"
+                                    << "DIR/out"
+                                    << "Choose a folder that exists";
+    QTest::newRow("destination is a file") << "DIR"
+                                           << "FILE"
+                                           << "Choose the folder the encoded";
+    QTest::newRow("taken") << "DIR"
+                           << "DIR/out" << QString();
+}
+
+void QueueWindowTest::watchEntryRefusals()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, destination);
+    QFETCH(QString, said);
+    const QString file = QDir(m_data.path()).filePath(QStringLiteral("file.mkv"));
+    QFile made(file);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.close();
+    const auto real = [&](QString path) {
+        return path.replace(QStringLiteral("FILE"), file)
+            .replace(QStringLiteral("DIR"), m_data.path());
+    };
+    WatchEntryDialog dialog(&m_app.controller->presetStore(),
+                            [this] { return m_app.controller->formPreset(); });
+    dialog.folderField()->setText(real(folder));
+    dialog.destinationField()->setText(real(destination));
+    QString error;
+    const std::optional<WatchEntry> entry = dialog.entry(&error);
+    if (!said.isEmpty()) {
+        QVERIFY(!entry);
+        QVERIFY2(error.contains(said), qPrintable(error));
+        return;
+    }
+    QVERIFY2(entry, qPrintable(error));
+    QCOMPARE(entry->folder, m_data.path());
+    QCOMPARE(entry->settleSeconds, 30);
+    QVERIFY(entry->settings.source.isEmpty());
+    QVERIFY(entry->settings.destination.isEmpty());
+    QCOMPARE(entry->settings.rateValue, m_app.controller->encodeSettings().rateValue);
+    QCOMPARE(entry->settingsLabel(), QStringLiteral("Form settings"));
 }
 
 QTEST_MAIN(QueueWindowTest)

@@ -12,6 +12,7 @@
 #include "queue/QueueRunner.h"
 #include "queue/QueueTableModel.h"
 #include "queue/SettingsSummary.h"
+#include "queue/WatchFoldersDialog.h"
 #include "widgets/Dialogs.h"
 #include "widgets/WindowKeys.h"
 
@@ -202,7 +203,16 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
-    layout->addWidget(detailsLabel);
+    // Folders that add jobs by themselves, on the details' line, where the rows above have no
+    // room left on a small screen.
+    m_watchFolders = button(tr("Watc&h Folders…"), "watchFoldersButton",
+                            tr("Folders whose new videos become waiting jobs by themselves"));
+    connect(m_watchFolders, &QPushButton::clicked, this, &QueueWindow::openWatchFolders);
+    auto *detailsLine = new QHBoxLayout;
+    detailsLine->addWidget(detailsLabel);
+    detailsLine->addStretch(1);
+    detailsLine->addWidget(m_watchFolders);
+    layout->addLayout(detailsLine);
     layout->addWidget(m_details);
     layout->addLayout(buttons);
     resize(defaultSize(screen()->availableSize()));
@@ -721,4 +731,11 @@ void QueueWindow::dropEvent(QDropEvent *event)
         else
             addFilesFrom(paths, refused);
     });
+}
+
+void QueueWindow::openWatchFolders()
+{
+    const QString directory = QFileInfo(m_runner->session().store().filePath()).absolutePath();
+    WatchFoldersDialog dialog(directory, m_presets, m_formPreset, m_runner->isAvailable(), this);
+    dialog.exec();
 }

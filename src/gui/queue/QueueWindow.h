@@ -76,6 +76,8 @@ public:
     // the form's presets menu calls it after each change.
     void refreshPresetChoice();
     QComboBox *presetChoice() const { return m_presetChoice; }
+    // "Watch Folders…": the list of watched folders, in a dialog of its own.
+    void openWatchFolders();
 
 signals:
     // A batch of Add Files has ended and its summary has been answered.
@@ -127,4 +129,5 @@ private:
     const PresetStore *m_presets = nullptr;
     std::function<Preset()> m_formPreset;
     QPointer<BatchIntake> m_batch;
+    QPushButton *m_watchFolders;
 };
