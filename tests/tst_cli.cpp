@@ -17,6 +17,7 @@
 #include "platform/WholeFile.h"
 #include "presets/Preset.h"
 #include "queue/QueueJob.h"
+#include "queue/QueueLock.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "watch/WatchList.h"
@@ -131,6 +132,7 @@ private slots:
     void watchAddRefusals();
     void watchCommandsDocumented();
     void watchStoppedBySignalMidJob();
+    void watchWaitsForTheQueuesHolder();
 
 private:
     Run tessor(const QStringList &arguments, const QString &directory = QString());
@@ -1494,6 +1496,33 @@ void CliTest::watchStoppedBySignalMidJob()
     QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
     QCOMPARE(leftTemporaries(), QStringList());
+}
+
+// Only the holder of the queue watches: while another Tessor holds it (here this test, as the
+// window would), `tessor watch` says so and waits, and it watches once the other lets go.
+void CliTest::watchWaitsForTheQueuesHolder()
+{
+    const QString in = m_media->filePath(QStringLiteral("in"));
+    QVERIFY(QDir().mkpath(in));
+    QCOMPARE(tessor({QStringLiteral("watch"), QStringLiteral("add"), in, QStringLiteral("--to"),
+                     m_media->filePath(QStringLiteral("out"))})
+                 .status,
+             0);
+    auto holder = std::make_unique<QueueLock>(QueueStore::defaultDirectory());
+    QVERIFY(holder->acquire());
+    QProcess watch;
+    watch.setProcessEnvironment(cliEnvironment(m_data.path(), m_tmp->path()));
+    watch.start(appPath(), {QStringLiteral("watch")});
+    QVERIFY(watch.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(watch.peek(1 << 20).contains(" waiting: Tessor (process "),
+                             kJobTimeout);
+    QVERIFY(!watch.peek(1 << 20).contains(" watching "));
+    holder.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(watch.peek(1 << 20).contains(" watching "), kJobTimeout);
+    ::kill(static_cast<pid_t>(watch.processId()), SIGINT);
+    QVERIFY(watch.waitForFinished(kJobTimeout));
+    QCOMPARE(watch.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(watch.exitCode(), 128 + SIGINT);
 }
 
 QTEST_MAIN(CliTest)
