@@ -39,6 +39,8 @@ WatchFoldersDialog::WatchFoldersDialog(QString directory, const PresetStore *pre
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(FolderColumn, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(DestinationColumn, QHeaderView::Stretch);
+    // A long path is shortened in its middle on one line; its tooltip has it whole.
+    m_table->setWordWrap(false);
     m_table->setTextElideMode(Qt::ElideMiddle);
     m_add->setObjectName(QStringLiteral("watchAddButton"));
     m_add->setToolTip(tr("Watch another folder"));
