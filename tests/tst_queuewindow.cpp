@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +82,7 @@ private slots:
     void rowsKeepTheirPlaceThroughChanges();
     void watchEntryRefusals_data();
     void watchEntryRefusals();
+    void watchEntryKeys();
 
 private:
     // Adds a job in `state`; its id.
@@ -604,6 +606,27 @@ void QueueWindowTest::watchEntryRefusals()
     QVERIFY(entry->settings.destination.isEmpty());
     QCOMPARE(entry->settings.rateValue, m_app.controller->encodeSettings().rateValue);
     QCOMPARE(entry->settingsLabel(), QStringLiteral("Form settings"));
+}
+
+// Each caption's Alt key of a new watch entry reaches its own field.
+void QueueWindowTest::watchEntryKeys()
+{
+    WatchEntryDialog dialog(&m_app.controller->presetStore(),
+                            [this] { return m_app.controller->formPreset(); });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const QList<QPair<Qt::Key, QString>> keys{
+        {Qt::Key_F, "watchFolderField"},      {Qt::Key_S, "watchSettingsChoice"},
+        {Qt::Key_E, "watchDestinationField"}, {Qt::Key_L, "watchSettleField"},
+        {Qt::Key_U, "watchSubfoldersBox"},    {Qt::Key_T, "watchStartBox"}};
+    for (const auto &[key, name] : keys) {
+        QTest::keyClick(&dialog, key, Qt::AltModifier);
+        QWidget *focus = QApplication::focusWidget();
+        // A spin box's focus is in its line edit.
+        if (focus && focus->parentWidget() && qobject_cast<QSpinBox *>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        QCOMPARE(objectNameOf(focus), name);
+    }
 }
 
 QTEST_MAIN(QueueWindowTest)

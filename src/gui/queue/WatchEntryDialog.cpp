@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -67,17 +68,24 @@ WatchEntryDialog::WatchEntryDialog(const PresetStore *presets, std::function<Pre
     m_settle->setToolTip(tr("How long a new file's size and time must hold still before it "
                             "counts as complete"));
 
+    // Each caption's key reaches its own field, also where the field shares its row with a
+    // button.
+    const auto caption = [](const QString &text, QWidget *field) {
+        auto *label = new QLabel(text);
+        label->setBuddy(field);
+        return label;
+    };
     auto *form = new QFormLayout;
-    form->addRow(tr("&Folder:"),
+    form->addRow(caption(tr("&Folder:"), m_folder),
                  folderRow(m_folder, tr("C&hoose…"), QStringLiteral("watchFolderChooser"),
                            tr("Choose the watched folder")));
     form->addRow(QString(), m_subfolders);
-    form->addRow(tr("&Settings:"), m_settings);
-    form->addRow(tr("&Encoded files go to:"),
+    form->addRow(caption(tr("&Settings:"), m_settings), m_settings);
+    form->addRow(caption(tr("&Encoded files go to:"), m_destination),
                  folderRow(m_destination, tr("Ch&oose…"), QStringLiteral("watchDestinationChooser"),
                            tr("Choose the folder the encoded files go to")));
     form->addRow(QString(), m_start);
-    form->addRow(tr("Sett&le time:"), m_settle);
+    form->addRow(caption(tr("Sett&le time:"), m_settle), m_settle);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&Watch"));
     connect(buttons, &QDialogButtonBox::accepted, this, &WatchEntryDialog::accept);
