@@ -6,11 +6,11 @@
 # does not know, its alert dismissed), and the queue window with long names in every state
 # while the queue runs; then the Own Presets menu open over the form, with two presets saved
 # through it, the summary of Add Files in the queue window, a queued job being edited on the
-# form and the summary of Add Folder.
+# form, the summary of Add Folder and the Watch Folders dialog.
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (writes docs/form.png,
 # docs/form-after-drop.png, docs/form-estimate.png, docs/panel-running.png,
 # docs/panel-paused.png, docs/panel.png, docs/queue.png, docs/presets.png,
-# docs/add-files.png, docs/form-edit.png and docs/add-folder.png)
+# docs/add-files.png, docs/form-edit.png, docs/add-folder.png and docs/watch-folders.png)
 # TESSOR_SCREEN (default 1000x700) sets the screen's size and TESSOR_SHOTS the folder the
 # pictures go to (default docs), to see the windows on other screens, with QT_SCALE_FACTOR.
 set -euo pipefail
@@ -229,7 +229,20 @@ summary=$(timeout 60 xdotool search --sync --onlyvisible --name '^Added ' | head
 sleep 2
 shoot "$summary" "$shots/add-folder.png"
 xdotool key Return
+# Watch Folders (Alt+H in the queue window): two folders added with tessor watch add, one with
+# its subfolders, the first preset's settings and the queue starting by itself.
+mkdir -p "$work/Videos/Recordings" "$work/Videos/Downloads/Shows"
+"$build/bin/tessor" watch add "$work/Videos/Recordings" --to "$work/Videos/Encoded" \
+    --subfolders --start --settings "$(ls "$work/data/Tessor/presets/"*.json | head -n1)" >/dev/null
+"$build/bin/tessor" watch add "$work/Videos/Downloads/Shows" --to "$work/Videos/Shows" \
+    --settle 120 >/dev/null
+xdotool windowfocus --sync "$queue" key --clearmodifiers alt+h
+watch=$(timeout 60 xdotool search --sync --onlyvisible --name '^Watch Folders$' | head -n1)
+xdotool mousemove 0 0
+sleep 2
+shoot "$watch" "$shots/watch-folders.png"
+xdotool key Escape
 stop_app
 echo "wrote form.png, form-after-drop.png, form-estimate.png, panel-running.png," \
-    "panel-paused.png, panel.png, queue.png, presets.png, add-files.png, form-edit.png and" \
-    "add-folder.png in $shots"
+    "panel-paused.png, panel.png, queue.png, presets.png, add-files.png, form-edit.png," \
+    "add-folder.png and watch-folders.png in $shots"

@@ -16,6 +16,9 @@
 #include "queue/QueueStore.h"
 #include "queue/QueueTableModel.h"
 #include "queue/QueueWindow.h"
+#include "queue/WatchEntryDialog.h"
+#include "queue/WatchFoldersDialog.h"
+#include "watch/WatchList.h"
 
 #include "queue/UnsavedQueueGuard.h"
 
@@ -33,6 +36,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -40,7 +44,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +84,7 @@ private slots:
     void cancelStopsTheProbeUnderWay_data();
     void cancelStopsTheProbeUnderWay();
     void fullDiskSaysWhatIsSavedAndQuitAsks();
+    void windowWatchesTheDialogsFolders();
 
     void addFolderMirrorsItsTree();
     void addFolderInsideItsDestination();
@@ -698,6 +705,58 @@ void AddFilesTest::fullDiskSaysWhatIsSavedAndQuitAsks()
     QVERIFY2(jobs, qPrintable(error));
     QCOMPARE(jobs->size(), 40);
     destroyApplication(m_app);
+}
+
+// An entry added in Watch Folders is watched by the window that holds the queue: a video moved
+// into the folder becomes a waiting job with the form's settings, its destination in the
+// entry's folder. The dialog's row shows the entry, and its check box and Remove change the
+// shared list.
+void AddFilesTest::windowWatchesTheDialogsFolders()
+{
+    const QString in = m_media->filePath(QStringLiteral("in"));
+    const QString out = m_media->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(in));
+    WatchFoldersDialog dialog(
+        QueueStore::defaultDirectory(), &m_app.controller->presetStore(),
+        [this] { return m_app.controller->formPreset(); }, true);
+    WatchEntryDialog fields(&m_app.controller->presetStore(),
+                            [this] { return m_app.controller->formPreset(); });
+    fields.folderField()->setText(in);
+    fields.destinationField()->setText(out);
+    fields.settleField()->setValue(1);
+    QString error;
+    const std::optional<WatchEntry> entry = fields.entry(&error);
+    QVERIFY2(entry, qPrintable(error));
+    QVERIFY(dialog.addEntry(*entry));
+    QTableWidget *table = dialog.table();
+    QStringList row;
+    for (int column = 0; column < 4; ++column)
+        row << table->item(0, column)->text();
+    QCOMPARE(row, (QStringList{in, QStringLiteral("No"), QStringLiteral("Form settings"), out}));
+    QCOMPARE(table->item(0, 4)->checkState(), Qt::Unchecked);
+
+    const QString arrived = QDir(in).filePath(QStringLiteral("recorded.mkv"));
+    QVERIFY(QFile::rename(clip(QStringLiteral("made.mkv")), arrived));
+    QTRY_VERIFY_WITH_TIMEOUT(!queue().jobs().isEmpty(), 60000);
+    const QueueJob job = queue().jobs().constFirst();
+    QCOMPARE(job.source, arrived);
+    QCOMPARE(job.destination, QDir(out).filePath(QStringLiteral("recorded-export.mp4")));
+    QCOMPARE(job.state, JobState::Waiting);
+    EncodeSettings form = m_app.controller->encodeSettings();
+    const std::optional<EncodeSettings> queued = job.settingsRecord(&error);
+    QVERIFY2(queued, qPrintable(error));
+    QCOMPARE(queued->rateValue, form.rateValue);
+    QCOMPARE(queued->presetTitle, form.presetTitle);
+
+    table->item(0, 4)->setCheckState(Qt::Checked);
+    std::optional<QList<WatchEntry>> saved = WatchList(QueueStore::defaultDirectory()).load(&error);
+    QVERIFY2(saved, qPrintable(error));
+    QVERIFY(saved->constFirst().startQueue);
+    QVERIFY(dialog.removeRow(0));
+    saved = WatchList(QueueStore::defaultDirectory()).load(&error);
+    QVERIFY2(saved, qPrintable(error));
+    QVERIFY(saved->isEmpty());
+    QCOMPARE(table->rowCount(), 0);
 }
 
 QTEST_MAIN(AddFilesTest)

@@ -1,4 +1,4 @@
-# bash completion for tessor: its window-less commands (encode, queue) and their options.
+# bash completion for tessor: its window-less commands (encode, queue, watch) and their options.
 
 _tessor()
 {
@@ -25,7 +25,7 @@ _tessor()
         -h --help"
 
     if [[ $COMP_CWORD -eq 1 ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "encode queue --help --version" -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W "encode queue watch --help --version" -- "$cur")
         if [[ $cur != -* ]]; then
             mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -f -- "$cur")
         fi
@@ -57,6 +57,27 @@ _tessor()
             ;;
         *) return ;;
         esac
+        ;;
+    watch)
+        if [[ $COMP_CWORD -eq 2 ]]; then
+            mapfile -t COMPREPLY < <(compgen -W "add list remove --json --help" -- "$cur")
+            return
+        fi
+        [[ ${COMP_WORDS[2]} == add ]] || return
+        case $prev in
+        --to) mapfile -t COMPREPLY < <(compgen -d -- "$cur") ;;
+        --settings) mapfile -t COMPREPLY < <(compgen -f -- "$cur") ;;
+        --settle) ;;
+        *)
+            if [[ $cur == -* ]]; then
+                mapfile -t COMPREPLY < <(compgen -W "--to --settings --subfolders --start
+                    --settle" -- "$cur")
+            else
+                mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+            fi
+            ;;
+        esac
+        return
         ;;
     *)
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")

@@ -55,6 +55,7 @@ expected=(
     share/bash-completion/completions/tessor
     share/doc/tessor/README.md
     "share/dbus-1/services/$app_id.service"
+    lib/systemd/user/tessor-watch.service
 )
 for size in 16 24 32 48 64 128 256 512; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")

@@ -52,6 +52,7 @@ expected=(
     ./usr/share/bash-completion/completions/tessor
     ./usr/share/doc/tessor/README.md
     "./usr/share/dbus-1/services/$app_id.service"
+    ./usr/lib/systemd/user/tessor-watch.service
 )
 for size in 16 24 32 48 64 128 256 512; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -66,6 +67,8 @@ dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
 grep -qx "Exec=/usr/bin/tessor" "$work/root/usr/share/dbus-1/services/$app_id.service" ||
     fail "the D-Bus service does not start /usr/bin/tessor"
+grep -qx "ExecStart=/usr/bin/tessor watch" "$work/root/usr/lib/systemd/user/tessor-watch.service" ||
+    fail "the systemd user unit does not start /usr/bin/tessor watch"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null
 
 mkdir "$work/clips"

@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "command/EncodeCommand.h"
 #include "command/QueueCommand.h"
+#include "command/WatchCommand.h"
 #include "queue/QueueStore.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,8 @@ namespace CommandLineFront
 
 bool handles(int argc, char *argv[])
 {
-    return argc > 1 && (std::strcmp(argv[1], "encode") == 0 || std::strcmp(argv[1], "queue") == 0);
+    return argc > 1 && (std::strcmp(argv[1], "encode") == 0 || std::strcmp(argv[1], "queue") == 0 ||
+                        std::strcmp(argv[1], "watch") == 0);
 }
 
 int run(int argc, char *argv[])
@@ -27,8 +29,9 @@ int run(int argc, char *argv[])
     QStringList arguments;
     for (int i = 2; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    int status = std::strcmp(argv[1], "encode") == 0
-                     ? EncodeCommand::run(arguments)
+    int status = std::strcmp(argv[1], "encode") == 0 ? EncodeCommand::run(arguments)
+                 : std::strcmp(argv[1], "watch") == 0
+                     ? WatchCommand::run(arguments, QueueStore::defaultDirectory())
                      : QueueCommand::run(arguments, QueueStore::defaultDirectory());
     // What was printed is the command's answer: output that never arrived (a full disk, a
     // closed pipe) is a failure, not a success with nothing said.

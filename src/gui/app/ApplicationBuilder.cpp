@@ -17,6 +17,7 @@
 #include "queue/QueueStore.h"
 #include "queue/QueueWindow.h"
 #include "queue/UnsavedQueueGuard.h"
+#include "queue/WindowWatch.h"
 #include "widgets/AccessibleControls.h"
 #include "widgets/DoubleSlider.h"
 #include "widgets/Menu.h"
@@ -533,6 +534,8 @@ Application buildApplication()
     // the form is up; until then it is empty and nothing is written.
     c->queueRunner = new QueueRunner(c->jobRunner(), QueueStore::defaultDirectory(), c);
     c->queueWindow = new QueueWindow(c->queueRunner);
+    // While the window holds the queue it watches the watched folders itself.
+    new WindowWatch(c->queueRunner);
     connectQueue(c, panelWindow, addToQueueButton, queueButton);
     // "Stop Queue" in a queued job's cancel question.
     QObject::connect(panel, &PanelController::queueStopRequested, c->queueRunner,

@@ -42,6 +42,7 @@ QString helpText()
         "Usage: tessor [FILE]\n"
         "       tessor encode [options] SOURCE   (without a window: tessor encode --help)\n"
         "       tessor queue list|add|run|export (the saved queue: tessor queue --help)\n"
+        "       tessor watch [add|list|remove]   (watched folders: tessor watch --help)\n"
         "Encode videos to H.264 with x264.\n"
         "\n"
         "FILE is taken as the source video, exactly as if it had been chosen with the\n"

@@ -13,6 +13,7 @@
 #include "queue/QueueRunner.h"
 #include "queue/QueueTableModel.h"
 #include "queue/SettingsSummary.h"
+#include "queue/WatchFoldersDialog.h"
 #include "widgets/Dialogs.h"
 #include "widgets/WindowKeys.h"
 
@@ -148,6 +149,9 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
                           QStringLiteral("Show the folder that holds this job's encoded file"));
     m_edit = button(tr("Ed&it"), "editJobButton",
                     tr("Change this waiting job's files and settings on the form"));
+    m_watchFolders = button(tr("Watc&h Folders…"), "watchFoldersButton",
+                            tr("Folders whose new videos become waiting jobs by themselves"));
+    connect(m_watchFolders, &QPushButton::clicked, this, &QueueWindow::openWatchFolders);
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {m_start, m_stopAfter, m_pause})
@@ -209,12 +213,13 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
-    // Edit stands by the selected job's details: the job-action row has no room left on a
-    // small screen.
+    // Edit stands by the selected job's details, and so do the folders that add jobs by
+    // themselves: the job-action row has no room left on a small screen.
     auto *detailsRow = new QHBoxLayout;
     detailsRow->addWidget(detailsLabel);
     detailsRow->addStretch(1);
     detailsRow->addWidget(m_edit);
+    detailsRow->addWidget(m_watchFolders);
     layout->addLayout(detailsRow);
     layout->addWidget(m_details);
     layout->addLayout(buttons);
@@ -863,4 +868,11 @@ void QueueWindow::dropEvent(QDropEvent *event)
         else
             addFilesFrom(paths, refused);
     });
+}
+
+void QueueWindow::openWatchFolders()
+{
+    const QString directory = QFileInfo(m_runner->session().store().filePath()).absolutePath();
+    WatchFoldersDialog dialog(directory, m_presets, m_formPreset, m_runner->isAvailable(), this);
+    dialog.exec();
 }

@@ -79,6 +79,8 @@ public:
     // the form's presets menu calls it after each change.
     void refreshPresetChoice();
     QComboBox *presetChoice() const { return m_presetChoice; }
+    // "Watch Folders…": the list of watched folders, in a dialog of its own.
+    void openWatchFolders();
 
     // Edit (also a double click or Return on a waiting row): the selected waiting job goes
     // onto the form, which puts it back (editRequested).
@@ -154,4 +156,5 @@ private:
     QPushButton *m_edit;
     QPushButton *m_addFolder;
     QPointer<BackgroundFolderWalk> m_walk;
+    QPushButton *m_watchFolders;
 };
