@@ -58,6 +58,7 @@ const QLatin1String formatKey("format");
 // The probe's facts: optional, unlike every key above.
 const QLatin1String sourceFactsKey("sourceFacts");
 const QLatin1String audioSourceFactsKey("audioSourceFacts");
+const QLatin1String tracksKey("tracks");
 
 // JSON has no NaN or infinity; a slider can still hold one, so those travel as text.
 QJsonValue doubleToJson(double value)
@@ -129,6 +130,8 @@ QJsonObject EncodeSettings::toJson() const
         json.insert(sourceFactsKey, sourceFacts->toJson());
     if (audioSourceFacts)
         json.insert(audioSourceFactsKey, audioSourceFacts->toJson());
+    if (!tracks.isDefault())
+        json.insert(tracksKey, tracks.toJson());
     return json;
 }
 
@@ -151,7 +154,7 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
                           .arg(*format)
                           .arg(formatVersion));
 
-    QSet<QString> known{formatKey, sourceFactsKey, audioSourceFactsKey};
+    QSet<QString> known{formatKey, sourceFactsKey, audioSourceFactsKey, tracksKey};
     for (const Key &key : keys)
         known.insert(QLatin1String(key.name));
     for (const QString &name : json.keys()) {
@@ -208,6 +211,13 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
             return refuse(QStringLiteral("The encode settings' \"%1\" must be the facts of a "
                                          "probed file.")
                               .arg(name));
+    }
+    if (json.contains(tracksKey)) {
+        const std::optional<TrackChoice> tracks = TrackChoice::fromJson(json.value(tracksKey));
+        if (!tracks)
+            return refuse(QStringLiteral("The encode settings' \"tracks\" must hold the audio "
+                                         "and subtitle rules and whether chapters are kept."));
+        settings.tracks = *tracks;
     }
     return settings;
 }

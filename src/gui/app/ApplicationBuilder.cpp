@@ -3,6 +3,7 @@
 #include "encoder/EncoderChoices.h"
 #include "form/QuitGuard.h"
 #include "form/TessorController.h"
+#include "form/TracksSection.h"
 #include "form/TypedSourceField.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
@@ -348,6 +349,19 @@ void buildAudio(TessorController *c, QGroupBox *box)
     layout->addSpacing(6);
     layout->addWidget(c->audioQualityLabel);
     layout->addWidget(c->audioQuality, 1);
+
+    // The source's other tracks, read when the source is chosen; picture subtitles are
+    // marked as left out while the destination is an .mp4.
+    c->tracksSection = new TracksSection;
+    layout->addSpacing(6);
+    layout->addWidget(c->tracksSection, 2);
+    QObject::connect(c->sourceFileBox, &QLineEdit::textChanged, c->tracksSection,
+                     &TracksSection::setSource);
+    QObject::connect(c->destFileBox, &QLineEdit::textChanged, c->tracksSection,
+                     [section = c->tracksSection](const QString &destination) {
+                         section->setIntoMp4(
+                             !destination.endsWith(QLatin1String(".mkv"), Qt::CaseInsensitive));
+                     });
 }
 
 // The form's way into the queue: "Add to Queue" beside Encode, and the queue button that

@@ -2,6 +2,7 @@
 
 #include "encoder/EncodeSettings.h"
 #include "form/ControllerState.h"
+#include "form/TracksSection.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
 #include "widgets/DoubleSlider.h"
@@ -66,6 +67,8 @@ EncodeSettings TessorController::encodeSettings() const
     s.audioMode = static_cast<AudioMode>(audioMode->selectedTag());
     s.audioQualityTag = audioQuality->selectedTag();
     s.audioQualityTitle = audioQuality->titleOfSelectedItem();
+    if (tracksSection)
+        s.tracks = tracksSection->choice();
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "encoder/EncodeSettings.h"
 #include "encoder/EncoderChoices.h"
 #include "form/TessorController.h"
+#include "form/TracksSection.h"
 
 #include "platform/DiagnosticLog.h"
 #include "presets/Preset.h"
@@ -137,6 +138,8 @@ bool TessorController::applyPreset(const Preset &preset)
         choose(audioMode, tagOf(s.audioMode));
         changeAudioMode(audioMode);
     }
+    if (tracksSection)
+        tracksSection->setChoice(s.tracks);
     return true;
 }
 
