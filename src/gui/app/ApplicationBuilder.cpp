@@ -132,6 +132,11 @@ void buildFiles(TessorController *c, QGroupBox *box)
     c->containerRadio->addOption("MP&4", tagOf(Container::Mp4), "Write an MP4 file (-o name.mp4)");
     c->containerRadio->addOption("MK&V", tagOf(Container::Mkv),
                                  "Write a Matroska file (-o name.mkv)");
+    // The source's other tracks, read when the source is chosen (TracksSection); picture
+    // subtitles are marked as left out while the destination is an .mp4.
+    c->tracksSection = new TracksSection(box);
+    grid->addWidget(c->tracksSection->tracksButton, 0, 3, 1, 2, Qt::AlignLeft);
+    QWidget::setTabOrder(c->sourceBrowseButton, c->tracksSection->tracksButton);
     grid->addWidget(new QLabel("Container:"), 2, 3);
     grid->addWidget(c->containerRadio, 2, 4);
     grid->setColumnStretch(1, 1);
@@ -350,11 +355,6 @@ void buildAudio(TessorController *c, QGroupBox *box)
     layout->addWidget(c->audioQualityLabel);
     layout->addWidget(c->audioQuality, 1);
 
-    // The source's other tracks, read when the source is chosen; picture subtitles are
-    // marked as left out while the destination is an .mp4.
-    c->tracksSection = new TracksSection;
-    layout->addSpacing(6);
-    layout->addWidget(c->tracksSection, 2);
     QObject::connect(c->sourceFileBox, &QLineEdit::textChanged, c->tracksSection,
                      &TracksSection::setSource);
     QObject::connect(c->destFileBox, &QLineEdit::textChanged, c->tracksSection,

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -67,6 +69,9 @@ TracksDialog::TracksDialog(const std::optional<TrackFacts> &facts, const TrackCh
                                       : tr("The source has no subtitle track."),
                                 list);
         list->setMaximumHeight(list->sizeHintForRow(0) * 5 + 2 * list->frameWidth() + 4);
+        // Wide enough for the longest line, within a small screen.
+        list->setMinimumWidth(
+            std::min(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24, 900));
         if (list->count() > 0)
             list->setCurrentRow(0);
         boxLayout->addWidget(list);
@@ -77,7 +82,8 @@ TracksDialog::TracksDialog(const std::optional<TrackFacts> &facts, const TrackCh
                                    : QStringLiteral("subtitleRuleField"));
         field->setToolTip(tr("all, none, first, or track numbers and languages separated by "
                              "commas (2, eng,jpn); a preset keeps this rule"));
-        auto *label = new QLabel(tr("&Rule:"));
+        // Each rule its own Alt key.
+        auto *label = new QLabel(audio ? tr("&Rule:") : tr("Ru&le:"));
         label->setBuddy(field);
         auto *all = new QPushButton(allText);
         all->setObjectName(audio ? QStringLiteral("allAudioButton")

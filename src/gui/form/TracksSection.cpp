@@ -4,30 +4,18 @@
 #include "form/TracksDialog.h"
 
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 
-TracksSection::TracksSection(QWidget *parent) : QWidget(parent)
+TracksSection::TracksSection(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("tracksSection"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_summary = new QLabel;
-    m_summary->setObjectName(QStringLiteral("tracksSummary"));
-    // Every letter of the form's Alt keys but J and Z is taken: Ctrl+T opens the list.
-    tracksButton = new QPushButton(tr("Tracks…"));
+    tracksButton = new QPushButton(tr("Ad&just Tracks…"));
     tracksButton->setObjectName(QStringLiteral("tracksButton"));
-    tracksButton->setToolTip(tr("Which audio tracks, subtitles and chapters of the source the "
-                                "file keeps (Ctrl+T)"));
-    m_summary->setBuddy(tracksButton);
-    layout->addWidget(m_summary, 1);
-    layout->addWidget(tracksButton);
     connect(tracksButton, &QPushButton::clicked, this, &TracksSection::openTracks);
-    auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), tracksButton);
     connect(key, &QShortcut::activated, tracksButton, &QPushButton::click);
     refresh();
 }
@@ -94,7 +82,9 @@ QString TracksSection::summary() const
 
 void TracksSection::refresh()
 {
-    m_summary->setText(summary());
+    tracksButton->setToolTip(tr("Which audio tracks, subtitles and chapters of the source the "
+                                "file keeps (Ctrl+T). %1.")
+                                 .arg(summary()));
     tracksButton->setAccessibleDescription(summary());
 }
 
@@ -102,7 +92,7 @@ void TracksSection::openTracks()
 {
     // The dialog shows the file as it is now.
     probeSource();
-    TracksDialog dialog(m_facts, m_choice, m_intoMp4, window());
+    TracksDialog dialog(m_facts, m_choice, m_intoMp4, tracksButton->window());
     if (dialog.exec() == QDialog::Accepted)
         setChoice(dialog.choice());
 }

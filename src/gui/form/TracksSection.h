@@ -4,20 +4,21 @@
 #include "media/FileIdentity.h"
 #include "media/TrackFacts.h"
 
-#include <QWidget>
+#include <QObject>
 #include <optional>
 
-class QLabel;
 class QPushButton;
 
-// The form's line for the source's other tracks: what the chosen source holds and keeps, in
-// one short text, and "Tracks…", which opens the track list (TracksDialog). The source is
-// read with ffprobe once when it is chosen, again only when the file changes.
-class TracksSection : public QWidget
+// The form's part for the source's other tracks: "Adjust Tracks…" (`tracksButton`, on the
+// source's line, placed by the form's builder), which opens the track list (TracksDialog), and
+// what the chosen source holds and keeps in one short text, its tooltip and description (the
+// form has no room for it on a small screen). The source is read with ffprobe once when it is
+// chosen, again only when the file changes.
+class TracksSection : public QObject
 {
     Q_OBJECT
 public:
-    explicit TracksSection(QWidget *parent = nullptr);
+    explicit TracksSection(QObject *parent = nullptr);
 
     // The source field's path; probed at the next turn of the event loop, so a path typed
     // letter by letter is read once it stands.
@@ -48,5 +49,4 @@ private:
     std::optional<TrackFacts> m_facts;
     bool m_intoMp4 = true;
     bool m_probeScheduled = false;
-    QLabel *m_summary = nullptr;
 };
