@@ -778,7 +778,8 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
             error(std::string(name) + " " + *rule + ": " + ruleError);
             return finish(1);
         }
-    const bool container = ext == "mkv" || ext == "mp4";
+    // Only a file can be read twice: ffprobe would take a pipe's first frames from x264.
+    const bool container = (ext == "mkv" || ext == "mp4") && identityOf(tool::plainPath(source));
     const bool audioFromSource = !request.audioFile || *request.audioFile == source;
     const std::optional<tracks::Source> held =
         container ? tracks::probe(ffprobeProgram, tool::plainPath(source)) : std::nullopt;
