@@ -19,9 +19,11 @@ _tessor()
 
     local encode_options="-o --output --settings --crf --bitrate --preset --tune --level
         --audio --audio-source --sar --crop --scale --extra --keyframes-only --quality-stats --overwrite
+        --audio-tracks --subtitles --no-chapters --probe
         --print-command --json --quiet -h --help"
     local add_options="-o --output --settings --crf --bitrate --preset --tune --level
         --audio --audio-source --sar --crop --scale --extra --keyframes-only --quality-stats --overwrite
+        --audio-tracks --subtitles --no-chapters
         -h --help"
 
     if [[ $COMP_CWORD -eq 1 ]]; then
@@ -118,6 +120,14 @@ _tessor()
         ;;
     --scale)
         mapfile -t COMPREPLY < <(compgen -W "source 2160 1080 720 576 480" -- "$cur")
+        return
+        ;;
+    --audio-tracks)
+        mapfile -t COMPREPLY < <(compgen -W "all first none" -- "$cur")
+        return
+        ;;
+    --subtitles)
+        mapfile -t COMPREPLY < <(compgen -W "all none" -- "$cur")
         return
         ;;
     -o | --output | --settings | --audio-source)

@@ -18,8 +18,15 @@
 //                               the first frame read F's audio instead
 //   --audio-wait F              the audio file is complete once F is gone: the remux waits
 //                               while F exists (a pass without a remux never waits)
+//   --audio-tracks RULE         which of the source's audio tracks are kept: all, first (the
+//                               default), none, or numbers and languages ("2", "eng,jpn")
+//   --subtitle-tracks RULE      which of its subtitle tracks are kept: all (the default), none,
+//                               first, or numbers and languages
+//   --no-chapters               the source's chapters are left out
 //   -o / --output F             the destination, .mkv or .mp4 in any case
-// The last argument is the source.
+// The last argument is the source. Into .mkv and .mp4 the source's title, chapters and kept
+// tracks come along, each with its language, title and flags; an .mp4 cannot hold picture
+// subtitles, so they are left out of it with an "[info]" line saying which.
 //
 // The destination only ever appears whole: x264 writes a private file beside it, ffmpeg muxes
 // that with the audio into a second private file when audio or .mp4 is asked for, and the
@@ -32,6 +39,7 @@
 // gave --stats) under a name made from the destination, and goes after pass 2.
 
 #include "LineRelay.h"
+#include "SourceTracks.h"
 #include "ToolSupport.h"
 
 #include <cerrno>
@@ -55,6 +63,7 @@ namespace
 
 const std::string x264Program = TESSOR_X264_EXE;
 const std::string ffmpegProgram = TESSOR_FFMPEG_EXE;
+const std::string ffprobeProgram = TESSOR_FFPROBE_EXE;
 
 struct Request {
     std::vector<std::string> x264Args; // what x264 gets, before our -o and the source
@@ -66,6 +75,9 @@ struct Request {
     std::optional<std::string> audioBitrate;
     std::optional<std::string> audioCheck;
     std::optional<std::string> audioWait;
+    std::optional<std::string> audioTracks;
+    std::optional<std::string> subtitleTracks;
+    bool noChapters = false;
     std::string pass;
     bool userStats = false;
 };
@@ -125,12 +137,20 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
         {"--audio-check", "", &request.audioCheck, "--audio-check needs a file"},
         {"--audio-wait", "", &request.audioWait, "--audio-wait needs a file"},
         {"--fade-compensation", "", &fade, "--fade-compensation needs a value"},
+        {"--audio-tracks", "", &request.audioTracks,
+         "--audio-tracks needs a value: all, first, none, or track numbers and languages"},
+        {"--subtitle-tracks", "", &request.subtitleTracks,
+         "--subtitle-tracks needs a value: all, none, or track numbers and languages"},
     };
 
     for (size_t i = 0; i < options.size(); ++i) {
         const size_t at = i;
         std::string value;
         bool taken = false;
+        if (options[i] == "--no-chapters") {
+            request.noChapters = true;
+            continue;
+        }
         for (const Owned &o : owned) {
             const Found found = option(options, i, o.longName, o.shortName, value);
             if (found == Found::Missing) {
@@ -292,12 +312,12 @@ std::string joined(const std::vector<std::string> &lines)
 // missing audio track, an unreadable audio file or a codec the container cannot hold is told
 // at once instead of after a long encode.
 bool checkAudio(const std::string &audioSource, const std::string &format,
-                const std::vector<std::string> &codecArgs)
+                const std::vector<std::string> &codecArgs, int track = 0)
 {
     std::vector<std::string> args = {"-nostdin",  "-hide_banner",
                                      "-loglevel", "repeat+level+error",
                                      "-i",        tool::ffmpegPath(audioSource),
-                                     "-map",      "0:a:0"};
+                                     "-map",      "0:a:" + std::to_string(track)};
     args.insert(args.end(), codecArgs.begin(), codecArgs.end());
     args.insert(args.end(), {"-frames:a", "1", "-f", format, "-y", "/dev/null"});
     const tool::Captured run = tool::runCaptured(ffmpegProgram, args);
@@ -484,10 +504,16 @@ double parseDuration(const std::string &log)
     return longest;
 }
 
-// Muxes x264's video and, when asked, the audio into `target`, printing "x264 remux: N%"
-// lines as ffmpeg reports its progress.
-bool remux(const std::string &video, const std::optional<std::string> &audioSource,
-           const std::vector<std::string> &codecArgs, const std::string &format,
+// What the remux takes besides x264's video (its input 0): the further inputs, the maps, the
+// codecs and the tags, as ffmpeg arguments.
+struct RemuxPlan {
+    std::vector<std::string> args;
+    Renames renames;
+};
+
+// Muxes x264's video and what `plan` adds into `target`, printing "x264 remux: N%" lines as
+// ffmpeg reports its progress.
+bool remux(const std::string &video, const RemuxPlan &plan, const std::string &format,
            const std::string &target, const std::string &destination)
 {
     std::vector<std::string> args = {"-nostdin",
@@ -501,13 +527,7 @@ bool remux(const std::string &video, const std::optional<std::string> &audioSour
                                      "0.25",
                                      "-i",
                                      tool::ffmpegPath(video)};
-    if (audioSource)
-        args.insert(args.end(), {"-i", tool::ffmpegPath(*audioSource)});
-    args.insert(args.end(), {"-map", "0:v:0"});
-    if (audioSource)
-        args.insert(args.end(), {"-map", "1:a:0"});
-    args.insert(args.end(), {"-c:v", "copy"});
-    args.insert(args.end(), codecArgs.begin(), codecArgs.end());
+    args.insert(args.end(), plan.args.begin(), plan.args.end());
     args.insert(args.end(), {"-f", format, "-y", tool::ffmpegPath(target)});
 
     int log[2], progress[2];
@@ -561,10 +581,9 @@ bool remux(const std::string &video, const std::optional<std::string> &audioSour
     const bool lastWriteFailed = logText.find("Error writing trailer") != std::string::npos ||
                                  logText.find("Error closing file") != std::string::npos;
     if (!status.ok() || lastWriteFailed) {
-        const std::vector<std::string> lines =
-            errorLines(logText, {{target, destination},
-                                 {video, video},
-                                 {audioSource.value_or(video), audioSource.value_or(video)}});
+        Renames renames = plan.renames;
+        renames.insert(renames.begin(), {{target, destination}, {video, video}});
+        const std::vector<std::string> lines = errorLines(logText, renames);
         error("writing '" + destination +
               "' failed: " + (lines.empty() ? std::string("ffmpeg stopped") : lines.front()));
         return false;
@@ -737,7 +756,7 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     // What an earlier run killed outright left beside its destination.
     tool::removeAbandonedTemporaries(directory);
     const std::string ext = tool::lowerExtension(destination);
-    const bool audio = request.acodec != "none";
+    bool audio = request.acodec != "none";
     std::vector<std::string> codecArgs;
     if (audio && !audioCodecArgs(request, codecArgs))
         return finish(1);
@@ -747,10 +766,49 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         error("audio needs an .mkv or .mp4 destination, not '" + destination + "'");
         return finish(1);
     }
-    const bool needsMux = audio || ext == "mp4";
     const std::string format = ext == "mp4" ? "mp4" : "matroska";
+
+    // What else the source holds, and what of it the file keeps. A separate audio file
+    // replaces the source's audio tracks; a rule that finds no track (a language the source
+    // lacks) keeps none, and the job goes on without them.
+    std::string ruleError;
+    for (const auto &[name, rule] : {std::pair{"--audio-tracks", request.audioTracks},
+                                     std::pair{"--subtitle-tracks", request.subtitleTracks}})
+        if (rule && !tracks::validRule(*rule, ruleError)) {
+            error(std::string(name) + " " + *rule + ": " + ruleError);
+            return finish(1);
+        }
+    // Only a file can be read twice: ffprobe would take a pipe's first frames from x264.
+    const bool container = (ext == "mkv" || ext == "mp4") && identityOf(tool::plainPath(source));
+    const bool audioFromSource = !request.audioFile || *request.audioFile == source;
+    const std::optional<tracks::Source> held =
+        container ? tracks::probe(ffprobeProgram, tool::plainPath(source)) : std::nullopt;
+    std::vector<int> keptAudio{0}, keptSubtitles;
+    bool keepChapters = false, extras = false;
+    if (held) {
+        if (audio && audioFromSource && request.audioTracks) {
+            if (!tracks::select(*request.audioTracks, held->audio, keptAudio, ruleError)) {
+                error("--audio-tracks " + *request.audioTracks + ": " + ruleError);
+                return finish(1);
+            }
+            audio = !keptAudio.empty();
+        }
+        if (!tracks::select(request.subtitleTracks.value_or("all"), held->subtitles, keptSubtitles,
+                            ruleError)) {
+            error("--subtitle-tracks " + *request.subtitleTracks + ": " + ruleError);
+            return finish(1);
+        }
+        keepChapters = !request.noChapters && held->chapters > 0;
+        const bool videoTags =
+            !held->video.empty() &&
+            ((!held->video.front().language.empty() && held->video.front().language != "und") ||
+             !held->video.front().title.empty());
+        extras = !keptSubtitles.empty() || keepChapters || !held->title.empty() || videoTags;
+    }
+    const bool needsMux = audio || ext == "mp4" || extras;
     const std::optional<std::string> audioSource =
         audio ? std::optional<std::string>(request.audioFile.value_or(source)) : std::nullopt;
+    const int checkedTrack = audioFromSource ? keptAudio.front() : 0;
 
     if (audioSource && audioSource->empty()) {
         // What the app passes on when it could not make the AAC file it meant to hand over.
@@ -765,11 +823,13 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         const std::string checkFormat = request.audioCheck ? "null" : format;
         const std::vector<std::string> checkArgs =
             request.audioCheck ? std::vector<std::string>() : codecArgs;
-        const std::string key = stats && !request.pass.empty()
-                                    ? audioCheckKey(checked, checkFormat, checkArgs)
-                                    : std::string();
+        const std::string key =
+            stats && !request.pass.empty()
+                ? audioCheckKey(checked, checkFormat + " a:" + std::to_string(checkedTrack),
+                                checkArgs)
+                : std::string();
         if (!(!firstPass && stats && audioCheckedBefore(*stats, key))) {
-            if (!checkAudio(checked, checkFormat, checkArgs))
+            if (!checkAudio(checked, checkFormat, checkArgs, checkedTrack))
                 return finish(1);
             if (firstPass && stats)
                 rememberAudioCheck(*stats, key);
@@ -780,6 +840,71 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
 
     if (!destinationUsable(destination, directory))
         return finish(1);
+
+    // The remux's inputs: x264's video, then the source when anything of it is kept, then a
+    // separate audio file.
+    RemuxPlan plan;
+    const bool usesSource = extras || (audio && audioFromSource);
+    const std::string sourceInput = "1";
+    if (usesSource) {
+        plan.args.insert(plan.args.end(), {"-i", tool::ffmpegPath(source)});
+        plan.renames.emplace_back(source, source);
+    }
+    if (audioSource && !audioFromSource) {
+        plan.args.insert(plan.args.end(), {"-i", tool::ffmpegPath(*audioSource)});
+        plan.renames.emplace_back(*audioSource, *audioSource);
+    }
+    plan.args.insert(plan.args.end(), {"-map", "0:v:0"});
+    if (audio && audioFromSource) {
+        for (const int track : keptAudio)
+            plan.args.insert(plan.args.end(),
+                             {"-map", sourceInput + ":a:" + std::to_string(track)});
+    } else if (audio) {
+        plan.args.insert(plan.args.end(), {"-map", (usesSource ? "2" : "1") + std::string(":a:0")});
+    }
+    std::vector<std::string> subtitleCodecs;
+    for (const int track : keptSubtitles) {
+        const tracks::Stream &stream = held->subtitles[static_cast<size_t>(track)];
+        const std::string codec = tracks::subtitleCodecFor(stream.codec, format);
+        if (codec.empty()) {
+            // Not a failure: the rest of the file is what was asked for, and the user learns
+            // what is missing before the encode rather than from the file.
+            if (!firstPass)
+                tool::say("x264 [info]: subtitle track " + std::to_string(track + 1) + " (" +
+                          stream.codec + (stream.language.empty() ? "" : ", " + stream.language) +
+                          ") is left out: an ." + ext + " file cannot hold " +
+                          (tracks::isImageSubtitle(stream.codec) ? "picture subtitles"
+                                                                 : stream.codec + " subtitles") +
+                          "; choose an .mkv destination to keep it");
+            continue;
+        }
+        subtitleCodecs.insert(subtitleCodecs.end(),
+                              {"-c:s:" + std::to_string(subtitleCodecs.size() / 2), codec});
+        plan.args.insert(plan.args.end(), {"-map", sourceInput + ":s:" + std::to_string(track)});
+    }
+    if (usesSource) {
+        plan.args.insert(plan.args.end(), {"-map_metadata", sourceInput, "-map_chapters",
+                                           keepChapters ? sourceInput : "-1"});
+        if (held && !held->video.empty()) {
+            const tracks::Stream &picture = held->video.front();
+            if (!picture.language.empty())
+                plan.args.insert(plan.args.end(),
+                                 {"-metadata:s:v:0", "language=" + picture.language});
+            if (!picture.title.empty())
+                plan.args.insert(plan.args.end(), {"-metadata:s:v:0", "title=" + picture.title});
+        }
+    }
+    plan.args.insert(plan.args.end(), {"-c:v", "copy"});
+    if (audio)
+        plan.args.insert(plan.args.end(), codecArgs.begin(), codecArgs.end());
+    plan.args.insert(plan.args.end(), subtitleCodecs.begin(), subtitleCodecs.end());
+    // Matroska's muxer would otherwise mark the first track of each kind as the default one
+    // where the source marked none. A separate audio file has no flags of its own: its one
+    // track stays the default, as it always was.
+    if (format == "matroska")
+        plan.args.insert(plan.args.end(), {"-default_mode", "passthrough"});
+    if (format == "matroska" && audio && !audioFromSource)
+        plan.args.insert(plan.args.end(), {"-disposition:a:0", "default"});
     // What the source was as this run began: it must still be that file, whole, when the
     // result is put in place.
     const std::optional<FileIdentity> sourceAtStart = identityOf(tool::plainPath(source));
@@ -828,7 +953,7 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         }
         if (audioSource && request.audioWait && !waitForAudio(*request.audioWait))
             stop(tool::stopSignal(), stats);
-        const bool ok = remux(*video, audioSource, codecArgs, format, *muxed, destination);
+        const bool ok = remux(*video, plan, format, *muxed, destination);
         if (const int sig = tool::stopSignal())
             stop(sig, stats);
         if (!ok)

@@ -3,6 +3,7 @@
 #include "command/EncodeOptions.h"
 #include "command/EncodeSetup.h"
 #include "command/JobCommands.h"
+#include "command/TrackOptions.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
 #include "platform/AppTemporaryFolder.h"
@@ -132,6 +133,8 @@ int run(const QStringList &arguments)
                      parsed.error.toLocal8Bit().constData());
         return 2;
     }
+    if (parsed.options.probe)
+        return TrackOptions::printProbe(parsed.options.source, parsed.options.json, stdout, stderr);
     const EncodeSetup::Result setup = EncodeSetup::prepare(parsed.options);
     if (setup.status != 0) {
         if (parsed.options.json)

@@ -120,6 +120,24 @@ QList<OptionRow> optionRows()
          QStringLiteral("Further x264 options, separated by blanks (e.g. '--ref 4')."),
          QStringLiteral("none"),
          false},
+        {{QStringLiteral("audio-tracks")},
+         QStringLiteral("all|first|none|LIST"),
+         QStringLiteral("The source's audio tracks to keep, each in the --audio mode; LIST is "
+                        "track numbers as --probe prints them and languages, e.g. '2' or "
+                        "'eng,jpn'. A language the source lacks keeps nothing."),
+         QStringLiteral("first"),
+         false},
+        {{QStringLiteral("subtitles")},
+         QStringLiteral("all|none|LIST"),
+         QStringLiteral("The source's subtitle tracks to keep: copied into .mkv, as text into "
+                        ".mp4 (which cannot hold picture subtitles)."),
+         QStringLiteral("all"),
+         false},
+        {{QStringLiteral("no-chapters")},
+         QString(),
+         QStringLiteral("Leave the source's chapters out."),
+         QString(),
+         false},
         {{QStringLiteral("keyframes-only")},
          QString(),
          QStringLiteral("Make every frame a keyframe (--keyint 1), for editing."),
@@ -149,6 +167,12 @@ QList<OptionRow> optionRows()
         {{QStringLiteral("quiet")},
          QString(),
          QStringLiteral("Print errors only."),
+         QString(),
+         true},
+        {{QStringLiteral("probe")},
+         QString(),
+         QStringLiteral("Print the source's audio and subtitle tracks, chapters and title (as "
+                        "JSON with --json), and do nothing else."),
          QString(),
          true},
         {{QStringLiteral("h"), QStringLiteral("help")},
@@ -265,6 +289,11 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
     o.keyframesOnly = parser.isSet(QStringLiteral("keyframes-only"));
     o.qualityStats = parser.isSet(QStringLiteral("quality-stats"));
     o.overwrite = parser.isSet(QStringLiteral("overwrite"));
+    o.audioTracks = optional("audio-tracks");
+    o.subtitles = optional("subtitles");
+    o.noChapters = parser.isSet(QStringLiteral("no-chapters"));
+    if (isEncode(command))
+        o.probe = parser.isSet(QStringLiteral("probe"));
     if (isEncode(command)) {
         o.printCommand = parser.isSet(QStringLiteral("print-command"));
         o.json = parser.isSet(QStringLiteral("json"));

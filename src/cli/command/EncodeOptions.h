@@ -28,6 +28,11 @@ struct EncodeOptions {
     bool printCommand = false;
     bool json = false;
     bool quiet = false;
+    // The source's other tracks (TrackOptions): rules as given, --probe prints them.
+    std::optional<QString> audioTracks;
+    std::optional<QString> subtitles;
+    bool noChapters = false;
+    bool probe = false;
 
     enum class Result { Ok, Help, Error };
     struct Parsed;

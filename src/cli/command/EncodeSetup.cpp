@@ -1,6 +1,8 @@
 #include "command/EncodeSetup.h"
 #include "command/PictureOptions.h"
 
+#include "command/TrackOptions.h"
+
 #include "encoder/EncodeChecks.h"
 #include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
@@ -209,6 +211,8 @@ bool applyValues(EncodeSettings &s, const EncodeOptions &o, QString *error)
     if (o.qualityStats)
         s.displayStats = true;
     if (o.audio && !applyAudio(s, *o.audio, error))
+        return false;
+    if (!TrackOptions::apply(s, o.audioTracks, o.subtitles, o.noChapters, error))
         return false;
     return true;
 }

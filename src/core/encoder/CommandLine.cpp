@@ -143,6 +143,9 @@ QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString 
         }
     }
 
+    // The source's other tracks: nothing for the default choice, so the vector stays as it was.
+    args << s.tracks.encoderArguments();
+
     args << "-o" << s.destination << s.source;
     return args;
 }

@@ -59,6 +59,7 @@ const QLatin1String formatKey("format");
 const QLatin1String sourceFactsKey("sourceFacts");
 const QLatin1String audioSourceFactsKey("audioSourceFacts");
 const QLatin1String pictureKey("picture");
+const QLatin1String tracksKey("tracks");
 
 // JSON has no NaN or infinity; a slider can still hold one, so those travel as text.
 QJsonValue doubleToJson(double value)
@@ -132,6 +133,8 @@ QJsonObject EncodeSettings::toJson() const
         json.insert(audioSourceFactsKey, audioSourceFacts->toJson());
     if (!picture.isDefault())
         json.insert(pictureKey, picture.toJson());
+    if (!tracks.isDefault())
+        json.insert(tracksKey, tracks.toJson());
     return json;
 }
 
@@ -154,7 +157,7 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
                           .arg(*format)
                           .arg(formatVersion));
 
-    QSet<QString> known{formatKey, sourceFactsKey, audioSourceFactsKey, pictureKey};
+    QSet<QString> known{formatKey, sourceFactsKey, audioSourceFactsKey, pictureKey, tracksKey};
     for (const Key &key : keys)
         known.insert(QLatin1String(key.name));
     for (const QString &name : json.keys()) {
@@ -218,6 +221,13 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
         if (!picture)
             return std::nullopt;
         settings.picture = *picture;
+    }
+    if (json.contains(tracksKey)) {
+        const std::optional<TrackChoice> tracks = TrackChoice::fromJson(json.value(tracksKey));
+        if (!tracks)
+            return refuse(QStringLiteral("The encode settings' \"tracks\" must hold the audio "
+                                         "and subtitle rules and whether chapters are kept."));
+        settings.tracks = *tracks;
     }
     return settings;
 }

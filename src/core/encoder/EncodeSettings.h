@@ -1,6 +1,7 @@
 #pragma once
 
 #include "encoder/EncoderChoices.h"
+#include "encoder/TrackChoice.h"
 #include "media/SourceFacts.h"
 #include "picture/PictureSettings.h"
 
@@ -48,6 +49,10 @@ struct EncodeSettings {
     AudioMode audioMode = AudioMode::Mp3ByQuality;
     int audioQualityTag = 0;
     QString audioQualityTitle;
+
+    // The source's tracks besides its video that the file keeps; in the JSON only when not
+    // the default, so older files load with the default and default ones read as before.
+    TrackChoice tracks;
 
     // What the probe of the source, and of a separate audio source, found when it was chosen
     // (none when it was not probed: a path set without the chooser, an older queue file). A

@@ -4,6 +4,7 @@
 #include "form/JobEditor.h"
 #include "form/QuitGuard.h"
 #include "form/TessorController.h"
+#include "form/TracksSection.h"
 #include "form/TypedSourceField.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
@@ -134,6 +135,11 @@ void buildFiles(TessorController *c, QGroupBox *box)
     c->containerRadio->addOption("MP&4", tagOf(Container::Mp4), "Write an MP4 file (-o name.mp4)");
     c->containerRadio->addOption("MK&V", tagOf(Container::Mkv),
                                  "Write a Matroska file (-o name.mkv)");
+    // The source's other tracks, read when the source is chosen (TracksSection); picture
+    // subtitles are marked as left out while the destination is an .mp4.
+    c->tracksSection = new TracksSection(box);
+    grid->addWidget(c->tracksSection->tracksButton, 0, 3, 1, 2, Qt::AlignLeft);
+    QWidget::setTabOrder(c->sourceBrowseButton, c->tracksSection->tracksButton);
     grid->addWidget(new QLabel("Container:"), 2, 3);
     grid->addWidget(c->containerRadio, 2, 4);
     grid->setColumnStretch(1, 1);
@@ -355,6 +361,14 @@ void buildAudio(TessorController *c, QGroupBox *box)
     layout->addSpacing(6);
     layout->addWidget(c->audioQualityLabel);
     layout->addWidget(c->audioQuality, 1);
+
+    QObject::connect(c->sourceFileBox, &QLineEdit::textChanged, c->tracksSection,
+                     &TracksSection::setSource);
+    QObject::connect(c->destFileBox, &QLineEdit::textChanged, c->tracksSection,
+                     [section = c->tracksSection](const QString &destination) {
+                         section->setIntoMp4(
+                             !destination.endsWith(QLatin1String(".mkv"), Qt::CaseInsensitive));
+                     });
 }
 
 // The form's way into the queue: "Add to Queue" beside Encode, and the queue button that

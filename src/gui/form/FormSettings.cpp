@@ -2,6 +2,7 @@
 
 #include "encoder/EncodeSettings.h"
 #include "form/ControllerState.h"
+#include "form/TracksSection.h"
 #include "picture/PictureSection.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
@@ -69,6 +70,8 @@ EncodeSettings TessorController::encodeSettings() const
     s.audioQualityTitle = audioQuality->titleOfSelectedItem();
     if (pictureSection)
         s.picture = pictureSection->settings();
+    if (tracksSection)
+        s.tracks = tracksSection->choice();
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "encoder/EncodeSettings.h"
 #include "encoder/EncoderChoices.h"
 #include "form/TessorController.h"
+#include "form/TracksSection.h"
 
 #include "picture/PictureSection.h"
 #include "platform/DiagnosticLog.h"
@@ -140,6 +141,8 @@ bool TessorController::applyPreset(const Preset &preset)
         choose(audioMode, tagOf(s.audioMode));
         changeAudioMode(audioMode);
     }
+    if (tracksSection)
+        tracksSection->setChoice(s.tracks);
     return true;
 }
 

@@ -19,6 +19,7 @@ class PresetStore;
 struct Preset;
 class EncodeJob;
 class JobRunner;
+class TracksSection;
 class DoubleSlider;
 class Menu;
 class PopUp;
@@ -106,6 +107,9 @@ public:
     QPushButton *presetsButton = nullptr;
     QMenu *presetsMenu = nullptr;
     QString selectedPreset;
+
+    // The source's other tracks the file keeps (TracksSection), beside the audio mode.
+    TracksSection *tracksSection = nullptr;
 
     // The job queue of this app, set by buildApplication (QueueActions.cpp).
     QueueRunner *queueRunner = nullptr;
