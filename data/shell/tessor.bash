@@ -18,10 +18,10 @@ _tessor()
     fi
 
     local encode_options="-o --output --settings --crf --bitrate --preset --tune --level
-        --audio --audio-source --sar --extra --keyframes-only --quality-stats --overwrite
+        --depth --audio --audio-source --sar --extra --keyframes-only --quality-stats --overwrite
         --print-command --json --quiet -h --help"
     local add_options="-o --output --settings --crf --bitrate --preset --tune --level
-        --audio --audio-source --sar --extra --keyframes-only --quality-stats --overwrite
+        --depth --audio --audio-source --sar --extra --keyframes-only --quality-stats --overwrite
         -h --help"
 
     if [[ $COMP_CWORD -eq 1 ]]; then
@@ -76,6 +76,10 @@ _tessor()
         ;;
     --level)
         mapfile -t COMPREPLY < <(compgen -W "none 4.1 baseline-3.0" -- "$cur")
+        return
+        ;;
+    --depth)
+        mapfile -t COMPREPLY < <(compgen -W "8 10" -- "$cur")
         return
         ;;
     --audio)

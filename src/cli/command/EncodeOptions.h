@@ -20,6 +20,7 @@ struct EncodeOptions {
     std::optional<QString> audioSource;
     std::optional<QString> sar;
     std::optional<QString> extra;
+    std::optional<QString> depth;
     bool keyframesOnly = false;
     bool qualityStats = false;
     bool overwrite = false;

@@ -1,5 +1,6 @@
 #include "encoder/CommandLine.h"
 
+#include "encoder/ColourOptions.h"
 #include "encoder/OddSizeCrop.h"
 #include "platform/TextReadings.h"
 
@@ -85,6 +86,8 @@ QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString 
     if (s.displayStats)
         args << "--psnr"
              << "--ssim";
+
+    args << ColourOptions::arguments(s);
 
     if (const OddSizeCrop crop = OddSizeCrop::forSource(sourceWidth, sourceHeight, s.customFlags);
         crop.isNeeded())

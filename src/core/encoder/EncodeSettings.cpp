@@ -1,5 +1,7 @@
 #include "encoder/EncodeSettings.h"
 
+#include "encoder/ColourOptions.h"
+
 #include <QJsonValue>
 #include <QSet>
 #include <cmath>
@@ -129,6 +131,7 @@ QJsonObject EncodeSettings::toJson() const
         json.insert(sourceFactsKey, sourceFacts->toJson());
     if (audioSourceFacts)
         json.insert(audioSourceFactsKey, audioSourceFacts->toJson());
+    ColourOptions::writeDepth(json, outputDepth);
     return json;
 }
 
@@ -151,7 +154,8 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
                           .arg(*format)
                           .arg(formatVersion));
 
-    QSet<QString> known{formatKey, sourceFactsKey, audioSourceFactsKey};
+    QSet<QString> known{formatKey, sourceFactsKey, audioSourceFactsKey,
+                        QLatin1String(ColourOptions::depthKey)};
     for (const Key &key : keys)
         known.insert(QLatin1String(key.name));
     for (const QString &name : json.keys()) {
@@ -209,5 +213,10 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
                                          "probed file.")
                               .arg(name));
     }
+    QString depthError;
+    const std::optional<int> depth = ColourOptions::readDepth(json, &depthError);
+    if (!depth)
+        return refuse(depthError);
+    settings.outputDepth = *depth;
     return settings;
 }

@@ -55,6 +55,9 @@ struct EncodeSettings {
     std::optional<SourceFacts> sourceFacts;
     std::optional<SourceFacts> audioSourceFacts;
 
+    // The depth x264 writes, 8 or 10 (ColourOptions: its key is in the JSON form only for 10).
+    int outputDepth = 8;
+
     // 1 for constant quality, 2 for any other rate mode.
     int passes() const;
     // The AAC modes with an audio source: Tessor converts the audio itself before each pass.

@@ -1,6 +1,7 @@
 #include "app/ApplicationBuilder.h"
 
 #include "encoder/EncoderChoices.h"
+#include "form/DepthSection.h"
 #include "form/QuitGuard.h"
 #include "form/TessorController.h"
 #include "form/TypedSourceField.h"
@@ -201,7 +202,16 @@ void buildVideo(TessorController *c, QGroupBox *box)
     c->levelPopUp->addItem("No restriction", tagOf(Level::Unrestricted));
     c->levelPopUp->addItem("Level 4.1 (Blu-ray, most TVs)", tagOf(Level::Level41));
     c->levelPopUp->addItem("Baseline, level 3.0 (old phones)", tagOf(Level::Baseline30));
-    form->addRow("Compati&bility:", c->levelPopUp);
+    // The depth shares the compatibility's line: Baseline and 10-bit exclude each other.
+    // Every letter of its caption is another control's key already: Tab reaches it.
+    c->depthSection = new DepthSection(c->levelPopUp, c);
+    c->depthPopUp = c->depthSection->popUp();
+    c->sourceColourLabel = c->depthSection->sourceLine();
+    auto *levelAndDepth = row({c->levelPopUp});
+    levelAndDepth->insertSpacing(1, 6);
+    levelAndDepth->insertWidget(2, caption("Depth:", c->depthPopUp));
+    levelAndDepth->insertWidget(3, c->depthPopUp);
+    form->addRow(caption("Compati&bility:", c->levelPopUp), levelAndDepth);
 
     c->onlyKeyframesCheckBox = named(new QCheckBox("&Keyframes only"), "onlyKeyframesCheckBox",
                                      "--keyint 1: every frame is a keyframe (for editing)");
@@ -410,6 +420,9 @@ void connectActions(TessorController *c, QPushButton *encodeButton)
     popup(c->tuneMode, &TessorController::changeTune);
     popup(c->audioMode, &TessorController::changeAudioMode);
     popup(c->ARAutoCalc, &TessorController::changeSAR);
+    popup(c->depthPopUp, &TessorController::changeDepth);
+    QObject::connect(c->levelPopUp, &QComboBox::activated, c->depthSection,
+                     &DepthSection::levelPicked);
 
     QObject::connect(c->containerRadio, &RadioGroup::activated, c,
                      [c] { c->changeContainer(c->containerRadio); });
@@ -479,6 +492,8 @@ Application buildApplication()
     auto *middle = new QHBoxLayout;
     auto *video = new QGroupBox("Video");
     buildVideo(c, video);
+    // What the chosen source's picture is: beside it, in the width the container takes.
+    static_cast<QGridLayout *>(files->layout())->addWidget(c->sourceColourLabel, 0, 3, 1, 2);
     auto *tuning = new QGroupBox("Tuning");
     buildTuning(c, tuning);
     middle->addWidget(video, 1);

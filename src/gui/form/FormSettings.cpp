@@ -2,6 +2,7 @@
 
 #include "encoder/EncodeSettings.h"
 #include "form/ControllerState.h"
+#include "form/DepthSection.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
 #include "widgets/DoubleSlider.h"
@@ -62,6 +63,8 @@ EncodeSettings TessorController::encodeSettings() const
     s.onlyKeyframes = ticked(onlyKeyframesCheckBox);
     s.displayStats = ticked(displayStatsCheckBox);
     s.customFlags = customFlags->text();
+    if (depthSection)
+        s.outputDepth = depthSection->depth();
 
     s.audioMode = static_cast<AudioMode>(audioMode->selectedTag());
     s.audioQualityTag = audioQuality->selectedTag();
