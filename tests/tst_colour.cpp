@@ -8,6 +8,7 @@
 #include "form/TessorController.h"
 #include "job/JobRunner.h"
 #include "platform/Bundle.h"
+#include "presets/Preset.h"
 #include "widgets/PopUp.h"
 
 #include "ColourFixtures.h"
@@ -117,6 +118,7 @@ private slots:
     void proposalFollowsTheSource();
     void baselineWithTenBitsRefused();
     void hdrToEightBitsWarnsBeforeEncode();
+    void presetCarriesTheDepth();
 
 private:
     QString source(const QString &name);
@@ -239,7 +241,7 @@ void ColourTest::proposalFollowsTheSource()
     open(QStringLiteral("tenbit709"));
     QCOMPARE(c->depthPopUp->selectedTag(), 10);
     QCOMPARE(c->sourceColourLabel->text(),
-             QStringLiteral("10-bit, BT.709\n10-bit output proposed to keep it"));
+             QStringLiteral("10-bit, BT.709\n10-bit proposed to keep it"));
 
     // The proposal was for that source: an 8-bit one goes back to 8 bits.
     open(QStringLiteral("bt709"));
@@ -251,12 +253,12 @@ void ColourTest::proposalFollowsTheSource()
     open(QStringLiteral("hdr10"));
     QCOMPARE(c->depthPopUp->selectedTag(), 10);
     QCOMPARE(c->sourceColourLabel->text(),
-             QStringLiteral("10-bit, HDR10 (BT.2020, PQ)\n10-bit output proposed: HDR needs it"));
+             QStringLiteral("10-bit, HDR10 (BT.2020, PQ)\n10-bit proposed for HDR"));
 
     // The user's choice wins, over this source and the next.
     chooseItem(c->depthPopUp, 8);
     QCOMPARE(c->sourceColourLabel->text(),
-             QStringLiteral("10-bit, HDR10 (BT.2020, PQ)\n8-bit output: will look washed out"));
+             QStringLiteral("10-bit, HDR10 (BT.2020, PQ)\n8 bits will wash it out"));
     open(QStringLiteral("tenbit709"));
     QCOMPARE(c->depthPopUp->selectedTag(), 8);
     QCOMPARE(c->sourceColourLabel->text(), QStringLiteral("10-bit, BT.709"));
@@ -295,7 +297,7 @@ void ColourTest::baselineWithTenBitsRefused()
     c->openSource(path);
     QCOMPARE(c->depthPopUp->selectedTag(), 8);
     QCOMPARE(c->sourceColourLabel->text(),
-             QStringLiteral("10-bit, BT.709\n8-bit output: Baseline has no 10-bit"));
+             QStringLiteral("10-bit, BT.709\n8-bit: Baseline has no 10-bit"));
     QCOMPARE(answerer.seen().size(), 2);
 }
 
@@ -324,6 +326,33 @@ void ColourTest::hdrToEightBitsWarnsBeforeEncode()
     c->encode(nullptr);
     QCOMPARE(waiter.wait(kJobTimeout), std::optional(JobEnd::Done));
     QCOMPARE(answerer.seen().size(), 1);
+}
+
+// A preset keeps the depth it was saved with and gives it back; the next source that needs 10
+// bits is still given them.
+void ColourTest::presetCarriesTheDepth()
+{
+    chooseItem(c->depthPopUp, 10);
+    Preset tenBits = c->formPreset();
+    tenBits.name = QStringLiteral("Ten bits");
+    QCOMPARE(tenBits.settings.outputDepth, 10);
+    QString error;
+    const std::optional<Preset> read = Preset::fromDocument(tenBits.toDocument(), &error);
+    QVERIFY2(read, qPrintable(error));
+    chooseItem(c->depthPopUp, 8);
+    QVERIFY(c->applyPreset(*read));
+    QCOMPARE(c->depthPopUp->selectedTag(), 10);
+    QCOMPARE(c->encodeSettings().outputDepth, 10);
+
+    // A preset of an 8-bit form, as every preset made before there was a depth.
+    Preset eightBits = *read;
+    eightBits.settings.outputDepth = 8;
+    QVERIFY(c->applyPreset(eightBits));
+    QCOMPARE(c->depthPopUp->selectedTag(), 8);
+    const QString path = source(QStringLiteral("tenbit709"));
+    QVERIFY(!path.isEmpty());
+    c->openSource(path);
+    QCOMPARE(c->depthPopUp->selectedTag(), 10);
 }
 
 QTEST_MAIN(ColourTest)

@@ -173,7 +173,8 @@ void buildVideo(TessorController *c, QGroupBox *box)
     // the form past a small screen, and a row of its own would make it too tall for one.
     auto *rate = new QVBoxLayout;
     rate->setSpacing(0);
-    rate->addLayout(row({c->quantizer, c->quantStepper, c->rateUnitLabel}));
+    auto *rateRow = row({c->quantizer, c->quantStepper, c->rateUnitLabel});
+    rate->addLayout(rateRow);
     rate->addWidget(c->sizeEstimateLabel);
     form->addRow(c->quantLabel, rate);
 
@@ -202,16 +203,17 @@ void buildVideo(TessorController *c, QGroupBox *box)
     c->levelPopUp->addItem("No restriction", tagOf(Level::Unrestricted));
     c->levelPopUp->addItem("Level 4.1 (Blu-ray, most TVs)", tagOf(Level::Level41));
     c->levelPopUp->addItem("Baseline, level 3.0 (old phones)", tagOf(Level::Baseline30));
-    // The depth shares the compatibility's line: Baseline and 10-bit exclude each other.
-    // Every letter of its caption is another control's key already: Tab reaches it.
+    form->addRow("Compati&bility:", c->levelPopUp);
+    // The depth goes on the rate's line, the one with room to spare: beside the level popup's
+    // long titles it would widen the form past a small screen. Every letter of its caption
+    // is another control's key already; Tab reaches it right after the rate.
     c->depthSection = new DepthSection(c->levelPopUp, c);
     c->depthPopUp = c->depthSection->popUp();
     c->sourceColourLabel = c->depthSection->sourceLine();
-    auto *levelAndDepth = row({c->levelPopUp});
-    levelAndDepth->insertSpacing(1, 6);
-    levelAndDepth->insertWidget(2, caption("Depth:", c->depthPopUp));
-    levelAndDepth->insertWidget(3, c->depthPopUp);
-    form->addRow(caption("Compati&bility:", c->levelPopUp), levelAndDepth);
+    rateRow->insertSpacing(3, 12);
+    rateRow->insertWidget(4, caption("Depth:", c->depthPopUp));
+    rateRow->insertWidget(5, c->depthPopUp);
+    QWidget::setTabOrder(c->quantStepper, c->depthPopUp);
 
     c->onlyKeyframesCheckBox = named(new QCheckBox("&Keyframes only"), "onlyKeyframesCheckBox",
                                      "--keyint 1: every frame is a keyframe (for editing)");

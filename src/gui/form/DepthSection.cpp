@@ -33,8 +33,10 @@ DepthSection::DepthSection(PopUp *levelPopUp, QObject *parent)
     m_popUp->setAccessibleName(tr("Depth"));
     m_sourceLine->setObjectName(QStringLiteral("sourceColourLabel"));
     m_sourceLine->setAccessibleName(tr("Source picture"));
-    // Two short lines at most, within the width the container's choice already takes.
+    // Two short lines at most, within the width the container's choice already takes: the
+    // line never widens the form, which must fit a small screen.
     m_sourceLine->setWordWrap(true);
+    m_sourceLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_level = m_previousLevel = m_levelPopUp->selectedTag();
     // Every change of the level, by hand or by a preset, so that a refused pick goes back to
     // the level before it.
@@ -118,12 +120,11 @@ void DepthSection::updateLine()
     QString text = m_colour->description();
     QString why;
     if (m_colour->wantsTenBits() && depth() == 10 && m_proposed)
-        why = m_colour->isHdr() ? tr("10-bit output proposed: HDR needs it")
-                                : tr("10-bit output proposed to keep it");
+        why = m_colour->isHdr() ? tr("10-bit proposed for HDR") : tr("10-bit proposed to keep it");
     else if (m_colour->isHdr() && depth() == 8)
-        why = tr("8-bit output: will look washed out");
+        why = tr("8 bits will wash it out");
     else if (m_colour->wantsTenBits() && depth() == 8 && baseline())
-        why = tr("8-bit output: Baseline has no 10-bit");
+        why = tr("8-bit: Baseline has no 10-bit");
     if (!why.isEmpty())
         text += QLatin1Char('\n') + why;
     m_sourceLine->setText(text);
