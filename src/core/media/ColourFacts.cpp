@@ -1,5 +1,6 @@
 #include "media/ColourFacts.h"
 
+#include "media/FileIdentity.h"
 #include "media/ProbeDocument.h"
 #include "platform/Bundle.h"
 #include "process/SyncProcess.h"
@@ -292,8 +293,10 @@ ColourFacts ColourFacts::read(const QString &path, const ProbeDocument &document
 
 ColourFacts ColourFacts::probe(const QString &path)
 {
+    // A pipe or a device is read once, by x264: a probe would take what the encode needs,
+    // or wait for ever on a writer that feeds one reader.
     const QString tool = Bundle::pathForResource(QStringLiteral("ffprobe"));
-    if (tool.isNull() || path.isEmpty())
+    if (tool.isNull() || path.isEmpty() || !FileIdentity::of(path))
         return {};
     const SyncProcess::Result run =
         SyncProcess::run(tool, probeArguments(path), SyncProcess::Output::Capture);

@@ -52,7 +52,8 @@ struct ColourFacts {
     // depth mediainfo gave is known (the encode then carries no tags, as before).
     static ColourFacts read(const QString &path, const ProbeDocument &document);
     // The facts of a file nobody probed yet (a job whose source changed since it was chosen):
-    // one run of the bundled ffprobe.
+    // one run of the bundled ffprobe. Nothing for what is not a regular file: a pipe is read
+    // by x264 alone.
     static ColourFacts probe(const QString &path);
 
     QJsonObject toJson() const;
