@@ -25,9 +25,11 @@
 #include "widgets/PopUp.h"
 #include "widgets/RadioGroup.h"
 
+#include "ColourFixtures.h"
 #include "FakeTool.h"
 #include "GatedEncoder.h"
 #include "MediaFixtures.h"
+#include "ModalAnswerer.h"
 #include "PopUpChoice.h"
 #include "ProcessTable.h"
 #include "RealTools.h"
@@ -101,6 +103,8 @@ private slots:
     void sameCommandsAsTheForm();
     void refusals_data();
     void refusals();
+    void depthAndColoursAsTheForm_data();
+    void depthAndColoursAsTheForm();
     void jsonEventsInOrder();
     void progressOnATerminalAndInAPipe_data();
     void progressOnATerminalAndInAPipe();
@@ -338,6 +342,68 @@ void CliTest::sameCommandsAsTheForm()
     QCOMPARE(leftTemporaries(), QStringList());
 }
 
+// The depth and the source's colours reach x264 as the form gives them: the proposal for a
+// 10-bit source, `--depth` over it, and the warning of an HDR source in 8 bits.
+void CliTest::depthAndColoursAsTheForm_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("formDepth"); // 0: as the form proposes it
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("--depth 10, BT.709 limited")
+        << "bt709" << QStringList{"--depth", "10"} << 10 << QString();
+    QTest::newRow("10-bit BT.709, proposed") << "tenbit709" << QStringList{} << 0 << QString();
+    QTest::newRow("HDR10, --depth 10") << "hdr10" << QStringList{"--depth", "10"} << 0 << QString();
+    QTest::newRow("HDR10, --depth 8: warned")
+        << "hdr10" << QStringList{"--depth", "8"} << 8
+        << "the picture will look washed out: Tessor does not tone-map";
+}
+
+void CliTest::depthAndColoursAsTheForm()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, options);
+    QFETCH(int, formDepth);
+    QFETCH(QString, warning);
+
+    const QString source = m_media->filePath(fixture + QStringLiteral(".mkv"));
+    QVERIFY(m_tools.makeClip(source, ColourFixtures::clip(fixture)));
+    QString formCommands;
+    {
+        Application app = buildApplication();
+        auto desktop = std::make_unique<DesktopIntegration>(app);
+        TessorController *c = app.controller;
+        c->openSource(source);
+        if (formDepth != 0)
+            chooseItem(c->depthPopUp, formDepth);
+        ModalAnswerer answerer;
+        if (!warning.isEmpty())
+            answerer.clickButton(QStringLiteral("Yes"));
+        QSignalSpy ended(c, &TessorController::jobEnded);
+        c->encode(nullptr);
+        QVERIFY(ended.wait(kJobTimeout));
+        QCOMPARE(ended.constFirst().constFirst().value<JobEnd>(), JobEnd::Done);
+        QCOMPARE(answerer.pending(), 0);
+        formCommands = desktop->record().shellCommands();
+        desktop.reset();
+        destroyApplication(app);
+    }
+    QVERIFY(QFile::remove(m_media->filePath(fixture + QStringLiteral("-export.mp4"))));
+    QVERIFY2(formCommands.contains(QStringLiteral("--colorprim")), qPrintable(formCommands));
+
+    const Run printed = tessor(
+        QStringList{QStringLiteral("encode"), source, QStringLiteral("--print-command")} + options);
+    QCOMPARE(printed.status, 0);
+    QCOMPARE(withoutRandomNames(printed.out), withoutRandomNames(formCommands));
+    if (warning.isEmpty())
+        QCOMPARE(printed.err, QString());
+    else
+        QVERIFY2(printed.err.startsWith(QStringLiteral("tessor: warning: ")) &&
+                     printed.err.contains(warning),
+                 qPrintable(printed.err));
+}
+
 void CliTest::refusals_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -347,6 +413,13 @@ void CliTest::refusals_data()
     QTest::newRow("unknown option")
         << QStringList{QStringLiteral("SOURCE"), QStringLiteral("--frobnicate")} << 2
         << QStringLiteral("Unknown option 'frobnicate'.");
+    QTest::newRow("a depth x264 cannot write")
+        << QStringList{QStringLiteral("SOURCE"), QStringLiteral("--depth"), QStringLiteral("12")}
+        << 2 << QStringLiteral("--depth takes 8 or 10, not \"12\".");
+    QTest::newRow("10 bits with Baseline")
+        << QStringList{QStringLiteral("SOURCE"), QStringLiteral("--depth"), QStringLiteral("10"),
+                       QStringLiteral("--level"), QStringLiteral("baseline-3.0")}
+        << 2 << QStringLiteral("Baseline has no 10-bit");
     QTest::newRow("bad value") << QStringList{QStringLiteral("SOURCE"), QStringLiteral("--audio"),
                                               QStringLiteral("mp3-quality:11")}
                                << 2

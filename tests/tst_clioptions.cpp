@@ -87,6 +87,12 @@ void CliOptionsTest::valuesOverTheRecord_data()
          {QStringLiteral("psyTrellisText"), QStringLiteral("0.250000")}});
     row("baseline level", {QStringLiteral("--level"), QStringLiteral("baseline-3.0")},
         {{QStringLiteral("level"), 2}});
+    row("10-bit depth", {QStringLiteral("--depth"), QStringLiteral("10")},
+        {{QStringLiteral("outputDepth"), 10}});
+    row("8-bit depth: the record as it starts", {QStringLiteral("--depth"), QStringLiteral("8")},
+        {});
+    row("a depth x264 cannot write", {QStringLiteral("--depth"), QStringLiteral("10bit")},
+        {{QStringLiteral("error"), QStringLiteral("--depth takes 8 or 10, not \"10bit\".")}});
     row("AAC quality by afconvert's value",
         {QStringLiteral("--audio"), QStringLiteral("aac-quality:96")},
         {{QStringLiteral("audioMode"), 0},

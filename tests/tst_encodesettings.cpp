@@ -1,8 +1,12 @@
 // The encode settings record without a form: the x264 vector it gives for every option, in
 // order and under its conditions, and its JSON form with the documents it refuses.
 
+#include "encoder/ColourOptions.h"
 #include "encoder/CommandLine.h"
 #include "encoder/EncodeSettings.h"
+#include "media/ColourFacts.h"
+#include "presets/Preset.h"
+#include "queue/SettingsSummary.h"
 
 #include <SettingsFixtures.h>
 
@@ -75,6 +79,48 @@ QJsonObject withoutKey(QJsonObject json, const QString &key)
 
 Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(EncodeSettings)
+Q_DECLARE_METATYPE(ColourFacts)
+
+namespace
+{
+
+// The HDR10 film's metadata as x264 takes it: Display P3 mastering at 1000 nits.
+const QString masteringP3 =
+    QStringLiteral("G(13250,34500)B(7500,3000)R(34000,16000)WP(15635,16450)L(10000000,1)");
+
+ColourFacts bt709Limited()
+{
+    ColourFacts c;
+    c.primaries = c.transfer = c.matrix = QStringLiteral("bt709");
+    c.range = QStringLiteral("tv");
+    return c;
+}
+
+ColourFacts hdr10()
+{
+    ColourFacts c;
+    c.bitDepth = 10;
+    c.primaries = QStringLiteral("bt2020");
+    c.transfer = QStringLiteral("smpte2084");
+    c.matrix = QStringLiteral("bt2020nc");
+    c.range = QStringLiteral("tv");
+    c.masteringDisplay = masteringP3;
+    c.contentLight = QStringLiteral("1000,400");
+    return c;
+}
+
+// The settings of a source the form chose and probed, with these colour facts.
+Change withColour(const ColourFacts &colour, int depth = 8, const QString &customFlags = {})
+{
+    return [=](EncodeSettings &s) {
+        s.sourceFacts = SourceFacts{};
+        s.sourceFacts->colour = colour;
+        s.outputDepth = depth;
+        s.customFlags = customFlags;
+    };
+}
+
+} // namespace
 
 class EncodeSettingsTest : public QObject
 {
@@ -91,6 +137,14 @@ private slots:
     void jsonRoundTrip();
     void jsonRefused_data();
     void jsonRefused();
+    void colourOptions_data();
+    void colourOptions();
+    void colourFactsFromProbe_data();
+    void colourFactsFromProbe();
+    void depthKeyOnlyForTenBits();
+    void baselineHasNoTenBits();
+    void sourceLineAndWarning_data();
+    void sourceLineAndWarning();
 };
 
 void EncodeSettingsTest::vector_data()
@@ -521,6 +575,13 @@ void EncodeSettingsTest::jsonRoundTrip_data()
     probed.audioSourceFacts = SourceFacts{};
     probed.audioSourceFacts->identity = {1, 2, 0, -5};
     QTest::newRow("and a separate audio source's, nothing known") << probed;
+    EncodeSettings hdr = probed;
+    hdr.sourceFacts->colour = hdr10();
+    hdr.sourceFacts->colour->chromaLocation = 2;
+    hdr.outputDepth = 10;
+    QTest::newRow("10-bit, the source's HDR10 colours") << hdr;
+    hdr.sourceFacts->colour = ColourFacts{};
+    QTest::newRow("10-bit, an untagged source") << hdr;
 }
 
 void EncodeSettingsTest::jsonRoundTrip()
@@ -596,6 +657,26 @@ void EncodeSettingsTest::jsonRefused_data()
         << "The encode settings' \"audioSourceFacts\" must be the facts of a probed file.";
     QTest::newRow("an empty document")
         << QJsonObject() << "The encode settings have no \"format\" key.";
+    QTest::newRow("a depth x264 has no profile for")
+        << withKey(good, "outputDepth", 9)
+        << "The encode settings' \"outputDepth\" must be 8 or 10.";
+    QTest::newRow("a depth as text") << withKey(good, "outputDepth", "10")
+                                     << "The encode settings' \"outputDepth\" must be 8 or 10.";
+    // The record is outside input: a tag must be a word x264 takes, never a further option.
+    QJsonObject colour = bt709Limited().toJson();
+    QTest::newRow("a tag that smuggles an option")
+        << withKey(
+               good, "sourceFacts",
+               withKey(facts, "colour", withKey(colour, "primaries", "bt709 --dump-yuv /tmp/x")))
+        << notFacts;
+    QTest::newRow("a mastering display in another form")
+        << withKey(good, "sourceFacts",
+                   withKey(facts, "colour", withKey(colour, "masteringDisplay", "P3,1000")))
+        << notFacts;
+    QTest::newRow("a chroma location past 5")
+        << withKey(good, "sourceFacts",
+                   withKey(facts, "colour", withKey(colour, "chromaLocation", 6)))
+        << notFacts;
 }
 
 void EncodeSettingsTest::jsonRefused()
@@ -605,6 +686,226 @@ void EncodeSettingsTest::jsonRefused()
     QString said;
     QVERIFY(!EncodeSettings::fromJson(json, &said));
     QCOMPARE(said, error);
+}
+
+void EncodeSettingsTest::colourOptions_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QStringList>("options"); // between the tune and "--acodec"
+
+    QTest::newRow("8-bit, untagged: as always") << withColour(ColourFacts{}) << QStringList{};
+    QTest::newRow("8-bit, not probed (a typed path): as always")
+        << Change([](EncodeSettings &) {}) << QStringList{};
+    QTest::newRow("10-bit, untagged")
+        << withColour(ColourFacts{}, 10) << QStringList{"--output-depth", "10"};
+    QTest::newRow("BT.709 limited") << withColour(bt709Limited())
+                                    << QStringList{"--colorprim",   "bt709", "--transfer", "bt709",
+                                                   "--colormatrix", "bt709", "--range",    "tv"};
+    ColourFacts full;
+    full.range = "pc";
+    QTest::newRow("full range alone") << withColour(full) << QStringList{"--range", "pc"};
+    QTest::newRow("HDR10 in 10 bits")
+        << withColour(hdr10(), 10)
+        << QStringList{"--output-depth", "10",        "--colorprim",         "bt2020",
+                       "--transfer",     "smpte2084", "--colormatrix",       "bt2020nc",
+                       "--range",        "tv",        "--mastering-display", masteringP3,
+                       "--cll",          "1000,400"};
+    // Tessor does not tone-map: an 8-bit encode still says what its numbers mean.
+    QTest::newRow("HDR10 in 8 bits keeps its description")
+        << withColour(hdr10(), 8)
+        << QStringList{"--colorprim",         "bt2020",    "--transfer", "smpte2084",
+                       "--colormatrix",       "bt2020nc",  "--range",    "tv",
+                       "--mastering-display", masteringP3, "--cll",      "1000,400"};
+    ColourFacts topLeft = bt709Limited();
+    topLeft.chromaLocation = 2;
+    QTest::newRow("a chroma location other than left")
+        << withColour(topLeft)
+        << QStringList{"--colorprim", "bt709",   "--transfer", "bt709",       "--colormatrix",
+                       "bt709",       "--range", "tv",         "--chromaloc", "2"};
+    QTest::newRow("the extra options' own tags and depth win")
+        << withColour(hdr10(), 10, "--range=pc --output-depth 8 --cll 0,0")
+        << QStringList{"--colorprim",
+                       "bt2020",
+                       "--transfer",
+                       "smpte2084",
+                       "--colormatrix",
+                       "bt2020nc",
+                       "--mastering-display",
+                       masteringP3,
+                       "--range=pc",
+                       "--output-depth",
+                       "8",
+                       "--cll",
+                       "0,0"};
+}
+
+void EncodeSettingsTest::colourOptions()
+{
+    QFETCH(Change, change);
+    QFETCH(QStringList, options);
+    EncodeSettings settings = plain();
+    change(settings);
+    QCOMPARE(CommandLine::build(settings, 1, {}),
+             argv(plainOptions + options + QStringList{"--acodec", "none"}));
+    // Whatever a record carries reaches x264 the same after a trip through the queue's file.
+    const std::optional<EncodeSettings> stored =
+        EncodeSettings::fromJson(settings.toJson(), nullptr);
+    QVERIFY(stored);
+    QCOMPARE(CommandLine::build(*stored, 1, {}), CommandLine::build(settings, 1, {}));
+}
+
+void EncodeSettingsTest::colourFactsFromProbe_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<ColourFacts>("facts");
+
+    // What ffprobe prints for the HDR10 film: an HEVC stream whose first frame carries the
+    // mastering display and light levels.
+    QTest::newRow("HDR10 in the first frame") << QByteArray(R"({
+        "frames": [{"pix_fmt": "yuv420p10le", "side_data_list": [
+            {"side_data_type": "Mastering display metadata",
+             "red_x": "34000/50000", "red_y": "16000/50000",
+             "green_x": "13250/50000", "green_y": "34500/50000",
+             "blue_x": "7500/50000", "blue_y": "3000/50000",
+             "white_point_x": "15635/50000", "white_point_y": "16450/50000",
+             "min_luminance": "1/10000", "max_luminance": "10000000/10000"},
+            {"side_data_type": "Content light level metadata",
+             "max_content": 1000, "max_average": 400},
+            {"side_data_type": "H.26[45] User Data Unregistered SEI message"}]}],
+        "streams": [{"pix_fmt": "yuv420p10le", "color_range": "tv",
+                     "color_space": "bt2020nc", "color_transfer": "smpte2084",
+                     "color_primaries": "bt2020", "chroma_location": "left"}]})")
+                                              << hdr10();
+    // A Matroska file's own metadata, in other units, comes with the stream.
+    ColourFacts container = hdr10();
+    container.bitDepth = 12;
+    container.masteringDisplay =
+        "G(8500,39850)B(6550,2300)R(35400,14600)WP(15635,16450)L(40000000,50)";
+    container.contentLight = "4000,1000";
+    QTest::newRow("HDR metadata of the container, 12 bits") << QByteArray(R"({
+        "frames": [{"side_data_list": []}],
+        "streams": [{"pix_fmt": "yuv420p12le", "color_range": "tv",
+                     "color_space": "bt2020nc", "color_transfer": "smpte2084",
+                     "color_primaries": "bt2020", "chroma_location": "left",
+                     "side_data_list": [
+            {"side_data_type": "Mastering display metadata",
+             "red_x": "708/1000", "red_y": "292/1000", "green_x": "170/1000",
+             "green_y": "797/1000", "blue_x": "131/1000", "blue_y": "46/1000",
+             "white_point_x": "3127/10000", "white_point_y": "3290/10000",
+             "min_luminance": "5/1000", "max_luminance": "4000/1"},
+            {"side_data_type": "Content light level metadata",
+             "max_content": 4000, "max_average": 1000}]}]})")
+                                                            << container;
+    QTest::newRow("untagged: ffprobe's unknowns are no tags") << QByteArray(R"({
+        "streams": [{"pix_fmt": "yuv420p", "color_range": "unknown", "color_space": "unknown",
+                     "color_transfer": "unknown", "color_primaries": "unknown",
+                     "chroma_location": "left"}]})") << ColourFacts{};
+    ColourFacts full;
+    full.range = "pc";
+    full.chromaLocation = 2;
+    QTest::newRow("full-range JPEG colours, chroma top left") << QByteArray(R"({
+        "streams": [{"pix_fmt": "yuvj420p", "color_range": "pc",
+                     "chroma_location": "topleft"}]})") << full;
+    ColourFacts renamed;
+    renamed.matrix = "GBR";
+    QTest::newRow("ffmpeg's gbr is x264's GBR; names x264 lacks are dropped")
+        << QByteArray(R"({"streams": [{"pix_fmt": "gbrp", "color_space": "gbr",
+                     "color_primaries": "jedec-p22", "color_transfer": "reserved"}]})")
+        << renamed;
+    ColourFacts warned = bt709Limited();
+    QTest::newRow("a warning before the document")
+        << QByteArray("[h264 @ 0x1] no frame!\n"
+                      R"({"streams": [{"pix_fmt": "yuv420p", "color_range": "tv",
+                     "color_space": "bt709", "color_transfer": "bt709",
+                     "color_primaries": "bt709"}]})")
+        << warned;
+    QTest::newRow("no document at all") << QByteArray("Invalid data found") << ColourFacts{};
+}
+
+void EncodeSettingsTest::colourFactsFromProbe()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(ColourFacts, facts);
+    const ColourFacts read = ColourFacts::fromProbeOutput(output);
+    QCOMPARE(read.toJson(), facts.toJson());
+}
+
+void EncodeSettingsTest::depthKeyOnlyForTenBits()
+{
+    // An 8-bit record is word for word what it was, so an older Tessor reads it; one without
+    // the key is 8-bit.
+    EncodeSettings settings = plain();
+    QVERIFY(!settings.toJson().contains("outputDepth"));
+    const std::optional<EncodeSettings> older =
+        EncodeSettings::fromJson(settings.toJson(), nullptr);
+    QVERIFY(older);
+    QCOMPARE(older->outputDepth, 8);
+    settings.outputDepth = 10;
+    QCOMPARE(settings.toJson().value("outputDepth"), QJsonValue(10));
+    // Its line in the queue says so, where 8 bits go unsaid as the default tune does.
+    QCOMPARE(SettingsSummary::of(plain()), QStringLiteral("CRF 20 · medium · no audio · .mkv"));
+    QCOMPARE(SettingsSummary::of(settings),
+             QStringLiteral("CRF 20 · medium · 10-bit · no audio · .mkv"));
+}
+
+void EncodeSettingsTest::baselineHasNoTenBits()
+{
+    EncodeSettings settings = plain();
+    settings.level = Level::Baseline30;
+    QVERIFY(!ColourOptions::depthRefusal(settings));
+    settings.outputDepth = 10;
+    const auto refused = ColourOptions::depthRefusal(settings);
+    QVERIFY(refused);
+    QCOMPARE(refused->title, QStringLiteral("Baseline has no 10-bit"));
+    QVERIFY(refused->text.contains("Choose 8-bit depth"));
+    // A preset, a queued record or a settings file cannot hold the pair either.
+    QCOMPARE(Preset::check(settings),
+             QStringLiteral("the \"outputDepth\" is 10, which the Baseline level (\"level\" 2) "
+                            "cannot hold"));
+    settings.level = Level::Level41;
+    QVERIFY(!ColourOptions::depthRefusal(settings));
+}
+
+void EncodeSettingsTest::sourceLineAndWarning_data()
+{
+    QTest::addColumn<ColourFacts>("facts");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("warned");
+
+    ColourFacts tenBit709 = bt709Limited();
+    tenBit709.bitDepth = 10;
+    ColourFacts full;
+    full.range = "pc";
+    ColourFacts hlg = hdr10();
+    hlg.transfer = "arib-std-b67";
+    ColourFacts pqIn709 = hdr10();
+    pqIn709.primaries = "bt709";
+    QTest::newRow("untagged") << ColourFacts{} << 8 << "8-bit" << false;
+    QTest::newRow("BT.709") << bt709Limited() << 8 << "8-bit, BT.709" << false;
+    QTest::newRow("full range") << full << 8 << "8-bit, full range" << false;
+    QTest::newRow("10-bit BT.709 in 8 bits") << tenBit709 << 8 << "10-bit, BT.709" << false;
+    QTest::newRow("HDR10 in 10 bits") << hdr10() << 10 << "10-bit, HDR10 (BT.2020, PQ)" << false;
+    QTest::newRow("HDR10 in 8 bits") << hdr10() << 8 << "10-bit, HDR10 (BT.2020, PQ)" << true;
+    QTest::newRow("HLG in 8 bits") << hlg << 8 << "10-bit, HLG (BT.2020, HLG)" << true;
+    QTest::newRow("PQ over BT.709 primaries is no HDR10")
+        << pqIn709 << 8 << "10-bit, BT.709" << false;
+}
+
+void EncodeSettingsTest::sourceLineAndWarning()
+{
+    QFETCH(ColourFacts, facts);
+    QFETCH(int, depth);
+    QFETCH(QString, line);
+    QFETCH(bool, warned);
+    QCOMPARE(facts.description(), line);
+    EncodeSettings settings = plain();
+    withColour(facts, depth)(settings);
+    const QString warning = ColourOptions::hdrWarning(settings);
+    QCOMPARE(!warning.isEmpty(), warned);
+    if (warned)
+        QVERIFY2(warning.contains("the picture will look washed out: Tessor does not tone-map"),
+                 qPrintable(warning));
 }
 
 QTEST_GUILESS_MAIN(EncodeSettingsTest)

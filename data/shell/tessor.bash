@@ -18,11 +18,11 @@ _tessor()
     fi
 
     local encode_options="-o --output --settings --crf --bitrate --preset --tune --level
-        --audio --audio-source --sar --crop --scale --extra --keyframes-only --quality-stats --overwrite
+        --depth --audio --audio-source --sar --crop --scale --extra --keyframes-only --quality-stats --overwrite
         --audio-tracks --subtitles --no-chapters --probe
         --print-command --json --quiet -h --help"
     local add_options="-o --output --settings --crf --bitrate --preset --tune --level
-        --audio --audio-source --sar --crop --scale --extra --keyframes-only --quality-stats --overwrite
+        --depth --audio --audio-source --sar --crop --scale --extra --keyframes-only --quality-stats --overwrite
         --audio-tracks --subtitles --no-chapters
         -h --help"
 
@@ -99,6 +99,10 @@ _tessor()
         ;;
     --level)
         mapfile -t COMPREPLY < <(compgen -W "none 4.1 baseline-3.0" -- "$cur")
+        return
+        ;;
+    --depth)
+        mapfile -t COMPREPLY < <(compgen -W "8 10" -- "$cur")
         return
         ;;
     --audio)

@@ -47,7 +47,7 @@ expected=(
     "$bindir/tessor"
     "$libexecdir/tessor/x264" "$libexecdir/tessor/mediainfo"
     "$libexecdir/tessor/avconv" "$libexecdir/tessor/afconvert"
-    "$libexecdir/tessor/ffmpeg"
+    "$libexecdir/tessor/ffmpeg" "$libexecdir/tessor/ffprobe"
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -63,7 +63,7 @@ done
 for file in "${expected[@]}"; do
     [ -e "$prefix/$file" ] || { echo "missing after install: $file" >&2; exit 1; }
 done
-for program in "$bindir/tessor" "$libexecdir"/tessor/{x264,mediainfo,avconv,afconvert,ffmpeg}; do
+for program in "$bindir/tessor" "$libexecdir"/tessor/{x264,mediainfo,avconv,afconvert,ffmpeg,ffprobe}; do
     [ -x "$prefix/$program" ] || { echo "not executable: $program" >&2; exit 1; }
 done
 

@@ -44,7 +44,7 @@ expected=(
     ./usr/bin/tessor
     ./usr/libexec/tessor/x264 ./usr/libexec/tessor/mediainfo
     ./usr/libexec/tessor/avconv ./usr/libexec/tessor/afconvert
-    ./usr/libexec/tessor/ffmpeg
+    ./usr/libexec/tessor/ffmpeg ./usr/libexec/tessor/ffprobe
     "./usr/share/applications/$app_id.desktop"
     "./usr/share/metainfo/$app_id.metainfo.xml"
     "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"

@@ -144,6 +144,8 @@ int run(const QStringList &arguments)
             printError(setup.title, setup.text);
         return setup.status;
     }
+    if (!setup.warning.isEmpty() && !parsed.options.quiet)
+        std::fprintf(stderr, "tessor: warning: %s\n", setup.warning.toLocal8Bit().constData());
     AppTemporaryFolder::removeAbandoned();
     AppTemporaryFolder folder;
     if (parsed.options.printCommand) {

@@ -84,6 +84,12 @@ QList<OptionRow> optionRows()
          QStringLiteral("Level 4.1, or baseline profile at level 3.0, for older players."),
          QStringLiteral("none"),
          false},
+        {{QStringLiteral("depth")},
+         QStringLiteral("8|10"),
+         QStringLiteral("The bit depth x264 writes; 10 is High 10, which keeps an HDR or 10-bit "
+                        "source's picture (Baseline has no 10-bit)."),
+         QStringLiteral("10 for a source of more than 8 bits or HDR, else 8"),
+         false},
         {{QStringLiteral("audio")},
          QStringLiteral("MODE"),
          QStringLiteral("none, copy, alac, aac-quality:%1, aac-bitrate:%2, mp3-quality:%3 or "
@@ -286,6 +292,7 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
     o.extra = optional("extra");
     o.crop = optional("crop");
     o.scale = optional("scale");
+    o.depth = optional("depth");
     o.keyframesOnly = parser.isSet(QStringLiteral("keyframes-only"));
     o.qualityStats = parser.isSet(QStringLiteral("quality-stats"));
     o.overwrite = parser.isSet(QStringLiteral("overwrite"));

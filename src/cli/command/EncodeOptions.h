@@ -22,6 +22,7 @@ struct EncodeOptions {
     std::optional<QString> extra;
     std::optional<QString> crop;  // auto, none or L,T,R,B
     std::optional<QString> scale; // source, LINES or WxH
+    std::optional<QString> depth;
     bool keyframesOnly = false;
     bool qualityStats = false;
     bool overwrite = false;

@@ -3,6 +3,7 @@
 
 #include "command/TrackOptions.h"
 
+#include "encoder/ColourOptions.h"
 #include "encoder/EncodeChecks.h"
 #include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
@@ -206,6 +207,14 @@ bool applyValues(EncodeSettings &s, const EncodeOptions &o, QString *error)
         s.customFlags = *o.extra;
     if (!PictureOptions::apply(s.picture, o.crop, o.scale, error))
         return false;
+    if (o.depth) {
+        const std::optional<int> depth = ColourOptions::depthFromText(*o.depth);
+        if (!depth) {
+            *error = QStringLiteral("--depth takes 8 or 10, not \"%1\".").arg(*o.depth);
+            return false;
+        }
+        s.outputDepth = *depth;
+    }
     if (o.keyframesOnly)
         s.onlyKeyframes = true;
     if (o.qualityStats)
@@ -289,6 +298,8 @@ Result prepare(const EncodeOptions &o)
     // The job takes what this probe found rather than read the file again; whatever a
     // settings file said of its own source gives way to it.
     s.sourceFacts = probe.facts();
+    if (s.sourceFacts)
+        s.sourceFacts->colour = ColourFacts::read(s.source, *probe.document);
     if (s.audioSource == s.source)
         s.audioSourceFacts = s.sourceFacts;
     if (newSource) {
@@ -328,6 +339,13 @@ Result prepare(const EncodeOptions &o)
     QString error;
     if (!applyValues(s, o, &error))
         return refusal(2, QStringLiteral("Bad value"), error);
+    // The depth the form proposes for the source, unless the line or a record chose one.
+    const std::optional<ColourFacts> colour = ColourOptions::sourceColour(s);
+    if (!o.depth && o.settingsFile.isEmpty() && colour && colour->wantsTenBits() &&
+        s.level != Level::Baseline30)
+        s.outputDepth = 10;
+    if (const auto refused = ColourOptions::depthRefusal(s))
+        return refusal(2, refused->title, refused->text);
 
     if (!PictureOptions::findCrop(s, &error))
         return refusal(1, QStringLiteral("Automatic crop failed"), error);
@@ -350,6 +368,7 @@ Result prepare(const EncodeOptions &o)
     result.width = video.width;
     result.height = video.height;
     result.frameRate = frameRateOf(*probe.document);
+    result.warning = ColourOptions::hdrWarning(result.settings);
     return result;
 }
 

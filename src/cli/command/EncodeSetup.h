@@ -22,6 +22,9 @@ struct Result {
     int status = 0;
     QString title;
     QString text;
+    // For an encode that may start: what the user should know first (an HDR source encoded
+    // in 8 bits), in words for the user; empty when nothing.
+    QString warning;
 };
 
 // Reads the files and runs the checks. The destination must not exist unless the options

@@ -274,6 +274,8 @@ int add(const QStringList &arguments, const QString &directory)
         err(QStringLiteral("tessor: %1\n%2\n").arg(setup.title, setup.text));
         return setup.status;
     }
+    if (!setup.warning.isEmpty())
+        err(QStringLiteral("tessor: warning: %1\n").arg(setup.warning));
     // Only the queue changes: the runner starts no job.
     JobRunner idle(nullptr);
     OpenQueue open(directory, &idle);

@@ -1,5 +1,6 @@
 #include "encoder/CommandLine.h"
 
+#include "encoder/ColourOptions.h"
 #include "picture/PictureGeometry.h"
 #include "platform/TextReadings.h"
 
@@ -85,6 +86,8 @@ QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString 
     if (s.displayStats)
         args << "--psnr"
              << "--ssim";
+
+    args << ColourOptions::arguments(s);
 
     // The picture's crop and size, the odd-size crop among them, as one chain.
     if (const QString chain = PictureGeometry::plan(s.picture, s.picture.appliedCrop(), sourceWidth,

@@ -1,5 +1,7 @@
 #include "encoder/EncodeSettings.h"
 
+#include "encoder/ColourOptions.h"
+
 #include <QJsonValue>
 #include <QSet>
 #include <cmath>
@@ -135,6 +137,7 @@ QJsonObject EncodeSettings::toJson() const
         json.insert(pictureKey, picture.toJson());
     if (!tracks.isDefault())
         json.insert(tracksKey, tracks.toJson());
+    ColourOptions::writeDepth(json, outputDepth);
     return json;
 }
 
@@ -157,7 +160,8 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
                           .arg(*format)
                           .arg(formatVersion));
 
-    QSet<QString> known{formatKey, sourceFactsKey, audioSourceFactsKey, pictureKey, tracksKey};
+    QSet<QString> known{formatKey,  sourceFactsKey, audioSourceFactsKey,
+                        pictureKey, tracksKey,      QLatin1String(ColourOptions::depthKey)};
     for (const Key &key : keys)
         known.insert(QLatin1String(key.name));
     for (const QString &name : json.keys()) {
@@ -229,5 +233,10 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
                                          "and subtitle rules and whether chapters are kept."));
         settings.tracks = *tracks;
     }
+    QString depthError;
+    const std::optional<int> depth = ColourOptions::readDepth(json, &depthError);
+    if (!depth)
+        return refuse(depthError);
+    settings.outputDepth = *depth;
     return settings;
 }

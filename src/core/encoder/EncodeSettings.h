@@ -64,6 +64,8 @@ struct EncodeSettings {
     // The crop and size of the picture; written under "picture" only when something is
     // asked, so a record that asks nothing reads and writes as before.
     PictureSettings picture;
+    // The depth x264 writes, 8 or 10 (ColourOptions: its key is in the JSON form only for 10).
+    int outputDepth = 8;
 
     // 1 for constant quality, 2 for any other rate mode.
     int passes() const;

@@ -162,6 +162,16 @@ void EncodeJob::start(int firstPass)
     m_held->source = known && m_held->sourceIdentity && known->identity == *m_held->sourceIdentity
                          ? known->video
                          : VideoFacts::probe(m_settings.source);
+    // The colour the vector keeps is the file's as it is now: read once here when the choice's
+    // probe did not read it or read another file.
+    if (!(known && m_held->sourceIdentity && known->identity == *m_held->sourceIdentity &&
+          known->colour)) {
+        SourceFacts now = known ? *known : SourceFacts{};
+        now.identity = m_held->sourceIdentity.value_or(FileIdentity{});
+        now.video = m_held->source;
+        now.colour = ColourFacts::probe(m_settings.source);
+        m_settings.sourceFacts = now;
+    }
     const OddSizeCrop crop =
         OddSizeCrop::forSource(pictureWidth(), pictureHeight(), m_settings.customFlags);
     m_cropLine = crop.isNeeded() ? crop.panelLine(pictureWidth(), pictureHeight()) : QString();

@@ -41,6 +41,8 @@ const QLatin1String frameCountKey("frameCount");
 const QLatin1String frameRateKey("frameRate");
 const QLatin1String secondsKey("seconds");
 const QLatin1String audioSecondsKey("audioSeconds");
+// Only in records made since the colour was read.
+const QLatin1String colourKey("colour");
 
 std::optional<qint64> signedFromText(const QJsonValue &value)
 {
@@ -97,7 +99,7 @@ bool SourceFacts::describe(const QString &path) const
 
 QJsonObject SourceFacts::toJson() const
 {
-    return {
+    QJsonObject json{
         {deviceKey, QString::number(identity.device)},
         {inodeKey, QString::number(identity.inode)},
         {sizeKey, QString::number(identity.size)},
@@ -109,6 +111,9 @@ QJsonObject SourceFacts::toJson() const
         {secondsKey, video.seconds},
         {audioSecondsKey, audioSeconds},
     };
+    if (colour)
+        json.insert(colourKey, colour->toJson());
+    return json;
 }
 
 std::optional<SourceFacts> SourceFacts::fromJson(const QJsonValue &value)
@@ -116,7 +121,7 @@ std::optional<SourceFacts> SourceFacts::fromJson(const QJsonValue &value)
     if (!value.isObject())
         return std::nullopt;
     const QJsonObject json = value.toObject();
-    if (json.size() != 10)
+    if (json.size() != (json.contains(colourKey) ? 11 : 10))
         return std::nullopt;
     const auto device = unsignedFromText(json.value(deviceKey));
     const auto inode = unsignedFromText(json.value(inodeKey));
@@ -144,5 +149,10 @@ std::optional<SourceFacts> SourceFacts::fromJson(const QJsonValue &value)
     facts.video.frameRate = json.value(frameRateKey).toDouble();
     facts.video.seconds = json.value(secondsKey).toDouble();
     facts.audioSeconds = json.value(audioSecondsKey).toDouble();
+    if (json.contains(colourKey)) {
+        facts.colour = ColourFacts::fromJson(json.value(colourKey));
+        if (!facts.colour)
+            return std::nullopt;
+    }
     return facts;
 }

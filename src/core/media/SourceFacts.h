@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/ColourFacts.h"
 #include "media/FileIdentity.h"
 #include "media/VideoFacts.h"
 
@@ -18,6 +19,9 @@ struct SourceFacts {
     FileIdentity identity;
     VideoFacts video;          // of the first video track; unknown fields when there is none
     double audioSeconds = 0.0; // the first audio track's duration; 0 when unknown
+    // The video's depth and colour description; none when nobody read them (read() does not:
+    // they may take a run of ffprobe, see ColourFacts::read).
+    std::optional<ColourFacts> colour;
 
     bool operator==(const SourceFacts &) const = default;
 

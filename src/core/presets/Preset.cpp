@@ -1,5 +1,6 @@
 #include "presets/Preset.h"
 
+#include "encoder/ColourOptions.h"
 #include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
 #include "platform/TextReadings.h"
@@ -312,6 +313,10 @@ QString Preset::check(const EncodeSettings &s)
         return keyError("sarY", QStringLiteral("must be a whole number from 1 to 65535"));
     if (s.customFlags.contains(QLatin1Char('\n')) || s.customFlags.contains(QLatin1Char('\r')))
         return keyError("customFlags", QStringLiteral("must be one line"));
+    if (ColourOptions::depthRefusal(s))
+        return keyError(
+            ColourOptions::depthKey,
+            QStringLiteral("is 10, which the Baseline level (\"level\" 2) cannot hold"));
 
     if (s.audioMode < AudioMode::AacByQuality || s.audioMode > AudioMode::Copy)
         return keyError("audioMode", QStringLiteral("must be a whole number from 0 to 5"));

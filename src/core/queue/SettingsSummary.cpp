@@ -1,5 +1,6 @@
 #include "queue/SettingsSummary.h"
 
+#include "encoder/ColourOptions.h"
 #include "encoder/EncodeSettings.h"
 
 #include <QFileInfo>
@@ -46,6 +47,9 @@ QString of(const EncodeSettings &s)
     if (const auto *tune = EncoderChoices::tuneWithTitle(s.tuneTitle))
         if (QLatin1String(tune->keyword) != QLatin1String("default"))
             parts << QString::fromLatin1(tune->keyword);
+    // 8 bits likewise, as the default depth.
+    if (s.outputDepth != 8)
+        parts << ColourOptions::depthTitle(s.outputDepth);
     parts << audioPart(s);
     const QString suffix = QFileInfo(s.destination).suffix();
     if (!suffix.isEmpty())

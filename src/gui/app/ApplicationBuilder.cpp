@@ -1,6 +1,7 @@
 #include "app/ApplicationBuilder.h"
 
 #include "encoder/EncoderChoices.h"
+#include "form/DepthSection.h"
 #include "form/JobEditor.h"
 #include "form/QuitGuard.h"
 #include "form/TessorController.h"
@@ -185,7 +186,8 @@ void buildVideo(TessorController *c, QGroupBox *box)
     // the form past a small screen, and a row of its own would make it too tall for one.
     auto *rate = new QVBoxLayout;
     rate->setSpacing(0);
-    rate->addLayout(row({c->quantizer, c->quantStepper, c->rateUnitLabel}));
+    auto *rateRow = row({c->quantizer, c->quantStepper, c->rateUnitLabel});
+    rate->addLayout(rateRow);
     rate->addWidget(c->sizeEstimateLabel);
     form->addRow(c->quantLabel, rate);
 
@@ -215,6 +217,16 @@ void buildVideo(TessorController *c, QGroupBox *box)
     c->levelPopUp->addItem("Level 4.1 (Blu-ray, most TVs)", tagOf(Level::Level41));
     c->levelPopUp->addItem("Baseline, level 3.0 (old phones)", tagOf(Level::Baseline30));
     form->addRow("Compati&bility:", c->levelPopUp);
+    // The depth goes on the rate's line, the one with room to spare: beside the level popup's
+    // long titles it would widen the form past a small screen. Every letter of its caption
+    // is another control's key already; Tab reaches it right after the rate.
+    c->depthSection = new DepthSection(c->levelPopUp, c);
+    c->depthPopUp = c->depthSection->popUp();
+    c->sourceColourLabel = c->depthSection->sourceLine();
+    rateRow->insertSpacing(3, 12);
+    rateRow->insertWidget(4, caption("Depth:", c->depthPopUp));
+    rateRow->insertWidget(5, c->depthPopUp);
+    QWidget::setTabOrder(c->quantStepper, c->depthPopUp);
 
     c->onlyKeyframesCheckBox = named(new QCheckBox("&Keyframes only"), "onlyKeyframesCheckBox",
                                      "--keyint 1: every frame is a keyframe (for editing)");
@@ -431,6 +443,9 @@ void connectActions(TessorController *c, QPushButton *encodeButton)
     popup(c->tuneMode, &TessorController::changeTune);
     popup(c->audioMode, &TessorController::changeAudioMode);
     popup(c->ARAutoCalc, &TessorController::changeSAR);
+    popup(c->depthPopUp, &TessorController::changeDepth);
+    QObject::connect(c->levelPopUp, &QComboBox::activated, c->depthSection,
+                     &DepthSection::levelPicked);
 
     QObject::connect(c->containerRadio, &RadioGroup::activated, c,
                      [c] { c->changeContainer(c->containerRadio); });
@@ -500,6 +515,8 @@ Application buildApplication()
     auto *middle = new QHBoxLayout;
     auto *video = new QGroupBox("Video");
     buildVideo(c, video);
+    // What the chosen source's picture is: beside it, in the width the container takes.
+    static_cast<QGridLayout *>(files->layout())->addWidget(c->sourceColourLabel, 0, 3, 1, 2);
     auto *tuning = new QGroupBox("Tuning");
     buildTuning(c, tuning);
     middle->addWidget(video, 1);

@@ -2,6 +2,7 @@
 
 #include "encoder/EncodeChecks.h"
 #include "form/ControllerState.h"
+#include "form/DepthSection.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
 #include "panel/PanelController.h"
@@ -38,7 +39,7 @@ bool TessorController::passesEncodeChecks()
         Dialogs::alert(refusal->title, refusal->text);
         return false;
     }
-    return passesValueChecks();
+    return passesValueChecks() && (!depthSection || depthSection->passesChecks(encodeSettings()));
 }
 
 // The number fields refuse letters as they are typed, but a field can still be left empty or

@@ -1,5 +1,6 @@
 #include "encoder/EncoderChoices.h"
 #include "form/ControllerState.h"
+#include "form/DepthSection.h"
 #include "form/TessorController.h"
 #include "media/FileIdentity.h"
 #include "media/ProbeDocument.h"
@@ -69,6 +70,12 @@ void TessorController::openSource(const QString &path)
     state.probedSource = path;
     state.sourceFacts =
         identity ? std::optional(SourceFacts::read(*identity, *document)) : std::nullopt;
+    // The picture's depth and colours: one run of ffprobe when mediainfo found tags at all.
+    const ColourFacts colour = ColourFacts::read(path, *document);
+    if (state.sourceFacts)
+        state.sourceFacts->colour = colour;
+    if (depthSection)
+        depthSection->sourceChosen(colour);
     if (video.hasAudio) {
         state.probedAudioSource = path;
         state.audioSourceFacts = state.sourceFacts;

@@ -2,6 +2,7 @@
 
 #include "encoder/EncodeSettings.h"
 #include "form/ControllerState.h"
+#include "form/DepthSection.h"
 #include "form/TracksSection.h"
 #include "picture/PictureSection.h"
 #include "presets/Preset.h"
@@ -64,6 +65,8 @@ EncodeSettings TessorController::encodeSettings() const
     s.onlyKeyframes = ticked(onlyKeyframesCheckBox);
     s.displayStats = ticked(displayStatsCheckBox);
     s.customFlags = customFlags->text();
+    if (depthSection)
+        s.outputDepth = depthSection->depth();
 
     s.audioMode = static_cast<AudioMode>(audioMode->selectedTag());
     s.audioQualityTag = audioQuality->selectedTag();

@@ -1,5 +1,6 @@
 #include "encoder/EncodeSettings.h"
 #include "encoder/EncoderChoices.h"
+#include "form/DepthSection.h"
 #include "form/TessorController.h"
 #include "form/TracksSection.h"
 
@@ -117,6 +118,9 @@ bool TessorController::applyPreset(const Preset &preset)
     fadeCompensationSlider->setDoubleValue(s.fadeCompensation);
     updateFadeCompSlider(fadeCompensationSlider);
 
+    // Before the level, so that Baseline never meets a depth it cannot hold.
+    if (depthSection)
+        depthSection->applyDepth(s.outputDepth);
     choose(levelPopUp, tagOf(s.level));
     typeValue(SARXField, s.sarX, [this] { sarxStepperSet(SARXField); });
     typeValue(SARYField, s.sarY, [this] { saryStepperSet(SARYField); });

@@ -29,6 +29,7 @@ class RadioGroup;
 class QueueRunner;
 class Stepper;
 class PictureSection;
+class DepthSection;
 struct EncodeSettings;
 
 // The one controller of the form. Its member functions live in form/, one file per area
@@ -98,6 +99,10 @@ public:
     QLabel *textLabel = nullptr;
     // The crop and size of the picture, a box of its own (gui/picture).
     PictureSection *pictureSection = nullptr;
+    // The output depth and the source's picture (DepthSection.cpp); the section holds both.
+    PopUp *depthPopUp = nullptr;
+    QLabel *sourceColourLabel = nullptr;
+    DepthSection *depthSection = nullptr;
     // true from the start of a job's first step (its audio step or its first pass) until the
     // job ends.
     bool findRunning = false;
@@ -186,6 +191,7 @@ public slots:
     void updateFadeCompSlider(QObject *sender);
     void updateDeblockSlider(QObject *sender);
     void vaqCheck(QObject *sender);
+    void changeDepth(QObject *sender);
 
     // Command-line builder (CommandLineBuilder.cpp)
     // Reads the form into settings, converts the audio when they ask for it, and hands both
