@@ -1467,225 +1467,222 @@ void CliTest::pictureThroughTheFormAndTheLine()
     QCOMPARE(
         StreamProbe::streams(written, QStringLiteral("v:0"), QStringLiteral("stream=width,height")),
         QStringLiteral("214,120"));
-    // `tessor watch add`, `list` and `remove` change the list the window shows; a preset file
-    // gives the entry its settings and container, and videos already in the folder are noted.
-    void CliTest::watchAddListRemove()
-    {
-        const QString in = m_media->filePath(QStringLiteral("in"));
-        QVERIFY(QDir().mkpath(in));
-        EncodeSettings slow = FormDefaults::settings();
-        slow.presetTitle = QStringLiteral("Very Slow");
-        slow.destination = QStringLiteral("x.mkv");
-        const QString presetFile = m_media->filePath(QStringLiteral("series.json"));
-        QVERIFY(WholeFile::write(presetFile,
-                                 Preset::fromSettings(QStringLiteral("Series"), slow).toDocument())
-                    .isEmpty());
-        const Run added = tessor(
-            {QStringLiteral("watch"), QStringLiteral("add"), in, QStringLiteral("--to"),
-             QStringLiteral("out"), QStringLiteral("--settings"), presetFile,
-             QStringLiteral("--subfolders"), QStringLiteral("--settle"), QStringLiteral("5")});
-        QCOMPARE(added.status, 0);
-        const QString row = QStringLiteral("1\t%1\twith subfolders\tPreset: Series\t%2\tjobs "
-                                           "wait\tsettle 5 s\n")
-                                .arg(in, m_media->filePath(QStringLiteral("out")));
-        QCOMPARE(added.out, row);
-        QVERIFY(QFileInfo(m_media->filePath(QStringLiteral("out"))).isDir());
-        const Run second = tessor({QStringLiteral("watch"), QStringLiteral("add"), m_media->path(),
-                                   QStringLiteral("--to"), in, QStringLiteral("--start")});
-        QCOMPARE(second.status, 0);
-        QCOMPARE(tessor({QStringLiteral("watch"), QStringLiteral("list")}).out,
-                 row + QStringLiteral("2\t%1\tthis folder only\tForm settings\t%2\tstarts the "
-                                      "queue\tsettle 30 s\n")
-                           .arg(m_media->path(), in));
-        QString error;
-        const auto entries = WatchList(QueueStore::defaultDirectory()).load(&error);
-        QVERIFY2(entries, qPrintable(error));
-        QCOMPARE(entries->constFirst().settings.presetTitle, QStringLiteral("Very Slow"));
-        QCOMPARE(entries->constFirst().extension, QStringLiteral(".mkv"));
+}
 
-        const Run removed =
-            tessor({QStringLiteral("watch"), QStringLiteral("remove"), QStringLiteral("1")});
-        QCOMPARE(removed.status, 0);
-        QVERIFY(tessor({QStringLiteral("watch"), QStringLiteral("list")})
-                    .out.startsWith(QStringLiteral("1\t%1\t").arg(m_media->path())));
-        QCOMPARE(
-            tessor({QStringLiteral("watch"), QStringLiteral("remove"), QStringLiteral("2")}).status,
-            1);
+// `tessor watch add`, `list` and `remove` change the list the window shows; a preset file
+// gives the entry its settings and container, and videos already in the folder are noted.
+void CliTest::watchAddListRemove()
+{
+    const QString in = m_media->filePath(QStringLiteral("in"));
+    QVERIFY(QDir().mkpath(in));
+    EncodeSettings slow = FormDefaults::settings();
+    slow.presetTitle = QStringLiteral("Very Slow");
+    slow.destination = QStringLiteral("x.mkv");
+    const QString presetFile = m_media->filePath(QStringLiteral("series.json"));
+    QVERIFY(WholeFile::write(presetFile,
+                             Preset::fromSettings(QStringLiteral("Series"), slow).toDocument())
+                .isEmpty());
+    const Run added =
+        tessor({QStringLiteral("watch"), QStringLiteral("add"), in, QStringLiteral("--to"),
+                QStringLiteral("out"), QStringLiteral("--settings"), presetFile,
+                QStringLiteral("--subfolders"), QStringLiteral("--settle"), QStringLiteral("5")});
+    QCOMPARE(added.status, 0);
+    const QString row = QStringLiteral("1\t%1\twith subfolders\tPreset: Series\t%2\tjobs "
+                                       "wait\tsettle 5 s\n")
+                            .arg(in, m_media->filePath(QStringLiteral("out")));
+    QCOMPARE(added.out, row);
+    QVERIFY(QFileInfo(m_media->filePath(QStringLiteral("out"))).isDir());
+    const Run second = tessor({QStringLiteral("watch"), QStringLiteral("add"), m_media->path(),
+                               QStringLiteral("--to"), in, QStringLiteral("--start")});
+    QCOMPARE(second.status, 0);
+    QCOMPARE(tessor({QStringLiteral("watch"), QStringLiteral("list")}).out,
+             row + QStringLiteral("2\t%1\tthis folder only\tForm settings\t%2\tstarts the "
+                                  "queue\tsettle 30 s\n")
+                       .arg(m_media->path(), in));
+    QString error;
+    const auto entries = WatchList(QueueStore::defaultDirectory()).load(&error);
+    QVERIFY2(entries, qPrintable(error));
+    QCOMPARE(entries->constFirst().settings.presetTitle, QStringLiteral("Very Slow"));
+    QCOMPARE(entries->constFirst().extension, QStringLiteral(".mkv"));
+
+    const Run removed =
+        tessor({QStringLiteral("watch"), QStringLiteral("remove"), QStringLiteral("1")});
+    QCOMPARE(removed.status, 0);
+    QVERIFY(tessor({QStringLiteral("watch"), QStringLiteral("list")})
+                .out.startsWith(QStringLiteral("1\t%1\t").arg(m_media->path())));
+    QCOMPARE(
+        tessor({QStringLiteral("watch"), QStringLiteral("remove"), QStringLiteral("2")}).status, 1);
+}
+
+void CliTest::watchAddRefusals_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "IN" is a folder, "FILE" a file
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no destination") << QStringList{"IN"} << 2 << "--to DESTFOLDER";
+    QTest::newRow("no such folder") << QStringList{"missing", "--to", "out"} << 1
+                                    << "is not a folder. Choose a folder that exists.";
+    QTest::newRow("destination is a file")
+        << QStringList{"IN", "--to", "FILE"} << 1 << "is not a folder. Choose the folder";
+    QTest::newRow("settle of nothing") << QStringList{"IN", "--to", "out", "--settle", "0"} << 2
+                                       << "--settle takes a whole number";
+    QTest::newRow("settle in words") << QStringList{"IN", "--to", "out", "--settle", "soon"} << 2
+                                     << "--settle takes a whole number";
+    QTest::newRow("settings that are no settings")
+        << QStringList{"IN", "--to", "out", "--settings", "FILE"} << 2
+        << "is not a settings record";
+    QTest::newRow("watched twice")
+        << QStringList{"IN", "--to", "out", "--again"} << 1 << "is watched already";
+}
+
+void CliTest::watchAddRefusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    const QString in = m_media->filePath(QStringLiteral("in"));
+    QVERIFY(QDir().mkpath(in));
+    const QString file = m_media->filePath(QStringLiteral("file.txt"));
+    QVERIFY(WholeFile::write(file, "not json").isEmpty());
+    const bool again = arguments.removeAll(QStringLiteral("--again")) > 0;
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^IN$")), in);
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^FILE$")), file);
+    const QStringList add{QStringLiteral("watch"), QStringLiteral("add")};
+    if (again)
+        QCOMPARE(tessor(add + arguments).status, 0);
+    const Run run = tessor(add + arguments);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
+    // A refused entry leaves the list as it was.
+    const QString listed = tessor({QStringLiteral("watch"), QStringLiteral("list")}).out;
+    QVERIFY2(listed.count(QLatin1Char('\n')) <= 1, qPrintable(listed));
+}
+
+// Every option of `tessor watch --help` is in the manual page and offered by the completion,
+// as are the watch commands themselves.
+void CliTest::watchCommandsDocumented()
+{
+    const Run help = tessor({QStringLiteral("watch"), QStringLiteral("--help")});
+    QCOMPARE(help.status, 0);
+    const QStringList options = helpOptions(help.out);
+    QVERIFY(options.contains(QStringLiteral("--settle")));
+    QFile page(QStringLiteral(TESSOR_SOURCE_DIR "/data/shell/tessor.1"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString manual =
+        QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    for (const QString &option : options)
+        QVERIFY2(manual.contains(option), qPrintable(option));
+    QVERIFY(manual.contains(QStringLiteral("tessor-watch.service")));
+
+    const auto complete = [this](const QStringList &words) {
+        QStringList quoted{QStringLiteral("tessor")};
+        for (const QString &word : words)
+            quoted << QStringLiteral("'") + word + QStringLiteral("'");
+        QProcess bash;
+        bash.setWorkingDirectory(m_media->path());
+        bash.start(QStringLiteral("bash"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("source \"$0\"; COMP_WORDS=(%1); COMP_CWORD=%2; _tessor; "
+                                   "printf '%s\\n' \"${COMPREPLY[@]}\"")
+                        .arg(quoted.join(QLatin1Char(' ')))
+                        .arg(words.size()),
+                    QStringLiteral(TESSOR_SOURCE_DIR "/data/shell/tessor.bash")});
+        bash.waitForFinished();
+        return QString::fromUtf8(bash.readAllStandardOutput())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    QVERIFY(complete({QStringLiteral("w")}).contains(QStringLiteral("watch")));
+    const QStringList commands = complete({QStringLiteral("watch"), QString()});
+    for (const char *command : {"add", "list", "remove", "--json"})
+        QVERIFY2(commands.contains(QLatin1String(command)), command);
+    const QStringList addOptions =
+        complete({QStringLiteral("watch"), QStringLiteral("add"), QStringLiteral("-")});
+    for (const QString &option : options) {
+        if (option != QLatin1String("--json"))
+            QVERIFY2(addOptions.contains(option), qPrintable(option));
     }
+}
 
-    void CliTest::watchAddRefusals_data()
-    {
-        QTest::addColumn<QStringList>("arguments"); // "IN" is a folder, "FILE" a file
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("said");
-        QTest::newRow("no destination") << QStringList{"IN"} << 2 << "--to DESTFOLDER";
-        QTest::newRow("no such folder") << QStringList{"missing", "--to", "out"} << 1
-                                        << "is not a folder. Choose a folder that exists.";
-        QTest::newRow("destination is a file")
-            << QStringList{"IN", "--to", "FILE"} << 1 << "is not a folder. Choose the folder";
-        QTest::newRow("settle of nothing") << QStringList{"IN", "--to", "out", "--settle", "0"} << 2
-                                           << "--settle takes a whole number";
-        QTest::newRow("settle in words") << QStringList{"IN", "--to", "out", "--settle", "soon"}
-                                         << 2 << "--settle takes a whole number";
-        QTest::newRow("settings that are no settings")
-            << QStringList{"IN", "--to", "out", "--settings", "FILE"} << 2
-            << "is not a settings record";
-        QTest::newRow("watched twice")
-            << QStringList{"IN", "--to", "out", "--again"} << 1 << "is watched already";
-    }
+// `tessor watch` under SIGTERM in the middle of the job a watched file became: the job comes
+// back interrupted, nothing is left in the destination folder or the temporary folder, and
+// the status is the shell's 128 + the signal.
+void CliTest::watchStoppedBySignalMidJob()
+{
+    const QString in = m_media->filePath(QStringLiteral("in"));
+    const QString out = m_media->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(in));
+    EncodeSettings slow = FormDefaults::settings();
+    slow.presetTitle = QStringLiteral("Very Slow");
+    const QString presetFile = m_media->filePath(QStringLiteral("slow.json"));
+    QVERIFY(WholeFile::write(presetFile,
+                             Preset::fromSettings(QStringLiteral("Slow"), slow).toDocument())
+                .isEmpty());
+    QCOMPARE(tessor({QStringLiteral("watch"), QStringLiteral("add"), in, QStringLiteral("--to"),
+                     out, QStringLiteral("--settings"), presetFile, QStringLiteral("--start"),
+                     QStringLiteral("--settle"), QStringLiteral("1")})
+                 .status,
+             0);
+    const QString made = clip(QStringLiteral("long.mkv"), 20.0, false, true, 640, 480);
+    QVERIFY(!made.isEmpty());
 
-    void CliTest::watchAddRefusals()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(int, status);
-        QFETCH(QString, said);
-        const QString in = m_media->filePath(QStringLiteral("in"));
-        QVERIFY(QDir().mkpath(in));
-        const QString file = m_media->filePath(QStringLiteral("file.txt"));
-        QVERIFY(WholeFile::write(file, "not json").isEmpty());
-        const bool again = arguments.removeAll(QStringLiteral("--again")) > 0;
-        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^IN$")), in);
-        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^FILE$")), file);
-        const QStringList add{QStringLiteral("watch"), QStringLiteral("add")};
-        if (again)
-            QCOMPARE(tessor(add + arguments).status, 0);
-        const Run run = tessor(add + arguments);
-        QCOMPARE(run.status, status);
-        QVERIFY2(run.err.contains(said), qPrintable(run.err));
-        // A refused entry leaves the list as it was.
-        const QString listed = tessor({QStringLiteral("watch"), QStringLiteral("list")}).out;
-        QVERIFY2(listed.count(QLatin1Char('\n')) <= 1, qPrintable(listed));
-    }
+    QProcess watch;
+    watch.setProcessEnvironment(cliEnvironment(m_data.path(), m_tmp->path()));
+    watch.start(appPath(), {QStringLiteral("watch"), QStringLiteral("--json")});
+    QVERIFY(watch.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(watch.peek(1 << 20).contains("\"event\":\"watching\""), kJobTimeout);
+    const QString source = QDir(in).filePath(QStringLiteral("recording.mkv"));
+    QVERIFY(QFile::rename(made, source));
+    QTRY_VERIFY_WITH_TIMEOUT(watch.peek(1 << 20).contains("\"event\":\"encoding\""), kJobTimeout);
+    // The pass is under way once x264 has its private file beside the destination.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !QDir(out).entryList({QStringLiteral(".tessor-*")}, QDir::Files | QDir::Hidden).isEmpty(),
+        kJobTimeout);
+    // Lock held: a queue run is refused meanwhile.
+    QCOMPARE(tessor({QStringLiteral("queue"), QStringLiteral("run")}).status, 1);
+    ::kill(static_cast<pid_t>(watch.processId()), SIGTERM);
+    QVERIFY(watch.waitForFinished(kJobTimeout));
+    QCOMPARE(watch.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(watch.exitCode(), 128 + SIGTERM);
+    const QString log = QString::fromUtf8(watch.readAllStandardOutput());
+    for (const char *event : {"arrived", "queued", "started", "encoding", "interrupted"})
+        QVERIFY2(log.contains(QStringLiteral("\"event\":\"%1\"").arg(QLatin1String(event))),
+                 qPrintable(event + QStringLiteral(" not in ") + log));
+    const QStringList rows = tessor({QStringLiteral("queue"), QStringLiteral("list")})
+                                 .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 1);
+    QVERIFY2(rows.at(0).startsWith(QStringLiteral("1\tinterrupted")), qPrintable(rows.at(0)));
+    QVERIFY2(rows.at(0).contains(source), qPrintable(rows.at(0)));
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(leftTemporaries(), QStringList());
+}
 
-    // Every option of `tessor watch --help` is in the manual page and offered by the completion,
-    // as are the watch commands themselves.
-    void CliTest::watchCommandsDocumented()
-    {
-        const Run help = tessor({QStringLiteral("watch"), QStringLiteral("--help")});
-        QCOMPARE(help.status, 0);
-        const QStringList options = helpOptions(help.out);
-        QVERIFY(options.contains(QStringLiteral("--settle")));
-        QFile page(QStringLiteral(TESSOR_SOURCE_DIR "/data/shell/tessor.1"));
-        QVERIFY(page.open(QIODevice::ReadOnly));
-        const QString manual =
-            QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
-        for (const QString &option : options)
-            QVERIFY2(manual.contains(option), qPrintable(option));
-        QVERIFY(manual.contains(QStringLiteral("tessor-watch.service")));
+// Only the holder of the queue watches: while another Tessor holds it (here this test, as the
+// window would), `tessor watch` says so and waits, and it watches once the other lets go.
+void CliTest::watchWaitsForTheQueuesHolder()
+{
+    const QString in = m_media->filePath(QStringLiteral("in"));
+    QVERIFY(QDir().mkpath(in));
+    QCOMPARE(tessor({QStringLiteral("watch"), QStringLiteral("add"), in, QStringLiteral("--to"),
+                     m_media->filePath(QStringLiteral("out"))})
+                 .status,
+             0);
+    auto holder = std::make_unique<QueueLock>(QueueStore::defaultDirectory());
+    QVERIFY(holder->acquire());
+    QProcess watch;
+    watch.setProcessEnvironment(cliEnvironment(m_data.path(), m_tmp->path()));
+    watch.start(appPath(), {QStringLiteral("watch")});
+    QVERIFY(watch.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(watch.peek(1 << 20).contains(" waiting: Tessor (process "),
+                             kJobTimeout);
+    QVERIFY(!watch.peek(1 << 20).contains(" watching "));
+    holder.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(watch.peek(1 << 20).contains(" watching "), kJobTimeout);
+    ::kill(static_cast<pid_t>(watch.processId()), SIGINT);
+    QVERIFY(watch.waitForFinished(kJobTimeout));
+    QCOMPARE(watch.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(watch.exitCode(), 128 + SIGINT);
+}
 
-        const auto complete = [this](const QStringList &words) {
-            QStringList quoted{QStringLiteral("tessor")};
-            for (const QString &word : words)
-                quoted << QStringLiteral("'") + word + QStringLiteral("'");
-            QProcess bash;
-            bash.setWorkingDirectory(m_media->path());
-            bash.start(QStringLiteral("bash"),
-                       {QStringLiteral("-c"),
-                        QStringLiteral("source \"$0\"; COMP_WORDS=(%1); COMP_CWORD=%2; _tessor; "
-                                       "printf '%s\\n' \"${COMPREPLY[@]}\"")
-                            .arg(quoted.join(QLatin1Char(' ')))
-                            .arg(words.size()),
-                        QStringLiteral(TESSOR_SOURCE_DIR "/data/shell/tessor.bash")});
-            bash.waitForFinished();
-            return QString::fromUtf8(bash.readAllStandardOutput())
-                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        };
-        QVERIFY(complete({QStringLiteral("w")}).contains(QStringLiteral("watch")));
-        const QStringList commands = complete({QStringLiteral("watch"), QString()});
-        for (const char *command : {"add", "list", "remove", "--json"})
-            QVERIFY2(commands.contains(QLatin1String(command)), command);
-        const QStringList addOptions =
-            complete({QStringLiteral("watch"), QStringLiteral("add"), QStringLiteral("-")});
-        for (const QString &option : options) {
-            if (option != QLatin1String("--json"))
-                QVERIFY2(addOptions.contains(option), qPrintable(option));
-        }
-    }
-
-    // `tessor watch` under SIGTERM in the middle of the job a watched file became: the job comes
-    // back interrupted, nothing is left in the destination folder or the temporary folder, and
-    // the status is the shell's 128 + the signal.
-    void CliTest::watchStoppedBySignalMidJob()
-    {
-        const QString in = m_media->filePath(QStringLiteral("in"));
-        const QString out = m_media->filePath(QStringLiteral("out"));
-        QVERIFY(QDir().mkpath(in));
-        EncodeSettings slow = FormDefaults::settings();
-        slow.presetTitle = QStringLiteral("Very Slow");
-        const QString presetFile = m_media->filePath(QStringLiteral("slow.json"));
-        QVERIFY(WholeFile::write(presetFile,
-                                 Preset::fromSettings(QStringLiteral("Slow"), slow).toDocument())
-                    .isEmpty());
-        QCOMPARE(tessor({QStringLiteral("watch"), QStringLiteral("add"), in, QStringLiteral("--to"),
-                         out, QStringLiteral("--settings"), presetFile, QStringLiteral("--start"),
-                         QStringLiteral("--settle"), QStringLiteral("1")})
-                     .status,
-                 0);
-        const QString made = clip(QStringLiteral("long.mkv"), 20.0, false, true, 640, 480);
-        QVERIFY(!made.isEmpty());
-
-        QProcess watch;
-        watch.setProcessEnvironment(cliEnvironment(m_data.path(), m_tmp->path()));
-        watch.start(appPath(), {QStringLiteral("watch"), QStringLiteral("--json")});
-        QVERIFY(watch.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(watch.peek(1 << 20).contains("\"event\":\"watching\""),
-                                 kJobTimeout);
-        const QString source = QDir(in).filePath(QStringLiteral("recording.mkv"));
-        QVERIFY(QFile::rename(made, source));
-        QTRY_VERIFY_WITH_TIMEOUT(watch.peek(1 << 20).contains("\"event\":\"encoding\""),
-                                 kJobTimeout);
-        // The pass is under way once x264 has its private file beside the destination.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !QDir(out)
-                 .entryList({QStringLiteral(".tessor-*")}, QDir::Files | QDir::Hidden)
-                 .isEmpty(),
-            kJobTimeout);
-        // Lock held: a queue run is refused meanwhile.
-        QCOMPARE(tessor({QStringLiteral("queue"), QStringLiteral("run")}).status, 1);
-        ::kill(static_cast<pid_t>(watch.processId()), SIGTERM);
-        QVERIFY(watch.waitForFinished(kJobTimeout));
-        QCOMPARE(watch.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(watch.exitCode(), 128 + SIGTERM);
-        const QString log = QString::fromUtf8(watch.readAllStandardOutput());
-        for (const char *event : {"arrived", "queued", "started", "encoding", "interrupted"})
-            QVERIFY2(log.contains(QStringLiteral("\"event\":\"%1\"").arg(QLatin1String(event))),
-                     qPrintable(event + QStringLiteral(" not in ") + log));
-        const QStringList rows = tessor({QStringLiteral("queue"), QStringLiteral("list")})
-                                     .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(rows.size(), 1);
-        QVERIFY2(rows.at(0).startsWith(QStringLiteral("1\tinterrupted")), qPrintable(rows.at(0)));
-        QVERIFY2(rows.at(0).contains(source), qPrintable(rows.at(0)));
-        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList());
-        QCOMPARE(leftTemporaries(), QStringList());
-    }
-
-    // Only the holder of the queue watches: while another Tessor holds it (here this test, as the
-    // window would), `tessor watch` says so and waits, and it watches once the other lets go.
-    void CliTest::watchWaitsForTheQueuesHolder()
-    {
-        const QString in = m_media->filePath(QStringLiteral("in"));
-        QVERIFY(QDir().mkpath(in));
-        QCOMPARE(tessor({QStringLiteral("watch"), QStringLiteral("add"), in, QStringLiteral("--to"),
-                         m_media->filePath(QStringLiteral("out"))})
-                     .status,
-                 0);
-        auto holder = std::make_unique<QueueLock>(QueueStore::defaultDirectory());
-        QVERIFY(holder->acquire());
-        QProcess watch;
-        watch.setProcessEnvironment(cliEnvironment(m_data.path(), m_tmp->path()));
-        watch.start(appPath(), {QStringLiteral("watch")});
-        QVERIFY(watch.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(watch.peek(1 << 20).contains(" waiting: Tessor (process "),
-                                 kJobTimeout);
-        QVERIFY(!watch.peek(1 << 20).contains(" watching "));
-        holder.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(watch.peek(1 << 20).contains(" watching "), kJobTimeout);
-        ::kill(static_cast<pid_t>(watch.processId()), SIGINT);
-        QVERIFY(watch.waitForFinished(kJobTimeout));
-        QCOMPARE(watch.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(watch.exitCode(), 128 + SIGINT);
-    }
-
-    QTEST_MAIN(CliTest)
+QTEST_MAIN(CliTest)
 #include "tst_cli.moc"
