@@ -26,7 +26,7 @@ QStringList TrackChoice::encoderArguments() const
 
 QString TrackChoice::normalRule(const QString &text, QString *error)
 {
-    const QString rule = text.trimmed().toLower();
+    QString rule = text.trimmed().toLower();
     if (rule == QLatin1String("all") || rule == QLatin1String("none") ||
         rule == QLatin1String("first"))
         return rule;

@@ -50,7 +50,7 @@ QString ruleFor(const QList<bool> &ticked, const QList<TrackFacts::Track> &track
         if (!tracks[i].language.isEmpty() && !languages.contains(tracks[i].language.toLower()))
             languages << tracks[i].language.toLower();
     }
-    const QString byLanguage = languages.join(QLatin1Char(','));
+    QString byLanguage = languages.join(QLatin1Char(','));
     if (languages.size() > 0 && kept(byLanguage, tracks) == ticked.mid(0, tracks.size()))
         return byLanguage;
     return numbers.join(QLatin1Char(','));

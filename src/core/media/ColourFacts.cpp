@@ -255,16 +255,15 @@ ColourFacts ColourFacts::fromProbeOutput(const QByteArray &output, int bitDepth)
     const QString range = stream.value(QLatin1String("color_range")).toString();
     if (range == QLatin1String("tv") || range == QLatin1String("pc"))
         facts.range = range;
-    facts.chromaLocation = std::max<int>(
-        0, chromaLocations.indexOf(stream.value(QLatin1String("chroma_location")).toString()));
+    facts.chromaLocation = static_cast<int>(std::max<qsizetype>(
+        0, chromaLocations.indexOf(stream.value(QLatin1String("chroma_location")).toString())));
 
     // The container's metadata first, else what the first frame carries.
     QJsonArray sideData = stream.value(QLatin1String("side_data_list")).toArray();
-    for (const QJsonValue &frame : json.value(QLatin1String("frames")).toArray())
-        for (const QJsonValue &data :
-             frame.toObject().value(QLatin1String("side_data_list")).toArray())
+    for (const auto &frame : json.value(QLatin1String("frames")).toArray())
+        for (const auto &data : frame.toObject().value(QLatin1String("side_data_list")).toArray())
             sideData.append(data);
-    for (const QJsonValue &value : std::as_const(sideData)) {
+    for (const auto &value : std::as_const(sideData)) {
         const QJsonObject data = value.toObject();
         const QString type = data.value(QLatin1String("side_data_type")).toString();
         if (type == QLatin1String("Mastering display metadata") && facts.masteringDisplay.isEmpty())

@@ -69,7 +69,7 @@ std::optional<TrackFacts> TrackFacts::fromProbeJson(const QByteArray &json)
         return std::nullopt;
     const QJsonObject root = document.object();
     TrackFacts facts;
-    for (const QJsonValue &value : root.value(QStringLiteral("streams")).toArray()) {
+    for (const auto &value : root.value(QStringLiteral("streams")).toArray()) {
         const QJsonObject stream = value.toObject();
         const QString type = stream.value(QStringLiteral("codec_type")).toString();
         const QJsonObject tags = stream.value(QStringLiteral("tags")).toObject();

@@ -145,7 +145,7 @@ std::optional<QList<WatchEntry>> fromDocument(const QByteArray &document, QStrin
     }
     QList<WatchEntry> entries;
     int place = 0;
-    for (const QJsonValue &value : root.value(QStringLiteral("entries")).toArray()) {
+    for (const auto &value : root.value(QStringLiteral("entries")).toArray()) {
         ++place;
         QString why;
         std::optional<WatchEntry> entry = WatchEntry::fromJson(value.toObject(), &why);
