@@ -69,11 +69,13 @@ bool isLanguage(const std::string &item)
 
 std::optional<Source> probe(const std::string &ffprobe, const std::string &path)
 {
+    // One -show_entries value: the file's title, each stream's kind, codec, channels, language,
+    // title and flags, and the chapters.
+    const std::string entries = std::string("format_tags=title:stream=index,codec_type,") +
+                                "codec_name,channels:stream_tags=language,title:" +
+                                "stream_disposition=default,forced:chapter=id";
     const tool::Captured run = tool::runCaptured(
-        ffprobe, {"-v", "error", "-show_entries",
-                  "format_tags=title:stream=index,codec_type,codec_name,channels:stream_tags="
-                  "language,title:stream_disposition=default,forced:chapter=id",
-                  "-of", "flat", tool::ffmpegPath(path)});
+        ffprobe, {"-v", "error", "-show_entries", entries, "-of", "flat", tool::ffmpegPath(path)});
     if (!run.spawnError.empty() || !run.status.ok())
         return std::nullopt;
 
