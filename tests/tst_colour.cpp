@@ -236,32 +236,34 @@ void ColourTest::proposalFollowsTheSource()
     QCOMPARE(c->sourceColourLabel->text(), QString());
     open(QStringLiteral("untagged"));
     QCOMPARE(c->depthPopUp->selectedTag(), 8);
-    QCOMPARE(c->sourceColourLabel->text(), QStringLiteral("8-bit"));
+    QCOMPARE(c->sourceColourLabel->text(), QStringLiteral("Source picture: 8-bit"));
 
     open(QStringLiteral("tenbit709"));
     QCOMPARE(c->depthPopUp->selectedTag(), 10);
     QCOMPARE(c->sourceColourLabel->text(),
-             QStringLiteral("10-bit, BT.709\n10-bit proposed to keep it"));
+             QStringLiteral("Source picture: 10-bit, BT.709 — 10-bit proposed to keep it"));
 
     // The proposal was for that source: an 8-bit one goes back to 8 bits.
     open(QStringLiteral("bt709"));
     QCOMPARE(c->depthPopUp->selectedTag(), 8);
-    QCOMPARE(c->sourceColourLabel->text(), QStringLiteral("8-bit, BT.709"));
+    QCOMPARE(c->sourceColourLabel->text(), QStringLiteral("Source picture: 8-bit, BT.709"));
     open(QStringLiteral("full"));
-    QCOMPARE(c->sourceColourLabel->text(), QStringLiteral("8-bit, full range"));
+    QCOMPARE(c->sourceColourLabel->text(), QStringLiteral("Source picture: 8-bit, full range"));
 
     open(QStringLiteral("hdr10"));
     QCOMPARE(c->depthPopUp->selectedTag(), 10);
-    QCOMPARE(c->sourceColourLabel->text(),
-             QStringLiteral("10-bit, HDR10 (BT.2020, PQ)\n10-bit proposed for HDR"));
+    QCOMPARE(
+        c->sourceColourLabel->text(),
+        QStringLiteral("Source picture: 10-bit, HDR10 (BT.2020, PQ) — 10-bit proposed for HDR"));
 
     // The user's choice wins, over this source and the next.
     chooseItem(c->depthPopUp, 8);
-    QCOMPARE(c->sourceColourLabel->text(),
-             QStringLiteral("10-bit, HDR10 (BT.2020, PQ)\n8 bits will wash it out"));
+    QCOMPARE(
+        c->sourceColourLabel->text(),
+        QStringLiteral("Source picture: 10-bit, HDR10 (BT.2020, PQ) — 8 bits will wash it out"));
     open(QStringLiteral("tenbit709"));
     QCOMPARE(c->depthPopUp->selectedTag(), 8);
-    QCOMPARE(c->sourceColourLabel->text(), QStringLiteral("10-bit, BT.709"));
+    QCOMPARE(c->sourceColourLabel->text(), QStringLiteral("Source picture: 10-bit, BT.709"));
 }
 
 void ColourTest::baselineWithTenBitsRefused()
@@ -297,7 +299,7 @@ void ColourTest::baselineWithTenBitsRefused()
     c->openSource(path);
     QCOMPARE(c->depthPopUp->selectedTag(), 8);
     QCOMPARE(c->sourceColourLabel->text(),
-             QStringLiteral("10-bit, BT.709\n8-bit: Baseline has no 10-bit"));
+             QStringLiteral("Source picture: 10-bit, BT.709 — 8-bit: Baseline has no 10-bit"));
     QCOMPARE(answerer.seen().size(), 2);
 }
 

@@ -29,6 +29,7 @@
 #include "widgets/Stepper.h"
 #include "widgets/WindowKeys.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -138,12 +139,18 @@ void buildFiles(TessorController *c, QGroupBox *box)
                                  "Write a Matroska file (-o name.mkv)");
     // The source's other tracks, read when the source is chosen (TracksSection); picture
     // subtitles are marked as left out while the destination is an .mp4.
+    // The track list's button goes on the container's line, which has room to spare: the
+    // source's line holds the crop.
     c->tracksSection = new TracksSection(box);
-    grid->addWidget(c->tracksSection->tracksButton, 0, 3, 1, 2, Qt::AlignLeft);
-    QWidget::setTabOrder(c->sourceBrowseButton, c->tracksSection->tracksButton);
     grid->addWidget(new QLabel("Container:"), 2, 3);
-    grid->addWidget(c->containerRadio, 2, 4);
+    auto *containerLine = new QHBoxLayout;
+    containerLine->addWidget(c->containerRadio);
+    containerLine->addStretch(1);
+    containerLine->addWidget(c->tracksSection->tracksButton);
+    grid->addLayout(containerLine, 2, 4);
     grid->setColumnStretch(1, 1);
+    const QList<QAbstractButton *> containers = c->containerRadio->group()->buttons();
+    QWidget::setTabOrder(containers.last(), c->tracksSection->tracksButton);
 
     // The picture's crop and size, on the lines above the container (gui/picture).
     c->pictureSection = new PictureSection(c);
@@ -515,8 +522,9 @@ Application buildApplication()
     auto *middle = new QHBoxLayout;
     auto *video = new QGroupBox("Video");
     buildVideo(c, video);
-    // What the chosen source's picture is: beside it, in the width the container takes.
-    static_cast<QGridLayout *>(files->layout())->addWidget(c->sourceColourLabel, 0, 3, 1, 2);
+    // What the chosen source's picture is: a line of its own under the files, there only
+    // once a source says it.
+    static_cast<QGridLayout *>(files->layout())->addWidget(c->sourceColourLabel, 3, 1, 1, 4);
     auto *tuning = new QGroupBox("Tuning");
     buildTuning(c, tuning);
     middle->addWidget(video, 1);

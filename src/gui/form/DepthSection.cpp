@@ -33,10 +33,11 @@ DepthSection::DepthSection(PopUp *levelPopUp, QObject *parent)
     m_popUp->setAccessibleName(tr("Depth"));
     m_sourceLine->setObjectName(QStringLiteral("sourceColourLabel"));
     m_sourceLine->setAccessibleName(tr("Source picture"));
-    // Two short lines at most, within the width the container's choice already takes: the
-    // line never widens the form, which must fit a small screen.
+    // A line under the files that never widens the form, which must fit a small screen; it
+    // is there only while a source is described, so the empty form keeps its least height.
     m_sourceLine->setWordWrap(true);
     m_sourceLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_sourceLine->setVisible(false);
     m_level = m_previousLevel = m_levelPopUp->selectedTag();
     // Every change of the level, by hand or by a preset, so that a refused pick goes back to
     // the level before it.
@@ -112,6 +113,8 @@ void DepthSection::levelPicked()
 
 void DepthSection::updateLine()
 {
+    // The line stands under the files only while there is a source to describe.
+    m_sourceLine->setVisible(m_colour.has_value());
     if (!m_colour) {
         m_sourceLine->clear();
         m_sourceLine->setToolTip(QString());
@@ -126,8 +129,8 @@ void DepthSection::updateLine()
     else if (m_colour->wantsTenBits() && depth() == 8 && baseline())
         why = tr("8-bit: Baseline has no 10-bit");
     if (!why.isEmpty())
-        text += QLatin1Char('\n') + why;
-    m_sourceLine->setText(text);
+        text = tr("%1 — %2").arg(text, why);
+    m_sourceLine->setText(tr("Source picture: %1").arg(text));
     m_sourceLine->setToolTip(tr("The source's picture as its file describes it; Tessor keeps "
                                 "its colour description in the encode, and does not tone-map"));
 }
