@@ -652,14 +652,18 @@ void EncodeJob::endAudioFailed(const AacConversion::Failure &failure)
     // converter's own words, at once.
     removeAudioFile();
     m_task.reset();
-    m_errorLine = failureLine(failure.text);
-    m_passAlerted = true;
+    // The encoder may have said first why the pass cannot go on (the same file without sound):
+    // that alert was the job's one, and its line stays the job's.
+    const bool alerted = std::exchange(m_passAlerted, true);
+    if (!alerted || m_errorLine.isEmpty())
+        m_errorLine = failureLine(failure.text);
     setPhase(JobPhase::Failed);
-    emit outputShown(m_errorLine + QLatin1Char('\n'));
+    emit outputShown(failureLine(failure.text) + QLatin1Char('\n'));
     // Told before the alert, which waits for the user.
     emit finished(JobEnd::Failed, m_errorLine);
     emit attentionRequested();
-    emit alertRequested(failure.title, failure.text);
+    if (!alerted)
+        emit alertRequested(failure.title, failure.text);
 }
 
 void EncodeJob::endRefused(const QString &title, const QString &text)
