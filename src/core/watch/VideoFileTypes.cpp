@@ -1,23 +1,22 @@
 #include "watch/VideoFileTypes.h"
 
+#include "VideoTypes.h"
+
 #include <QMimeDatabase>
 #include <QSet>
 
 namespace
 {
 
-// The desktop entry's MimeType list.
-constexpr const char *desktopTypes[] = {
-    "video/mp4",       "video/x-m4v", "video/quicktime", "video/x-matroska", "video/webm",
-    "video/x-msvideo", "video/mpeg",  "video/mp2t",      "video/x-flv",      "video/x-ms-wmv",
-    "video/x-ms-asf",  "video/3gpp",  "video/3gpp2",     "video/ogg",        "video/dv"};
-
 QSet<QString> videoSuffixes()
 {
+    // The desktop entry's MimeType list, as the build reads it from the entry itself.
+    const QStringList types =
+        QString::fromLatin1(TESSOR_VIDEO_MIME_TYPES).split(u',', Qt::SkipEmptyParts);
     QSet<QString> suffixes;
     const QMimeDatabase database;
-    for (const char *name : desktopTypes) {
-        for (const QString &suffix : database.mimeTypeForName(QLatin1String(name)).suffixes())
+    for (const QString &name : types) {
+        for (const QString &suffix : database.mimeTypeForName(name).suffixes())
             suffixes.insert(suffix.toLower());
     }
     return suffixes;

@@ -136,14 +136,8 @@ std::optional<WatchEntry> WatchEntryDialog::entry(QString *error) const
         *error = tr("In these settings, %1. Correct them, then add the folder again.").arg(unfit);
         return std::nullopt;
     }
-    // The form's settings are taken as they stand now, without its files.
-    entry.settings = preset.settings;
-    entry.settings.source.clear();
-    entry.settings.destination.clear();
-    entry.settings.audioSource.clear();
-    entry.settings.x264Path.clear();
-    entry.settings.sourceFacts.reset();
-    entry.settings.audioSourceFacts.reset();
+    // The settings as they stand now, without any file's names or facts, as a preset keeps them.
+    entry.settings = Preset::fromSettings(presetName, preset.settings).settings;
     entry.extension = preset.extension();
     entry.presetName = presetName;
     return entry;
