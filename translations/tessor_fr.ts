@@ -2349,7 +2349,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>Sto&amp;p After This Job</source>
-        <translation>Arrêter a&amp;près cette tâche</translation>
+        <translation>Arrêter après &amp;cette tâche</translation>
     </message>
     <message>
         <source>Let the running job finish, then start no other</source>
@@ -2357,7 +2357,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>P&amp;ause</source>
-        <translation>P&amp;ause</translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>Stop the running job where it stands, to go on later</source>
@@ -2901,15 +2901,15 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Constant quality (CRF, one pass)</source>
-        <translation>Qualité constante (CRF, une passe)</translation>
+        <translation>Qualité constante (CRF, 1 passe)</translation>
     </message>
     <message>
         <source>Average bitrate (two passes)</source>
-        <translation>Débit moyen (deux passes)</translation>
+        <translation>Débit moyen (2 passes)</translation>
     </message>
     <message>
         <source>&amp;Rate control:</source>
-        <translation>Contrôle du d&amp;ébit :</translation>
+        <translation>Mode de d&amp;ébit :</translation>
     </message>
     <message>
         <source>Quantizer:</source>
@@ -2961,11 +2961,11 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Level 4.1 (Blu-ray, most TVs)</source>
-        <translation>Niveau 4.1 (Blu-ray, la plupart des TV)</translation>
+        <translation>Niveau 4.1 (Blu-ray, TV)</translation>
     </message>
     <message>
         <source>Baseline, level 3.0 (old phones)</source>
-        <translation>Baseline, niveau 3.0 (anciens téléphones)</translation>
+        <translation>Baseline 3.0 (vieux mobiles)</translation>
     </message>
     <message>
         <source>Compati&amp;bility:</source>
@@ -2985,7 +2985,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Qualit&amp;y statistics</source>
-        <translation>Anal&amp;yse de qualité</translation>
+        <translation>Anal&amp;yse qualité</translation>
     </message>
     <message>
         <source>--psnr --ssim: report PSNR and SSIM at the end</source>
@@ -3009,7 +3009,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Deblock stre&amp;ngth:</source>
-        <translation>Fo&amp;rce du Deblock :</translation>
+        <translation>Deblock, fo&amp;rce :</translation>
     </message>
     <message>
         <source>--filter: deblocking threshold (beta)</source>
@@ -3017,7 +3017,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Deb&amp;lock threshold:</source>
-        <translation>Seuil du Debloc&amp;k :</translation>
+        <translation>Debloc&amp;k, seuil :</translation>
     </message>
     <message>
         <source>--aq-strength: adaptive quantization strength; Off is --aq-mode 0</source>
@@ -3061,7 +3061,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>&amp;Fade compensation:</source>
-        <translation>Compe&amp;nsation des fondus :</translation>
+        <translation>Fo&amp;ndus :</translation>
     </message>
     <message>
         <source>--sar: horizontal term</source>
@@ -3109,27 +3109,27 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Display 4:3</source>
-        <translation>Affichage 4:3</translation>
+        <translation>Format 4:3</translation>
     </message>
     <message>
         <source>Display 16:9</source>
-        <translation>Affichage 16:9</translation>
+        <translation>Format 16:9</translation>
     </message>
     <message>
         <source>Display 1.78:1</source>
-        <translation>Affichage 1.78:1</translation>
+        <translation>Format 1.78:1</translation>
     </message>
     <message>
         <source>Display 2.35:1</source>
-        <translation>Affichage 2.35:1</translation>
+        <translation>Format 2.35:1</translation>
     </message>
     <message>
         <source>Display 1:1</source>
-        <translation>Affichage 1:1</translation>
+        <translation>Format 1:1</translation>
     </message>
     <message>
         <source>Sa&amp;mple aspect:</source>
-        <translation>Aspect des pi&amp;xels :</translation>
+        <translation>Pi&amp;xels (SAR) :</translation>
     </message>
     <message>
         <source>--acodec: how the soundtrack is written into the destination</source>
@@ -3664,7 +3664,7 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
     <name>TuneTitles</name>
     <message>
         <source>Default</source>
-        <translation>Default</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Animation</source>
