@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Added %1 of %2 files to the queue</source>
-        <translation>%1 fichiers sur %2 ajoutés à la file d&apos;attente</translation>
+        <translation>%1 sur %2 fichiers ajoutés à la file d&apos;attente</translation>
     </message>
     <message>
         <source>• other files, not videos by their names (pictures, subtitles, notes...): %1</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>full range</source>
-        <translation>pleine plage</translation>
+        <translation>plage complète</translation>
     </message>
 </context>
 <context>
@@ -327,7 +327,7 @@ Options :
     <name>CropDetection</name>
     <message>
         <source>Tessor&apos;s ffmpeg helper is missing from its installation. Install Tessor again, or choose a custom crop.</source>
-        <translation>L&apos;assistant ffmpeg de Tessor manque dans son installation. Réinstallez Tessor, ou choisissez un recadrage personnalisé.</translation>
+        <translation>Le programme auxiliaire ffmpeg de Tessor manque dans son installation. Réinstallez Tessor, ou choisissez un recadrage personnalisé.</translation>
     </message>
     <message>
         <source>ffmpeg could not start: %1</source>
@@ -356,7 +356,7 @@ Options :
     <name>DepthSection</name>
     <message>
         <source>--output-depth: 10-bit (High 10) keeps a 10-bit or HDR source&apos;s picture and shows less banding; 8-bit plays everywhere</source>
-        <translation>--output-depth : le 10 bits (High 10) garde l&apos;image d&apos;une source 10 bits ou HDR et montre moins d&apos;effets de bandes ; le 8 bits se lit partout</translation>
+        <translation>--output-depth : le 10 bits (High 10) garde l&apos;image d&apos;une source 10 bits ou HDR et montre moins d&apos;effets de bande ; le 8 bits se lit partout</translation>
     </message>
     <message>
         <source>Depth</source>
@@ -724,7 +724,7 @@ Attendez que la source soit complète et en place, puis encodez-la à nouveau.</
     </message>
     <message>
         <source>The source&apos;s audio tracks to keep, each in the --audio mode; LIST is track numbers as --probe prints them and languages, e.g. &apos;2&apos; or &apos;eng,jpn&apos;. A language the source lacks keeps nothing.</source>
-        <translation>Les pistes audio de la source à garder, chacune dans le mode de --audio ; LIST donne des numéros de piste tels que --probe les affiche et des langues, par ex. « 2 » ou « eng,jpn ». Une langue absente de la source ne garde rien.</translation>
+        <translation>Les pistes audio de la source à garder, chacune dans le mode de --audio ; LIST contient des numéros de piste, tels que --probe les affiche, et des langues, par ex. « 2 » ou « eng,jpn ». Une langue absente de la source ne garde rien.</translation>
     </message>
     <message>
         <source>The source&apos;s subtitle tracks to keep: copied into .mkv, as text into .mp4 (which cannot hold picture subtitles).</source>
@@ -1976,7 +1976,7 @@ Essayez « tessor queue --help ».
     <message>
         <source>Removed %1 done jobs; %2 left in the queue.
 </source>
-        <translation>%1 tâches terminées retirées ; il en reste %2 dans la file d&apos;attente.
+        <translation>Tâches terminées retirées : %1 ; il en reste %2 dans la file d&apos;attente.
 </translation>
     </message>
     <message>
@@ -2000,7 +2000,7 @@ Essayez « tessor queue add --help ».
     <message>
         <source>tessor: %1 of the jobs in this run failed; tessor queue list shows each one&apos;s error.
 </source>
-        <translation>tessor : %1 des tâches de cette exécution ont échoué ; tessor queue list affiche l&apos;erreur de chacune.
+        <translation>tessor : tâches en échec dans cette exécution : %1 ; tessor queue list affiche l&apos;erreur de chacune.
 </translation>
     </message>
     <message>
@@ -2101,7 +2101,7 @@ et revient comme interrompue).
     <name>QueueConflicts</name>
     <message>
         <source>job %1 (%2 → %3)</source>
-        <translation>la tâche %1 (%2 → %3)</translation>
+        <translation>tâche %1 (%2 → %3)</translation>
     </message>
     <message>
         <source>Destination already queued</source>
@@ -2190,7 +2190,7 @@ et revient comme interrompue).
     <name>QueueLock</name>
     <message>
         <source>The job queue is in use</source>
-        <translation>La file d&apos;attente est utilisée</translation>
+        <translation>La file d&apos;attente est occupée</translation>
     </message>
     <message>
         <source>A tessor queue command (process %1) is using the job queue. This window can still encode one file at a time; add jobs to the queue when the command has ended.</source>
@@ -2229,7 +2229,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>Not encoded: the source changed after the job was added.</source>
-        <translation>Non encodée : la source a changé après l&apos;ajout de la tâche.</translation>
+        <translation>Encodage non lancé : la source a changé après l&apos;ajout de la tâche.</translation>
     </message>
     <message>
         <source>The destination is a folder.</source>
@@ -2237,7 +2237,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>Not overwritten: the destination appeared after the job was added.</source>
-        <translation>Non remplacée : la destination est apparue après l&apos;ajout de la tâche.</translation>
+        <translation>Destination non remplacée : elle est apparue après l&apos;ajout de la tâche.</translation>
     </message>
 </context>
 <context>
@@ -2296,7 +2296,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>%1 of the jobs in this run failed. The queue window shows each one&apos;s error; Retry puts a job back in line.</source>
-        <translation>%1 des tâches de cette exécution ont échoué. La fenêtre de file d&apos;attente affiche l&apos;erreur de chacune ; Réessayer remet une tâche en attente.</translation>
+        <translation>Tâches en échec dans cette exécution : %1. La fenêtre de file d&apos;attente affiche l&apos;erreur de chacune ; Réessayer remet une tâche en attente.</translation>
     </message>
 </context>
 <context>
@@ -2635,7 +2635,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Only %1 of the %2 added jobs are saved. %3: %4. The jobs not saved are lost when Tessor stops: free some space on that disk or make the folder writable (the next change then saves the whole queue), or export the queue to another disk when you quit.</source>
-        <translation>Seules %1 des %2 tâches ajoutées sont enregistrées. %3 : %4. Les tâches non enregistrées seront perdues à l&apos;arrêt de Tessor : libérez de la place sur ce disque ou rendez le dossier accessible en écriture (la modification suivante enregistrera alors toute la file), ou exportez la file d&apos;attente vers un autre disque en quittant.</translation>
+        <translation>Tâches ajoutées enregistrées : %1 sur %2 seulement. %3 : %4. Les tâches non enregistrées seront perdues à l&apos;arrêt de Tessor : libérez de la place sur ce disque ou rendez le dossier accessible en écriture (la modification suivante enregistrera alors toute la file), ou exportez la file d&apos;attente vers un autre disque en quittant.</translation>
     </message>
     <message>
         <source>Nothing to add</source>
@@ -2749,7 +2749,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>%1 is %2x%3 pixels with %4 colour, which x264 cannot read at an odd size. Convert it to an even size first (for example with ffmpeg&apos;s crop filter), then choose the converted file.</source>
-        <translation>%1 fait %2x%3 pixels avec des couleurs %4, que x264 ne peut pas lire à une taille impaire. Convertissez-le d&apos;abord à une taille paire (par exemple avec le filtre crop de ffmpeg), puis choisissez le fichier converti.</translation>
+        <translation>%1 fait %2x%3 pixels avec des couleurs en %4, ce que x264 ne peut pas lire à une taille impaire. Convertissez-le d&apos;abord à une taille paire (par exemple avec le filtre crop de ffmpeg), puis choisissez le fichier converti.</translation>
     </message>
     <message>
         <source>No video stream found</source>
@@ -2833,7 +2833,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Where the soundtrack comes from (--audiofile); empty means no audio</source>
-        <translation>D&apos;où vient la bande son (--audiofile) ; vide signifie sans audio</translation>
+        <translation>D&apos;où vient la bande-son (--audiofile) ; vide signifie sans audio</translation>
     </message>
     <message>
         <source>C&amp;hoose…</source>
@@ -2921,11 +2921,11 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Step the rate value</source>
-        <translation>Régler la valeur de débit</translation>
+        <translation>Régler la valeur de qualité ou de débit</translation>
     </message>
     <message>
         <source>the rate value</source>
-        <translation>la valeur de débit</translation>
+        <translation>la valeur de qualité ou de débit</translation>
     </message>
     <message>
         <source>Bitrate:</source>
@@ -3133,7 +3133,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>--acodec: how the soundtrack is written into the destination</source>
-        <translation>--acodec : la façon dont la bande son est écrite dans la destination</translation>
+        <translation>--acodec : la façon dont la bande-son est écrite dans la destination</translation>
     </message>
     <message>
         <source>AAC, by quality</source>
@@ -3415,7 +3415,7 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
     </message>
     <message>
         <source>Import a preset with extra options?</source>
-        <translation>Importer un préréglage avec des options supplémentaires ?</translation>
+        <translation>Importer un préréglage avec des options x264 supplémentaires ?</translation>
     </message>
     <message>
         <source>A preset named &quot;%1&quot; exists. Do you want to replace it with the imported one?</source>
@@ -3645,11 +3645,11 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
     </message>
     <message>
         <source>Keeps audio: %1, subtitles: %2, %3</source>
-        <translation>Garde l&apos;audio : %1, les sous-titres : %2, %3</translation>
+        <translation>Garde : audio %1, sous-titres %2, %3</translation>
     </message>
     <message>
         <source>Keeps %1 of %2 audio, %3 of %4 subtitles, %5</source>
-        <translation>Garde %1 pistes audio sur %2, %3 pistes de sous-titres sur %4, %5</translation>
+        <translation>Garde %1 sur %2 pistes audio, %3 sur %4 pistes de sous-titres, %5</translation>
     </message>
     <message>
         <source>no chapters in the source</source>
