@@ -1119,7 +1119,7 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     <name>JobEditBar</name>
     <message>
         <source>Update &amp;Job</source>
-        <translation>Mettre &amp;à jour la tâche</translation>
+        <translation>Mettre &amp;à jour</translation>
     </message>
     <message>
         <source>Check the files and put the job back in its place in the queue with the form&apos;s settings</source>
@@ -1127,7 +1127,7 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     </message>
     <message>
         <source>Cancel &amp;Edit</source>
-        <translation>Annul&amp;er la modification</translation>
+        <translation>Annul&amp;er</translation>
     </message>
     <message>
         <source>Leave the job as it is in the queue and give the form back</source>
@@ -1154,7 +1154,7 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     </message>
     <message>
         <source>Editing job %1: %2 → %3</source>
-        <translation>Modification de la tâche %1 : %2 → %3</translation>
+        <translation>Édition de la tâche %1 : %2 → %3</translation>
     </message>
     <message>
         <source>Job %1 was removed from the queue while you edited it. Your changes are still here: Add to Queue makes a new job of them.</source>
