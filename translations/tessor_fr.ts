@@ -2349,7 +2349,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>Sto&amp;p After This Job</source>
-        <translation>Arrêter après &amp;cette tâche</translation>
+        <translation>Arrêter ens&amp;uite</translation>
     </message>
     <message>
         <source>Let the running job finish, then start no other</source>
@@ -2385,7 +2385,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation>&amp;Descendre</translation>
+        <translation>Des&amp;cendre</translation>
     </message>
     <message>
         <source>Run this job later</source>
@@ -2441,7 +2441,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>Add &amp;Files…</source>
-        <translation>Ajouter des &amp;fichiers…</translation>
+        <translation>&amp;Fichiers…</translation>
     </message>
     <message>
         <source>Add several videos as waiting jobs, each with the settings chosen beside; you can also drop files here</source>
@@ -2461,11 +2461,11 @@ et revient comme interrompue).
     </message>
     <message>
         <source>&amp;New jobs use:</source>
-        <translation>Nouvelles tâches a&amp;vec :</translation>
+        <translation>Ajouter a&amp;vec :</translation>
     </message>
     <message>
         <source>Add Fold&amp;er…</source>
-        <translation>A&amp;jouter un dossier…</translation>
+        <translation>&amp;Dossier…</translation>
     </message>
     <message>
         <source>Add every video in a folder and its subfolders; the encoded files go into the same subfolders of a folder you choose</source>
@@ -2551,7 +2551,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation>Ajouter un dossier…</translation>
+        <translation>Dossier…</translation>
     </message>
     <message>
         <source>The job could not be paused</source>
@@ -2571,7 +2571,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>The form&apos;s settings</source>
-        <translation>Les réglages du formulaire</translation>
+        <translation>Le formulaire</translation>
     </message>
     <message>
         <source>Looking for videos in %1…</source>
