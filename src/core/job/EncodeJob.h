@@ -211,9 +211,9 @@ private:
     QString m_errorLine;
     std::shared_ptr<TaskWrapper> m_task;
     std::unique_ptr<AudioConversion> m_audioStep;
-    // The AAC made for this job: every pass is given this one file, which is whole once the
-    // audio step has ended.
-    QString m_audioFile;
+    // The AACs made for this job, one per converted track: every pass is given these files,
+    // which are whole once the audio step has ended.
+    QStringList m_audioFiles;
     // The audio step's lines so far while it runs: a pass's start empties the view, and
     // they are shown again after it.
     QString m_audioLines;
