@@ -38,6 +38,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -112,6 +113,7 @@ private slots:
     void keptInFile_data();
     void keptInFile();
     void aacStepConvertsEachKeptTrack();
+    void unreadableTracksStopTheAacJob();
     void commandLineKeepsWhatItIsTold();
     void probeOption();
     void olderQueueRunsWithDefaults();
@@ -538,6 +540,41 @@ void TracksTest::aacStepConvertsEachKeptTrack()
     QVERIFY2(track1 >= 0 && track2 > track1, qPrintable(lines));
     for (const QString &path : std::as_const(made))
         QVERIFY2(!QFile::exists(path), qPrintable(path));
+}
+
+// An AAC job that must know the source's tracks and cannot read them (no ffprobe on the PATH)
+// starts nothing and says why, with what to do.
+void TracksTest::unreadableTracksStopTheAacJob()
+{
+    QTemporaryDir noTools;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(noTools.path()));
+    const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+    EncodeSettings s = settingsFor(m_episode, m_case->filePath(QStringLiteral("unread.mkv")),
+                                   AudioMode::AacByQuality);
+    s.audioQualityTag = EncoderChoices::defaultAacQualityTag;
+    s.tracks.audio = QStringLiteral("all");
+    JobRunner runner(&m_folder);
+    QStringList alerts, commands;
+    connect(&runner, &JobRunner::jobStarted, this, [&](EncodeJob *job) {
+        connect(job, &EncodeJob::alertRequested, job,
+                [&](const QString &title, const QString &text) { alerts << title << text; });
+        connect(job, &EncodeJob::commandStarting, job,
+                [&](const QStringList &arguments) { commands << arguments.value(0); });
+    });
+    JobRunner::Options options;
+    options.queued = true;
+    QVERIFY(runner.start(s, options));
+    JobEndWaiter waiter(&runner);
+    QCOMPARE(waiter.wait(kJobTimeout), std::optional<JobEnd>(JobEnd::Failed));
+    QCOMPARE(commands, QStringList());
+    QCOMPARE(alerts.value(0), QStringLiteral("Audio conversion failed"));
+    QVERIFY2(alerts.value(1).contains(QStringLiteral("The audio tracks of %1 could not be read: "
+                                                     "No program named ffprobe was found")
+                                          .arg(m_episode)) &&
+                 alerts.value(1).contains(QLatin1String("Keep only the first audio track")),
+             qPrintable(alerts.value(1)));
+    QVERIFY(!QFileInfo::exists(s.destination));
 }
 
 void TracksTest::commandLineKeepsWhatItIsTold()
