@@ -3,6 +3,7 @@
 #include "audio/AacConversion.h"
 #include "audio/AacTracks.h"
 #include "job/StandaloneScript.h"
+#include <QCoreApplication>
 
 namespace JobCommands
 {
@@ -45,8 +46,9 @@ Text shellText(const EncodeSettings &settings, int sourceWidth, int sourceHeight
         const QStringList arguments =
             AacTracks::passArguments(settings, plan, pass, aacPaths, sourceWidth, sourceHeight);
         if (arguments.isEmpty()) {
-            result.title = QStringLiteral("Encoder not found");
-            result.text = QStringLiteral(
+            result.title = QCoreApplication::translate("JobCommands", "Encoder not found");
+            result.text = QCoreApplication::translate(
+                "JobCommands",
                 "Tessor's x264 encoder is missing from its installation. Reinstall Tessor.");
             return result;
         }

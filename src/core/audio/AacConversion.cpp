@@ -12,8 +12,16 @@
 namespace
 {
 
-const QString failureTitle = QStringLiteral("Audio conversion failed");
-const QString avoidAac = QStringLiteral("choose an audio mode other than AAC");
+// Functions, not constants: a translation is loaded after static initialisation.
+QString failureTitle()
+{
+    return QCoreApplication::translate("AacConversion", "Audio conversion failed");
+}
+
+QString avoidAac()
+{
+    return QCoreApplication::translate("AacConversion", "choose an audio mode other than AAC");
+}
 
 // The arguments of the AAC pass for the audio mode and the selected quality item.
 QStringList afconvertArguments(const EncodeSettings &settings, const QString &aacPath,
@@ -46,10 +54,13 @@ QString failureText(const QString &program, const QString &audioSource,
 {
     // Its last lines on standard error are where it says what went wrong.
     const QString said = TextReadings::lastLines(QString::fromLocal8Bit(run.errors), 4);
-    const QString how = run.crashed ? QStringLiteral("it crashed")
-                                    : QStringLiteral("it ended with status %1").arg(run.exitCode);
+    const QString how =
+        run.crashed ? QCoreApplication::translate("AacConversion", "it crashed")
+                    : QCoreApplication::translate("AacConversion", "it ended with status %1")
+                          .arg(run.exitCode);
     const QString what =
-        QStringLiteral("The audio converter %1 could not convert %2 (%3)%4")
+        QCoreApplication::translate("AacConversion",
+                                    "The audio converter %1 could not convert %2 (%3)%4")
             .arg(program, audioSource, how, said.isEmpty() ? QStringLiteral(".") : ":\n" + said);
     QString advice;
     const QString errors = QString::fromLocal8Bit(run.errors);
@@ -67,9 +78,10 @@ QString failureText(const QString &program, const QString &audioSource,
                      "%1 was stopped from outside Tessor, not by anything in the audio source "
                      "(the system may stop programs when memory runs short). Encode again, or "
                      "%2.")
-                     .arg(program, avoidAac);
+                     .arg(program, avoidAac());
     else
-        advice = QStringLiteral("Choose another audio source, or %1.").arg(avoidAac);
+        advice = QCoreApplication::translate("AacConversion", "Choose another audio source, or %1.")
+                     .arg(avoidAac());
     return what + QStringLiteral("\n\n") + advice;
 }
 
@@ -94,19 +106,23 @@ Prepared prepare(const EncodeSettings &settings, const QString &audioSourcePath,
     Prepared prepared;
     const QString avconv = Bundle::pathForResource(QStringLiteral("avconv"));
     if (avconv.isEmpty()) {
-        prepared.failure = {failureTitle,
-                            QStringLiteral("The audio converter avconv is missing from Tessor's "
-                                           "helper programs in %1. Reinstall Tessor, or %2.")
-                                .arg(QDir::toNativeSeparators(Bundle::directory()), avoidAac)};
+        prepared.failure = {
+            failureTitle(),
+            QCoreApplication::translate("AacConversion",
+                                        "The audio converter avconv is missing from Tessor's "
+                                        "helper programs in %1. Reinstall Tessor, or %2.")
+                .arg(QDir::toNativeSeparators(Bundle::directory()), avoidAac())};
         return prepared;
     }
     const QString afconvert = Bundle::findExecutable(QStringLiteral("afconvert"));
     if (afconvert.isEmpty()) {
-        prepared.failure = {failureTitle,
-                            QStringLiteral("No program named afconvert was found on the PATH or "
-                                           "among Tessor's helper programs in %1. Install "
-                                           "afconvert, or %2.")
-                                .arg(QDir::toNativeSeparators(Bundle::directory()), avoidAac)};
+        prepared.failure = {
+            failureTitle(),
+            QCoreApplication::translate("AacConversion",
+                                        "No program named afconvert was found on the PATH or "
+                                        "among Tessor's helper programs in %1. Install "
+                                        "afconvert, or %2.")
+                .arg(QDir::toNativeSeparators(Bundle::directory()), avoidAac())};
         return prepared;
     }
 
@@ -127,10 +143,11 @@ Prepared prepare(const EncodeSettings &settings, const QString &audioSourcePath,
             discard(prepared.files);
             prepared.files.clear();
             prepared.failure = {
-                failureTitle,
-                QStringLiteral("The temporary file could not be created in %1: %2. Make room "
-                               "there, or set TMPDIR to a writable directory and start Tessor "
-                               "again.")
+                failureTitle(),
+                QCoreApplication::translate("AacConversion",
+                                            "The temporary file could not be created in %1: %2. "
+                                            "Make room there, or set TMPDIR to a writable "
+                                            "directory and start Tessor again.")
                     .arg(QDir::toNativeSeparators(files.directory), files.error)};
             return prepared;
         }
@@ -151,13 +168,15 @@ Prepared prepare(const EncodeSettings &settings, const QString &audioSourcePath,
                                             .arg(QLocale().toString(converted.at(i) + 1)) +
                                         QLatin1Char('\n')
                                   : QString();
-        steps.append({QStringLiteral("avconv"), avconv, decode,
-                      track + QStringLiteral("Audio conversion pass 1...\n"),
-                      QStringLiteral("Pass 1 complete!\n"), QString()});
+        steps.append(
+            {QStringLiteral("avconv"), avconv, decode,
+             track + QCoreApplication::translate("AacConversion", "Audio conversion pass 1...\n"),
+             QCoreApplication::translate("AacConversion", "Pass 1 complete!\n"), QString()});
         steps.append({QStringLiteral("afconvert"), afconvert,
                       afconvertArguments(settings, files.aacPath, files.aiffPath),
-                      QStringLiteral("Audio conversion pass 2..."),
-                      QStringLiteral("Audio encoding complete!"), files.aiffPath});
+                      QCoreApplication::translate("AacConversion", "Audio conversion pass 2..."),
+                      QCoreApplication::translate("AacConversion", "Audio encoding complete!"),
+                      files.aiffPath});
     }
     prepared.conversion = std::make_unique<AudioConversion>(steps);
     return prepared;
@@ -180,13 +199,15 @@ QStringList conclude(const QList<AudioTemporaryFiles::Pair> &files, const QStrin
     }
     discard(files);
     if (!run.started)
-        *failure = {failureTitle, QStringLiteral("The audio converter %1 could not be started: "
-                                                 "%2. Reinstall it, or %3.")
-                                      .arg(failedStep, run.error, avoidAac)};
+        *failure = {failureTitle(),
+                    QCoreApplication::translate("AacConversion",
+                                                "The audio converter %1 could not be started: "
+                                                "%2. Reinstall it, or %3.")
+                        .arg(failedStep, run.error, avoidAac())};
     else
         // A failed conversion is told now, in the converter's words, rather than as an
         // encode that cannot read a temporary file the user never chose.
-        *failure = {failureTitle,
+        *failure = {failureTitle(),
                     failureText(failedStep, audioSourcePath, run,
                                 files.isEmpty() ? QString() : files.first().directory)};
     return {};
