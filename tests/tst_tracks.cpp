@@ -123,6 +123,8 @@ private slots:
 private:
     EncodeSettings settingsFor(const QString &source, const QString &destination,
                                AudioMode mode) const;
+    // The episode into `name` in the case's folder, every audio track as AAC by quality.
+    EncodeSettings everyTrackAsAac(const QString &name) const;
     Ran run(const EncodeSettings &settings, bool queued = true);
     Ran runQueued(const QueueJob &entry);
 
@@ -183,6 +185,14 @@ EncodeSettings TracksTest::settingsFor(const QString &source, const QString &des
     s.destination = destination;
     s.rateValue = QStringLiteral("30");
     s.audioMode = mode;
+    return s;
+}
+
+EncodeSettings TracksTest::everyTrackAsAac(const QString &name) const
+{
+    EncodeSettings s = settingsFor(m_episode, m_case->filePath(name), AudioMode::AacByQuality);
+    s.audioQualityTag = EncoderChoices::defaultAacQualityTag;
+    s.tracks.audio = QStringLiteral("all");
     return s;
 }
 
@@ -487,10 +497,7 @@ void TracksTest::keptInFile()
 // file of its own behind.
 void TracksTest::aacStepConvertsEachKeptTrack()
 {
-    EncodeSettings s = settingsFor(m_episode, m_case->filePath(QStringLiteral("steps.mkv")),
-                                   AudioMode::AacByQuality);
-    s.audioQualityTag = EncoderChoices::defaultAacQualityTag;
-    s.tracks.audio = QStringLiteral("all");
+    const EncodeSettings s = everyTrackAsAac(QStringLiteral("steps.mkv"));
     JobRunner runner(&m_folder);
     QStringList made, shown;
     QList<QStringList> commands;
@@ -550,10 +557,7 @@ void TracksTest::unreadableTracksStopTheAacJob()
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(noTools.path()));
     const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
-    EncodeSettings s = settingsFor(m_episode, m_case->filePath(QStringLiteral("unread.mkv")),
-                                   AudioMode::AacByQuality);
-    s.audioQualityTag = EncoderChoices::defaultAacQualityTag;
-    s.tracks.audio = QStringLiteral("all");
+    const EncodeSettings s = everyTrackAsAac(QStringLiteral("unread.mkv"));
     JobRunner runner(&m_folder);
     QStringList alerts, commands;
     connect(&runner, &JobRunner::jobStarted, this, [&](EncodeJob *job) {
