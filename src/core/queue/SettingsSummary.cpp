@@ -47,6 +47,7 @@ QStringList picturePart(const PictureSettings &p)
     if (p.cropMode == CropMode::Automatic)
         parts << QCoreApplication::translate("SettingsSummary", "crop auto");
     else if (p.cropMode == CropMode::Custom)
+        //: %1: the pixels cut at the left, top, right and bottom edges, as "8,0,8,0"
         parts << QCoreApplication::translate("SettingsSummary", "crop %1")
                      .arg(QStringList{locale.toString(p.crop.left), locale.toString(p.crop.top),
                                       locale.toString(p.crop.right), locale.toString(p.crop.bottom)}
@@ -55,6 +56,7 @@ QStringList picturePart(const PictureSettings &p)
         parts << QCoreApplication::translate("SettingsSummary", "%1 lines")
                      .arg(locale.toString(p.scaleLines));
     else if (p.scaleMode == ScaleMode::Custom)
+        //: The picture's size asked for: width × height
         parts << QCoreApplication::translate("SettingsSummary", "%1×%2")
                      .arg(locale.toString(p.scaleWidth), locale.toString(p.scaleHeight));
     return parts;
@@ -65,6 +67,8 @@ QStringList picturePart(const PictureSettings &p)
 QStringList tracksPart(const TrackChoice &t)
 {
     QStringList parts;
+    //: %1: a rule ("all", "none", "first", or numbers and languages such as "eng,jpn"), kept
+    //: as written
     if (t.audio != TrackChoice().audio)
         parts << QCoreApplication::translate("SettingsSummary", "audio tracks: %1").arg(t.audio);
     if (t.subtitles != TrackChoice().subtitles)
