@@ -25,6 +25,9 @@ public:
     void start(const QString &program, const QStringList &arguments, int niceIncrement = 0);
     // Stops the running program and its group at once; no `finished` comes for it.
     void stop();
+    // The running program's pid, 0 when none runs: whoever must clear up after a helper that
+    // was killed outright knows its files by it (HelperTemporaries).
+    qint64 processId() const { return m_process ? m_process->processId() : 0; }
 
 signals:
     void finished(const SyncProcess::Result &result);
