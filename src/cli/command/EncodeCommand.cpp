@@ -3,6 +3,7 @@
 #include "command/EncodeOptions.h"
 #include "command/EncodeSetup.h"
 #include "command/JobCommands.h"
+#include "command/PreviewFrameCommand.h"
 #include "command/TrackOptions.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
@@ -146,6 +147,8 @@ int run(const QStringList &arguments)
     }
     if (!setup.warning.isEmpty() && !parsed.options.quiet)
         std::fprintf(stderr, "tessor: warning: %s\n", setup.warning.toLocal8Bit().constData());
+    if (parsed.options.previewAt)
+        return PreviewFrameCommand::run(parsed.options, setup);
     AppTemporaryFolder::removeAbandoned();
     AppTemporaryFolder folder;
     if (parsed.options.printCommand) {

@@ -3,7 +3,10 @@
 #include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
 
+#include "preview/PreviewTexts.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace
 {
@@ -181,6 +184,14 @@ QList<OptionRow> optionRows()
                         "JSON with --json), and do nothing else."),
          QString(),
          true},
+        {{QStringLiteral("preview-at")},
+         QStringLiteral("TIME"),
+         QStringLiteral("Write the frame at TIME (HH:MM:SS[.s], or seconds) as these settings "
+                        "encode it, as a PNG at -o, and do nothing else: x264 encodes a "
+                        "2-second sample around it (a bitrate as one pass), and the frame is "
+                        "decoded back."),
+         QString(),
+         true},
         {{QStringLiteral("h"), QStringLiteral("help")},
          QString(),
          QStringLiteral("Show this help."),
@@ -307,6 +318,22 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
         o.quiet = parser.isSet(QStringLiteral("quiet"));
         if (o.json && o.quiet)
             return fail(QStringLiteral("--json and --quiet cannot be used together."));
+        if (const std::optional<QString> at = optional("preview-at")) {
+            o.previewAt = PreviewTexts::readPosition(*at);
+            if (!o.previewAt)
+                return fail(QCoreApplication::translate("EncodeOptions",
+                                                        "--preview-at takes a time as "
+                                                        "HH:MM:SS[.s] or seconds, not \"%1\".")
+                                .arg(*at));
+            if (o.destination.isEmpty())
+                return fail(QCoreApplication::translate(
+                    "EncodeOptions", "--preview-at needs -o FILE.png, where the frame goes."));
+            if (o.printCommand || o.probe)
+                return fail(QCoreApplication::translate(
+                                "EncodeOptions", "--preview-at and %1 cannot be used together.")
+                                .arg(o.printCommand ? QStringLiteral("--print-command")
+                                                    : QStringLiteral("--probe")));
+        }
     }
     return parsed;
 }
