@@ -285,7 +285,12 @@ void EncodeJob::audioStepFinished(const QString &failedStep)
         AacConversion::conclude(std::exchange(m_held->audioStepFiles, {}), m_settings.audioSource,
                                 failedStep, finished->lastRun(), &failure);
     if (aac.isEmpty()) {
-        endAudioFailed(failure);
+        // A converter whose file was cut short, replaced or removed under it failed because
+        // of that change, and the change is what the user must hear of.
+        if (sourceChanged())
+            endSourceChanged();
+        else
+            endAudioFailed(failure);
         return;
     }
     // An AAC made from a file that changed as it was read is not the source's sound.
