@@ -25,9 +25,8 @@ public:
     void start(const QString &program, const QStringList &arguments, int niceIncrement = 0);
     // Stops the running program and its group at once; no `finished` comes for it.
     void stop();
-    // The running program's pid, 0 when none runs: whoever must clear up after a helper that
-    // was killed outright knows its files by it (HelperTemporaries).
-    qint64 processId() const { return m_process ? m_process->processId() : 0; }
+    // A variable of the environment the next programs start with, beside the app's own.
+    void setEnvironmentVariable(const QString &name, const QString &value);
 
 signals:
     void finished(const SyncProcess::Result &result);
@@ -36,6 +35,7 @@ private:
     void ended();
 
     QProcess *m_process = nullptr;
+    QProcessEnvironment m_environment;
     SyncProcess::Result m_result;
     // Which start a late failure report belongs to: one of a stopped start is dropped.
     quint64 m_run = 0;

@@ -2,160 +2,135 @@
 
 #include "encoder/CommandLine.h"
 #include "job/OutputClassifier.h"
-#include "process/HelperTemporaries.h"
+#include "platform/AppTemporaryFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
-SampleEncode::SampleEncode(QObject *parent) : QObject(parent)
+QStringList SampleEncode::arguments(const EncodeSettings &settings, int pass,
+                                    const SampleSpan &span, const QString &file, int width,
+                                    int height, bool withSsim)
 {
-    connect(&m_process, &AsyncProcess::finished, this, &SampleEncode::ended);
+    // The video alone: the job's audio and other tracks are measured apart, and a sample
+    // never needs the AAC the job converts.
+    EncodeSettings sample = settings;
+    sample.audioSource.clear();
+    sample.tracks = TrackChoice{};
+    sample.destination = file;
+    QStringList vector = CommandLine::build(sample, pass, QString(), width, height);
+    if (vector.isEmpty())
+        return {};
+    vector.removeFirst();
+    const qsizetype output = vector.lastIndexOf(QStringLiteral("-o"));
+    if (output < 0)
+        return {};
+    QStringList added{QStringLiteral("--sample"), QString::number(span.start, 'f', 3) +
+                                                      QLatin1Char(',') +
+                                                      QString::number(span.seconds, 'f', 3)};
+    if (withSsim && !vector.contains(QStringLiteral("--ssim")))
+        added << QStringLiteral("--ssim");
+    for (qsizetype i = 0; i < added.size(); ++i)
+        vector.insert(output + i, added.at(i));
+    return vector;
+}
+
+SampleEncode::SampleEncode(AppTemporaryFolder *folder, QObject *parent)
+    : QObject(parent), m_folder(folder)
+{
+    connect(&m_process, &AsyncProcess::finished, this, &SampleEncode::passFinished);
 }
 
 SampleEncode::~SampleEncode()
 {
-    cancel();
+    stop();
 }
 
-std::optional<SampleEncode::Summary> SampleEncode::readSummary(const QByteArray &output)
+void SampleEncode::start(const EncodeSettings &settings, const SampleSpan &span,
+                         const QString &file, int width, int height, bool withSsim)
 {
-    static const QRegularExpression line(
-        QStringLiteral("encoded (\\d+) frames?, ([0-9.]+) fps, ([0-9.]+) kb/s"));
-    const QRegularExpressionMatch match = line.match(QString::fromUtf8(output));
-    if (!match.hasMatch())
-        return std::nullopt;
-    // x264 writes its numbers in the C locale, as QString's own readings take them.
-    return Summary{match.captured(1).toLongLong(), match.captured(2).toDouble(),
-                   match.captured(3).toDouble()};
-}
-
-EncodeSettings SampleEncode::sampleSettings(const EncodeSettings &job, const QString &outputFile)
-{
-    EncodeSettings sample = job;
-    sample.destination = outputFile;
-    // No audio source gives "--acodec none"; the tracks' rules keep nothing else.
-    sample.audioSource.clear();
-    sample.audioSourceFacts.reset();
-    sample.tracks = TrackChoice{QStringLiteral("none"), QStringLiteral("none"), false};
-    const std::optional<FileIdentity> identity =
-        job.sourceFacts ? std::optional<FileIdentity>(job.sourceFacts->identity) : std::nullopt;
-    if (sample.picture.needsDetection(identity)) {
-        sample.picture.crop = CropEdges();
-        sample.picture.cropFoundFor.reset();
-    }
-    return sample;
-}
-
-QStringList SampleEncode::arguments(const EncodeSettings &job, int sourceWidth, int sourceHeight,
-                                    const Range &range, const QString &outputFile)
-{
-    QStringList args = CommandLine::build(sampleSettings(job, outputFile), 1, QString(),
-                                          sourceWidth, sourceHeight);
-    if (args.isEmpty())
-        return args;
-    if (joinsPasses(job)) {
-        // CommandLine writes "--bitrate N --pass 1" in that order; the pass goes, the bitrate
-        // stays.
-        const qsizetype pass = args.indexOf(QStringLiteral("--pass"));
-        if (pass > 0 && pass + 1 < args.size())
-            args.remove(pass, 2);
-    }
-    // The bundled encoder's own option, before the destination and the source that end the
-    // vector. Seconds with a dot, whatever the user's locale.
-    const qsizetype output = args.lastIndexOf(QStringLiteral("-o"));
-    args.insert(output, QStringLiteral("--sample"));
-    args.insert(output + 1, QString::number(range.start, 'f', 3) + QLatin1Char(',') +
-                                QString::number(range.seconds, 'f', 3));
-    return args;
-}
-
-void SampleEncode::start(const EncodeSettings &job, int sourceWidth, int sourceHeight,
-                         const Range &range, const QString &outputFile)
-{
-    cancel();
-    const QStringList args = arguments(job, sourceWidth, sourceHeight, range, outputFile);
-    m_outputFile = outputFile;
-    m_frameRate = job.sourceFacts ? job.sourceFacts->video.frameRate : 0.0;
-    m_rangeSeconds = range.seconds;
+    stop();
+    ++m_run;
+    m_settings = settings;
+    m_span = span;
+    m_file = file;
+    m_width = width;
+    m_height = height;
+    m_withSsim = withSsim;
+    m_pass = 1;
+    m_result = {};
+    m_result.file = file;
     m_running = true;
-    if (args.isEmpty()) {
-        // Reported as any program that cannot start is: from the event loop.
-        m_process.start(QString(), {});
-        m_pid = 0;
+    // The two-pass statistics go into the app's folder, as a job's do.
+    if (m_folder && m_folder->create())
+        m_process.setEnvironmentVariable(QStringLiteral("TMPDIR"), m_folder->path());
+    startPass();
+}
+
+void SampleEncode::startPass()
+{
+    const QStringList vector =
+        arguments(m_settings, m_pass, m_span, m_file, m_width, m_height, m_withSsim);
+    if (vector.isEmpty()) {
+        fail(QCoreApplication::translate("SampleEncode",
+                                         "No x264 command could be built for the sample."));
         return;
     }
-    m_process.start(args.constFirst(), args.mid(1));
-    m_pid = m_process.processId();
+    m_process.start(m_settings.x264Path, vector, m_niceness);
 }
 
-void SampleEncode::cancel()
+void SampleEncode::passFinished(const SyncProcess::Result &run)
 {
+    const QString output = QString::fromUtf8(run.output);
+    const EncoderSummary summary = EncoderSummary::read(output);
+    if (!run.succeeded() || !summary.isComplete()) {
+        QString error = OutputClassifier::firstErrorLine(output);
+        if (error.isEmpty())
+            error = !run.started
+                        ? QCoreApplication::translate("SampleEncode", "x264 could not start: %1")
+                              .arg(run.error)
+                        : QCoreApplication::translate("SampleEncode",
+                                                      "x264 ended with status %1 on a sample.")
+                              .arg(run.exitCode);
+        fail(error);
+        return;
+    }
+    m_result.passes.append(summary);
+    if (m_pass < m_settings.passes()) {
+        ++m_pass;
+        startPass();
+        return;
+    }
+    m_running = false;
+    m_result.succeeded = true;
+    m_result.bytes = QFileInfo(m_file).size();
+    emit finished(m_result);
+}
+
+void SampleEncode::fail(const QString &error)
+{
+    m_running = false;
+    QFile::remove(m_file);
+    Result result = m_result;
+    result.succeeded = false;
+    result.error = error;
+    const quint64 run = m_run;
+    // From the event loop, never from inside start().
+    QMetaObject::invokeMethod(
+        this,
+        [this, result, run] {
+            if (run == m_run)
+                emit finished(result);
+        },
+        Qt::QueuedConnection);
+}
+
+void SampleEncode::stop()
+{
+    ++m_run;
     if (!m_running)
         return;
     m_running = false;
     m_process.stop();
-    removeOutput();
-}
-
-void SampleEncode::removeOutput()
-{
-    if (m_outputFile.isEmpty())
-        return;
-    QFile::remove(m_outputFile);
-    // The encoder's private files beside it, when it was killed before it could remove them.
-    HelperTemporaries::removeLeftBy(QFileInfo(m_outputFile).absolutePath(), m_pid);
-}
-
-void SampleEncode::ended(const SyncProcess::Result &run)
-{
-    if (!m_running)
-        return;
-    m_running = false;
-    Result result;
-    result.outputFile = m_outputFile;
-    const QString output = QString::fromUtf8(run.output);
-    const std::optional<Summary> summary = readSummary(run.output);
-    const QFileInfo written(m_outputFile);
-    if (!run.started) {
-        result.error =
-            QCoreApplication::translate("SampleEncode", "x264 could not start: %1")
-                .arg(run.error.isEmpty()
-                         ? QCoreApplication::translate("SampleEncode", "no encoder is set")
-                         : run.error);
-    } else if (const QString line = OutputClassifier::firstErrorLine(output); !line.isEmpty()) {
-        result.error = line;
-    } else if (!run.succeeded() || !summary || !written.isFile()) {
-        const QStringList unexplained = OutputClassifier::unexplainedLines(output);
-        const QString last = unexplained.isEmpty() ? QString() : unexplained.constLast().trimmed();
-        result.error = last.isEmpty()
-                           ? QCoreApplication::translate(
-                                 "SampleEncode", "x264 ended without encoding the sample (exit "
-                                                 "status %1).")
-                                 .arg(run.exitCode)
-                           : last;
-    } else if (summary->frames < 1) {
-        result.error =
-            QCoreApplication::translate("SampleEncode", "The source has no frames at that time.");
-    }
-    if (!result.error.isEmpty()) {
-        removeOutput();
-        result.outputFile.clear();
-        emit finished(result);
-        return;
-    }
-    result.succeeded = true;
-    result.bytes = written.size();
-    result.frames = summary->frames;
-    result.kilobitsPerSecond = summary->kilobitsPerSecond;
-    result.encodeFps = summary->fps;
-    if (m_frameRate > 0)
-        result.seconds = static_cast<double>(summary->frames) / m_frameRate;
-    else if (summary->kilobitsPerSecond > 0)
-        result.seconds =
-            static_cast<double>(result.bytes) * 8.0 / (summary->kilobitsPerSecond * 1000.0);
-    else
-        result.seconds = m_rangeSeconds;
-    emit finished(result);
+    QFile::remove(m_file);
 }
