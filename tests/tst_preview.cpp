@@ -125,8 +125,8 @@ private slots:
     void positionsAsPeopleWriteThem();
     void sampleFigures_data();
     void sampleFigures();
-    void sampleVectorIsTheJobs_data();
-    void sampleVectorIsTheJobs();
+    void sampleCropIsTheJobs_data();
+    void sampleCropIsTheJobs();
     void framePlaceInItsSample_data();
     void framePlaceInItsSample();
     void qualityFollowsTheRate();
@@ -140,7 +140,7 @@ private:
         QString error;
         QString sourcePng; // copies in the test's folder: the run's own go with the next look
         QString encodedPng;
-        SampleEncode::Result sample;
+        PreviewRun::Sample sample;
     };
     Look look(const EncodeSettings &settings, qint64 position, const QString &name);
 
@@ -154,14 +154,14 @@ PreviewTest::Look PreviewTest::look(const EncodeSettings &settings, qint64 posit
                                     const QString &name)
 {
     Look seen;
-    PreviewRun run(m_folder.path());
+    PreviewRun run(&m_folder);
     QObject::connect(&run, &PreviewRun::sourceFrameReady, &run, [&](const QString &png) {
         seen.sourcePng = m_out.filePath(name + QStringLiteral("-source.png"));
         QFile::remove(seen.sourcePng);
         QFile::copy(png, seen.sourcePng);
     });
     QObject::connect(&run, &PreviewRun::encodedFrameReady, &run,
-                     [&](const QString &png, const SampleEncode::Result &sample) {
+                     [&](const QString &png, const PreviewRun::Sample &sample) {
                          seen.encodedPng = m_out.filePath(name + QStringLiteral("-encoded.png"));
                          QFile::remove(seen.encodedPng);
                          QFile::copy(png, seen.encodedPng);
@@ -244,78 +244,48 @@ void PreviewTest::sampleFigures()
     QFETCH(double, kilobits);
     QFETCH(double, sourceSeconds);
     QFETCH(QString, text);
-    SampleEncode::Result sample;
-    sample.succeeded = true;
-    sample.seconds = sampleSeconds;
-    sample.kilobitsPerSecond = kilobits;
-    QCOMPARE(PreviewTexts::sampleFigures(sample, sourceSeconds), text);
+    QCOMPARE(PreviewTexts::sampleFigures(sampleSeconds, kilobits, sourceSeconds), text);
 }
 
-void PreviewTest::sampleVectorIsTheJobs_data()
+void PreviewTest::sampleCropIsTheJobs_data()
 {
-    QTest::addColumn<bool>("bitrate");
-    QTest::addColumn<bool>("picture");
-    QTest::newRow("the form's defaults") << false << false;
-    QTest::newRow("two passes, cropped and sized, audio and tracks") << true << true;
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("foundHere"); // an automatic crop found on this very file
+    QTest::addColumn<QString>("chain");
+    const QString cut =
+        QStringLiteral("crop:0,140,0,140/resize:width=1152,height=480,method=spline");
+    const QString uncut = QStringLiteral("resize:width=854,height=480,method=spline");
+    QTest::newRow("typed") << int(CropMode::Custom) << false << cut;
+    QTest::newRow("found on this file") << int(CropMode::Automatic) << true << cut;
+    QTest::newRow("found on another file") << int(CropMode::Automatic) << false << uncut;
 }
 
-// The job's pass, but for the range, the file, the audio and the tracks; a bitrate job's two
-// passes become one at the same bitrate.
-void PreviewTest::sampleVectorIsTheJobs()
+// The sample's picture is the job's: its crop and size in one chain, but never an automatic
+// crop that was found on another file (the job looks again on its own).
+void PreviewTest::sampleCropIsTheJobs()
 {
-    QFETCH(bool, bitrate);
-    QFETCH(bool, picture);
+    QFETCH(int, mode);
+    QFETCH(bool, foundHere);
+    QFETCH(QString, chain);
     EncodeSettings job = FormDefaults::settings();
     job.x264Path = QStringLiteral("/bundle/x264");
     job.source = QStringLiteral("/films/one.mkv");
     job.destination = QStringLiteral("/films/one-export.mp4");
-    job.audioSource = job.source;
-    if (bitrate) {
-        job.rateMode = RateMode::Bitrate;
-        job.rateValue = QStringLiteral("1800");
-    }
-    if (picture) {
-        job.audioMode = AudioMode::Copy;
-        job.tracks.subtitles = QStringLiteral("eng");
-        job.picture.cropMode = CropMode::Custom;
-        job.picture.crop = {0, 140, 0, 140};
-        job.picture.scaleMode = ScaleMode::Lines;
-        job.picture.scaleLines = 480;
-        job.customFlags = QStringLiteral("--ref 2");
-    }
-    const QString out = QStringLiteral("/tmp/Tessor.1.abcdef/preview/1-sample.mkv");
-    const QStringList sample =
-        SampleEncode::arguments(job, 1920, 1080, SampleEncode::Range{83.25, 2.0}, out);
-
-    QStringList expected = CommandLine::build(job, 2, QString(), 1920, 1080);
-    // What the job reads and writes beyond its video goes; the range and the file come in.
-    expected = expected.mid(0, expected.indexOf(QStringLiteral("--acodec")));
-    if (bitrate)
-        expected.remove(expected.indexOf(QStringLiteral("--pass")), 2);
-    expected << "--acodec"
-             << "none"
-             << "--audio-tracks"
-             << "none"
-             << "--subtitle-tracks"
-             << "none"
-             << "--no-chapters"
-             << "--sample"
-             << "83.250,2.000"
-             << "-o" << out << job.source;
-    QCOMPARE(sample, expected);
-    QCOMPARE(SampleEncode::joinsPasses(job), bitrate);
-    if (picture)
-        QVERIFY(sample.contains(QStringLiteral("crop:0,140,0,140/resize:width=1152,height=480,"
-                                               "method=spline")));
-
-    // An automatic crop found on another file is never the sample's.
-    job.picture.cropMode = CropMode::Automatic;
-    job.picture.cropFoundFor = FileIdentity{1, 2, 3, 4};
     job.sourceFacts = SourceFacts{};
-    job.sourceFacts->identity = FileIdentity{1, 2, 3, 5};
-    QVERIFY(!SampleEncode::sampleSettings(job, out).picture.appliedCrop());
-    job.sourceFacts->identity = *job.picture.cropFoundFor;
-    QCOMPARE(SampleEncode::sampleSettings(job, out).picture.appliedCrop(), job.picture.crop);
+    job.sourceFacts->identity = FileIdentity{1, 2, 3, 4};
+    job.picture.cropMode = static_cast<CropMode>(mode);
+    job.picture.crop = {0, 140, 0, 140};
+    if (job.picture.cropMode == CropMode::Automatic)
+        job.picture.cropFoundFor = foundHere ? job.sourceFacts->identity : FileIdentity{1, 2, 3, 5};
+    job.picture.scaleMode = ScaleMode::Lines;
+    job.picture.scaleLines = 480;
+
+    const QStringList sample =
+        SampleEncode::arguments(PreviewRun::sampleSettings(job), 1, FrameGrab::sampleSpan(83250, 0),
+                                "s.mkv", 1920, 1080, false);
+    QCOMPARE(sample.at(sample.indexOf(QStringLiteral("--vf")) + 1), chain);
+    QCOMPARE(sample.at(sample.indexOf(QStringLiteral("--sample")) + 1),
+             QStringLiteral("82.250,2.000"));
 }
 
 void PreviewTest::framePlaceInItsSample_data()
@@ -441,7 +411,7 @@ void PreviewTest::cancelLeavesNothing()
     // Slow enough that the sample is still being encoded when it is stopped.
     settings.presetTitle = QStringLiteral("Placebo");
 
-    auto run = std::make_unique<PreviewRun>(m_folder.path());
+    auto run = std::make_unique<PreviewRun>(&m_folder);
     QSignalSpy steps(run.get(), &PreviewRun::stepStarted);
     QSignalSpy ends(run.get(), &PreviewRun::encodedFrameReady);
     QSignalSpy failures(run.get(), &PreviewRun::failed);

@@ -67,14 +67,14 @@ int run(const EncodeOptions &options, const EncodeSetup::Result &setup)
     int status = -1;
     QEventLoop loop;
     {
-        PreviewRun run(folder.path());
+        PreviewRun run(&folder);
         QObject::connect(&run, &PreviewRun::failed, &loop, [&](const QString &error) {
             status = refuse(options, translated("Preview failed"), error);
             loop.quit();
         });
         QObject::connect(
             &run, &PreviewRun::encodedFrameReady, &loop,
-            [&](const QString &png, const SampleEncode::Result &sample) {
+            [&](const QString &png, const PreviewRun::Sample &sample) {
                 QFile file(png);
                 const QByteArray bytes =
                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -106,7 +106,8 @@ int run(const EncodeOptions &options, const EncodeSetup::Result &setup)
                                      .arg(size.width())
                                      .arg(size.height())
                                      .arg(PreviewTexts::positionText(position),
-                                          PreviewTexts::sampleFigures(sample, seconds))
+                                          PreviewTexts::sampleFigures(
+                                              sample.seconds, sample.kilobitsPerSecond, seconds))
                                      .toLocal8Bit()
                                      .constData());
                 }

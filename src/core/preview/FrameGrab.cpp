@@ -4,12 +4,12 @@
 #include <QRegularExpression>
 #include <QtEndian>
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
 
-constexpr qint64 sampleMilliseconds = 2000;
-constexpr qint64 leadMilliseconds = 1000;
+constexpr double sampleSeconds = 2.0;
 
 // "file:" and an absolute path: a name with a colon is never taken for a protocol, one with a
 // leading dash never for an option.
@@ -109,18 +109,20 @@ QStringList numberedFrameArguments(const QString &file, qint64 index, const QStr
            pngOutput(png);
 }
 
-qint64 sampleStart(qint64 position, qint64 duration)
+SampleSpan sampleSpan(qint64 position, qint64 duration)
 {
-    qint64 start = position - leadMilliseconds;
-    if (duration > 0)
-        start = std::min(start, duration - sampleMilliseconds);
-    return std::clamp<qint64>(start, 0, std::max<qint64>(position, 0));
+    const SampleSpan around =
+        SamplePlan::around(static_cast<double>(position) / 1000.0, sampleSeconds,
+                           static_cast<double>(duration) / 1000.0);
+    // On a whole millisecond, so that the count of the frames before the position and the
+    // sample read from the same time, to the same text.
+    const qint64 start = std::clamp<qint64>(std::llround(around.start * 1000.0), 0, position);
+    return {static_cast<double>(start) / 1000.0, around.seconds};
 }
 
-SampleEncode::Range sampleRange(qint64 position, qint64 duration)
+qint64 sampleStart(qint64 position, qint64 duration)
 {
-    return {static_cast<double>(sampleStart(position, duration)) / 1000.0,
-            static_cast<double>(sampleMilliseconds) / 1000.0};
+    return std::llround(sampleSpan(position, duration).start * 1000.0);
 }
 
 } // namespace FrameGrab

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sample/SampleEncode.h"
+#include "sample/SamplePlan.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -35,11 +35,12 @@ QSize pngSize(const QByteArray &png);
 // Frame number `index` (from 0) of `file`, as a PNG at `png`.
 QStringList numberedFrameArguments(const QString &file, qint64 index, const QString &png);
 
-// The range encoded to show the frame at `position` of a source `duration` ms long (0 when
-// unknown): two seconds with the frame a second in, where the source allows it, so that it is
-// encoded as the job encodes most frames rather than as the keyframe a sample begins with.
-SampleEncode::Range sampleRange(qint64 position, qint64 duration);
-// The sample's start of that range in ms, as sampleRange writes it.
+// The stretch encoded to show the frame at `position` of a source `duration` ms long (0 when
+// unknown): two seconds with the frame in their middle where the source allows it
+// (SamplePlan::around), so that it is encoded as a job encodes most frames rather than as the
+// keyframe a sample begins with; its start falls on a whole millisecond.
+SampleSpan sampleSpan(qint64 position, qint64 duration);
+// That stretch's start in ms.
 qint64 sampleStart(qint64 position, qint64 duration);
 
 } // namespace FrameGrab

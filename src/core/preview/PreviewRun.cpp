@@ -1,5 +1,6 @@
 #include "preview/PreviewRun.h"
 
+#include "platform/AppTemporaryFolder.h"
 #include "platform/Bundle.h"
 #include "preview/FrameGrab.h"
 #include "preview/PreviewTexts.h"
@@ -39,8 +40,23 @@ bool hasFile(const QString &path)
 
 } // namespace
 
-PreviewRun::PreviewRun(const QString &folder, QObject *parent) : QObject(parent), m_folder(folder)
+EncodeSettings PreviewRun::sampleSettings(const EncodeSettings &job)
 {
+    EncodeSettings sample = job;
+    const std::optional<FileIdentity> identity =
+        job.sourceFacts ? std::optional<FileIdentity>(job.sourceFacts->identity) : std::nullopt;
+    if (sample.picture.needsDetection(identity)) {
+        sample.picture.crop = CropEdges();
+        sample.picture.cropFoundFor.reset();
+    }
+    return sample;
+}
+
+PreviewRun::PreviewRun(AppTemporaryFolder *folder, QObject *parent)
+    : QObject(parent), m_folder(folder), m_sample(folder)
+{
+    // Someone is waiting to see it: the sample runs at the app's own priority.
+    m_sample.setNiceness(0);
     connect(&m_process, &AsyncProcess::finished, this, &PreviewRun::ffmpegFinished);
     connect(&m_sample, &SampleEncode::finished, this, &PreviewRun::sampleFinished);
 }
@@ -69,21 +85,35 @@ void PreviewRun::start(const Request &request)
     ++m_look;
     m_request = request;
     m_running = true;
-    if (!m_work) {
-        auto work = std::make_unique<QTemporaryDir>(
-            QDir(m_folder).filePath(QStringLiteral("preview-XXXXXX")));
-        if (m_folder.isEmpty() || !work->isValid()) {
-            const QString why = work->errorString();
-            QTimer::singleShot(0, this, [this, why, look = m_look] {
-                if (m_running && look == m_look)
-                    fail(QCoreApplication::translate("PreviewRun",
-                                                     "The preview's temporary folder could not "
-                                                     "be made: %1")
-                             .arg(why));
-            });
-            return;
+    QString failure;
+    if (m_request.settings.needsSamples())
+        failure = QCoreApplication::translate("PreviewRun",
+                                              "A target size or quality is turned into a "
+                                              "bitrate or CRF when the job starts; choose a CRF "
+                                              "or a bitrate to see the frame.");
+    QString why;
+    if (failure.isEmpty() && !m_work) {
+        if (m_folder && m_folder->create(&why)) {
+            auto work = std::make_unique<QTemporaryDir>(
+                QDir(m_folder->path()).filePath(QStringLiteral("preview-XXXXXX")));
+            if (work->isValid())
+                m_work = std::move(work);
+            else
+                why = work->errorString();
         }
-        m_work = std::move(work);
+        if (!m_work)
+            failure = QCoreApplication::translate("PreviewRun",
+                                                  "The preview's temporary folder could not be "
+                                                  "made: %1")
+                          .arg(why);
+    }
+    if (!failure.isEmpty()) {
+        // From the event loop, as every end of a look.
+        QTimer::singleShot(0, this, [this, failure, look = m_look] {
+            if (m_running && look == m_look)
+                fail(failure);
+        });
+        return;
     }
     Moment moment;
     moment.source = QFileInfo(request.settings.source).absoluteFilePath();
@@ -118,7 +148,7 @@ void PreviewRun::cancel()
     }
     m_running = false;
     m_process.stop();
-    m_sample.cancel();
+    m_sample.stop();
     // A source's frame that was being made is not kept half-written.
     if (m_step == Step::SourceFrame && !m_moment.sourcePng.isEmpty() &&
         !hasFile(m_moment.sourcePng)) {
@@ -141,7 +171,7 @@ void PreviewRun::fail(const QString &error)
 {
     m_running = false;
     m_process.stop();
-    m_sample.cancel();
+    m_sample.stop();
     removeLookFiles();
     emit failed(error);
 }
@@ -182,9 +212,9 @@ void PreviewRun::next()
         if (m_samplePath.isEmpty()) {
             m_samplePath = newFile(QStringLiteral("-sample.mkv"));
             emit stepStarted(Step::Sample);
-            m_sample.start(m_request.settings, m_request.width, m_request.height,
-                           FrameGrab::sampleRange(m_request.position, m_request.duration),
-                           m_samplePath);
+            m_sample.start(sampleSettings(m_request.settings),
+                           FrameGrab::sampleSpan(m_request.position, m_request.duration),
+                           m_samplePath, m_request.width, m_request.height);
             return;
         }
         m_step = Step::EncodedFrame;
@@ -269,13 +299,25 @@ void PreviewRun::sampleFinished(const SampleEncode::Result &result)
 {
     if (!m_running)
         return;
-    if (!result.succeeded) {
+    if (!result.succeeded || result.passes.isEmpty()) {
         m_samplePath.clear();
         fail(QCoreApplication::translate("PreviewRun", "The sample could not be encoded: %1")
                  .arg(result.error));
         return;
     }
-    m_sampleResult = result;
+    const EncoderSummary &last = result.passes.constLast();
+    m_sampleResult = Sample{};
+    m_sampleResult.frames = last.frames;
+    m_sampleResult.kilobitsPerSecond = last.kilobitsPerSecond;
+    m_sampleResult.encodeFps = last.fps;
+    m_sampleResult.bytes = result.bytes;
+    const double frameRate =
+        m_request.settings.sourceFacts ? m_request.settings.sourceFacts->video.frameRate : 0.0;
+    // x264's bitrate is over the frames' own time: their bytes at that rate give it back.
+    m_sampleResult.seconds = frameRate > 0 ? static_cast<double>(last.frames) / frameRate
+                             : last.kilobitsPerSecond > 0
+                                 ? last.videoBytes() * 8.0 / (last.kilobitsPerSecond * 1000.0)
+                                 : 0.0;
     m_step = Step::EncodedFrame;
     next();
 }

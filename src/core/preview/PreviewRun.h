@@ -9,13 +9,15 @@
 #include <QTemporaryDir>
 #include <memory>
 
+class AppTemporaryFolder;
+
 // One look at a moment of the source: ffmpeg's own frame at that time, and the same frame as
 // the job's settings encode it (a sample around it encoded by the real x264, decoded back).
 // The steps run one after another beside the event loop: the source's frame, the place of
 // the frame in the sample, the sample, its frame. A new start drops the look under way; the
 // source's frame and the frame's place in the sample are kept for the next look at the same
 // moment of the same file, so a changed setting costs the sample alone. Every file is made in
-// a folder of its own inside `folder` (the app's temporary folder), which goes with the run.
+// a folder of its own inside the app's temporary folder, which goes with the run.
 class PreviewRun : public QObject
 {
     Q_OBJECT
@@ -31,7 +33,22 @@ public:
 
     enum class Step { SourceFrame, FramePlace, Sample, EncodedFrame };
 
-    explicit PreviewRun(const QString &folder, QObject *parent = nullptr);
+    // What the sample's encode came to: x264's summary of its last pass, and its file.
+    struct Sample {
+        qint64 frames = 0;
+        double seconds = 0.0; // how long its frames last (less than asked at the source's end)
+        double kilobitsPerSecond = 0.0;
+        double encodeFps = 0.0;
+        qint64 bytes = 0;
+    };
+
+    // The record the sample is encoded with: the job's, but an automatic crop that has not
+    // been found on this source yet is left out (the job looks for it when it starts), never
+    // one found on another file. Every pass of the job runs over the sample.
+    static EncodeSettings sampleSettings(const EncodeSettings &job);
+
+    // `folder` is the app's temporary folder; it outlives the run.
+    explicit PreviewRun(AppTemporaryFolder *folder, QObject *parent = nullptr);
     // Whatever runs is stopped and every file goes.
     ~PreviewRun() override;
 
@@ -49,7 +66,7 @@ signals:
     void sourceFrameReady(const QString &png);
     // The encoded frame, with what the sample's encode reported; the file stays until the
     // next start.
-    void encodedFrameReady(const QString &png, const SampleEncode::Result &sample);
+    void encodedFrameReady(const QString &png, const PreviewRun::Sample &sample);
     // The look could not be finished; `error` says why, for the user. Nothing follows.
     void failed(const QString &error);
 
@@ -62,7 +79,7 @@ private:
     void fail(const QString &error);
     void removeLookFiles();
 
-    QString m_folder;
+    AppTemporaryFolder *m_folder;
     std::unique_ptr<QTemporaryDir> m_work;
     AsyncProcess m_process;
     SampleEncode m_sample;
@@ -87,7 +104,8 @@ private:
     Moment m_moment;
     QString m_samplePath;
     QString m_encodedPng;
-    SampleEncode::Result m_sampleResult;
+    Sample m_sampleResult;
 };
 
 Q_DECLARE_METATYPE(PreviewRun::Step)
+Q_DECLARE_METATYPE(PreviewRun::Sample)

@@ -52,16 +52,16 @@ QString bitrateText(double kilobitsPerSecond)
         .arg(locale.toString(std::llround(kilobitsPerSecond)));
 }
 
-QString sampleFigures(const SampleEncode::Result &sample, double sourceSeconds)
+QString sampleFigures(double sampleSeconds, double kilobitsPerSecond, double sourceSeconds)
 {
-    const double tenths = std::round(sample.seconds * 10.0) / 10.0;
+    const double tenths = std::round(sampleSeconds * 10.0) / 10.0;
     const QString length = QLocale().toString(tenths, 'f', tenths == std::trunc(tenths) ? 0 : 1);
-    const QString bitrate = bitrateText(sample.kilobitsPerSecond);
+    const QString bitrate = bitrateText(kilobitsPerSecond);
     if (!(sourceSeconds > 0))
         return QCoreApplication::translate("PreviewTexts", "%1-second sample: %2")
             .arg(length, bitrate);
     const auto bytes =
-        static_cast<qint64>(std::llround(sample.kilobitsPerSecond * 1000.0 / 8.0 * sourceSeconds));
+        static_cast<qint64>(std::llround(kilobitsPerSecond * 1000.0 / 8.0 * sourceSeconds));
     return QCoreApplication::translate("PreviewTexts", "%1-second sample: %2 ≈ %3 for %4 of video")
         .arg(length, bitrate, SizeEstimate::sizeText(bytes),
              SizeEstimate::durationText(sourceSeconds));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "sample/SampleEncode.h"
-
 #include <QString>
 #include <optional>
 
@@ -16,10 +14,11 @@ QString positionText(qint64 milliseconds);
 // "95.25" (seconds), with a dot before the fraction. Nothing for anything else.
 std::optional<qint64> readPosition(const QString &text);
 
-// "2-second sample: 2.4 Mbit/s ≈ 540 MB for 0:30:00 of video": the video bitrate x264 gave the
-// sample, and the video size that bitrate gives the whole source (`sourceSeconds`; without
-// it, the bitrate alone). A plain product of the two, not an estimate of the file.
-QString sampleFigures(const SampleEncode::Result &sample, double sourceSeconds);
+// "2-second sample: 2.4 Mbit/s ≈ 540 MB for 0:30:00 of video": the video bitrate x264 gave a
+// sample of `sampleSeconds`, and the video size that bitrate gives the whole source
+// (`sourceSeconds`; without it, the bitrate alone). A plain product of the two, not an estimate of
+// the file.
+QString sampleFigures(double sampleSeconds, double kilobitsPerSecond, double sourceSeconds);
 // "2.4 Mbit/s", "850 kbit/s".
 QString bitrateText(double kilobitsPerSecond);
 

@@ -31,8 +31,7 @@ void PreviewOpener::open()
             [controller] {
                 PreviewWindow::Form form;
                 form.settings = controller->encodeSettings();
-                if (controller->temporaryFolder().create())
-                    form.folder = controller->temporaryFolder().path();
+                form.folder = &controller->temporaryFolder();
                 return form;
             },
             m_form);

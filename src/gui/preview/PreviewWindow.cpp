@@ -4,6 +4,7 @@
 #include "preview/FrameGrab.h"
 #include "preview/FrameView.h"
 #include "preview/PreviewTexts.h"
+#include "sample/SampleEncode.h"
 #include "widgets/WindowKeys.h"
 
 #include <QAbstractButton>
@@ -248,20 +249,20 @@ void PreviewWindow::look()
 
     const qint64 at = position();
     const auto duration = static_cast<qint64>(m_seconds * 1000.0);
-    const SampleEncode::Range range = FrameGrab::sampleRange(at, duration);
-    const QStringList asked =
-        SampleEncode::arguments(settings, video.width, video.height, range, QString()) +
-        QStringList{QString::number(at)};
+    const EncodeSettings sample = PreviewRun::sampleSettings(settings);
+    QStringList asked{QString::number(at)};
+    for (int pass = 1; pass <= settings.passes(); ++pass)
+        asked << SampleEncode::arguments(sample, pass, FrameGrab::sampleSpan(at, duration),
+                                         QString(), video.width, video.height, false);
     if (asked == m_asked)
         return;
     m_asked = asked;
 
     // What the sample does otherwise than the job, said where the figures are.
     QStringList notes;
-    if (SampleEncode::joinsPasses(settings))
-        notes << tr("A two-pass job is previewed as one pass at its bitrate: two seconds are "
-                    "too few for a first pass to tell the second anything.");
-    const EncodeSettings sample = SampleEncode::sampleSettings(settings, QString());
+    if (settings.passes() > 1)
+        notes << tr("A two-pass job's sample is encoded in both passes, the second with what "
+                    "the first found in these two seconds.");
     if (settings.picture.cropMode == CropMode::Automatic && !sample.picture.appliedCrop())
         notes << tr("The automatic crop has not been found yet: this frame is encoded "
                     "uncropped.");
@@ -278,11 +279,6 @@ void PreviewWindow::look()
             : QRect();
     sourceView->setKept(m_kept);
 
-    if (form.folder.isEmpty()) {
-        failed(tr("Tessor's temporary folder could not be made, so nothing can be encoded. "
-                  "Make room in the temporary folder, then open the preview again."));
-        return;
-    }
     if (!m_run) {
         m_run = std::make_unique<PreviewRun>(form.folder);
         connect(m_run.get(), &PreviewRun::sourceFrameReady, this, &PreviewWindow::sourceFrameReady);
@@ -331,13 +327,14 @@ void PreviewWindow::sourceFrameReady(const QString &png)
         showCompared();
 }
 
-void PreviewWindow::encodedFrameReady(const QString &png, const SampleEncode::Result &sample)
+void PreviewWindow::encodedFrameReady(const QString &png, const PreviewRun::Sample &sample)
 {
     m_encodedImage = QImage(png);
     const Form form = m_readForm();
     const double seconds =
         form.settings.sourceFacts ? form.settings.sourceFacts->video.seconds : 0.0;
-    figuresLabel->setText(PreviewTexts::sampleFigures(sample, seconds));
+    figuresLabel->setText(
+        PreviewTexts::sampleFigures(sample.seconds, sample.kilobitsPerSecond, seconds));
     encodedCaption->setText(
         tr("Encoded: %1×%2").arg(m_encodedImage.width()).arg(m_encodedImage.height()));
     showCompared();

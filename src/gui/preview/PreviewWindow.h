@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class AppTemporaryFolder;
 class FrameView;
 class QLabel;
 class QPushButton;
@@ -29,7 +30,7 @@ public:
     // What the window reads of the form for each look.
     struct Form {
         EncodeSettings settings;
-        QString folder; // the app's temporary folder, made; empty when it could not be
+        AppTemporaryFolder *folder = nullptr; // the app's temporary folder
     };
 
     // `form` is the form's window: every control in it that holds a setting is followed.
@@ -76,7 +77,7 @@ private:
     void showPosition();
     void showCompared();
     void sourceFrameReady(const QString &png);
-    void encodedFrameReady(const QString &png, const SampleEncode::Result &sample);
+    void encodedFrameReady(const QString &png, const PreviewRun::Sample &sample);
     void failed(const QString &error);
     void stepStarted(PreviewRun::Step step);
 
