@@ -188,8 +188,8 @@ QList<OptionRow> optionRows()
          QStringLiteral("TIME"),
          QStringLiteral("Write the frame at TIME (HH:MM:SS[.s], or seconds) as these settings "
                         "encode it, as a PNG at -o, and do nothing else: x264 encodes a "
-                        "2-second sample around it (a bitrate as one pass), and the frame is "
-                        "decoded back."),
+                        "2-second sample around it (a bitrate in both its passes), and the "
+                        "frame is decoded back."),
          QString(),
          true},
         {{QStringLiteral("h"), QStringLiteral("help")},
