@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 #include <algorithm>
 
 namespace
@@ -26,7 +25,7 @@ QString lastWords(const SyncProcess::Result &result)
     if (!result.started)
         return result.error;
     const QString output = QString::fromUtf8(result.output).trimmed();
-    const QString last = output.section(QLatin1Char('\n'), -1).trimmed();
+    QString last = output.section(QLatin1Char('\n'), -1).trimmed();
     if (!last.isEmpty())
         return last;
     return QCoreApplication::translate("PreviewRun", "exit status %1").arg(result.exitCode);
@@ -57,6 +56,9 @@ PreviewRun::PreviewRun(AppTemporaryFolder *folder, QObject *parent)
 {
     // Someone is waiting to see it: the sample runs at the app's own priority.
     m_sample.setNiceness(0);
+    m_deferred.setSingleShot(true);
+    m_deferred.setInterval(0);
+    connect(&m_deferred, &QTimer::timeout, this, &PreviewRun::resume);
     connect(&m_process, &AsyncProcess::finished, this, &PreviewRun::ffmpegFinished);
     connect(&m_sample, &SampleEncode::finished, this, &PreviewRun::sampleFinished);
 }
@@ -82,7 +84,6 @@ QString PreviewRun::newFile(const QString &suffix)
 void PreviewRun::start(const Request &request)
 {
     cancel();
-    ++m_look;
     m_request = request;
     m_running = true;
     QString failure;
@@ -107,14 +108,11 @@ void PreviewRun::start(const Request &request)
                                                   "made: %1")
                           .arg(why);
     }
-    if (!failure.isEmpty()) {
-        // From the event loop, as every end of a look.
-        QTimer::singleShot(0, this, [this, failure, look = m_look] {
-            if (m_running && look == m_look)
-                fail(failure);
-        });
+    // Never from inside start(): its caller has not finished setting up.
+    m_pendingFailure = failure;
+    m_deferred.start();
+    if (!failure.isEmpty())
         return;
-    }
     Moment moment;
     moment.source = QFileInfo(request.settings.source).absoluteFilePath();
     if (request.settings.sourceFacts)
@@ -133,11 +131,16 @@ void PreviewRun::start(const Request &request)
             m_moment.frameIndex = 0;
     }
     m_step = Step::SourceFrame;
-    // Never from inside start(): its caller has not finished setting up.
-    QTimer::singleShot(0, this, [this, look = m_look] {
-        if (m_running && look == m_look)
-            next();
-    });
+}
+
+void PreviewRun::resume()
+{
+    if (!m_running)
+        return;
+    if (!m_pendingFailure.isEmpty())
+        fail(m_pendingFailure);
+    else
+        next();
 }
 
 void PreviewRun::cancel()
@@ -147,6 +150,7 @@ void PreviewRun::cancel()
         return;
     }
     m_running = false;
+    m_deferred.stop();
     m_process.stop();
     m_sample.stop();
     // A source's frame that was being made is not kept half-written.
@@ -170,6 +174,7 @@ void PreviewRun::removeLookFiles()
 void PreviewRun::fail(const QString &error)
 {
     m_running = false;
+    m_deferred.stop();
     m_process.stop();
     m_sample.stop();
     removeLookFiles();

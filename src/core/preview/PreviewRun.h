@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 class AppTemporaryFolder;
@@ -71,6 +72,7 @@ signals:
     void failed(const QString &error);
 
 private:
+    void resume();
     void next();
     void ffmpeg(Step step, const QStringList &arguments);
     void ffmpegFinished(const SyncProcess::Result &result);
@@ -87,8 +89,9 @@ private:
     Step m_step = Step::SourceFrame;
     bool m_running = false;
     quint64 m_files = 0;
-    // Which start a deferred step belongs to: one of an earlier look is dropped.
-    quint64 m_look = 0;
+    // The first step, or a failure found at the start, runs from the event loop.
+    QTimer m_deferred;
+    QString m_pendingFailure;
 
     // What is known of the moment looked at last: its source (path and identity), time, the
     // source's frame and the frame's number in its sample.

@@ -43,7 +43,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -545,18 +544,14 @@ Application buildApplication()
         named(new QPushButton("Q&ueue"), "queueButton", "Show the queue of waiting jobs");
     // Return in any field presses Encode, as in a dialog.
     (new WindowKeys(window))->setDefaultButton(encodeButton);
-    // A frame as these settings encode it, in a window of its own (gui/preview).
-    auto *preview = new PreviewOpener(c, window);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(audio, 1);
-    bottom->addWidget(preview->previewButton, 0, Qt::AlignBottom);
+    // A frame as these settings encode it, in a window of its own (gui/preview).
+    new PreviewOpener(c, window, bottom, queueButton);
     bottom->addWidget(queueButton, 0, Qt::AlignBottom);
     bottom->addWidget(addToQueueButton, 0, Qt::AlignBottom);
     bottom->addWidget(encodeButton, 0, Qt::AlignBottom);
     layout->addLayout(bottom);
-    // Made after the buttons beside it: Tab reaches it where it stands, before Queue.
-    QWidget::setTabOrder(queueButton->previousInFocusChain(), preview->previewButton);
-    QWidget::setTabOrder(preview->previewButton, queueButton);
 
     // The panel follows the runner's jobs first, then the form's view of them: see setPanel.
     auto *panel = new PanelController(c->jobRunner());

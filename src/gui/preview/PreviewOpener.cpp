@@ -4,10 +4,12 @@
 #include "form/TessorController.h"
 #include "preview/PreviewWindow.h"
 
+#include <QBoxLayout>
 #include <QShortcut>
 #include <QToolButton>
 
-PreviewOpener::PreviewOpener(TessorController *controller, QWidget *form)
+PreviewOpener::PreviewOpener(TessorController *controller, QWidget *form, QBoxLayout *row,
+                             QWidget *next)
     : QObject(controller), m_controller(controller), m_form(form)
 {
     previewButton = new QToolButton;
@@ -21,6 +23,10 @@ PreviewOpener::PreviewOpener(TessorController *controller, QWidget *form)
     connect(previewButton, &QToolButton::clicked, this, &PreviewOpener::open);
     auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), form);
     connect(key, &QShortcut::activated, this, &PreviewOpener::open);
+    row->addWidget(previewButton, 0, Qt::AlignBottom);
+    // Made after the buttons beside it: Tab reaches it where it stands.
+    QWidget::setTabOrder(next->previousInFocusChain(), previewButton);
+    QWidget::setTabOrder(previewButton, next);
 }
 
 void PreviewOpener::open()

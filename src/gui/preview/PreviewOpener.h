@@ -3,6 +3,7 @@
 #include <QObject>
 
 class PreviewWindow;
+class QBoxLayout;
 class QToolButton;
 class QWidget;
 class TessorController;
@@ -13,11 +14,11 @@ class PreviewOpener : public QObject
 {
     Q_OBJECT
 public:
-    // `form` is the form's window, the Preview window's parent.
-    PreviewOpener(TessorController *controller, QWidget *form);
+    // `form` is the form's window, the Preview window's parent. The button goes at the end of
+    // `row`, and Tab reaches it just before `next`, the button that follows it there.
+    PreviewOpener(TessorController *controller, QWidget *form, QBoxLayout *row, QWidget *next);
 
-    // For the form's button row; the layout it goes into owns it. A tool button: every letter
-    // of the form's Alt keys is taken, so Ctrl+P and Tab reach it.
+    // A tool button: every letter of the form's Alt keys is taken, so Ctrl+P and Tab reach it.
     QToolButton *previewButton = nullptr;
 
     // Opens the window, or brings it to the front.
