@@ -308,7 +308,7 @@ void PreviewTest::framePlaceInItsSample()
     QVERIFY(start <= position && start >= 0);
     QVERIFY(position - start <= 1000 || start == 6000 - 2000);
 
-    const QString png = QDir(m_folder.path()).filePath(QStringLiteral("source.png"));
+    const QString png = m_out.filePath(QStringLiteral("source.png"));
     QVERIFY(run(ffmpeg, FrameGrab::sourceFrameArguments(m_moving, position, png)));
     QFile file(png);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -330,13 +330,19 @@ void PreviewTest::framePlaceInItsSample()
     QCOMPARE(inSample, atTime);
 }
 
-// At CRF 45 the frame is clearly further from the source's than at CRF 18 (ffmpeg's SSIM),
-// and the sample's bitrate far lower; the frame is the one at the time, as its SSIM at CRF 18
-// shows.
+// The encoded frame is the source's frame at the time, encoded: losslessly (x264's --qp 0) it
+// is that frame pixel for pixel, and at CRF 45 it is clearly further from it than at CRF 18
+// (ffmpeg's SSIM), with a far lower bitrate.
 void PreviewTest::qualityFollowsTheRate()
 {
     EncodeSettings settings = recordFor(m_moving);
     QVERIFY(settings.sourceFacts);
+    settings.customFlags = QStringLiteral("--qp 0");
+    const Look lossless = look(settings, 3003, QStringLiteral("lossless"));
+    QVERIFY2(lossless.error.isEmpty(), qPrintable(lossless.error));
+    QCOMPARE(pixelsOf(lossless.encodedPng), pixelsOf(lossless.sourcePng));
+
+    settings.customFlags.clear();
     settings.rateValue = QStringLiteral("18");
     const Look fine = look(settings, 3003, QStringLiteral("crf18"));
     QVERIFY2(fine.error.isEmpty(), qPrintable(fine.error));
@@ -347,11 +353,13 @@ void PreviewTest::qualityFollowsTheRate()
 
     const double fineSsim = ssim(fine.encodedPng, fine.sourcePng);
     const double coarseSsim = ssim(coarse.encodedPng, coarse.sourcePng);
-    QVERIFY2(fineSsim > 0.95 && coarseSsim + 0.05 < fineSsim,
+    QVERIFY2(fineSsim > 0.9 && coarseSsim + 0.1 < fineSsim,
              qPrintable(
                  QStringLiteral("SSIM %1 at CRF 18, %2 at CRF 45").arg(fineSsim).arg(coarseSsim)));
     QVERIFY(fine.sample.kilobitsPerSecond > 2 * coarse.sample.kilobitsPerSecond);
-    QCOMPARE(fine.sample.frames, qint64(48));
+    // Two seconds of 24000/1001 frames a second: 47 or 48 of them, as the seek falls.
+    QVERIFY2(fine.sample.frames == 47 || fine.sample.frames == 48,
+             qPrintable(QString::number(fine.sample.frames)));
     QVERIFY(qAbs(fine.sample.seconds - 2.0) < 0.05);
     QVERIFY(fine.sample.bytes > 0);
 }
@@ -428,9 +436,9 @@ void PreviewTest::cancelLeavesNothing()
                              kTimeout);
     const QString folder = run->workFolder();
     QVERIFY(!folder.isEmpty());
-    // x264 at work: the bundled tool and its encoder.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        ProcessTable::descendants(QCoreApplication::applicationPid()).size() >= 2, kTimeout);
+    // The bundled x264 at work on the sample (the look's second file).
+    const QString sample = QDir(folder).filePath(QStringLiteral("2-sample.mkv"));
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessTable::mentioning(sample).isEmpty(), kTimeout);
     if (destroy)
         run.reset();
     else
@@ -438,6 +446,10 @@ void PreviewTest::cancelLeavesNothing()
     QVERIFY(ProcessTable::descendants(QCoreApplication::applicationPid()).isEmpty());
     if (destroy) {
         QVERIFY(!QFileInfo::exists(folder));
+        // Nothing else of the preview's either, in the app's folder: its lock alone is left.
+        QCOMPARE(
+            QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("lock")});
     } else {
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("1-source.png")});
