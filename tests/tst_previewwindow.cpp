@@ -3,6 +3,7 @@
 // keyboard alone; and closing it stops x264 and leaves no file.
 
 #include "app/ApplicationBuilder.h"
+#include "encoder/EncoderChoices.h"
 #include "form/TessorController.h"
 #include "picture/PictureSection.h"
 #include "preview/FrameView.h"
@@ -65,6 +66,8 @@ private slots:
 
     void showsFfmpegsOwnFrameWithTheCrop();
     void keyboardAlone();
+    void followsTheForm();
+    void closeStopsEverything();
 
 private:
     PreviewWindow *openWithKeys();
@@ -211,6 +214,74 @@ void PreviewWindowTest::keyboardAlone()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!window->isVisible());
     QVERIFY(folder.isEmpty() || !QFileInfo::exists(folder));
+}
+
+// A setting changed on the form gives a new look once it has settled, and another encoded
+// frame; the bitrate mode says what its sample is; the form stays in use meanwhile.
+void PreviewWindowTest::followsTheForm()
+{
+    PreviewWindow *window = openWithKeys();
+    QVERIFY(window);
+    QSignalSpy looks(window, &PreviewWindow::lookFinished);
+    QVERIFY(looks.wait(kTimeout));
+    QCOMPARE(looks.takeFirst().at(0).toString(), QString());
+    QCOMPARE(window->encodedImage().size(), QSize(320, 240));
+    const QImage fine = window->encodedImage();
+    const QString fineFigures = window->figuresLabel->text();
+    QVERIFY2(fineFigures.startsWith(QStringLiteral("2-second sample: ")) &&
+                 fineFigures.endsWith(QStringLiteral(" for 0:00:06 of video")),
+             qPrintable(fineFigures));
+    QVERIFY(window->noteLabel->isHidden());
+
+    // Typed on the form, as a user would: one look once the typing has stopped.
+    TessorController *c = m_app.controller;
+    c->quantizer->selectAll();
+    QTest::keyClicks(c->quantizer, QStringLiteral("45"));
+    QVERIFY(looks.wait(kTimeout));
+    QCOMPARE(looks.takeFirst().at(0).toString(), QString());
+    QVERIFY(window->encodedImage() != fine);
+    QVERIFY(window->figuresLabel->text() != fineFigures);
+    QTest::qWait(PreviewWindow::settleMilliseconds * 2);
+    QVERIFY(looks.isEmpty());
+
+    // A size typed: the encoded frame has it.
+    PictureSettings picture;
+    picture.scaleMode = ScaleMode::Custom;
+    picture.scaleWidth = 160;
+    picture.scaleHeight = 120;
+    c->pictureSection->setSettings(picture);
+    QVERIFY(looks.wait(kTimeout));
+    QCOMPARE(window->encodedImage().size(), QSize(160, 120));
+
+    // Two passes: the window says what their sample is.
+    chooseItem(c->encodeMode, static_cast<int>(RateMode::Bitrate));
+    c->changeRateMode(c->encodeMode);
+    QVERIFY(looks.wait(kTimeout));
+    QCOMPARE(looks.constLast().at(0).toString(), QString());
+    QVERIFY(window->noteLabel->isVisibleTo(window));
+    QVERIFY(window->noteLabel->text().contains(QStringLiteral("both passes")));
+}
+
+// Closing the window while x264 encodes a sample stops it: no process is left, and nothing of
+// the preview in the app's temporary folder.
+void PreviewWindowTest::closeStopsEverything()
+{
+    // Slow enough that the sample is still being encoded when the window closes.
+    selectItemTitled(m_app.controller->presetMode, QStringLiteral("Placebo"));
+    PreviewWindow *window = openWithKeys();
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->workFolder().isEmpty(), kTimeout);
+    const QString sample = QDir(window->workFolder()).filePath(QStringLiteral("2-sample.mkv"));
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessTable::mentioning(sample).isEmpty(), kTimeout);
+    const QString folder = window->workFolder();
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QVERIFY(ProcessTable::descendants(QCoreApplication::applicationPid()).isEmpty());
+    QVERIFY(!QFileInfo::exists(folder));
+    const QDir app(m_app.controller->temporaryFolder().path());
+    QCOMPARE(app.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("lock")});
 }
 
 QTEST_MAIN(PreviewWindowTest)
