@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
@@ -136,7 +137,11 @@ PreviewWindow::PreviewWindow(std::function<Form()> readForm, QWidget *form)
     m_settle.setInterval(settleMilliseconds);
     connect(&m_settle, &QTimer::timeout, this, &PreviewWindow::look);
     followForm(form);
-    resize(960, 540);
+    // Large enough for two frames side by side, never larger than the screen it opens on.
+    QSize size(960, 540);
+    if (const QScreen *screen = form ? form->screen() : nullptr)
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 PreviewWindow::~PreviewWindow()
