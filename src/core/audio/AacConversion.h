@@ -53,4 +53,9 @@ QStringList conclude(const QList<AudioTemporaryFiles::Pair> &files, const QStrin
 // Every file of a step that was stopped.
 void discard(const QList<AudioTemporaryFiles::Pair> &files);
 
+// afconvert's arguments for the audio mode and the selected quality item: the AIFF at
+// `aiffPath` into the AAC at `aacPath` (an estimate's samples are converted so as well).
+QStringList afconvertArguments(const EncodeSettings &settings, const QString &aacPath,
+                               const QString &aiffPath);
+
 } // namespace AacConversion
