@@ -17,6 +17,7 @@
 #include "queue/QueueSession.h"
 #include "queue/QueueStore.h"
 #include "queue/SettingsSummary.h"
+#include "platform/ShownNumbers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -168,7 +169,7 @@ QString rowText(int row, const QueueJob &job)
         state += QCoreApplication::translate("QueueCommand", " (pass %1/%2, %3%)")
                      .arg(job.pass)
                      .arg(job.passes)
-                     .arg(QString::number(job.percent, 'f', 1));
+                     .arg(ShownNumbers::decimal(job.percent, 1));
     QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5")
                        .arg(row)
                        .arg(state, job.source, job.destination,

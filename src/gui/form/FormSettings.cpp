@@ -11,6 +11,7 @@
 #include "widgets/DoubleSlider.h"
 #include "widgets/PopUp.h"
 #include "widgets/RadioGroup.h"
+#include "platform/ShownNumbers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -43,7 +44,8 @@ EncodeSettings TessorController::encodeSettings() const
         s.audioSourceFacts = state.audioSourceFacts;
 
     s.rateMode = static_cast<RateMode>(encodeMode->selectedTag());
-    s.rateValue = quantizer->text();
+    // As typed, with the locale's decimal separator made a point for x264 and the files.
+    s.rateValue = ShownNumbers::toC(quantizer->text());
     s.presetTitle = presetMode->titleOfSelectedItem();
     s.tuneTitle = tuneMode->titleOfSelectedItem();
     s.level = static_cast<Level>(levelPopUp->selectedTag());
