@@ -105,6 +105,8 @@ private slots:
     void init();
     void cleanup();
 
+    void languageChoice_data();
+    void languageChoice();
     void numbers_data();
     void numbers();
     void crfWithTheLocalesSeparator();
@@ -297,14 +299,14 @@ QList<TranslationsTest::Scene> TranslationsTest::scenes()
              QTRY_VERIFY(job() && job()->isPaused());
          }},
         {QStringLiteral("panel done"),
-         [this, job] {
+         [this] {
              startGatedJob();
              JobEndWaiter end(c->jobRunner());
              m_encoder->release(1);
              QVERIFY(end.wait(kJobTimeout));
          }},
         {QStringLiteral("panel failed, and its alert"),
-         [this, job] {
+         [this] {
              startGatedJob();
              JobEndWaiter end(c->jobRunner());
              m_answerer->cancel();
@@ -313,7 +315,7 @@ QList<TranslationsTest::Scene> TranslationsTest::scenes()
              QVERIFY(end.wait(kJobTimeout));
          }},
         {QStringLiteral("panel cancelled, after its question"),
-         [this, job] {
+         [this] {
              startGatedJob();
              JobEndWaiter end(c->jobRunner());
              m_answerer->clickAccept();
@@ -518,6 +520,37 @@ void TranslationsTest::germanFormFits()
         QVERIFY2(least.width() <= room.width() && least.height() <= room.height(),
                  qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
     }
+}
+
+void TranslationsTest::languageChoice_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("German") << QStringList{QStringLiteral("de-DE")} << "de";
+    QTest::newRow("a region without a file of its own")
+        << QStringList{QStringLiteral("fr-CA")} << "fr";
+    QTest::newRow("English first wins")
+        << QStringList{QStringLiteral("en-US"), QStringLiteral("de")} << "";
+    QTest::newRow("a language Tessor lacks, then French")
+        << QStringList{QStringLiteral("es-ES"), QStringLiteral("fr-FR")} << "fr";
+    QTest::newRow("none Tessor has") << QStringList{QStringLiteral("es-ES")} << "";
+    QTest::newRow("the C locale") << QStringList{QStringLiteral("C")} << "";
+}
+
+// The first of the user's languages Tessor has a translation for, English before it winning;
+// Qt's own texts in the same language when Debian's translations are installed.
+void TranslationsTest::languageChoice()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QString, taken);
+    QCOMPARE(Translations::install(languages, QLocale::c()), taken);
+    const QString qtsCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    if (taken.isEmpty())
+        QCOMPARE(qtsCancel, QStringLiteral("Cancel"));
+    else if (QFileInfo::exists(Translations::qtTranslationsFolder() + QStringLiteral("/qtbase_") +
+                               taken + QStringLiteral(".qm")))
+        QCOMPARE(qtsCancel, taken == QLatin1String("de") ? QStringLiteral("Abbrechen")
+                                                         : QStringLiteral("Annuler"));
 }
 
 void TranslationsTest::numbers_data()

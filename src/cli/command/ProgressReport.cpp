@@ -77,7 +77,8 @@ QString ProgressReport::line(const Figures &f)
                        .arg(f.pass)
                        .arg(f.passes);
     if (!f.fps.isEmpty())
-        text += QCoreApplication::translate("ProgressReport", "  %1 fps").arg(ShownNumbers::fromC(f.fps));
+        text += QCoreApplication::translate("ProgressReport", "  %1 fps")
+                    .arg(ShownNumbers::fromC(f.fps));
     if (!f.eta.isEmpty())
         text += QCoreApplication::translate("ProgressReport", "  eta %1").arg(f.eta);
     if (f.estimatedBytes)

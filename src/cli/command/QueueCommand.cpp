@@ -8,6 +8,7 @@
 #include "platform/AppTemporaryFolder.h"
 #include "platform/Bundle.h"
 #include "platform/ShellQuoting.h"
+#include "platform/ShownNumbers.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WholeFile.h"
 #include "queue/JobQueue.h"
@@ -17,7 +18,6 @@
 #include "queue/QueueSession.h"
 #include "queue/QueueStore.h"
 #include "queue/SettingsSummary.h"
-#include "platform/ShownNumbers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -6,12 +6,12 @@
 #include "form/SliderLabelText.h"
 #include "form/TracksSection.h"
 #include "picture/PictureSection.h"
+#include "platform/ShownNumbers.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
 #include "widgets/DoubleSlider.h"
 #include "widgets/PopUp.h"
 #include "widgets/RadioGroup.h"
-#include "platform/ShownNumbers.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "panel/ProgressPanel.h"
 
 #include "panel/PanelController.h"
+#include "platform/ShownNumbers.h"
 #include "widgets/DoubleProgressBar.h"
 #include "widgets/TextView.h"
-#include "platform/ShownNumbers.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -54,7 +54,8 @@ void ProgressPanel::showProgress(int pass, int passes, double percent, const QSt
             .arg(pass)
             .arg(passes));
     if (!fps.isNull())
-        c.fpsLabel->setText(QCoreApplication::translate("ProgressPanel", "FPS: %1").arg(ShownNumbers::fromC(fps)));
+        c.fpsLabel->setText(
+            QCoreApplication::translate("ProgressPanel", "FPS: %1").arg(ShownNumbers::fromC(fps)));
     c.etaLabel->setText(QCoreApplication::translate("ProgressPanel", "Remaining: %1").arg(eta));
 }
 
