@@ -1308,6 +1308,10 @@ in %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cancel the job (it asks first), or close the panel once the job has ended; Alt+C or Escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Show &amp;Queue</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1805,10 +1809,6 @@ in %2</source>
         <source>Cancelled, Pass %1/%2</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancel the job (it asks first), or close the panel once the job has ended; Alt+C or Escape</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ProgressReport</name>
@@ -1849,18 +1849,6 @@ in %2</source>
     </message>
     <message>
         <source>tessor: stopped by signal %1; nothing was written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 kB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2625,14 +2613,6 @@ Destination: %4</source>
     </message>
 </context>
 <context>
-    <name>ShownNumbers</name>
-    <message>
-        <source>%1%</source>
-        <extracomment>A percent; %1 is the number in the user&apos;s locale (some write &quot;12,5 %&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>SizeEstimate</name>
     <message>
         <source>≈ %1 for %2</source>
@@ -2640,18 +2620,6 @@ Destination: %4</source>
     </message>
     <message>
         <source> (video only)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 kB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
