@@ -17,6 +17,7 @@
 #include "picture/PictureSection.h"
 #include "presets/PresetStore.h"
 #include "preview/PreviewOpener.h"
+#include "queue/AfterQueue.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "queue/QueueWindow.h"
@@ -635,6 +636,8 @@ Application buildApplication()
     QObject::connect(c->jobRunner(), &JobRunner::jobStarted, c,
                      [c](EncodeJob *job) { c->rememberLastUsed(job->settings()); });
     auto *queueWindow = static_cast<QueueWindow *>(c->queueWindow);
+    // "Quit Tessor" once the queue is done quits as Ctrl+Q does.
+    queueWindow->afterQueue()->setQuit([quitGuard] { quitGuard->quit(); });
     queueWindow->setIntakeSources(&c->presetStore(), [c] { return c->formPreset(); });
     QObject::connect(c, &TessorController::presetsChanged, queueWindow,
                      &QueueWindow::refreshPresetChoice);
