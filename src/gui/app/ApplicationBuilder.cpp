@@ -74,7 +74,7 @@ Menu *menu(QObject *owner, const char *name, const QList<Menu::Item> &items)
 {
     auto *m = named(new Menu(owner), name);
     for (const Menu::Item &item : items)
-        m->addItem(item.title, item.tag);
+        m->addItem(item.title, item.tag, item.shown);
     return m;
 }
 
