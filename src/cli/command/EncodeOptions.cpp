@@ -121,6 +121,18 @@ QList<OptionRow> optionRows()
                         "keeping its display aspect."),
          QStringLiteral("source"),
          false},
+        {{QStringLiteral("deinterlace")},
+         QStringLiteral("auto|on|off"),
+         QStringLiteral("Deinterlace the picture with ffmpeg's bwdif: always, or when ffmpeg's "
+                        "idet finds the source interlaced on samples of it."),
+         QStringLiteral("off"),
+         false},
+        {{QStringLiteral("burn-subtitles")},
+         QStringLiteral("N|FILE"),
+         QStringLiteral("Burn a subtitle into the picture: the source's text subtitle track N "
+                        "(as --probe numbers them), or a .srt or .ass file."),
+         QStringLiteral("none"),
+         false},
         {{QStringLiteral("extra")},
          QStringLiteral("OPTIONS"),
          QStringLiteral("Further x264 options, separated by blanks (e.g. '--ref 4')."),
@@ -292,6 +304,8 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
     o.extra = optional("extra");
     o.crop = optional("crop");
     o.scale = optional("scale");
+    o.deinterlace = optional("deinterlace");
+    o.burnSubtitles = optional("burn-subtitles");
     o.depth = optional("depth");
     o.keyframesOnly = parser.isSet(QStringLiteral("keyframes-only"));
     o.qualityStats = parser.isSet(QStringLiteral("quality-stats"));

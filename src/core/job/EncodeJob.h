@@ -13,6 +13,7 @@
 
 class AppTemporaryFolder;
 class AudioConversion;
+class JobPreparation;
 class TaskWrapper;
 struct ProcessOutcome;
 namespace AacConversion
@@ -159,6 +160,8 @@ signals:
 
 private:
     void setPhase(JobPhase phase);
+    void startSteps();
+    void stopPreparation();
     void forgetPause();
     void reportProgress(const QString &chunk, double percent, QString fps, QString eta);
     void startPass();
@@ -196,8 +199,12 @@ private:
     // The destination did not exist at the start: nothing the job did not write may be
     // replaced by its result.
     bool m_destinationIsNew = false;
-    // Said in the panel at the start of every pass when the source's odd size is cropped.
+    // Said in the panel at the start of every pass when the source's odd size is cropped, or an
+    // automatic crop or deinterlace could not look at the source.
     QString m_cropLine;
+    QString m_detectionLines;
+    // Reads the source before the first step when the record does not hold what it needs.
+    std::unique_ptr<JobPreparation> m_preparation;
     bool m_ranNoPass = false;
     // Set by stopSilently: nothing more is reported.
     bool m_silent = false;

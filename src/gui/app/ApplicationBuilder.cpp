@@ -42,6 +42,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -155,6 +157,12 @@ void buildFiles(TessorController *c, QGroupBox *box)
     // The picture's crop and size, on the lines above the container (gui/picture).
     c->pictureSection = new PictureSection(c);
     c->pictureSection->addTo(grid, 0, 3, c->sourceBrowseButton, c->audioSourceBrowseButton);
+    // Deinterlace and burn-in in a column of their own at the right, which the form's width
+    // (set by the boxes below) leaves free; the burn-in offers the tracks the list read.
+    PictureFilters *filters = c->pictureSection->filters;
+    filters->addTo(grid, 0, 5, c->pictureSection->cropStopButton, c->pictureSection->scaleHeight);
+    QObject::connect(c->tracksSection, &TracksSection::factsChanged, filters,
+                     [filters, tracks = c->tracksSection] { filters->setTracks(tracks->facts()); });
 }
 
 void buildVideo(TessorController *c, QGroupBox *box)
