@@ -30,12 +30,14 @@ struct Failure;
 // queue, the title, the notification, the sleep inhibitor, the job's record) follow its signals,
 // which all describe this job.
 //
-// Signals in the order a job gives them: temporariesMade once the audio step has made its
-// files; commandStarting before each program (the two audio converters as their step starts,
-// then each pass's encoder); phaseChanged on every change of phase; passStarted as a pass's encoder
-// starts; for each chunk of its output outputReceived, then what the chunk asks for (outputShown,
-// progress, attentionRequested, alertRequested); the audio step's lines and the crop of an
-// odd-sized source as outputShown; finished once, last but for the alert of a failure that
+// Signals in the order a job gives them: outputShown("Looking at the source's picture…") from
+// start() when its Starting phase must detect an automatic crop or deinterlace (that phase
+// reads the source beside the event loop, JobPreparation); temporariesMade once the audio step has
+// made its files; commandStarting before each program (the two audio converters as their step
+// starts, then each pass's encoder); phaseChanged on every change of phase; passStarted as a pass's
+// encoder starts; for each chunk of its output outputReceived, then what the chunk asks for
+// (outputShown, progress, attentionRequested, alertRequested); the audio step's lines and the crop
+// of an odd-sized source as outputShown; finished once, last but for the alert of a failure that
 // printed no error line of its own or of a failed audio conversion, which follows it (the clients
 // hear of the end before an alert waits for the user). sizeEstimated follows outputReceived
 // for a chunk with a progress line, before what the chunk asks for. pausedChanged comes

@@ -24,6 +24,7 @@
 #include "widgets/DoubleSlider.h"
 #include "widgets/Menu.h"
 #include "widgets/NumberValidator.h"
+#include "widgets/PathField.h"
 #include "widgets/PopUp.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/Stepper.h"
@@ -114,18 +115,18 @@ void buildFiles(TessorController *c, QGroupBox *box)
         grid->addWidget(field, r, 1);
         grid->addWidget(button, r, 2);
     };
-    c->sourceFileBox = named(new QLineEdit, "sourceFileBox",
+    c->sourceFileBox = named(new PathField, "sourceFileBox",
                              "The video to encode; x264 reads it as its input file");
     c->sourceBrowseButton =
         named(new QPushButton("&Choose…"), "sourceBrowseButton", "Choose the source video");
     c->sourceBrowseButton->setAccessibleName("Choose source video…");
     c->audioSourceFileBox =
-        named(new QLineEdit, "audioSourceFileBox",
+        named(new PathField, "audioSourceFileBox",
               "Where the soundtrack comes from (--audiofile); empty means no audio");
     c->audioSourceBrowseButton = named(new QPushButton("C&hoose…"), "audioSourceBrowseButton",
                                        "Choose a separate audio file");
     c->audioSourceBrowseButton->setAccessibleName("Choose audio source…");
-    c->destFileBox = named(new QLineEdit, "destFileBox",
+    c->destFileBox = named(new PathField, "destFileBox",
                            "The file x264 writes (-o); it must end in .mkv or .mp4");
     c->destBrowseButton = named(new QPushButton("Ch&oose…"), "destBrowseButton",
                                 "Choose where to save the encoded file");

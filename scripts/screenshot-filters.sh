@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Takes the README's shot of the form's Deinterlace and Burn in under Xvfb with a plain window
+# manager (twm): an interlaced recording with a subtitle track chosen from the command line,
+# Deinterlace set to Automatic (Tab three times from Source, Alt+S, then Up) and Burn in to the
+# source's track (Tab from Size, Alt+Z, then Down), once the interlacing has been found.
+# Usage: bash scripts/screenshot-filters.sh [BUILD_DIR]   (writes docs/form-filters.png)
+# TESSOR_SCREEN (default 1366x768) sets the screen's size and TESSOR_SHOTS the folder the
+# picture goes to (default docs), to see the form on other screens, with QT_SCALE_FACTOR.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+shots=$(mkdir -p "${TESSOR_SHOTS:-$root/docs}" && cd "${TESSOR_SHOTS:-$root/docs}" && pwd)
+
+if [ -z "${TESSOR_UNDER_XVFB:-}" ]; then
+    export TESSOR_UNDER_XVFB=1
+    exec xvfb-run -a -s "-screen 0 ${TESSOR_SCREEN:-1366x768}x24 -nolisten tcp" \
+        bash "$0" "$build"
+fi
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/none XDG_RUNTIME_DIR=$work/runtime
+mkdir "$work/Videos" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+clip=$work/Videos/recording.mkv
+printf '1\n00:00:01,000 --> 00:00:30,000\nThe first words\n' >"$work/words.srt"
+ffmpeg -nostdin -loglevel error -f lavfi -i testsrc2=size=720x576:rate=50 -i "$work/words.srt" \
+    -t 40 -vf tinterlace=interleave_top,setfield=tff -flags +ildct+ilme -c:v mpeg2video -q:v 4 \
+    -pix_fmt yuv420p -c:s srt -metadata:s:s:0 language=eng "$clip"
+
+printf '%s\n' RandomPlacement 'UsePPosition "on"' 'BorderWidth 1' 'TitleFont "fixed"' \
+    'MenuFont "fixed"' 'IconFont "fixed"' 'ResizeFont "fixed"' 'IconManagerFont "fixed"' \
+    >"$work/twmrc"
+shoot() {
+    local frame geometry
+    frame=$(xwininfo -id "$1" -children | awk '/Parent window id/{print $4}')
+    geometry=$(xwininfo -id "$frame" | awk '/Absolute upper-left X/{x=$4}
+        /Absolute upper-left Y/{y=$4}/Width:/{w=$2}/Height:/{h=$2}END{print w"x"h"+"x"+"y}')
+    geometry=$(echo "$geometry $(xdotool getdisplaygeometry)" | awk '{split($1, g, /[x+]/)
+        w = g[1]; h = g[2]; if (g[3] + w > $2) w = $2 - g[3]; if (g[4] + h > $3) h = $3 - g[4]
+        print w "x" h "+" g[3] "+" g[4]}')
+    if command -v import >/dev/null; then
+        import -window root -crop "$geometry" +repage "$2"
+    else
+        ffmpeg -nostdin -loglevel error -y -f x11grab -video_size "${geometry%%+*}" \
+            -i "$DISPLAY+$(echo "${geometry#*+}" | tr + ,)" -frames:v 1 -update 1 "$2"
+    fi
+}
+twm -f "$work/twmrc" >"$work/twm.log" 2>&1 &
+sleep 1
+"$build/bin/tessor" "$clip" >"$work/app.log" 2>&1 &
+app=$!
+form=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessor$' | head -n1)
+sleep 3 # the probe of the clip
+xdotool windowfocus --sync "$form" key --clearmodifiers alt+s Tab Tab Tab Up
+xdotool key --clearmodifiers alt+z Tab Down
+sleep 15 # idet on the recording, on a busy machine too
+xdotool mousemove 0 0
+shoot "$form" "$shots/form-filters${TESSOR_SHOT_SUFFIX:-}.png"
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
