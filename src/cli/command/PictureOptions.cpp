@@ -3,6 +3,7 @@
 #include "picture/CropDetection.h"
 #include "picture/InterlaceDetection.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -25,9 +26,11 @@ bool apply(PictureSettings &picture, const std::optional<QString> &crop,
             const std::optional<CropEdges> edges = CropEdges::fromText(*crop);
             if (!edges || edges->left % 2 || edges->top % 2 || edges->right % 2 ||
                 edges->bottom % 2) {
-                *error = QStringLiteral("--crop takes auto, none or L,T,R,B (four even numbers "
-                                        "of pixels), not \"%1\".")
-                             .arg(*crop);
+                *error =
+                    QCoreApplication::translate(
+                        "PictureOptions", "--crop takes auto, none or L,T,R,B (four even numbers "
+                                          "of pixels), not \"%1\".")
+                        .arg(*crop);
                 return false;
             }
             picture.cropMode = CropMode::Custom;
@@ -55,9 +58,11 @@ bool apply(PictureSettings &picture, const std::optional<QString> &crop,
             picture.scaleHeight = sized.captured(2).toInt();
             picture.scaleLines = 0;
         } else {
-            *error = QStringLiteral("--scale takes source, a height in lines (720) or a size "
-                                    "WIDTHxHEIGHT (1280x720), from 2 to 16384, not \"%1\".")
-                         .arg(*scale);
+            *error =
+                QCoreApplication::translate(
+                    "PictureOptions", "--scale takes source, a height in lines (720) or a size "
+                                      "WIDTHxHEIGHT (1280x720), from 2 to 16384, not \"%1\".")
+                    .arg(*scale);
             return false;
         }
     }
@@ -76,7 +81,8 @@ bool applyDecoding(PictureSettings &picture, const std::optional<QString> &deint
         else if (mode == QLatin1String("off"))
             picture.deinterlace = DeinterlaceMode::Off;
         else {
-            *error = QStringLiteral("--deinterlace takes auto, on or off, not \"%1\".")
+            *error = QCoreApplication::translate("PictureOptions",
+                                                 "--deinterlace takes auto, on or off, not \"%1\".")
                          .arg(*deinterlace);
             return false;
         }
@@ -90,16 +96,19 @@ bool applyDecoding(PictureSettings &picture, const std::optional<QString> &deint
         if (number.match(*burnSubtitles).hasMatch()) {
             picture.burnTrack = burnSubtitles->toInt();
             if (picture.burnTrack < 1) {
-                *error = QStringLiteral("--burn-subtitles takes a subtitle track from 1, or a "
-                                        "subtitle file, not \"%1\".")
+                *error = QCoreApplication::translate("PictureOptions",
+                                                     "--burn-subtitles takes a subtitle track "
+                                                     "from 1, or a subtitle file, not \"%1\".")
                              .arg(*burnSubtitles);
                 return false;
             }
         } else if (burnSubtitles->compare(QLatin1String("none"), Qt::CaseInsensitive) != 0) {
             const QFileInfo file(*burnSubtitles);
             if (burnSubtitles->isEmpty() || !file.isFile() || !file.isReadable()) {
-                *error = QStringLiteral("--burn-subtitles: \"%1\" is not a subtitle track "
-                                        "number or a subtitle file that can be read.")
+                *error = QCoreApplication::translate("PictureOptions",
+                                                     "--burn-subtitles: \"%1\" is not a "
+                                                     "subtitle track number or a subtitle file "
+                                                     "that can be read.")
                              .arg(*burnSubtitles);
                 return false;
             }
