@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <QTimer>
 
 namespace
 {
@@ -153,8 +152,8 @@ void PictureFilters::burnChosen()
 {
     const int tag = burnPopUp->selectedTag();
     if (tag == chooseFileTag) {
-        // From the event loop: the popup's list closes first.
-        QTimer::singleShot(0, this, &PictureFilters::chooseSubtitleFile);
+        // The popup's list has closed by now: `activated` comes after it.
+        chooseSubtitleFile();
         return;
     }
     m_wantedTrack = tag > 0 ? tag : 0;
