@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>The disk holding %1 is full. Make room there, or set TMPDIR to a folder on a disk with more room and start Tessor again; then encode again.</source>
-        <translation>Le disque qui contient %1 est plein. Libérez de la place, ou faites pointer TMPDIR vers un dossier sur un disque plus spacieux et relancez Tessor ; puis encodez à nouveau.</translation>
+        <translation>Le disque qui contient %1 est plein. Libérez de la place, ou faites pointer TMPDIR vers un dossier sur un disque plus spacieux et relancez Tessor&#x202f;; puis encodez à nouveau.</translation>
     </message>
     <message>
         <source>%1 was stopped from outside Tessor, not by anything in the audio source (the system may stop programs when memory runs short). Encode again, or %2.</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>The temporary file could not be created in %1: %2. Make room there, or set TMPDIR to a writable directory and start Tessor again.</source>
-        <translation>Le fichier temporaire n&apos;a pas pu être créé dans %1 : %2. Libérez de la place, ou faites pointer TMPDIR vers un dossier accessible en écriture et relancez Tessor.</translation>
+        <translation>Le fichier temporaire n&apos;a pas pu être créé dans %1&#xa0;: %2. Libérez de la place, ou faites pointer TMPDIR vers un dossier accessible en écriture et relancez Tessor.</translation>
     </message>
     <message>
         <source>Audio conversion pass 1...
@@ -56,7 +56,7 @@
     <message>
         <source>Pass 1 complete!
 </source>
-        <translation>Passe 1 terminée !
+        <translation>Passe 1 terminée&#x202f;!
 </translation>
     </message>
     <message>
@@ -65,11 +65,30 @@
     </message>
     <message>
         <source>Audio encoding complete!</source>
-        <translation>Encodage audio terminé !</translation>
+        <translation>Encodage audio terminé&#x202f;!</translation>
     </message>
     <message>
         <source>The audio converter %1 could not be started: %2. Reinstall it, or %3.</source>
-        <translation>Le convertisseur audio %1 n&apos;a pas pu être lancé : %2. Réinstallez-le, ou %3.</translation>
+        <translation>Le convertisseur audio %1 n&apos;a pas pu être lancé&#xa0;: %2. Réinstallez-le, ou %3.</translation>
+    </message>
+    <message>
+        <source>Audio track %1:</source>
+        <translation>Piste audio %1&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>AacTracks</name>
+    <message>
+        <source>Audio conversion failed</source>
+        <translation>Échec de la conversion audio</translation>
+    </message>
+    <message>
+        <source>The audio tracks of %1 could not be read: %2
+
+Keep only the first audio track (Adjust Tracks…), or choose an audio mode other than AAC.</source>
+        <translation>Les pistes audio de %1 n&apos;ont pas pu être lues&#xa0;: %2
+
+Ne gardez que la première piste audio (Choisir les pistes…), ou choisissez un mode audio autre que AAC.</translation>
     </message>
 </context>
 <context>
@@ -129,11 +148,11 @@
     </message>
     <message>
         <source>The computer could not be suspended: %1. Tessor did nothing else.</source>
-        <translation>L&apos;ordinateur n&apos;a pas pu être mis en veille : %1. Tessor n&apos;a rien fait d&apos;autre.</translation>
+        <translation>L&apos;ordinateur n&apos;a pas pu être mis en veille&#xa0;: %1. Tessor n&apos;a rien fait d&apos;autre.</translation>
     </message>
     <message>
         <source>The computer could not be powered off: %1. Tessor did nothing else.</source>
-        <translation>L&apos;ordinateur n&apos;a pas pu être éteint : %1. Tessor n&apos;a rien fait d&apos;autre.</translation>
+        <translation>L&apos;ordinateur n&apos;a pas pu être éteint&#xa0;: %1. Tessor n&apos;a rien fait d&apos;autre.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -182,7 +201,7 @@
     <name>BatchIntake</name>
     <message>
         <source>not looked at: cancelled</source>
-        <translation>non examiné : annulé</translation>
+        <translation>non examiné&#xa0;: annulé</translation>
     </message>
     <message>
         <source>not found, or not a file</source>
@@ -194,7 +213,7 @@
     </message>
     <message>
         <source>%1 exists; Tessor does not replace it without asking</source>
-        <translation>%1 existe ; Tessor ne le remplace pas sans demander</translation>
+        <translation>%1 existe&#x202f;; Tessor ne le remplace pas sans demander</translation>
     </message>
     <message>
         <source>its destination would be the source itself</source>
@@ -210,18 +229,18 @@
     </message>
     <message>
         <source>• other files, not videos by their names (pictures, subtitles, notes...): %1</source>
-        <translation>• autres fichiers, pas des vidéos d&apos;après leur nom (images, sous-titres, notes...) : %1</translation>
+        <translation>• autres fichiers, pas des vidéos d&apos;après leur nom (images, sous-titres, notes...)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Added:
 </source>
-        <translation>Ajoutés :
+        <translation>Ajoutés&#xa0;:
 </translation>
     </message>
     <message>
         <source>Skipped:
 </source>
-        <translation>Ignorés :
+        <translation>Ignorés&#xa0;:
 </translation>
     </message>
     <message>
@@ -252,7 +271,7 @@
     <name>ColourOptions</name>
     <message>
         <source>The encode settings&apos; &quot;%1&quot; must be 8 or 10.</source>
-        <translation>Dans les réglages d&apos;encodage, la clé « %1 » doit valoir 8 ou 10.</translation>
+        <translation>Dans les réglages d&apos;encodage, la clé «&#xa0;%1&#xa0;» doit valoir 8 ou 10.</translation>
     </message>
     <message>
         <source>%1-bit</source>
@@ -268,14 +287,14 @@
     </message>
     <message>
         <source>This source is %1. Encoded in 8 bits, the picture will look washed out: Tessor does not tone-map. Choose 10-bit depth to keep its HDR picture.</source>
-        <translation>Cette source est en %1. Encodée en 8 bits, l&apos;image paraîtra délavée : Tessor ne fait pas de tone mapping. Choisissez une profondeur de 10 bits pour garder son image HDR.</translation>
+        <translation>Cette source est en %1. Encodée en 8 bits, l&apos;image paraîtra délavée&#xa0;: Tessor ne fait pas de tone mapping. Choisissez une profondeur de 10 bits pour garder son image HDR.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>one file at a time, %1 were given</source>
@@ -297,20 +316,20 @@ Options:
   -v, --version  show the version and exit
   --             take what follows as FILE even if it starts with &apos;-&apos;
 </source>
-        <translation>Utilisation : tessor [FILE]
-              tessor encode [options] SOURCE   (sans fenêtre : tessor encode --help)
-              tessor queue list|add|run|export (la file enregistrée : tessor queue --help)
-              tessor watch [add|list|remove]   (dossiers surveillés : tessor watch --help)
+        <translation>Utilisation&#xa0;: tessor [FILE]
+              tessor encode [options] SOURCE   (sans fenêtre&#xa0;: tessor encode --help)
+              tessor queue list|add|run|export (la file enregistrée&#xa0;: tessor queue --help)
+              tessor watch [add|list|remove]   (dossiers surveillés&#xa0;: tessor watch --help)
 Encode des vidéos en H.264 avec x264.
 
 FILE est pris comme vidéo source, exactement comme s&apos;il avait été choisi avec
-le bouton Choisir… de la source : il est analysé, le formulaire est rempli et
+le bouton Choisir… de la source&#xa0;: il est analysé, le formulaire est rempli et
 une destination est proposée. Ce peut être un chemin ou une adresse file://.
 
-Options :
+Options&#xa0;:
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
-  --             prendre ce qui suit comme FILE même s&apos;il commence par « - »
+  --             prendre ce qui suit comme FILE même s&apos;il commence par «&#xa0;-&#xa0;»
 </translation>
     </message>
 </context>
@@ -319,7 +338,7 @@ Options :
     <message>
         <source>tessor: Standard output could not be written (%1).
 </source>
-        <translation>tessor : la sortie standard n&apos;a pas pu être écrite (%1).
+        <translation>tessor&#xa0;: la sortie standard n&apos;a pas pu être écrite (%1).
 </translation>
     </message>
 </context>
@@ -327,19 +346,19 @@ Options :
     <name>CropDetection</name>
     <message>
         <source>Tessor&apos;s ffmpeg helper is missing from its installation. Install Tessor again, or choose a custom crop.</source>
-        <translation>Le programme auxiliaire ffmpeg de Tessor manque dans son installation. Réinstallez Tessor, ou choisissez un recadrage personnalisé.</translation>
+        <translation type="vanished">Le programme auxiliaire ffmpeg de Tessor manque dans son installation. Réinstallez Tessor, ou choisissez un recadrage personnalisé.</translation>
     </message>
     <message>
         <source>ffmpeg could not start: %1</source>
-        <translation>ffmpeg n&apos;a pas pu démarrer : %1</translation>
+        <translation type="vanished">ffmpeg n&apos;a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>ffmpeg could not read the source&apos;s picture: %1</source>
-        <translation>ffmpeg n&apos;a pas pu lire l&apos;image de la source : %1</translation>
+        <translation type="vanished">ffmpeg n&apos;a pas pu lire l&apos;image de la source&#xa0;: %1</translation>
     </message>
     <message>
         <source>exit status %1</source>
-        <translation>code de sortie %1</translation>
+        <translation type="vanished">code de sortie %1</translation>
     </message>
     <message>
         <source>ffmpeg found no picture to look at in the source.</source>
@@ -348,7 +367,7 @@ Options :
     <message>
         <source>The automatic crop found nothing to crop: %1 The picture is encoded uncropped.
 </source>
-        <translation>Le recadrage automatique n&apos;a rien trouvé à recadrer : %1 L&apos;image est encodée sans recadrage.
+        <translation>Le recadrage automatique n&apos;a rien trouvé à recadrer&#xa0;: %1 L&apos;image est encodée sans recadrage.
 </translation>
     </message>
 </context>
@@ -356,7 +375,7 @@ Options :
     <name>DepthSection</name>
     <message>
         <source>--output-depth: 10-bit (High 10) keeps a 10-bit or HDR source&apos;s picture and shows less banding; 8-bit plays everywhere</source>
-        <translation>--output-depth : le 10 bits (High 10) garde l&apos;image d&apos;une source 10 bits ou HDR et montre moins d&apos;effets de bande ; le 8 bits se lit partout</translation>
+        <translation>--output-depth&#xa0;: le 10 bits (High 10) garde l&apos;image d&apos;une source 10 bits ou HDR et montre moins d&apos;effets de bande&#x202f;; le 8 bits se lit partout</translation>
     </message>
     <message>
         <source>Depth</source>
@@ -388,7 +407,7 @@ Options :
     </message>
     <message>
         <source>8-bit: Baseline has no 10-bit</source>
-        <translation>8 bits : Baseline n&apos;a pas de 10 bits</translation>
+        <translation>8 bits&#xa0;: Baseline n&apos;a pas de 10 bits</translation>
     </message>
     <message>
         <source>%1 — %2</source>
@@ -396,11 +415,11 @@ Options :
     </message>
     <message>
         <source>Source picture: %1</source>
-        <translation>Image source : %1</translation>
+        <translation>Image source&#xa0;: %1</translation>
     </message>
     <message>
         <source>The source&apos;s picture as its file describes it; Tessor keeps its colour description in the encode, and does not tone-map</source>
-        <translation>L&apos;image de la source telle que son fichier la décrit ; Tessor garde sa description des couleurs dans l&apos;encodage, et ne fait pas de tone mapping</translation>
+        <translation>L&apos;image de la source telle que son fichier la décrit&#x202f;; Tessor garde sa description des couleurs dans l&apos;encodage, et ne fait pas de tone mapping</translation>
     </message>
     <message>
         <source>The picture will look washed out</source>
@@ -408,7 +427,7 @@ Options :
     </message>
     <message>
         <source>Encode in 8 bits anyway?</source>
-        <translation>Encoder tout de même en 8 bits ?</translation>
+        <translation>Encoder tout de même en 8 bits&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -419,11 +438,11 @@ Options :
     </message>
     <message>
         <source>%1: %2. Tessor moved the file, unchanged, to %3 and starts a new one: the folders the file panels open in and the window&apos;s place are remembered again from now on.</source>
-        <translation>%1 : %2. Tessor a déplacé le fichier, intact, vers %3 et en commence un nouveau : les dossiers où s&apos;ouvrent les sélecteurs de fichiers et la place de la fenêtre sont de nouveau mémorisés à partir de maintenant.</translation>
+        <translation>%1&#xa0;: %2. Tessor a déplacé le fichier, intact, vers %3 et en commence un nouveau&#xa0;: les dossiers où s&apos;ouvrent les sélecteurs de fichiers et la place de la fenêtre sont de nouveau mémorisés à partir de maintenant.</translation>
     </message>
     <message>
         <source>%1: %2. Tessor could not move it aside either, so it leaves the file as it is and remembers no folders or window place this time. Make the file readable, or move it away, and start Tessor again.</source>
-        <translation>%1 : %2. Tessor n&apos;a pas pu non plus le mettre de côté ; il laisse donc le fichier tel quel et ne mémorise ni dossiers ni place de la fenêtre cette fois-ci. Rendez le fichier lisible, ou déplacez-le, et relancez Tessor.</translation>
+        <translation>%1&#xa0;: %2. Tessor n&apos;a pas pu non plus le mettre de côté&#x202f;; il laisse donc le fichier tel quel et ne mémorise ni dossiers ni place de la fenêtre cette fois-ci. Rendez le fichier lisible, ou déplacez-le, et relancez Tessor.</translation>
     </message>
 </context>
 <context>
@@ -503,12 +522,20 @@ Options :
         <source>Tessor queues (*.json)</source>
         <translation>Files d&apos;attente Tessor (*.json)</translation>
     </message>
+    <message>
+        <source>Choose the subtitles to burn in</source>
+        <translation>Choisir les sous-titres à incruster</translation>
+    </message>
+    <message>
+        <source>Subtitles (*.srt *.ass *.ssa *.vtt)</source>
+        <translation>Sous-titres (*.srt *.ass *.ssa *.vtt)</translation>
+    </message>
 </context>
 <context>
     <name>EarlyEnd</name>
     <message>
         <source>Done, but the source ended early: %1 of %2 frames</source>
-        <translation>Terminé, mais la source s&apos;est arrêtée tôt : %1 images sur %2</translation>
+        <translation>Terminé, mais la source s&apos;est arrêtée tôt&#xa0;: %1 images sur %2</translation>
     </message>
 </context>
 <context>
@@ -576,14 +603,14 @@ Options :
         <source>tessor encode: %1
 Try &apos;tessor encode --help&apos;.
 </source>
-        <translation>tessor encode : %1
-Essayez « tessor encode --help ».
+        <translation>tessor encode&#xa0;: %1
+Essayez «&#xa0;tessor encode --help&#xa0;».
 </translation>
     </message>
     <message>
         <source>tessor: warning: %1
 </source>
-        <translation>tessor : avertissement : %1
+        <translation>tessor&#xa0;: avertissement&#xa0;: %1
 </translation>
     </message>
 </context>
@@ -635,9 +662,15 @@ Essayez « tessor encode --help ».
         <source>The source changed while it was being encoded: %1 was cut short, replaced or removed after the encode began, so what was encoded is not that file.
 
 Wait until the source is complete and in place, then encode it again.</source>
-        <translation>La source a changé pendant son encodage : %1 a été tronqué, remplacé ou supprimé après le début de l&apos;encodage ; ce qui a été encodé n&apos;est donc pas ce fichier.
+        <translation>La source a changé pendant son encodage&#xa0;: %1 a été tronqué, remplacé ou supprimé après le début de l&apos;encodage&#x202f;; ce qui a été encodé n&apos;est donc pas ce fichier.
 
 Attendez que la source soit complète et en place, puis encodez-la à nouveau.</translation>
+    </message>
+    <message>
+        <source>Looking at the source&apos;s picture…
+</source>
+        <translation>Examen de l&apos;image de la source…
+</translation>
     </message>
 </context>
 <context>
@@ -648,11 +681,11 @@ Attendez que la source soit complète et en place, puis encodez-la à nouveau.</
     </message>
     <message>
         <source>SOURCE&apos;s name without its extension, then &quot;%1%2&quot;</source>
-        <translation>le nom de SOURCE sans son extension, suivi de « %1%2 »</translation>
+        <translation>le nom de SOURCE sans son extension, suivi de «&#xa0;%1%2&#xa0;»</translation>
     </message>
     <message>
         <source>Start from a settings record (JSON, as the queue stores it) or a preset file the window saved or exported; an option on the line wins over the file.</source>
-        <translation>Partir d&apos;une fiche de réglages (JSON, telle que la file d&apos;attente la stocke) ou d&apos;un fichier de préréglage enregistré ou exporté par la fenêtre ; une option de la ligne de commande l&apos;emporte sur le fichier.</translation>
+        <translation>Partir d&apos;une fiche de réglages (JSON, telle que la file d&apos;attente la stocke) ou d&apos;un fichier de préréglage enregistré ou exporté par la fenêtre&#x202f;; une option de la ligne de commande l&apos;emporte sur le fichier.</translation>
     </message>
     <message>
         <source>the form&apos;s settings when Tessor starts</source>
@@ -668,7 +701,7 @@ Attendez que la source soit complète et en place, puis encodez-la à nouveau.</
     </message>
     <message>
         <source>none: constant quality</source>
-        <translation>aucun : qualité constante</translation>
+        <translation>aucun (qualité constante)</translation>
     </message>
     <message>
         <source>x264&apos;s preset.</source>
@@ -684,7 +717,7 @@ Attendez que la source soit complète et en place, puis encodez-la à nouveau.</
     </message>
     <message>
         <source>The bit depth x264 writes; 10 is High 10, which keeps an HDR or 10-bit source&apos;s picture (Baseline has no 10-bit).</source>
-        <translation>La profondeur de couleur écrite par x264 ; 10 correspond à High 10, qui garde l&apos;image d&apos;une source HDR ou 10 bits (Baseline n&apos;a pas de 10 bits).</translation>
+        <translation>La profondeur de couleur écrite par x264&#x202f;; 10 correspond à High 10, qui garde l&apos;image d&apos;une source HDR ou 10 bits (Baseline n&apos;a pas de 10 bits).</translation>
     </message>
     <message>
         <source>10 for a source of more than 8 bits or HDR, else 8</source>
@@ -712,7 +745,7 @@ Attendez que la source soit complète et en place, puis encodez-la à nouveau.</
     </message>
     <message>
         <source>Crop the picture: the black bars found on samples of the source, or even numbers of pixels at the left, top, right and bottom.</source>
-        <translation>Recadrer l&apos;image : les bandes noires trouvées sur des extraits de la source, ou des nombres pairs de pixels à gauche, en haut, à droite et en bas.</translation>
+        <translation>Recadrer l&apos;image&#xa0;: les bandes noires trouvées sur des extraits de la source, ou des nombres pairs de pixels à gauche, en haut, à droite et en bas.</translation>
     </message>
     <message>
         <source>Resize the cropped picture to LINES lines (never up), or to WxH, keeping its display aspect.</source>
@@ -720,15 +753,15 @@ Attendez que la source soit complète et en place, puis encodez-la à nouveau.</
     </message>
     <message>
         <source>Further x264 options, separated by blanks (e.g. &apos;--ref 4&apos;).</source>
-        <translation>Autres options de x264, séparées par des espaces (par ex. « --ref 4 »).</translation>
+        <translation>Autres options de x264, séparées par des espaces (par ex. «&#xa0;--ref 4&#xa0;»).</translation>
     </message>
     <message>
         <source>The source&apos;s audio tracks to keep, each in the --audio mode; LIST is track numbers as --probe prints them and languages, e.g. &apos;2&apos; or &apos;eng,jpn&apos;. A language the source lacks keeps nothing.</source>
-        <translation>Les pistes audio de la source à garder, chacune dans le mode de --audio ; LIST contient des numéros de piste, tels que --probe les affiche, et des langues, par ex. « 2 » ou « eng,jpn ». Une langue absente de la source ne garde rien.</translation>
+        <translation>Les pistes audio de la source à garder, chacune dans le mode de --audio&#x202f;; LIST contient des numéros de piste, tels que --probe les affiche, et des langues, par ex. «&#xa0;2&#xa0;» ou «&#xa0;eng,jpn&#xa0;». Une langue absente de la source ne garde rien.</translation>
     </message>
     <message>
         <source>The source&apos;s subtitle tracks to keep: copied into .mkv, as text into .mp4 (which cannot hold picture subtitles).</source>
-        <translation>Les pistes de sous-titres de la source à garder : copiées dans un .mkv, en texte dans un .mp4 (qui ne peut pas contenir de sous-titres en images).</translation>
+        <translation>Les pistes de sous-titres de la source à garder&#xa0;: copiées dans un .mkv, en texte dans un .mp4 (qui ne peut pas contenir de sous-titres en images).</translation>
     </message>
     <message>
         <source>Leave the source&apos;s chapters out.</source>
@@ -772,7 +805,7 @@ Attendez que la source soit complète et en place, puis encodez-la à nouveau.</
 Encode SOURCE with x264 as the form would, without a window.
 
 </source>
-        <translation>Utilisation : tessor encode [options] SOURCE
+        <translation>Utilisation&#xa0;: tessor encode [options] SOURCE
               tessor encode --settings FILE [options] [SOURCE]
 Encode SOURCE avec x264 comme le ferait le formulaire, sans fenêtre.
 
@@ -783,7 +816,7 @@ Encode SOURCE avec x264 comme le ferait le formulaire, sans fenêtre.
 Add an encode to the saved queue, as Add to Queue does.
 
 </source>
-        <translation>Utilisation : tessor queue add [options] SOURCE
+        <translation>Utilisation&#xa0;: tessor queue add [options] SOURCE
 Ajoute un encodage à la file d&apos;attente enregistrée, comme le fait Ajouter à la file.
 
 </translation>
@@ -791,12 +824,12 @@ Ajoute un encodage à la file d&apos;attente enregistrée, comme le fait Ajouter
     <message>
         <source>Options:
 </source>
-        <translation>Options :
+        <translation>Options&#xa0;:
 </translation>
     </message>
     <message>
         <source>Default: %1</source>
-        <translation>Par défaut : %1</translation>
+        <translation>Par défaut&#xa0;: %1</translation>
     </message>
     <message>
         <source>
@@ -805,9 +838,9 @@ Progress: one line redrawn on a terminal, otherwise one line per percent.
 Exit status: 0 done; 1 the encode was refused or failed (the reason on standard error); 2 bad usage; 130 or 143 stopped by SIGINT or SIGTERM.
 </source>
         <translation>
-Progression : une ligne redessinée sur un terminal, sinon une ligne par pour cent.
+Progression&#xa0;: une ligne redessinée sur un terminal, sinon une ligne par pour cent.
 
-Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué (la raison sur la sortie d&apos;erreur) ; 2 mauvaise utilisation ; 130 ou 143 arrêté par SIGINT ou SIGTERM.
+Code de sortie&#xa0;: 0 terminé&#x202f;; 1 l&apos;encodage a été refusé ou a échoué (la raison sur la sortie d&apos;erreur)&#x202f;; 2 mauvaise utilisation&#x202f;; 130 ou 143 arrêté par SIGINT ou SIGTERM.
 </translation>
     </message>
     <message>
@@ -816,7 +849,7 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     </message>
     <message>
         <source>Only one source can be given; &quot;%1&quot; is one too many.</source>
-        <translation>Une seule source peut être donnée ; « %1 » est de trop.</translation>
+        <translation>Une seule source peut être donnée&#x202f;; «&#xa0;%1&#xa0;» est de trop.</translation>
     </message>
     <message>
         <source>No source was given.</source>
@@ -830,28 +863,52 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
         <source>--json and --quiet cannot be used together.</source>
         <translation>--json et --quiet ne peuvent pas être utilisés ensemble.</translation>
     </message>
+    <message>
+        <source>Deinterlace the picture with ffmpeg&apos;s bwdif: always, or when ffmpeg&apos;s idet finds the source interlaced on samples of it.</source>
+        <translation>Désentrelacer l&apos;image avec le filtre bwdif de ffmpeg&#xa0;: toujours, ou quand le filtre idet de ffmpeg trouve la source entrelacée sur des extraits.</translation>
+    </message>
+    <message>
+        <source>Burn a subtitle into the picture: the source&apos;s text subtitle track N (as --probe numbers them), or a .srt or .ass file.</source>
+        <translation>Incruster des sous-titres dans l&apos;image&#xa0;: la piste de sous-titres texte N de la source (numérotée comme par --probe), ou un fichier .srt ou .ass.</translation>
+    </message>
+    <message>
+        <source>Write the frame at TIME (HH:MM:SS[.s], or seconds) as these settings encode it, as a PNG at -o, and do nothing else: x264 encodes a 2-second sample around it (a bitrate in both its passes), and the frame is decoded back.</source>
+        <translation>Écrire l&apos;image à TIME (HH:MM:SS[.s], ou en secondes) telle que ces réglages l&apos;encodent, en PNG à l&apos;emplacement de -o, et ne rien faire d&apos;autre&#xa0;: x264 encode un extrait de 2 secondes autour d&apos;elle (un débit dans ses deux passes), puis l&apos;image est décodée.</translation>
+    </message>
+    <message>
+        <source>--preview-at takes a time as HH:MM:SS[.s] or seconds, not &quot;%1&quot;.</source>
+        <translation>--preview-at prend une durée HH:MM:SS[.s] ou en secondes, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--preview-at needs -o FILE.png, where the frame goes.</source>
+        <translation>--preview-at a besoin de -o FICHIER.png, où va l&apos;image.</translation>
+    </message>
+    <message>
+        <source>--preview-at and %1 cannot be used together.</source>
+        <translation>--preview-at et %1 ne peuvent pas être utilisés ensemble.</translation>
+    </message>
 </context>
 <context>
     <name>EncodeSettings</name>
     <message>
         <source>The encode settings have no &quot;format&quot; key.</source>
-        <translation>Dans les réglages d&apos;encodage, la clé « format » manque.</translation>
+        <translation>Dans les réglages d&apos;encodage, la clé «&#xa0;format&#xa0;» manque.</translation>
     </message>
     <message>
         <source>The encode settings&apos; &quot;format&quot; must be a whole number.</source>
-        <translation>Dans les réglages d&apos;encodage, la clé « format » doit être un nombre entier.</translation>
+        <translation>Dans les réglages d&apos;encodage, la clé «&#xa0;format&#xa0;» doit être un nombre entier.</translation>
     </message>
     <message>
         <source>The encode settings are in format %1; this version of Tessor reads format %2 only.</source>
-        <translation>Les réglages d&apos;encodage sont au format %1 ; cette version de Tessor ne lit que le format %2.</translation>
+        <translation>Les réglages d&apos;encodage sont au format %1&#x202f;; cette version de Tessor ne lit que le format %2.</translation>
     </message>
     <message>
         <source>The encode settings have an unknown key &quot;%1&quot;.</source>
-        <translation>Dans les réglages d&apos;encodage, la clé « %1 » est inconnue.</translation>
+        <translation>Dans les réglages d&apos;encodage, la clé «&#xa0;%1&#xa0;» est inconnue.</translation>
     </message>
     <message>
         <source>The encode settings have no &quot;%1&quot; key.</source>
-        <translation>Dans les réglages d&apos;encodage, la clé « %1 » manque.</translation>
+        <translation>Dans les réglages d&apos;encodage, la clé «&#xa0;%1&#xa0;» manque.</translation>
     </message>
     <message>
         <source>a text</source>
@@ -871,50 +928,50 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     </message>
     <message>
         <source>The encode settings&apos; &quot;%1&quot; must be %2.</source>
-        <translation>Dans les réglages d&apos;encodage, la clé « %1 » doit être %2.</translation>
+        <translation>Dans les réglages d&apos;encodage, la clé «&#xa0;%1&#xa0;» doit être %2.</translation>
     </message>
     <message>
         <source>The encode settings&apos; &quot;%1&quot; must be the facts of a probed file.</source>
-        <translation>Dans les réglages d&apos;encodage, la clé « %1 » doit contenir les caractéristiques d&apos;un fichier analysé.</translation>
+        <translation>Dans les réglages d&apos;encodage, la clé «&#xa0;%1&#xa0;» doit contenir les caractéristiques d&apos;un fichier analysé.</translation>
     </message>
     <message>
         <source>The encode settings&apos; &quot;tracks&quot; must hold the audio and subtitle rules and whether chapters are kept.</source>
-        <translation>Dans les réglages d&apos;encodage, la clé « tracks » doit contenir les règles audio et de sous-titres et dire si les chapitres sont gardés.</translation>
+        <translation>Dans les réglages d&apos;encodage, la clé «&#xa0;tracks&#xa0;» doit contenir les règles audio et de sous-titres et dire si les chapitres sont gardés.</translation>
     </message>
 </context>
 <context>
     <name>EncodeSetup</name>
     <message>
         <source>--audio %1 is not an audio mode; see tessor encode --help.</source>
-        <translation>--audio %1 n&apos;est pas un mode audio ; voir tessor encode --help.</translation>
+        <translation>--audio %1 n&apos;est pas un mode audio&#x202f;; voir tessor encode --help.</translation>
     </message>
     <message>
         <source>--crf takes a whole number from 0 to 51, not &quot;%1&quot;.</source>
-        <translation>--crf prend un nombre entier de 0 à 51, pas « %1 ».</translation>
+        <translation>--crf prend un nombre entier de 0 à 51, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--bitrate takes a bitrate in kbit/s, not &quot;%1&quot;.</source>
-        <translation>--bitrate prend un débit en kbit/s, pas « %1 ».</translation>
+        <translation>--bitrate prend un débit en kbit/s, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--preset %1 is not one of x264&apos;s presets; see tessor encode --help.</source>
-        <translation>--preset %1 n&apos;est pas l&apos;un des presets de x264 ; voir tessor encode --help.</translation>
+        <translation>--preset %1 n&apos;est pas l&apos;un des presets de x264&#x202f;; voir tessor encode --help.</translation>
     </message>
     <message>
         <source>--tune %1 is not one of the tunes; see tessor encode --help.</source>
-        <translation>--tune %1 n&apos;est pas l&apos;un des tunes ; voir tessor encode --help.</translation>
+        <translation>--tune %1 n&apos;est pas l&apos;un des tunes&#x202f;; voir tessor encode --help.</translation>
     </message>
     <message>
         <source>--level takes none, 4.1 or baseline-3.0, not &quot;%1&quot;.</source>
-        <translation>--level prend none, 4.1 ou baseline-3.0, pas « %1 ».</translation>
+        <translation>--level prend none, 4.1 ou baseline-3.0, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--sar takes X:Y, two whole numbers from 1 to 65535, not &quot;%1&quot;.</source>
-        <translation>--sar prend X:Y, deux nombres entiers de 1 à 65535, pas « %1 ».</translation>
+        <translation>--sar prend X:Y, deux nombres entiers de 1 à 65535, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--depth takes 8 or 10, not &quot;%1&quot;.</source>
-        <translation>--depth prend 8 ou 10, pas « %1 ».</translation>
+        <translation>--depth prend 8 ou 10, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Settings file not read</source>
@@ -922,7 +979,7 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation>%1 n&apos;a pas pu être lu : %2.</translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Preset not read</source>
@@ -930,7 +987,7 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     </message>
     <message>
         <source>%1 is not a preset Tessor can use: %2.</source>
-        <translation>%1 n&apos;est pas un préréglage utilisable par Tessor : %2.</translation>
+        <translation>%1 n&apos;est pas un préréglage utilisable par Tessor&#xa0;: %2.</translation>
     </message>
     <message>
         <source>it holds no JSON object</source>
@@ -938,7 +995,7 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     </message>
     <message>
         <source>%1 is not a settings record: %2</source>
-        <translation>%1 n&apos;est pas une fiche de réglages : %2</translation>
+        <translation>%1 n&apos;est pas une fiche de réglages&#xa0;: %2</translation>
     </message>
     <message>
         <source>No source file</source>
@@ -986,6 +1043,37 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     </message>
 </context>
 <context>
+    <name>Estimate</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Estimated %1, got %2</source>
+        <translation>Estimé à %1, obtenu %2</translation>
+    </message>
+    <message>
+        <source>≈ %1 (%2), ≈ %3</source>
+        <translation>≈ %1 (%2), ≈ %3</translation>
+    </message>
+    <message>
+        <source>CRF %1, %2</source>
+        <translation>CRF %1, %2</translation>
+    </message>
+    <message>
+        <source>The encode takes %1 to %2 on this computer.</source>
+        <translation>L&apos;encodage prend de %1 à %2 sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
     <name>FileFilters</name>
     <message>
         <source>All Files (*)</source>
@@ -1028,7 +1116,7 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     </message>
     <message>
         <source>“%1” is not a file on this computer.</source>
-        <translation>« %1 » n&apos;est pas un fichier de cet ordinateur.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier de cet ordinateur.</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -1036,7 +1124,7 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     </message>
     <message>
         <source>“%1” does not exist.</source>
-        <translation>« %1 » n&apos;existe pas.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
     </message>
     <message>
         <source>A folder cannot be encoded</source>
@@ -1044,7 +1132,7 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     </message>
     <message>
         <source>“%1” is a folder.</source>
-        <translation>« %1 » est un dossier.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un dossier.</translation>
     </message>
 </context>
 <context>
@@ -1059,15 +1147,15 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     </message>
     <message>
         <source>the folder the encoded files go to; not read</source>
-        <translation>le dossier où vont les fichiers encodés ; non lu</translation>
+        <translation>le dossier où vont les fichiers encodés&#x202f;; non lu</translation>
     </message>
     <message>
         <source>a link to a folder read already; not read again</source>
-        <translation>un lien vers un dossier déjà lu ; pas relu</translation>
+        <translation>un lien vers un dossier déjà lu&#x202f;; pas relu</translation>
     </message>
     <message>
         <source>below the depth limit (%1 levels under the chosen folder); not read</source>
-        <translation>au-delà de la profondeur limite (%1 niveaux sous le dossier choisi) ; non lu</translation>
+        <translation>au-delà de la profondeur limite (%1 niveaux sous le dossier choisi)&#x202f;; non lu</translation>
     </message>
     <message>
         <source>not found, or not a folder</source>
@@ -1082,7 +1170,7 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     </message>
     <message>
         <source>The watched folder is not there; it is watched again once it is.</source>
-        <translation>Le dossier surveillé n&apos;est pas là ; il sera de nouveau surveillé dès qu&apos;il le sera.</translation>
+        <translation>Le dossier surveillé n&apos;est pas là&#x202f;; il sera de nouveau surveillé dès qu&apos;il le sera.</translation>
     </message>
     <message>
         <source>the destination folder %1 could not be made</source>
@@ -1090,18 +1178,43 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     </message>
     <message>
         <source>The watch&apos;s memory could not be written (%1): the file may be queued again after a restart. Free some space in the data folder.</source>
-        <translation>La mémoire de la surveillance n&apos;a pas pu être écrite (%1) : le fichier pourrait être remis en file d&apos;attente après un redémarrage. Libérez de la place dans le dossier de données.</translation>
+        <translation>La mémoire de la surveillance n&apos;a pas pu être écrite (%1)&#xa0;: le fichier pourrait être remis en file d&apos;attente après un redémarrage. Libérez de la place dans le dossier de données.</translation>
     </message>
 </context>
 <context>
     <name>HandedOverFiles</name>
     <message>
         <source>Add to the queue?</source>
-        <translation>Ajouter à la file d&apos;attente ?</translation>
+        <translation>Ajouter à la file d&apos;attente&#x202f;?</translation>
     </message>
     <message>
         <source>A job is running, so “%1” cannot become the source now. Do you want to add it to the queue instead? You choose the folder for its destination, as with Add Files.</source>
-        <translation>Une tâche est en cours, donc « %1 » ne peut pas devenir la source maintenant. Voulez-vous plutôt l&apos;ajouter à la file d&apos;attente ? Vous choisissez le dossier de sa destination, comme avec Ajouter des fichiers.</translation>
+        <translation>Une tâche est en cours, donc «&#xa0;%1&#xa0;» ne peut pas devenir la source maintenant. Voulez-vous plutôt l&apos;ajouter à la file d&apos;attente&#x202f;? Vous choisissez le dossier de sa destination, comme avec Ajouter des fichiers.</translation>
+    </message>
+</context>
+<context>
+    <name>InterlaceDetection</name>
+    <message>
+        <source>ffmpeg found no picture to look at in the source.</source>
+        <translation>ffmpeg n&apos;a trouvé aucune image à examiner dans la source.</translation>
+    </message>
+    <message>
+        <source>The automatic deinterlace could not look at the source: %1 The picture is encoded as it is.
+</source>
+        <translation>Le désentrelacement automatique n&apos;a pas pu examiner la source&#xa0;: %1 L&apos;image est encodée telle quelle.
+</translation>
+    </message>
+    <message>
+        <source>Interlaced, top field first</source>
+        <translation>Entrelacé, trame haute en premier</translation>
+    </message>
+    <message>
+        <source>Interlaced, bottom field first</source>
+        <translation>Entrelacé, trame basse en premier</translation>
+    </message>
+    <message>
+        <source>Progressive</source>
+        <translation>Progressif</translation>
     </message>
 </context>
 <context>
@@ -1142,31 +1255,31 @@ Code de sortie : 0 terminé ; 1 l&apos;encodage a été refusé ou a échoué
     </message>
     <message>
         <source>Only a waiting job can be edited; this one has started or ended. Retry puts a failed, cancelled or interrupted job back in line.</source>
-        <translation>Seule une tâche en attente peut être modifiée ; celle-ci a commencé ou s&apos;est terminée. Réessayer remet en attente une tâche échouée, annulée ou interrompue.</translation>
+        <translation>Seule une tâche en attente peut être modifiée&#x202f;; celle-ci a commencé ou s&apos;est terminée. Réessayer remet en attente une tâche échouée, annulée ou interrompue.</translation>
     </message>
     <message>
         <source>Leave the job being edited?</source>
-        <translation>Quitter la tâche en cours de modification ?</translation>
+        <translation>Quitter la tâche en cours de modification&#x202f;?</translation>
     </message>
     <message>
         <source>The form holds job %1, being edited. Leave it as it is in the queue and edit this one instead?</source>
-        <translation>Le formulaire contient la tâche %1, en cours de modification. La laisser telle quelle dans la file d&apos;attente et modifier plutôt celle-ci ?</translation>
+        <translation>Le formulaire contient la tâche %1, en cours de modification. La laisser telle quelle dans la file d&apos;attente et modifier plutôt celle-ci&#x202f;?</translation>
     </message>
     <message>
         <source>Editing job %1: %2 → %3</source>
-        <translation>Édition de la tâche %1 : %2 → %3</translation>
+        <translation>Édition de la tâche %1&#xa0;: %2 → %3</translation>
     </message>
     <message>
         <source>Job %1 was removed from the queue while you edited it. Your changes are still here: Add to Queue makes a new job of them.</source>
-        <translation>La tâche %1 a été retirée de la file d&apos;attente pendant que vous la modifiiez. Vos modifications sont toujours là : Ajouter à la file en fait une nouvelle tâche.</translation>
+        <translation>La tâche %1 a été retirée de la file d&apos;attente pendant que vous la modifiiez. Vos modifications sont toujours là&#xa0;: Ajouter à la file en fait une nouvelle tâche.</translation>
     </message>
     <message>
         <source>Job %1 started before you updated it, so it runs with the settings it had and was not changed. Your changes are still here: Add to Queue makes a new job of them.</source>
-        <translation>La tâche %1 a commencé avant que vous la mettiez à jour ; elle s&apos;exécute donc avec ses anciens réglages et n&apos;a pas été modifiée. Vos modifications sont toujours là : Ajouter à la file en fait une nouvelle tâche.</translation>
+        <translation>La tâche %1 a commencé avant que vous la mettiez à jour&#x202f;; elle s&apos;exécute donc avec ses anciens réglages et n&apos;a pas été modifiée. Vos modifications sont toujours là&#xa0;: Ajouter à la file en fait une nouvelle tâche.</translation>
     </message>
     <message>
         <source>Job %1 ran while you edited it, so it was not changed. Your changes are still here: Add to Queue makes a new job of them.</source>
-        <translation>La tâche %1 s&apos;est exécutée pendant que vous la modifiiez ; elle n&apos;a donc pas été modifiée. Vos modifications sont toujours là : Ajouter à la file en fait une nouvelle tâche.</translation>
+        <translation>La tâche %1 s&apos;est exécutée pendant que vous la modifiiez&#x202f;; elle n&apos;a donc pas été modifiée. Vos modifications sont toujours là&#xa0;: Ajouter à la file en fait une nouvelle tâche.</translation>
     </message>
     <message>
         <source>The job was not changed</source>
@@ -1220,15 +1333,15 @@ dans %2</translation>
     <name>MediaProbe</name>
     <message>
         <source>The helper program &quot;mediainfo&quot; is missing from %1 or is not executable. Reinstall Tessor to restore it.</source>
-        <translation>Le programme auxiliaire « mediainfo » manque dans %1 ou n&apos;est pas exécutable. Réinstallez Tessor pour le rétablir.</translation>
+        <translation>Le programme auxiliaire «&#xa0;mediainfo&#xa0;» manque dans %1 ou n&apos;est pas exécutable. Réinstallez Tessor pour le rétablir.</translation>
     </message>
     <message>
         <source>The helper program &quot;mediainfo&quot; (%1) could not be started: %2. Reinstall Tessor to restore it.</source>
-        <translation>Le programme auxiliaire « mediainfo » (%1) n&apos;a pas pu être lancé : %2. Réinstallez Tessor pour le rétablir.</translation>
+        <translation>Le programme auxiliaire «&#xa0;mediainfo&#xa0;» (%1) n&apos;a pas pu être lancé&#xa0;: %2. Réinstallez Tessor pour le rétablir.</translation>
     </message>
     <message>
         <source>The helper program &quot;mediainfo&quot; (%1) failed: %2. Reinstall Tessor, or install Debian&apos;s mediainfo package.</source>
-        <translation>Le programme auxiliaire « mediainfo » (%1) a échoué : %2. Réinstallez Tessor, ou installez le paquet mediainfo de Debian.</translation>
+        <translation>Le programme auxiliaire «&#xa0;mediainfo&#xa0;» (%1) a échoué&#xa0;: %2. Réinstallez Tessor, ou installez le paquet mediainfo de Debian.</translation>
     </message>
     <message>
         <source>it crashed</source>
@@ -1256,7 +1369,7 @@ dans %2</translation>
     <message>
         <source>The source is %1x%2, an odd size x264 cannot encode in 4:2:0: %3 cropped, and the video is %4x%5.
 </source>
-        <translation>La source fait %1x%2, une taille impaire que x264 ne peut pas encoder en 4:2:0 : %3, et la vidéo fait %4x%5.
+        <translation>La source fait %1x%2, une taille impaire que x264 ne peut pas encoder en 4:2:0&#xa0;: %3, et la vidéo fait %4x%5.
 </translation>
     </message>
 </context>
@@ -1268,7 +1381,7 @@ dans %2</translation>
     </message>
     <message>
         <source>Encode failed, error message was: </source>
-        <translation>Échec de l&apos;encodage, message d&apos;erreur : </translation>
+        <translation>Échec de l&apos;encodage, message d&apos;erreur&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1412,7 @@ dans %2</translation>
     </message>
     <message>
         <source>%1: %2. %3 Free some space on that disk, or choose another folder or name.</source>
-        <translation>%1 : %2. %3 Libérez de la place sur ce disque, ou choisissez un autre dossier ou un autre nom.</translation>
+        <translation>%1&#xa0;: %2. %3 Libérez de la place sur ce disque, ou choisissez un autre dossier ou un autre nom.</translation>
     </message>
     <message>
         <source>The file that was there is unchanged.</source>
@@ -1322,7 +1435,7 @@ dans %2</translation>
     </message>
     <message>
         <source>Took %1</source>
-        <translation>Durée : %1</translation>
+        <translation>Durée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not open the folder</source>
@@ -1348,10 +1461,6 @@ dans %2</translation>
         <translation>Sortie de l&apos;encodeur</translation>
     </message>
     <message>
-        <source>Cancel the job (it asks first), or close the panel once the job has ended; Alt+C or Escape</source>
-        <translation>Annuler la tâche (après confirmation), ou fermer le panneau une fois la tâche terminée ; Alt+C ou Échap</translation>
-    </message>
-    <message>
         <source>Show &amp;Queue</source>
         <translation>Afficher la &amp;file</translation>
     </message>
@@ -1369,7 +1478,7 @@ dans %2</translation>
     </message>
     <message>
         <source>Cancel only this job and go on with the queue, or stop the queue too?</source>
-        <translation>Annuler seulement cette tâche et continuer la file d&apos;attente, ou arrêter aussi la file ?</translation>
+        <translation>Annuler seulement cette tâche et continuer la file d&apos;attente, ou arrêter aussi la file&#x202f;?</translation>
     </message>
     <message>
         <source>Keep Encoding</source>
@@ -1385,7 +1494,7 @@ dans %2</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel encoding?</source>
-        <translation>Voulez-vous vraiment annuler l&apos;encodage ?</translation>
+        <translation>Voulez-vous vraiment annuler l&apos;encodage&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -1400,7 +1509,7 @@ dans %2</translation>
     </message>
     <message>
         <source>Stop the encode where it stands and go on later; nothing is lost</source>
-        <translation>Arrêter l&apos;encodage là où il en est et le reprendre plus tard ; rien n&apos;est perdu</translation>
+        <translation>Arrêter l&apos;encodage là où il en est et le reprendre plus tard&#x202f;; rien n&apos;est perdu</translation>
     </message>
     <message>
         <source>The encode could not be paused</source>
@@ -1408,18 +1517,18 @@ dans %2</translation>
     </message>
     <message>
         <source>Tessor could not stop the programs of this job safely, so it lets them run on. Cancel the job if you need the computer&apos;s full power now.</source>
-        <translation>Tessor n&apos;a pas pu arrêter les programmes de cette tâche sans risque ; il les laisse donc continuer. Annulez la tâche si vous avez besoin de toute la puissance de l&apos;ordinateur maintenant.</translation>
+        <translation>Tessor n&apos;a pas pu arrêter les programmes de cette tâche sans risque&#x202f;; il les laisse donc continuer. Annulez la tâche si vous avez besoin de toute la puissance de l&apos;ordinateur maintenant.</translation>
     </message>
 </context>
 <context>
     <name>PanelSize</name>
     <message>
         <source>Estimated size: </source>
-        <translation>Taille estimée : </translation>
+        <translation>Taille estimée&#xa0;: </translation>
     </message>
     <message>
         <source>Size: </source>
-        <translation>Taille : </translation>
+        <translation>Taille&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -1438,7 +1547,7 @@ dans %2</translation>
     </message>
     <message>
         <source>%1 % of the job</source>
-        <translation>%1 % de la tâche</translation>
+        <translation>%1&#xa0;% de la tâche</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1454,21 +1563,116 @@ dans %2</translation>
     </message>
 </context>
 <context>
+    <name>PictureFilters</name>
+    <message>
+        <source>Remove the combing of an interlaced picture (ffmpeg&apos;s bwdif): when ffmpeg&apos;s idet finds it on samples of the source, never, or always</source>
+        <translation>Supprimer l&apos;effet de peigne d&apos;une image entrelacée (bwdif de ffmpeg)&#xa0;: quand le filtre idet de ffmpeg le trouve sur des extraits de la source, jamais, ou toujours</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Deinterlace</source>
+        <translation>Désentrelacement</translation>
+    </message>
+    <message>
+        <source>Interlacing found</source>
+        <translation>Entrelacement trouvé</translation>
+    </message>
+    <message>
+        <source>Draw subtitles into the picture: a text subtitle track of the source, or a .srt or .ass file</source>
+        <translation>Dessiner des sous-titres dans l&apos;image&#xa0;: une piste de sous-titres texte de la source, ou un fichier .srt ou .ass</translation>
+    </message>
+    <message>
+        <source>Burn in subtitles</source>
+        <translation>Incruster des sous-titres</translation>
+    </message>
+    <message>
+        <source>Subtitles to burn in</source>
+        <translation>Sous-titres à incruster</translation>
+    </message>
+    <message>
+        <source>Deinterlace:</source>
+        <translation>Désentrelacer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Burn in:</source>
+        <translation>Incruster&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Piste %1</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Fichier…</translation>
+    </message>
+    <message>
+        <source>Looked at once a source is chosen</source>
+        <translation>Examiné une fois la source choisie</translation>
+    </message>
+    <message>
+        <source>Looking for interlacing…</source>
+        <translation>Recherche de l&apos;entrelacement…</translation>
+    </message>
+    <message>
+        <source>Not found: looked for at the encode</source>
+        <translation>Non trouvé&#xa0;: recherche à l&apos;encodage</translation>
+    </message>
+    <message>
+        <source>The encode looks again when it starts.</source>
+        <translation>L&apos;encodage cherche à nouveau à son démarrage.</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s idet found whole frames: nothing is deinterlaced</source>
+        <translation>Le filtre idet de ffmpeg a trouvé des images entières&#xa0;: rien n&apos;est désentrelacé</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s idet found frames woven from two fields: they are deinterlaced</source>
+        <translation>Le filtre idet de ffmpeg a trouvé des images tissées de deux trames&#xa0;: elles sont désentrelacées</translation>
+    </message>
+</context>
+<context>
     <name>PictureOptions</name>
     <message>
         <source>--crop takes auto, none or L,T,R,B (four even numbers of pixels), not &quot;%1&quot;.</source>
-        <translation>--crop prend auto, none ou L,T,R,B (quatre nombres pairs de pixels), pas « %1 ».</translation>
+        <translation>--crop prend auto, none ou L,T,R,B (quatre nombres pairs de pixels), pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--scale takes source, a height in lines (720) or a size WIDTHxHEIGHT (1280x720), from 2 to 16384, not &quot;%1&quot;.</source>
-        <translation>--scale prend source, une hauteur en lignes (720) ou une taille LARGEURxHAUTEUR (1280x720), de 2 à 16384, pas « %1 ».</translation>
+        <translation>--scale prend source, une hauteur en lignes (720) ou une taille LARGEURxHAUTEUR (1280x720), de 2 à 16384, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--deinterlace takes auto, on or off, not &quot;%1&quot;.</source>
+        <translation>--deinterlace prend auto, on ou off, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--burn-subtitles takes a subtitle track from 1, or a subtitle file, not &quot;%1&quot;.</source>
+        <translation>--burn-subtitles prend une piste de sous-titres à partir de 1, ou un fichier de sous-titres, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--burn-subtitles: &quot;%1&quot; is not a subtitle track number or a subtitle file that can be read.</source>
+        <translation>--burn-subtitles&#xa0;: «&#xa0;%1&#xa0;» n&apos;est ni un numéro de piste de sous-titres ni un fichier de sous-titres lisible.</translation>
     </message>
 </context>
 <context>
     <name>PictureSection</name>
     <message>
         <source>Cut the black bars around the picture: found on samples of the source, or typed</source>
-        <translation>Couper les bandes noires autour de l&apos;image : trouvées sur des extraits de la source, ou saisies</translation>
+        <translation>Couper les bandes noires autour de l&apos;image&#xa0;: trouvées sur des extraits de la source, ou saisies</translation>
     </message>
     <message>
         <source>None</source>
@@ -1488,11 +1692,11 @@ dans %2</translation>
     </message>
     <message>
         <source>Crop: left, top, right and bottom, in pixels</source>
-        <translation>Recadrage : gauche, haut, droite et bas, en pixels</translation>
+        <translation>Recadrage&#xa0;: gauche, haut, droite et bas, en pixels</translation>
     </message>
     <message>
         <source>Stop looking for black bars; the encode looks when it starts</source>
-        <translation>Arrêter la recherche des bandes noires ; l&apos;encodage les cherchera à son démarrage</translation>
+        <translation>Arrêter la recherche des bandes noires&#x202f;; l&apos;encodage les cherchera à son démarrage</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1504,7 +1708,7 @@ dans %2</translation>
     </message>
     <message>
         <source>The height the picture is encoded at, its shape kept; never larger than the source unless typed</source>
-        <translation>La hauteur à laquelle l&apos;image est encodée, sa forme gardée ; jamais plus grande que la source sauf si elle est saisie</translation>
+        <translation>La hauteur à laquelle l&apos;image est encodée, sa forme gardée&#x202f;; jamais plus grande que la source sauf si elle est saisie</translation>
     </message>
     <message>
         <source>Source</source>
@@ -1524,11 +1728,11 @@ dans %2</translation>
     </message>
     <message>
         <source>Crop:</source>
-        <translation>Recadrage :</translation>
+        <translation>Recadrage&#xa0;:</translation>
     </message>
     <message>
         <source>Si&amp;ze:</source>
-        <translation>Ta&amp;ille :</translation>
+        <translation>Tai&amp;lle&#xa0;:</translation>
     </message>
     <message>
         <source>once a source is chosen</source>
@@ -1540,7 +1744,7 @@ dans %2</translation>
     </message>
     <message>
         <source>stopped: looked for at the encode</source>
-        <translation>arrêté : recherche à l&apos;encodage</translation>
+        <translation>arrêté&#xa0;: recherche à l&apos;encodage</translation>
     </message>
     <message>
         <source>The encode looks for black bars when it starts.</source>
@@ -1548,7 +1752,7 @@ dans %2</translation>
     </message>
     <message>
         <source>not found: looked for again at the encode</source>
-        <translation>non trouvé : nouvelle recherche à l&apos;encodage</translation>
+        <translation>non trouvé&#xa0;: nouvelle recherche à l&apos;encodage</translation>
     </message>
     <message>
         <source>The encode looks again when it starts.</source>
@@ -1576,7 +1780,7 @@ dans %2</translation>
     </message>
     <message>
         <source>The size encoded: the source has no more lines</source>
-        <translation>La taille encodée : la source n&apos;a pas plus de lignes</translation>
+        <translation>La taille encodée&#xa0;: la source n&apos;a pas plus de lignes</translation>
     </message>
     <message>
         <source>The size encoded</source>
@@ -1587,7 +1791,7 @@ dans %2</translation>
     <name>PictureSettings</name>
     <message>
         <source>The encode settings&apos; &quot;picture&quot; %1.</source>
-        <translation>Dans les réglages d&apos;encodage, la clé « picture » %1.</translation>
+        <translation>Dans les réglages d&apos;encodage, la clé «&#xa0;picture&#xa0;» %1.</translation>
     </message>
     <message>
         <source>must be an object</source>
@@ -1595,38 +1799,50 @@ dans %2</translation>
     </message>
     <message>
         <source>crop must have a &quot;mode&quot; of none, auto or custom</source>
-        <translation>doit avoir un « mode » de crop valant none, auto ou custom</translation>
+        <translation>doit avoir un «&#xa0;mode&#xa0;» de crop valant none, auto ou custom</translation>
     </message>
     <message>
         <source>crop&apos;s &quot;%1&quot; must be a whole number from 0 to %2</source>
-        <translation>doit avoir un « %1 » de crop entier de 0 à %2</translation>
+        <translation>doit avoir un «&#xa0;%1&#xa0;» de crop entier de 0 à %2</translation>
     </message>
     <message>
         <source>crop has no &quot;edges&quot;</source>
-        <translation>n&apos;a pas d&apos;« edges » dans crop</translation>
+        <translation>n&apos;a pas d&apos;«&#xa0;edges&#xa0;» dans crop</translation>
     </message>
     <message>
         <source>crop&apos;s &quot;foundFor&quot; must be a file&apos;s identity, with an automatic crop</source>
-        <translation>doit avoir dans crop un « foundFor » qui identifie un fichier, avec un recadrage automatique</translation>
+        <translation>doit avoir dans crop un «&#xa0;foundFor&#xa0;» qui identifie un fichier, avec un recadrage automatique</translation>
     </message>
     <message>
         <source>scale&apos;s &quot;height&quot; must be a whole number from 2 to %1</source>
-        <translation>doit avoir une « height » de scale entière de 2 à %1</translation>
+        <translation>doit avoir une «&#xa0;height&#xa0;» de scale entière de 2 à %1</translation>
     </message>
     <message>
         <source>scale&apos;s &quot;width&quot; and &quot;height&quot; must be whole numbers from 2 to %1</source>
-        <translation>doit avoir une « width » et une « height » de scale entières de 2 à %1</translation>
+        <translation>doit avoir une «&#xa0;width&#xa0;» et une «&#xa0;height&#xa0;» de scale entières de 2 à %1</translation>
     </message>
     <message>
         <source>scale must have a &quot;mode&quot; of source, lines or custom</source>
-        <translation>doit avoir un « mode » de scale valant source, lines ou custom</translation>
+        <translation>doit avoir un «&#xa0;mode&#xa0;» de scale valant source, lines ou custom</translation>
+    </message>
+    <message>
+        <source>deinterlace must have a &quot;mode&quot; of off, auto or on</source>
+        <translation>doit avoir un «&#xa0;mode&#xa0;» de deinterlace valant off, auto ou on</translation>
+    </message>
+    <message>
+        <source>deinterlace&apos;s &quot;found&quot; must be progressive, tff or bff, with the &quot;foundFor&quot; file&apos;s identity, when automatic</source>
+        <translation>doit avoir dans deinterlace un «&#xa0;found&#xa0;» valant progressive, tff ou bff, avec l&apos;identité du fichier «&#xa0;foundFor&#xa0;», en mode automatique</translation>
+    </message>
+    <message>
+        <source>burnSubtitles must hold a &quot;track&quot; (1 to 99) or a &quot;file&quot;</source>
+        <translation>doit avoir dans burnSubtitles un «&#xa0;track&#xa0;» (1 à 99) ou un «&#xa0;file&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>Preset</name>
     <message>
         <source>the &quot;%1&quot; %2</source>
-        <translation>la clé « %1 » %2</translation>
+        <translation>la clé «&#xa0;%1&#xa0;» %2</translation>
     </message>
     <message>
         <source>must be from 0 to %1</source>
@@ -1634,11 +1850,11 @@ dans %2</translation>
     </message>
     <message>
         <source>must read &quot;%1&quot;</source>
-        <translation>doit indiquer « %1 »</translation>
+        <translation>doit indiquer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the &quot;format&quot; key does not say &quot;%1&quot;: this is not a Tessor preset</source>
-        <translation>la clé « format » n&apos;indique pas « %1 » : ce n&apos;est pas un préréglage Tessor</translation>
+        <translation>la clé «&#xa0;format&#xa0;» n&apos;indique pas «&#xa0;%1&#xa0;»&#xa0;: ce n&apos;est pas un préréglage Tessor</translation>
     </message>
     <message>
         <source>must be a whole number from 1</source>
@@ -1646,7 +1862,7 @@ dans %2</translation>
     </message>
     <message>
         <source>the &quot;version&quot; is %1, made by a newer Tessor; this one reads version %2. Update Tessor to use this preset</source>
-        <translation>la clé « version » vaut %1, d&apos;un Tessor plus récent ; celui-ci lit la version %2. Mettez Tessor à jour pour utiliser ce préréglage</translation>
+        <translation>la clé «&#xa0;version&#xa0;» vaut %1, d&apos;un Tessor plus récent&#x202f;; celui-ci lit la version %2. Mettez Tessor à jour pour utiliser ce préréglage</translation>
     </message>
     <message>
         <source>must be a text that is not empty</source>
@@ -1654,11 +1870,11 @@ dans %2</translation>
     </message>
     <message>
         <source>must be &quot;mp4&quot; or &quot;mkv&quot;</source>
-        <translation>doit valoir « mp4 » ou « mkv »</translation>
+        <translation>doit valoir «&#xa0;mp4&#xa0;» ou «&#xa0;mkv&#xa0;»</translation>
     </message>
     <message>
         <source>the &quot;%1&quot; key names a file; a preset holds none</source>
-        <translation>la clé « %1 » désigne un fichier ; un préréglage n&apos;en contient aucun</translation>
+        <translation>la clé «&#xa0;%1&#xa0;» désigne un fichier&#x202f;; un préréglage n&apos;en contient aucun</translation>
     </message>
     <message>
         <source>The encode settings&apos; </source>
@@ -1678,11 +1894,11 @@ dans %2</translation>
     </message>
     <message>
         <source>the file is damaged: it is not valid JSON (%1 at byte %2)</source>
-        <translation>le fichier est endommagé : ce n&apos;est pas du JSON valide (%1 à l&apos;octet %2)</translation>
+        <translation>le fichier est endommagé&#xa0;: ce n&apos;est pas du JSON valide (%1 à l&apos;octet %2)</translation>
     </message>
     <message>
         <source>the file is damaged: it holds no JSON object</source>
-        <translation>le fichier est endommagé : il ne contient aucun objet JSON</translation>
+        <translation>le fichier est endommagé&#xa0;: il ne contient aucun objet JSON</translation>
     </message>
     <message>
         <source>must be 0 (constant quality) or 1 (bitrate)</source>
@@ -1714,11 +1930,11 @@ dans %2</translation>
     </message>
     <message>
         <source>must be &quot;Off&quot; or a value up to 2 with six decimals</source>
-        <translation>doit valoir « Off » ou une valeur jusqu&apos;à 2 avec six décimales</translation>
+        <translation>doit valoir «&#xa0;Off&#xa0;» ou une valeur jusqu&apos;à 2 avec six décimales</translation>
     </message>
     <message>
         <source>must be &quot;Off&quot; or a value up to 1 with six decimals</source>
-        <translation>doit valoir « Off » ou une valeur jusqu&apos;à 1 avec six décimales</translation>
+        <translation>doit valoir «&#xa0;Off&#xa0;» ou une valeur jusqu&apos;à 1 avec six décimales</translation>
     </message>
     <message>
         <source>is false, but the deblocking values are not the tune&apos;s</source>
@@ -1742,7 +1958,7 @@ dans %2</translation>
     </message>
     <message>
         <source>is 10, which the Baseline level (&quot;level&quot; 2) cannot hold</source>
-        <translation>vaut 10, ce que le niveau Baseline (« level » 2) ne peut pas contenir</translation>
+        <translation>vaut 10, ce que le niveau Baseline («&#xa0;level&#xa0;» 2) ne peut pas contenir</translation>
     </message>
     <message>
         <source>must be a whole number from 0 to 5</source>
@@ -1750,14 +1966,14 @@ dans %2</translation>
     </message>
     <message>
         <source>and &quot;audioQualityTitle&quot; name no item of the audio quality menu</source>
-        <translation>et la clé « audioQualityTitle » ne désignent aucun élément du menu de qualité audio</translation>
+        <translation>et la clé «&#xa0;audioQualityTitle&#xa0;» ne désignent aucun élément du menu de qualité audio</translation>
     </message>
 </context>
 <context>
     <name>PresetStore</name>
     <message>
         <source>There is no preset named &quot;%1&quot;.</source>
-        <translation>Il n&apos;existe aucun préréglage nommé « %1 ».</translation>
+        <translation>Il n&apos;existe aucun préréglage nommé «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
@@ -1808,6 +2024,162 @@ dans %2</translation>
     </message>
 </context>
 <context>
+    <name>PreviewOpener</name>
+    <message>
+        <source>Preview…</source>
+        <translation>Aperçu…</translation>
+    </message>
+    <message>
+        <source>See a frame of the source as these settings encode it, with the bitrate a 2-second sample comes to (Ctrl+P)</source>
+        <translation>Voir une image de la source telle que ces réglages l&apos;encodent, avec le débit d&apos;un extrait de 2 secondes (Ctrl+P)</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewRun</name>
+    <message>
+        <source>exit status %1</source>
+        <translation>code de sortie %1</translation>
+    </message>
+    <message>
+        <source>A target size or quality is turned into a bitrate or CRF when the job starts; choose a CRF or a bitrate to see the frame.</source>
+        <translation>Une taille ou une qualité cible devient un débit ou un CRF au démarrage de la tâche&#x202f;; choisissez un CRF ou un débit pour voir l&apos;image.</translation>
+    </message>
+    <message>
+        <source>The preview&apos;s temporary folder could not be made: %1</source>
+        <translation>Le dossier temporaire de l&apos;aperçu n&apos;a pas pu être créé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Tessor&apos;s ffmpeg helper is missing from its installation. Install Tessor again.</source>
+        <translation>Le programme auxiliaire ffmpeg de Tessor manque dans son installation. Réinstallez Tessor.</translation>
+    </message>
+    <message>
+        <source>The source has no frame at %1.</source>
+        <translation>La source n&apos;a pas d&apos;image à %1.</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not read the source&apos;s frame at %1: %2</source>
+        <translation>ffmpeg n&apos;a pas pu lire l&apos;image de la source à %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not read the source before %1: %2</source>
+        <translation>ffmpeg n&apos;a pas pu lire la source avant %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not read the encoded sample: %1</source>
+        <translation>ffmpeg n&apos;a pas pu lire l&apos;extrait encodé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded: %1</source>
+        <translation>L&apos;extrait n&apos;a pas pu être encodé&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewTexts</name>
+    <message>
+        <source>%1 Mbit/s</source>
+        <translation>%1 Mbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1-second sample: %2</source>
+        <translation>Extrait de %1 s&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1-second sample: %2 ≈ %3 for %4 of video</source>
+        <translation>Extrait de %1 s&#xa0;: %2 ≈ %3 pour %4 de vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>The moment of the source to look at: arrows move a second, Page Up and Page Down a tenth of the source, Home and End to its start and end</source>
+        <translation>L&apos;instant de la source à examiner&#xa0;: les flèches avancent d&apos;une seconde, Page préc. et Page suiv. d&apos;un dixième de la source, Début et Fin vont à son début et à sa fin</translation>
+    </message>
+    <message>
+        <source>&amp;Position:</source>
+        <translation>&amp;Position&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Encoded</source>
+        <translation>Encodée</translation>
+    </message>
+    <message>
+        <source>Source frame</source>
+        <translation>Image source</translation>
+    </message>
+    <message>
+        <source>Encoded frame</source>
+        <translation>Image encodée</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>&amp;Comparer</translation>
+    </message>
+    <message>
+        <source>Show the source&apos;s picture in the encoded frame&apos;s place, cropped and sized as it, to see what the encode changes (Alt+C again to go back)</source>
+        <translation>Afficher l&apos;image de la source à la place de l&apos;image encodée, recadrée et dimensionnée comme elle, pour voir ce que l&apos;encodage change (Alt+C à nouveau pour revenir)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Choose a source on the form first.</source>
+        <translation>Choisissez d&apos;abord une source dans le formulaire.</translation>
+    </message>
+    <message>
+        <source>A two-pass job&apos;s sample is encoded in both passes, the second with what the first found in these two seconds.</source>
+        <translation>L&apos;extrait d&apos;une tâche en deux passes est encodé dans les deux passes, la seconde avec ce que la première a trouvé dans ces deux secondes.</translation>
+    </message>
+    <message>
+        <source>The automatic crop has not been found yet: this frame is encoded uncropped.</source>
+        <translation>Le recadrage automatique n&apos;a pas encore été trouvé&#xa0;: cette image est encodée sans recadrage.</translation>
+    </message>
+    <message>
+        <source>Reading the source&apos;s frame…</source>
+        <translation>Lecture de l&apos;image de la source…</translation>
+    </message>
+    <message>
+        <source>Waiting for the source&apos;s frame…</source>
+        <translation>En attente de l&apos;image de la source…</translation>
+    </message>
+    <message>
+        <source>Encoding a 2-second sample with x264…</source>
+        <translation>Encodage d&apos;un extrait de 2 secondes avec x264…</translation>
+    </message>
+    <message>
+        <source>Decoding the encoded frame…</source>
+        <translation>Décodage de l&apos;image encodée…</translation>
+    </message>
+    <message>
+        <source>Source at %1: %2×%3</source>
+        <translation>Source à %1&#xa0;: %2×%3</translation>
+    </message>
+    <message>
+        <source>Encoded: %1×%2</source>
+        <translation>Encodée&#xa0;: %1×%2</translation>
+    </message>
+    <message>
+        <source>Source, as the encoded frame shows it (Compare)</source>
+        <translation>Source, telle que l&apos;image encodée la montre (Comparer)</translation>
+    </message>
+</context>
+<context>
     <name>ProgressPanel</name>
     <message>
         <source>Cancel</source>
@@ -1815,7 +2187,7 @@ dans %2</translation>
     </message>
     <message>
         <source>Done!</source>
-        <translation>Terminé !</translation>
+        <translation>Terminé&#x202f;!</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1827,19 +2199,19 @@ dans %2</translation>
     </message>
     <message>
         <source>%1% Completed, Pass %2/%3</source>
-        <translation>%1 % effectués, passe %2/%3</translation>
+        <translation>%1&#xa0;% effectués, passe %2/%3</translation>
     </message>
     <message>
         <source>FPS: %1</source>
-        <translation>FPS : %1</translation>
+        <translation>FPS&#xa0;: %1</translation>
     </message>
     <message>
         <source>Remaining: %1</source>
-        <translation>Restant : %1</translation>
+        <translation>Restant&#xa0;: %1</translation>
     </message>
     <message>
         <source>Paused at %1%, Pass %2/%3</source>
-        <translation>En pause à %1 %, passe %2/%3</translation>
+        <translation>En pause à %1&#xa0;%, passe %2/%3</translation>
     </message>
     <message>
         <source>Encode failed, Pass %1/%2</source>
@@ -1849,18 +2221,22 @@ dans %2</translation>
         <source>Cancelled, Pass %1/%2</source>
         <translation>Annulé, passe %1/%2</translation>
     </message>
+    <message>
+        <source>Cancel the job (it asks first), or close the panel once the job has ended; Alt+C or Escape</source>
+        <translation>Annuler la tâche (après confirmation), ou fermer le panneau une fois la tâche terminée&#x202f;; Alt+C ou Échap</translation>
+    </message>
 </context>
 <context>
     <name>ProgressReport</name>
     <message>
         <source>tessor: Standard output could not be written (%1); the job is stopped.
 </source>
-        <translation>tessor : la sortie standard n&apos;a pas pu être écrite (%1) ; la tâche est arrêtée.
+        <translation>tessor&#xa0;: la sortie standard n&apos;a pas pu être écrite (%1)&#x202f;; la tâche est arrêtée.
 </translation>
     </message>
     <message>
         <source>%1%  pass %2/%3</source>
-        <translation>%1 %  passe %2/%3</translation>
+        <translation>%1&#xa0;%  passe %2/%3</translation>
     </message>
     <message>
         <source>  %1 fps</source>
@@ -1876,7 +2252,7 @@ dans %2</translation>
     </message>
     <message>
         <source>  %1 % of the job</source>
-        <translation>  %1 % de la tâche</translation>
+        <translation>  %1&#xa0;% de la tâche</translation>
     </message>
     <message>
         <source>Converting the audio...
@@ -1887,12 +2263,24 @@ dans %2</translation>
     <message>
         <source>Done: %1
 </source>
-        <translation>Terminé : %1
+        <translation>Terminé&#xa0;: %1
 </translation>
     </message>
     <message>
         <source>tessor: stopped by signal %1; nothing was written.</source>
-        <translation>tessor : arrêté par le signal %1 ; rien n&apos;a été écrit.</translation>
+        <translation>tessor&#xa0;: arrêté par le signal %1&#x202f;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 ko</translation>
     </message>
 </context>
 <context>
@@ -1900,23 +2288,23 @@ dans %2</translation>
     <message>
         <source>tessor: Standard output could not be written (%1).
 </source>
-        <translation>tessor : la sortie standard n&apos;a pas pu être écrite (%1).
+        <translation>tessor&#xa0;: la sortie standard n&apos;a pas pu être écrite (%1).
 </translation>
     </message>
     <message>
         <source>tessor queue: %1
 Try &apos;tessor queue --help&apos;.
 </source>
-        <translation>tessor queue : %1
-Essayez « tessor queue --help ».
+        <translation>tessor queue&#xa0;: %1
+Essayez «&#xa0;tessor queue --help&#xa0;».
 </translation>
     </message>
     <message>
         <source>tessor: The saved queue could not be read
 %1: %2.
 </source>
-        <translation>tessor : la file d&apos;attente enregistrée n&apos;a pas pu être lue
-%1 : %2.
+        <translation>tessor&#xa0;: la file d&apos;attente enregistrée n&apos;a pas pu être lue
+%1&#xa0;: %2.
 </translation>
     </message>
     <message>
@@ -1927,8 +2315,8 @@ Essayez « tessor queue --help ».
         <source>tessor: The saved queue could not be read
 %1: %2.%3
 </source>
-        <translation>tessor : la file d&apos;attente enregistrée n&apos;a pas pu être lue
-%1 : %2.%3
+        <translation>tessor&#xa0;: la file d&apos;attente enregistrée n&apos;a pas pu être lue
+%1&#xa0;: %2.%3
 </translation>
     </message>
     <message>
@@ -1939,18 +2327,18 @@ Essayez « tessor queue --help ».
         <source>tessor: The queue could not be saved
 %1: %2. The saved file was left as it was.
 </source>
-        <translation>tessor : la file d&apos;attente n&apos;a pas pu être enregistrée
-%1 : %2. Le fichier enregistré a été laissé tel quel.
+        <translation>tessor&#xa0;: la file d&apos;attente n&apos;a pas pu être enregistrée
+%1&#xa0;: %2. Le fichier enregistré a été laissé tel quel.
 </translation>
     </message>
     <message>
         <source> (pass %1/%2, %3%)</source>
-        <translation> (passe %1/%2, %3 %)</translation>
+        <translation> (passe %1/%2, %3&#xa0;%)</translation>
     </message>
     <message>
         <source>tessor: The queue is empty. Add jobs with &apos;tessor queue add&apos; or in Tessor&apos;s queue window.
 </source>
-        <translation>tessor : la file d&apos;attente est vide. Ajoutez des tâches avec « tessor queue add » ou dans la fenêtre de file d&apos;attente de Tessor.
+        <translation>tessor&#xa0;: la file d&apos;attente est vide. Ajoutez des tâches avec «&#xa0;tessor queue add&#xa0;» ou dans la fenêtre de file d&apos;attente de Tessor.
 </translation>
     </message>
     <message>
@@ -1960,47 +2348,47 @@ Essayez « tessor queue --help ».
     <message>
         <source>tessor: There is no job %1 in the queue; tessor queue list shows their numbers.
 </source>
-        <translation>tessor : il n&apos;y a pas de tâche %1 dans la file d&apos;attente ; tessor queue list affiche leurs numéros.
+        <translation>tessor&#xa0;: il n&apos;y a pas de tâche %1 dans la file d&apos;attente&#x202f;; tessor queue list affiche leurs numéros.
 </translation>
     </message>
     <message>
         <source>Removed job %1: %2
 </source>
-        <translation>Tâche %1 retirée : %2
+        <translation>Tâche %1 retirée&#xa0;: %2
 </translation>
     </message>
     <message>
         <source>queue clear takes --done: it removes the jobs that are done.</source>
-        <translation>queue clear prend --done : il retire les tâches terminées.</translation>
+        <translation>queue clear prend --done&#xa0;: il retire les tâches terminées.</translation>
     </message>
     <message>
         <source>Removed %1 done jobs; %2 left in the queue.
 </source>
-        <translation>Tâches terminées retirées : %1 ; il en reste %2 dans la file d&apos;attente.
+        <translation>Tâches terminées retirées&#xa0;: %1&#x202f;; il en reste %2 dans la file d&apos;attente.
 </translation>
     </message>
     <message>
         <source>tessor queue add: %1
 Try &apos;tessor queue add --help&apos;.
 </source>
-        <translation>tessor queue add : %1
-Essayez « tessor queue add --help ».
+        <translation>tessor queue add&#xa0;: %1
+Essayez «&#xa0;tessor queue add --help&#xa0;».
 </translation>
     </message>
     <message>
         <source>tessor: warning: %1
 </source>
-        <translation>tessor : avertissement : %1
+        <translation>tessor&#xa0;: avertissement&#xa0;: %1
 </translation>
     </message>
     <message>
         <source>queue run takes --json or --quiet, not &quot;%1&quot;.</source>
-        <translation>queue run prend --json ou --quiet, pas « %1 ».</translation>
+        <translation>queue run prend --json ou --quiet, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>tessor: %1 of the jobs in this run failed; tessor queue list shows each one&apos;s error.
 </source>
-        <translation>tessor : tâches en échec dans cette exécution : %1 ; tessor queue list affiche l&apos;erreur de chacune.
+        <translation>tessor&#xa0;: tâches en échec dans cette exécution&#xa0;: %1&#x202f;; tessor queue list affiche l&apos;erreur de chacune.
 </translation>
     </message>
     <message>
@@ -2010,19 +2398,19 @@ Essayez « tessor queue add --help ».
     <message>
         <source>tessor: Job %1 (%2) has a file outside the current folder. Run the export from a folder that holds the jobs&apos; sources, destinations and FOLDER.
 </source>
-        <translation>tessor : la tâche %1 (%2) a un fichier hors du dossier courant. Lancez l&apos;export depuis un dossier qui contient les sources et les destinations des tâches, ainsi que FOLDER.
+        <translation>tessor&#xa0;: la tâche %1 (%2) a un fichier hors du dossier courant. Lancez l&apos;export depuis un dossier qui contient les sources et les destinations des tâches, ainsi que FOLDER.
 </translation>
     </message>
     <message>
         <source>tessor: The folder %1 could not be made.
 </source>
-        <translation>tessor : le dossier %1 n&apos;a pas pu être créé.
+        <translation>tessor&#xa0;: le dossier %1 n&apos;a pas pu être créé.
 </translation>
     </message>
     <message>
         <source>tessor: %1 could not be written: %2.
 </source>
-        <translation>tessor : %1 n&apos;a pas pu être écrit : %2.
+        <translation>tessor&#xa0;: %1 n&apos;a pas pu être écrit&#xa0;: %2.
 </translation>
     </message>
     <message>
@@ -2052,7 +2440,7 @@ Exit status: 0 done; 1 a job failed or the queue could not be used; 2 bad usage;
 Standard output that cannot be written ends the command with status 1 (a running
 job is stopped and comes back interrupted).
 </source>
-        <translation>Utilisation : tessor queue list
+        <translation>Utilisation&#xa0;: tessor queue list
               tessor queue add [options] SOURCE
               tessor queue remove N
               tessor queue clear --done
@@ -2060,25 +2448,25 @@ job is stopped and comes back interrupted).
               tessor queue export [--table] FOLDER
 La file d&apos;attente enregistrée qu&apos;utilise la fenêtre.
 
-  list     Une tâche par ligne : sa place, son état, sa source, sa destination,
+  list     Une tâche par ligne&#xa0;: sa place, son état, sa source, sa destination,
            ses réglages et, pour une tâche échouée, la ligne d&apos;erreur de x264
            (champs séparés par des tabulations). Une file vide est signalée
            sur la sortie d&apos;erreur.
   add      Ajouter une tâche, avec les options de tessor encode
            (tessor queue add --help).
-  remove   Retirer la tâche N (sa place dans list) de la file ; aucun fichier
+  remove   Retirer la tâche N (sa place dans list) de la file&#x202f;; aucun fichier
            n&apos;est touché.
-  clear    Avec --done : retirer de la file toutes les tâches terminées.
+  clear    Avec --done&#xa0;: retirer de la file toutes les tâches terminées.
   run      Exécuter les tâches en attente sans fenêtre, une à la fois, à partir
            du haut. Refusé tant que la fenêtre de Tessor détient la file.
   export   Écrire les réglages de chaque tâche en attente dans FOLDER et afficher
-           une ligne « tessor encode --settings FILE » par tâche. Avec --table,
-           une ligne par tâche à la place : le fichier de réglages, la source et
+           une ligne «&#xa0;tessor encode --settings FILE&#xa0;» par tâche. Avec --table,
+           une ligne par tâche à la place&#xa0;: le fichier de réglages, la source et
            la destination, séparés par des tabulations et relatifs au dossier
            courant (pour GNU parallel).
 
-Code de sortie : 0 terminé ; 1 une tâche a échoué ou la file n&apos;a pas pu être
-utilisée ; 2 mauvaise utilisation ; 130 ou 143 arrêté par SIGINT ou SIGTERM (la
+Code de sortie&#xa0;: 0 terminé&#x202f;; 1 une tâche a échoué ou la file n&apos;a pas pu être
+utilisée&#x202f;; 2 mauvaise utilisation&#x202f;; 130 ou 143 arrêté par SIGINT ou SIGTERM (la
 tâche en cours revient comme interrompue). Une sortie standard qui ne peut pas
 être écrite termine la commande avec le code 1 (une tâche en cours est arrêtée
 et revient comme interrompue).
@@ -2094,7 +2482,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>&quot;%1&quot; is not a queue command.</source>
-        <translation>« %1 » n&apos;est pas une commande de file d&apos;attente.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une commande de file d&apos;attente.</translation>
     </message>
 </context>
 <context>
@@ -2124,7 +2512,7 @@ et revient comme interrompue).
     <name>QueueDocument</name>
     <message>
         <source>job %1: %2</source>
-        <translation>tâche %1 : %2</translation>
+        <translation>tâche %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>is not an object</source>
@@ -2132,15 +2520,15 @@ et revient comme interrompue).
     </message>
     <message>
         <source>unknown field &quot;%1&quot;</source>
-        <translation>champ inconnu « %1 »</translation>
+        <translation>champ inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>missing field &quot;%1&quot;</source>
-        <translation>champ « %1 » manquant</translation>
+        <translation>champ «&#xa0;%1&#xa0;» manquant</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; has the wrong type</source>
-        <translation>le champ « %1 » n&apos;a pas le bon type</translation>
+        <translation>le champ «&#xa0;%1&#xa0;» n&apos;a pas le bon type</translation>
     </message>
     <message>
         <source>empty id</source>
@@ -2148,7 +2536,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>unknown state &quot;%1&quot;</source>
-        <translation>état inconnu « %1 »</translation>
+        <translation>état inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>not valid JSON (%1 at byte %2)</source>
@@ -2172,18 +2560,18 @@ et revient comme interrompue).
     </message>
     <message>
         <source>job %1: the id of an earlier job</source>
-        <translation>tâche %1 : l&apos;identifiant d&apos;une tâche précédente</translation>
+        <translation>tâche %1&#xa0;: l&apos;identifiant d&apos;une tâche précédente</translation>
     </message>
 </context>
 <context>
     <name>QueueJob</name>
     <message>
         <source>The saved settings could not be read: %1</source>
-        <translation>Les réglages enregistrés n&apos;ont pas pu être lus : %1</translation>
+        <translation>Les réglages enregistrés n&apos;ont pas pu être lus&#xa0;: %1</translation>
     </message>
     <message>
         <source>The saved settings cannot be used: %1.</source>
-        <translation>Les réglages enregistrés ne sont pas utilisables : %1.</translation>
+        <translation>Les réglages enregistrés ne sont pas utilisables&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -2194,11 +2582,11 @@ et revient comme interrompue).
     </message>
     <message>
         <source>A tessor queue command (process %1) is using the job queue. This window can still encode one file at a time; add jobs to the queue when the command has ended.</source>
-        <translation>Une commande tessor queue (processus %1) utilise la file d&apos;attente. Cette fenêtre peut encore encoder un fichier à la fois ; ajoutez des tâches à la file quand la commande sera terminée.</translation>
+        <translation>Une commande tessor queue (processus %1) utilise la file d&apos;attente. Cette fenêtre peut encore encoder un fichier à la fois&#x202f;; ajoutez des tâches à la file quand la commande sera terminée.</translation>
     </message>
     <message>
         <source>Another Tessor window (process %1) is using the job queue. This window can still encode one file at a time; add jobs to the queue in the other window.</source>
-        <translation>Une autre fenêtre de Tessor (processus %1) utilise la file d&apos;attente. Cette fenêtre peut encore encoder un fichier à la fois ; ajoutez des tâches à la file dans l&apos;autre fenêtre.</translation>
+        <translation>Une autre fenêtre de Tessor (processus %1) utilise la file d&apos;attente. Cette fenêtre peut encore encoder un fichier à la fois&#x202f;; ajoutez des tâches à la file dans l&apos;autre fenêtre.</translation>
     </message>
     <message>
         <source>The folder %1, where Tessor keeps the job queue, does not exist and could not be created.</source>
@@ -2229,7 +2617,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>Not encoded: the source changed after the job was added.</source>
-        <translation>Encodage non lancé : la source a changé après l&apos;ajout de la tâche.</translation>
+        <translation>Encodage non lancé&#xa0;: la source a changé après l&apos;ajout de la tâche.</translation>
     </message>
     <message>
         <source>The destination is a folder.</source>
@@ -2237,7 +2625,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>Not overwritten: the destination appeared after the job was added.</source>
-        <translation>Destination non remplacée : elle est apparue après l&apos;ajout de la tâche.</translation>
+        <translation>Destination non remplacée&#xa0;: elle est apparue après l&apos;ajout de la tâche.</translation>
     </message>
 </context>
 <context>
@@ -2248,15 +2636,15 @@ et revient comme interrompue).
     </message>
     <message>
         <source>%1: %2. Tessor moved the file, unchanged, to %3 and starts with an empty queue. To get those jobs back, quit Tessor, make that file readable and rename it to %4.</source>
-        <translation>%1 : %2. Tessor a déplacé le fichier, intact, vers %3 et démarre avec une file d&apos;attente vide. Pour récupérer ces tâches, quittez Tessor, rendez ce fichier lisible et renommez-le en %4.</translation>
+        <translation>%1&#xa0;: %2. Tessor a déplacé le fichier, intact, vers %3 et démarre avec une file d&apos;attente vide. Pour récupérer ces tâches, quittez Tessor, rendez ce fichier lisible et renommez-le en %4.</translation>
     </message>
     <message>
         <source>Tessor kept the file as %1 and starts with an empty queue. What was wrong: %2.</source>
-        <translation>Tessor a gardé le fichier sous le nom %1 et démarre avec une file d&apos;attente vide. Ce qui n&apos;allait pas : %2.</translation>
+        <translation>Tessor a gardé le fichier sous le nom %1 et démarre avec une file d&apos;attente vide. Ce qui n&apos;allait pas&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1: %2. Tessor could not move it aside either, so it leaves the file as it is and starts with an empty queue that is not saved: jobs added now are lost when Tessor quits. Make the file readable, or move it away, and start Tessor again.</source>
-        <translation>%1 : %2. Tessor n&apos;a pas pu non plus le mettre de côté ; il laisse donc le fichier tel quel et démarre avec une file d&apos;attente vide qui n&apos;est pas enregistrée : les tâches ajoutées maintenant seront perdues à la fermeture de Tessor. Rendez le fichier lisible, ou déplacez-le, et relancez Tessor.</translation>
+        <translation>%1&#xa0;: %2. Tessor n&apos;a pas pu non plus le mettre de côté&#x202f;; il laisse donc le fichier tel quel et démarre avec une file d&apos;attente vide qui n&apos;est pas enregistrée&#xa0;: les tâches ajoutées maintenant seront perdues à la fermeture de Tessor. Rendez le fichier lisible, ou déplacez-le, et relancez Tessor.</translation>
     </message>
     <message>
         <source>The job queue has not been opened yet.</source>
@@ -2272,7 +2660,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>%1 changed after this job was added to the queue: it may be another video now. Do you want to encode it as it is now?</source>
-        <translation>%1 a changé après l&apos;ajout de cette tâche à la file d&apos;attente : ce peut être une autre vidéo maintenant. Voulez-vous l&apos;encoder telle qu&apos;elle est maintenant ?</translation>
+        <translation>%1 a changé après l&apos;ajout de cette tâche à la file d&apos;attente&#xa0;: ce peut être une autre vidéo maintenant. Voulez-vous l&apos;encoder telle qu&apos;elle est maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>Confirm Overwrite</source>
@@ -2280,7 +2668,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>%1 appeared after this job was added to the queue. Do you want to overwrite it?</source>
-        <translation>%1 est apparu après l&apos;ajout de cette tâche à la file d&apos;attente. Voulez-vous le remplacer ?</translation>
+        <translation>%1 est apparu après l&apos;ajout de cette tâche à la file d&apos;attente. Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>The queue could not be saved</source>
@@ -2288,7 +2676,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>%1: %2. The saved file was left as it was. Free some space on that disk or make the folder writable: the next change then saves the whole queue. Until a save succeeds, changes are lost if Tessor stops.</source>
-        <translation>%1 : %2. Le fichier enregistré a été laissé tel quel. Libérez de la place sur ce disque ou rendez le dossier accessible en écriture : la modification suivante enregistrera alors toute la file. Tant qu&apos;un enregistrement n&apos;a pas réussi, les modifications sont perdues si Tessor s&apos;arrête.</translation>
+        <translation>%1&#xa0;: %2. Le fichier enregistré a été laissé tel quel. Libérez de la place sur ce disque ou rendez le dossier accessible en écriture&#xa0;: la modification suivante enregistrera alors toute la file. Tant qu&apos;un enregistrement n&apos;a pas réussi, les modifications sont perdues si Tessor s&apos;arrête.</translation>
     </message>
     <message>
         <source>Queued jobs failed</source>
@@ -2296,7 +2684,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>%1 of the jobs in this run failed. The queue window shows each one&apos;s error; Retry puts a job back in line.</source>
-        <translation>Tâches en échec dans cette exécution : %1. La fenêtre de file d&apos;attente affiche l&apos;erreur de chacune ; Réessayer remet une tâche en attente.</translation>
+        <translation>Tâches en échec dans cette exécution&#xa0;: %1. La fenêtre de file d&apos;attente affiche l&apos;erreur de chacune&#x202f;; Réessayer remet une tâche en attente.</translation>
     </message>
 </context>
 <context>
@@ -2369,7 +2757,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>&amp;When done:</source>
-        <translation>À la fi&amp;n :</translation>
+        <translation>À la fi&amp;n&#xa0;:</translation>
     </message>
     <message>
         <source>When done</source>
@@ -2397,7 +2785,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>Take this job out of the queue; no file is touched</source>
-        <translation>Retirer cette tâche de la file d&apos;attente ; aucun fichier n&apos;est touché</translation>
+        <translation>Retirer cette tâche de la file d&apos;attente&#x202f;; aucun fichier n&apos;est touché</translation>
     </message>
     <message>
         <source>Re&amp;try</source>
@@ -2433,7 +2821,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>&amp;Jobs:</source>
-        <translation>&amp;Tâches :</translation>
+        <translation>&amp;Tâches&#xa0;:</translation>
     </message>
     <message>
         <source>Jobs</source>
@@ -2445,7 +2833,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>Add several videos as waiting jobs, each with the settings chosen beside; you can also drop files here</source>
-        <translation>Ajouter plusieurs vidéos comme tâches en attente, chacune avec les réglages choisis à côté ; vous pouvez aussi déposer des fichiers ici</translation>
+        <translation>Ajouter plusieurs vidéos comme tâches en attente, chacune avec les réglages choisis à côté&#x202f;; vous pouvez aussi déposer des fichiers ici</translation>
     </message>
     <message>
         <source>The settings the added videos are encoded with</source>
@@ -2461,7 +2849,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>&amp;New jobs use:</source>
-        <translation>Ajouter a&amp;vec :</translation>
+        <translation>Ajouter a&amp;vec&#xa0;:</translation>
     </message>
     <message>
         <source>Add Fold&amp;er…</source>
@@ -2469,7 +2857,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>Add every video in a folder and its subfolders; the encoded files go into the same subfolders of a folder you choose</source>
-        <translation>Ajouter toutes les vidéos d&apos;un dossier et de ses sous-dossiers ; les fichiers encodés vont dans les mêmes sous-dossiers d&apos;un dossier que vous choisissez</translation>
+        <translation>Ajouter toutes les vidéos d&apos;un dossier et de ses sous-dossiers&#x202f;; les fichiers encodés vont dans les mêmes sous-dossiers d&apos;un dossier que vous choisissez</translation>
     </message>
     <message>
         <source>Job details</source>
@@ -2481,7 +2869,7 @@ et revient comme interrompue).
     </message>
     <message>
         <source>Detai&amp;ls:</source>
-        <translation>Dét&amp;ails :</translation>
+        <translation>Dét&amp;ails&#xa0;:</translation>
     </message>
     <message>
         <source>%1
@@ -2489,9 +2877,9 @@ Settings: %2
 Source: %3
 Destination: %4</source>
         <translation>%1
-Réglages : %2
-Source : %3
-Destination : %4</translation>
+Réglages&#xa0;: %2
+Source&#xa0;: %3
+Destination&#xa0;: %4</translation>
     </message>
     <message>
         <source>Waiting</source>
@@ -2507,15 +2895,15 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Paused, pass %1/%2, %3 %</source>
-        <translation>En pause, passe %1/%2, %3 %</translation>
+        <translation>En pause, passe %1/%2, %3&#xa0;%</translation>
     </message>
     <message>
         <source>Running, pass %1/%2, %3 %</source>
-        <translation>En cours, passe %1/%2, %3 %</translation>
+        <translation>En cours, passe %1/%2, %3&#xa0;%</translation>
     </message>
     <message>
         <source>, %1 % of the job</source>
-        <translation>, %1 % de la tâche</translation>
+        <translation>, %1&#xa0;% de la tâche</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2527,7 +2915,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation>Échec : %1</translation>
+        <translation>Échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -2535,7 +2923,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation>Annulé : %1</translation>
+        <translation>Annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Interrupted</source>
@@ -2559,7 +2947,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>No job of the queue is running at the moment, or Tessor could not stop its programs safely; the queue goes on.</source>
-        <translation>Aucune tâche de la file d&apos;attente n&apos;est en cours pour le moment, ou Tessor n&apos;a pas pu arrêter ses programmes sans risque ; la file continue.</translation>
+        <translation>Aucune tâche de la file d&apos;attente n&apos;est en cours pour le moment, ou Tessor n&apos;a pas pu arrêter ses programmes sans risque&#x202f;; la file continue.</translation>
     </message>
     <message>
         <source>The folder could not be opened</source>
@@ -2599,7 +2987,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>The preset could not be read: %1</source>
-        <translation>Le préréglage n&apos;a pas pu être lu : %1</translation>
+        <translation>Le préréglage n&apos;a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>In %1, %2. Correct it, then add the files again.</source>
@@ -2611,7 +2999,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>the preset &quot;%1&quot;</source>
-        <translation>le préréglage « %1 »</translation>
+        <translation>le préréglage «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>not a file on this computer</source>
@@ -2619,7 +3007,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>the folder the encoded files go to; its files are not added</source>
-        <translation>le dossier où vont les fichiers encodés ; ses fichiers ne sont pas ajoutés</translation>
+        <translation>le dossier où vont les fichiers encodés&#x202f;; ses fichiers ne sont pas ajoutés</translation>
     </message>
     <message>
         <source>Reading the videos…</source>
@@ -2635,7 +3023,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Only %1 of the %2 added jobs are saved. %3: %4. The jobs not saved are lost when Tessor stops: free some space on that disk or make the folder writable (the next change then saves the whole queue), or export the queue to another disk when you quit.</source>
-        <translation>Tâches ajoutées enregistrées : %1 sur %2 seulement. %3 : %4. Les tâches non enregistrées seront perdues à l&apos;arrêt de Tessor : libérez de la place sur ce disque ou rendez le dossier accessible en écriture (la modification suivante enregistrera alors toute la file), ou exportez la file d&apos;attente vers un autre disque en quittant.</translation>
+        <translation>Tâches ajoutées enregistrées&#xa0;: %1 sur %2 seulement. %3&#xa0;: %4. Les tâches non enregistrées seront perdues à l&apos;arrêt de Tessor&#xa0;: libérez de la place sur ce disque ou rendez le dossier accessible en écriture (la modification suivante enregistrera alors toute la file), ou exportez la file d&apos;attente vers un autre disque en quittant.</translation>
     </message>
     <message>
         <source>Nothing to add</source>
@@ -2655,6 +3043,106 @@ Destination : %4</translation>
     <message>
         <source>it is not a settings file Tessor can read</source>
         <translation>ce n&apos;est pas un fichier de réglages lisible par Tessor</translation>
+    </message>
+</context>
+<context>
+    <name>SampleEncode</name>
+    <message>
+        <source>No x264 command could be built for the sample.</source>
+        <translation>Aucune commande x264 n&apos;a pu être construite pour l&apos;extrait.</translation>
+    </message>
+    <message>
+        <source>x264 could not start: %1</source>
+        <translation>x264 n&apos;a pas pu démarrer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>x264 ended with status %1 on a sample.</source>
+        <translation>x264 s&apos;est terminé avec le code %1 sur un extrait.</translation>
+    </message>
+</context>
+<context>
+    <name>SampleEstimation</name>
+    <message>
+        <source>%1 samples × up to %2 encodes</source>
+        <translation>%1 extraits × jusqu&apos;à %2 encodages</translation>
+    </message>
+    <message>
+        <source>The source&apos;s duration is not known, so its samples cannot be placed.</source>
+        <translation>La durée de la source n&apos;est pas connue, ses extraits ne peuvent donc pas être placés.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a size: give megabytes or gigabytes, such as 700M or 4.7G.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une taille&#xa0;: indiquez des mégaoctets ou des gigaoctets, par ex. 700M ou 4.7G.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an SSIM in dB, such as 20.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un SSIM en dB, par ex. 20.</translation>
+    </message>
+    <message>
+        <source>The CRF range %1 to %2 is not one x264 takes: give two CRFs from 0 to 51, the lower first.</source>
+        <translation>La plage de CRF de %1 à %2 n&apos;est pas acceptée par x264&#xa0;: donnez deux CRF de 0 à 51, le plus bas en premier.</translation>
+    </message>
+    <message>
+        <source>Tessor has no folder for its temporary files: %1</source>
+        <translation>Tessor n&apos;a pas de dossier pour ses fichiers temporaires&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A sample could not be encoded: %1</source>
+        <translation>Un extrait n&apos;a pas pu être encodé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>x264 gave no SSIM for a sample.</source>
+        <translation>x264 n&apos;a donné aucun SSIM pour un extrait.</translation>
+    </message>
+    <message>
+        <source>A sample could not be measured: %1</source>
+        <translation>Un extrait n&apos;a pas pu être mesuré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No sample gave a frame.</source>
+        <translation>Aucun extrait n&apos;a donné d&apos;image.</translation>
+    </message>
+</context>
+<context>
+    <name>SampleMux</name>
+    <message>
+        <source>Tessor has no folder for its temporary files: %1</source>
+        <translation>Tessor n&apos;a pas de dossier pour ses fichiers temporaires&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Tessor&apos;s %1 helper is missing from its installation. Install Tessor again.</source>
+        <translation>Le programme auxiliaire %1 de Tessor manque dans son installation. Réinstallez Tessor.</translation>
+    </message>
+    <message>
+        <source>%1 could not start: %2</source>
+        <translation>%1 n&apos;a pas pu démarrer&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not measure a sample: %2</source>
+        <translation>%1 n&apos;a pas pu mesurer un extrait&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>ffprobe found no video in a muxed sample.</source>
+        <translation>ffprobe n&apos;a trouvé aucune vidéo dans un extrait multiplexé.</translation>
+    </message>
+</context>
+<context>
+    <name>SampleRunner</name>
+    <message>
+        <source>Tessor&apos;s ffmpeg helper is missing from its installation. Install Tessor again.</source>
+        <translation>Le programme auxiliaire ffmpeg de Tessor manque dans son installation. Réinstallez Tessor.</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not start: %1</source>
+        <translation>ffmpeg n&apos;a pas pu démarrer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not read the source&apos;s picture: %1</source>
+        <translation>ffmpeg n&apos;a pas pu lire l&apos;image de la source&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>exit status %1</source>
+        <translation>code de sortie %1</translation>
     </message>
 </context>
 <context>
@@ -2697,15 +3185,54 @@ Destination : %4</translation>
     </message>
     <message>
         <source>extra: %1</source>
-        <translation>options : %1</translation>
+        <translation>options&#xa0;: %1</translation>
     </message>
     <message>
         <source>settings unreadable: %1</source>
-        <translation>réglages illisibles : %1</translation>
+        <translation>réglages illisibles&#xa0;: %1</translation>
     </message>
     <message>
         <source>Preset: %1 · %2</source>
-        <translation>Préréglage : %1 · %2</translation>
+        <translation>Préréglage&#xa0;: %1 · %2</translation>
+    </message>
+    <message>
+        <source>crop auto</source>
+        <translation>recadrage auto</translation>
+    </message>
+    <message>
+        <source>crop %1</source>
+        <extracomment>%1: the pixels cut at the left, top, right and bottom edges, as &quot;8,0,8,0&quot;</extracomment>
+        <translation>recadrage %1</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>%1×%2</source>
+        <extracomment>The picture&apos;s size asked for: width × height</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>audio tracks: %1</source>
+        <extracomment>%1: a rule (&quot;all&quot;, &quot;none&quot;, &quot;first&quot;, or numbers and languages such as &quot;eng,jpn&quot;), kept as written</extracomment>
+        <translation>pistes audio&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>subtitles: %1</source>
+        <translation>sous-titres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no chapters</source>
+        <translation>sans chapitres</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNumbers</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percent; %1 is the number in the user&apos;s locale (some write &quot;12,5 %&quot;).</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -2717,6 +3244,18 @@ Destination : %4</translation>
     <message>
         <source> (video only)</source>
         <translation> (vidéo seule)</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 ko</translation>
     </message>
 </context>
 <context>
@@ -2741,7 +3280,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>%1 is %2x%3 pixels. x264 needs a picture of at least 2x2 pixels; choose another source.</source>
-        <translation>%1 fait %2x%3 pixels. x264 a besoin d&apos;une image d&apos;au moins 2x2 pixels ; choisissez une autre source.</translation>
+        <translation>%1 fait %2x%3 pixels. x264 a besoin d&apos;une image d&apos;au moins 2x2 pixels&#x202f;; choisissez une autre source.</translation>
     </message>
     <message>
         <source>Odd picture size</source>
@@ -2803,21 +3342,36 @@ Destination : %4</translation>
     </message>
     <message>
         <source>logind refused: %1</source>
-        <translation>logind a refusé : %1</translation>
+        <translation>logind a refusé&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TargetSize</name>
+    <message>
+        <source>The source&apos;s duration is not known, so no bitrate can make the file a given size. Choose a bitrate instead.</source>
+        <translation>La durée de la source n&apos;est pas connue, aucun débit ne peut donc donner au fichier une taille précise. Choisissez plutôt un débit.</translation>
+    </message>
+    <message>
+        <source>A file of %1 cannot be made: the audio alone takes %2 and the container %3. Choose at least %4.</source>
+        <translation>Un fichier de %1 ne peut pas être créé&#xa0;: l&apos;audio seul prend %2 et le conteneur %3. Choisissez au moins %4.</translation>
+    </message>
+    <message>
+        <source>A file of %1 leaves the video %2 kbit/s, under the %3 kbit/s below which any picture falls apart. Choose at least %4.</source>
+        <translation>Un fichier de %1 laisse à la vidéo %2 kbit/s, sous les %3 kbit/s en dessous desquels toute image se désagrège. Choisissez au moins %4.</translation>
     </message>
 </context>
 <context>
     <name>TaskWrapper</name>
     <message>
         <source>cannot start %1: %2</source>
-        <translation>impossible de lancer %1 : %2</translation>
+        <translation>impossible de lancer %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>TessorController</name>
     <message>
         <source>The video to encode; x264 reads it as its input file</source>
-        <translation>La vidéo à encoder ; x264 la lit comme fichier d&apos;entrée</translation>
+        <translation>La vidéo à encoder&#x202f;; x264 la lit comme fichier d&apos;entrée</translation>
     </message>
     <message>
         <source>&amp;Choose…</source>
@@ -2833,7 +3387,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Where the soundtrack comes from (--audiofile); empty means no audio</source>
-        <translation>D&apos;où vient la bande-son (--audiofile) ; vide signifie sans audio</translation>
+        <translation>D&apos;où vient la bande-son (--audiofile)&#x202f;; vide signifie sans audio</translation>
     </message>
     <message>
         <source>C&amp;hoose…</source>
@@ -2849,7 +3403,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>The file x264 writes (-o); it must end in .mkv or .mp4</source>
-        <translation>Le fichier qu&apos;écrit x264 (-o) ; il doit se terminer par .mkv ou .mp4</translation>
+        <translation>Le fichier qu&apos;écrit x264 (-o)&#x202f;; il doit se terminer par .mkv ou .mp4</translation>
     </message>
     <message>
         <source>Ch&amp;oose…</source>
@@ -2865,15 +3419,15 @@ Destination : %4</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation>&amp;Source :</translation>
+        <translation>&amp;Source&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Audio source:</source>
-        <translation>Source &amp;audio :</translation>
+        <translation>Source &amp;audio&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Destination:</source>
-        <translation>&amp;Destination :</translation>
+        <translation>&amp;Destination&#xa0;:</translation>
     </message>
     <message>
         <source>MP&amp;4</source>
@@ -2893,7 +3447,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Container:</source>
-        <translation>Conteneur :</translation>
+        <translation>Conteneur&#xa0;:</translation>
     </message>
     <message>
         <source>Constant quality in one pass (--crf) or an average bitrate in two passes (--bitrate, --pass)</source>
@@ -2909,11 +3463,11 @@ Destination : %4</translation>
     </message>
     <message>
         <source>&amp;Rate control:</source>
-        <translation>Mode de d&amp;ébit :</translation>
+        <translation>Mode de d&amp;ébit&#xa0;:</translation>
     </message>
     <message>
         <source>Quantizer:</source>
-        <translation>Quantificateur :</translation>
+        <translation>Quantificateur&#xa0;:</translation>
     </message>
     <message>
         <source>The value of --crf (0 to 51, lower is better) or of --bitrate (kbit/s)</source>
@@ -2929,7 +3483,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation>Débit :</translation>
+        <translation>Débit&#xa0;:</translation>
     </message>
     <message>
         <source>kbit/s</source>
@@ -2937,19 +3491,19 @@ Destination : %4</translation>
     </message>
     <message>
         <source>--preset: slower presets give smaller files at the same quality</source>
-        <translation>--preset : les presets plus lents donnent des fichiers plus petits à qualité égale</translation>
+        <translation>--preset&#xa0;: les presets plus lents donnent des fichiers plus petits à qualité égale</translation>
     </message>
     <message>
         <source>--tune: loads the tune&apos;s deblocking, AQ and psy values into Tuning</source>
-        <translation>--tune : charge dans Réglages fins les valeurs de deblock, d&apos;AQ et psy du tune</translation>
+        <translation>--tune&#xa0;: charge dans Réglages fins les valeurs de deblock, d&apos;AQ et psy du tune</translation>
     </message>
     <message>
         <source>&amp;Tune:</source>
-        <translation>&amp;Tune :</translation>
+        <translation>&amp;Tune&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Preset:</source>
-        <translation>&amp;Preset :</translation>
+        <translation>&amp;Preset&#xa0;:</translation>
     </message>
     <message>
         <source>--level and --profile restrictions for older players</source>
@@ -2969,11 +3523,11 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Compati&amp;bility:</source>
-        <translation>Compati&amp;bilité :</translation>
+        <translation>Compati&amp;bilité&#xa0;:</translation>
     </message>
     <message>
         <source>Depth:</source>
-        <translation>Profondeur :</translation>
+        <translation>Profondeur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Keyframes only</source>
@@ -2981,7 +3535,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>--keyint 1: every frame is a keyframe (for editing)</source>
-        <translation>--keyint 1 : chaque image est une image clé (pour le montage)</translation>
+        <translation>--keyint 1&#xa0;: chaque image est une image clé (pour le montage)</translation>
     </message>
     <message>
         <source>Qualit&amp;y statistics</source>
@@ -2989,7 +3543,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>--psnr --ssim: report PSNR and SSIM at the end</source>
-        <translation>--psnr --ssim : indiquer le PSNR et le SSIM à la fin</translation>
+        <translation>--psnr --ssim&#xa0;: indiquer le PSNR et le SSIM à la fin</translation>
     </message>
     <message>
         <source>Further x264 options, separated by single spaces (e.g. --ref 4)</source>
@@ -3001,27 +3555,27 @@ Destination : %4</translation>
     </message>
     <message>
         <source>E&amp;xtra options:</source>
-        <translation>Options x&amp;264 :</translation>
+        <translation>Options x&amp;264&#xa0;:</translation>
     </message>
     <message>
         <source>--filter: deblocking strength (alpha)</source>
-        <translation>--filter : force du filtre de deblock (alpha)</translation>
+        <translation>--filter&#xa0;: force du filtre de deblock (alpha)</translation>
     </message>
     <message>
         <source>Deblock stre&amp;ngth:</source>
-        <translation>Deblock, fo&amp;rce :</translation>
+        <translation>Deblock, fo&amp;rce&#xa0;:</translation>
     </message>
     <message>
         <source>--filter: deblocking threshold (beta)</source>
-        <translation>--filter : seuil du filtre de deblock (bêta)</translation>
+        <translation>--filter&#xa0;: seuil du filtre de deblock (bêta)</translation>
     </message>
     <message>
         <source>Deb&amp;lock threshold:</source>
-        <translation>Debloc&amp;k, seuil :</translation>
+        <translation>Debloc&amp;k, seuil&#xa0;:</translation>
     </message>
     <message>
         <source>--aq-strength: adaptive quantization strength; Off is --aq-mode 0</source>
-        <translation>--aq-strength : force de la quantification adaptative ; Désactivé correspond à --aq-mode 0</translation>
+        <translation>--aq-strength&#xa0;: force de la quantification adaptative&#x202f;; Désactivé correspond à --aq-mode 0</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -3029,7 +3583,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>--aq-mode 2 --aq-strength 1: automatic variance AQ</source>
-        <translation>--aq-mode 2 --aq-strength 1 : AQ automatique par variance</translation>
+        <translation>--aq-mode 2 --aq-strength 1&#xa0;: AQ automatique par variance</translation>
     </message>
     <message>
         <source>Automatic AQ strength</source>
@@ -3037,39 +3591,39 @@ Destination : %4</translation>
     </message>
     <message>
         <source>AQ stren&amp;gth:</source>
-        <translation>Force de l&apos;A&amp;Q :</translation>
+        <translation>Force de l&apos;A&amp;Q&#xa0;:</translation>
     </message>
     <message>
         <source>--psy-rd: psychovisual rate-distortion strength</source>
-        <translation>--psy-rd : force du rate-distortion psychovisuel</translation>
+        <translation>--psy-rd&#xa0;: force du rate-distortion psychovisuel</translation>
     </message>
     <message>
         <source>Psy-RD:</source>
-        <translation>Psy-RD :</translation>
+        <translation>Psy-RD&#xa0;:</translation>
     </message>
     <message>
         <source>--psy-rd: psychovisual trellis strength (second value)</source>
-        <translation>--psy-rd : force du trellis psychovisuel (seconde valeur)</translation>
+        <translation>--psy-rd&#xa0;: force du trellis psychovisuel (seconde valeur)</translation>
     </message>
     <message>
         <source>Psy-trellis:</source>
-        <translation>Psy-trellis :</translation>
+        <translation>Psy-trellis&#xa0;:</translation>
     </message>
     <message>
         <source>Fade compensation has no effect with this encoder: x264&apos;s weighted prediction (--weightp, on by default in most presets) handles fades.</source>
-        <translation>La compensation des fondus n&apos;a aucun effet avec cet encodeur : la prédiction pondérée de x264 (--weightp, active par défaut dans la plupart des presets) gère les fondus.</translation>
+        <translation>La compensation des fondus n&apos;a aucun effet avec cet encodeur&#xa0;: la prédiction pondérée de x264 (--weightp, active par défaut dans la plupart des presets) gère les fondus.</translation>
     </message>
     <message>
         <source>&amp;Fade compensation:</source>
-        <translation>Fo&amp;ndus :</translation>
+        <translation>Fo&amp;ndus&#xa0;:</translation>
     </message>
     <message>
         <source>--sar: horizontal term</source>
-        <translation>--sar : terme horizontal</translation>
+        <translation>--sar&#xa0;: terme horizontal</translation>
     </message>
     <message>
         <source>--sar: vertical term</source>
-        <translation>--sar : terme vertical</translation>
+        <translation>--sar&#xa0;: terme vertical</translation>
     </message>
     <message>
         <source>Sample aspect, horizontal term</source>
@@ -3129,11 +3683,11 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Sa&amp;mple aspect:</source>
-        <translation>Pi&amp;xels (SAR) :</translation>
+        <translation>Pi&amp;xels (SAR)&#xa0;:</translation>
     </message>
     <message>
         <source>--acodec: how the soundtrack is written into the destination</source>
-        <translation>--acodec : la façon dont la bande-son est écrite dans la destination</translation>
+        <translation>--acodec&#xa0;: la façon dont la bande-son est écrite dans la destination</translation>
     </message>
     <message>
         <source>AAC, by quality</source>
@@ -3153,27 +3707,27 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Apple Lossless (ALAC)</source>
-        <translation>Apple Lossless (ALAC)</translation>
+        <translation>ALAC (sans perte)</translation>
     </message>
     <message>
         <source>Copy unchanged</source>
-        <translation>Copie sans changement</translation>
+        <translation>Copie directe</translation>
     </message>
     <message>
         <source>Aud&amp;io:</source>
-        <translation>A&amp;udio :</translation>
+        <translation>A&amp;udio&#xa0;:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation>Qualité :</translation>
+        <translation>Qualité&#xa0;:</translation>
     </message>
     <message>
         <source>--aquality (MP3 VBR quality) or --abitrate (kbit/s); AAC is made before encoding</source>
-        <translation>--aquality (qualité VBR du MP3) ou --abitrate (kbit/s) ; l&apos;AAC est créé avant l&apos;encodage</translation>
+        <translation>--aquality (qualité VBR du MP3) ou --abitrate (kbit/s)&#x202f;; l&apos;AAC est créé avant l&apos;encodage</translation>
     </message>
     <message>
         <source>Q&amp;ueue (%1)</source>
-        <translation>&amp;File d&apos;attente (%1)</translation>
+        <translation>&amp;File (%1)</translation>
     </message>
     <message>
         <source>Choose a source, set the options, then press Encode.</source>
@@ -3185,7 +3739,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Presets you keep: apply one to the form, save the form as one, import or export them as files</source>
-        <translation>Les préréglages que vous gardez : en appliquer un au formulaire, enregistrer le formulaire comme préréglage, les importer ou les exporter sous forme de fichiers</translation>
+        <translation>Les préréglages que vous gardez&#xa0;: en appliquer un au formulaire, enregistrer le formulaire comme préréglage, les importer ou les exporter sous forme de fichiers</translation>
     </message>
     <message>
         <source>Own presets</source>
@@ -3221,11 +3775,11 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Check the files and put this encode in the queue; the form stays as it is for the next one</source>
-        <translation>Vérifier les fichiers et mettre cet encodage dans la file d&apos;attente ; le formulaire reste tel quel pour le suivant</translation>
+        <translation>Vérifier les fichiers et mettre cet encodage dans la file d&apos;attente&#x202f;; le formulaire reste tel quel pour le suivant</translation>
     </message>
     <message>
         <source>Q&amp;ueue</source>
-        <translation>&amp;File d&apos;attente</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Show the queue of waiting jobs</source>
@@ -3257,7 +3811,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>The quantizer (the constant rate factor) is a number from 0 to 51; lower is better, 18 to 28 is usual. Enter one and try again.</source>
-        <translation>Le quantificateur (le facteur de débit constant) est un nombre de 0 à 51 ; plus bas est meilleur, 18 à 28 est courant. Saisissez-en un et réessayez.</translation>
+        <translation>Le quantificateur (le facteur de débit constant) est un nombre de 0 à 51&#x202f;; plus bas est meilleur, 18 à 28 est courant. Saisissez-en un et réessayez.</translation>
     </message>
     <message>
         <source>No valid sample aspect ratio</source>
@@ -3269,19 +3823,19 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Quit Tessor?</source>
-        <translation>Quitter Tessor ?</translation>
+        <translation>Quitter Tessor&#x202f;?</translation>
     </message>
     <message>
         <source>A job is paused. Quitting stops it for good, and its file is not made. Quit anyway?</source>
-        <translation>Une tâche est en pause. Quitter l&apos;arrête définitivement, et son fichier n&apos;est pas créé. Quitter quand même ?</translation>
+        <translation>Une tâche est en pause. Quitter l&apos;arrête définitivement, et son fichier n&apos;est pas créé. Quitter quand même&#x202f;?</translation>
     </message>
     <message>
         <source>A job is running. Quitting stops it, and its file is not made. Quit anyway?</source>
-        <translation>Une tâche est en cours. Quitter l&apos;arrête, et son fichier n&apos;est pas créé. Quitter quand même ?</translation>
+        <translation>Une tâche est en cours. Quitter l&apos;arrête, et son fichier n&apos;est pas créé. Quitter quand même&#x202f;?</translation>
     </message>
     <message>
         <source>Destination file exists. Do you want to overwrite?</source>
-        <translation>Le fichier de destination existe. Voulez-vous le remplacer ?</translation>
+        <translation>Le fichier de destination existe. Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Could not read the file</source>
@@ -3297,7 +3851,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>In the preset &quot;%1&quot;, %2. The form was not changed.</source>
-        <translation>Dans le préréglage « %1 », %2. Le formulaire n&apos;a pas été modifié.</translation>
+        <translation>Dans le préréglage «&#xa0;%1&#xa0;», %2. Le formulaire n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <source>No preset chosen</source>
@@ -3305,7 +3859,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Chosen: %1</source>
-        <translation>Choisi : %1</translation>
+        <translation>Choisi&#xa0;: %1</translation>
     </message>
     <message>
         <source>The preset could not be read</source>
@@ -3325,7 +3879,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Preset name:</source>
-        <translation>Nom du préréglage :</translation>
+        <translation>Nom du préréglage&#xa0;:</translation>
     </message>
     <message>
         <source>The preset needs a name</source>
@@ -3341,15 +3895,15 @@ Destination : %4</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is kept for the settings of the last job Tessor started. Choose another name.</source>
-        <translation>« %1 » est réservé aux réglages de la dernière tâche lancée par Tessor. Choisissez un autre nom.</translation>
+        <translation>«&#xa0;%1&#xa0;» est réservé aux réglages de la dernière tâche lancée par Tessor. Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Replace the preset?</source>
-        <translation>Remplacer le préréglage ?</translation>
+        <translation>Remplacer le préréglage&#x202f;?</translation>
     </message>
     <message>
         <source>A preset named &quot;%1&quot; exists. Do you want to replace it?</source>
-        <translation>Un préréglage nommé « %1 » existe. Voulez-vous le remplacer ?</translation>
+        <translation>Un préréglage nommé «&#xa0;%1&#xa0;» existe. Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Save Preset</source>
@@ -3357,7 +3911,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>%1 could not be written: %2.</source>
-        <translation>%1 n&apos;a pas pu être écrit : %2.</translation>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The preset was not updated</source>
@@ -3373,11 +3927,11 @@ Destination : %4</translation>
     </message>
     <message>
         <source>Delete the preset?</source>
-        <translation>Supprimer le préréglage ?</translation>
+        <translation>Supprimer le préréglage&#x202f;?</translation>
     </message>
     <message>
         <source>The preset &quot;%1&quot; will be deleted. The form keeps its settings.</source>
-        <translation>Le préréglage « %1 » va être supprimé. Le formulaire garde ses réglages.</translation>
+        <translation>Le préréglage «&#xa0;%1&#xa0;» va être supprimé. Le formulaire garde ses réglages.</translation>
     </message>
     <message>
         <source>The preset was not deleted</source>
@@ -3389,7 +3943,7 @@ Destination : %4</translation>
     </message>
     <message>
         <source>%1: %2. Nothing was changed.</source>
-        <translation>%1 : %2. Rien n&apos;a été modifié.</translation>
+        <translation>%1&#xa0;: %2. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The preset &quot;%1&quot; passes these options to x264 as they stand:
@@ -3397,7 +3951,7 @@ Destination : %4</translation>
 %2
 
 Import it only if you trust where it came from.</source>
-        <translation>Le préréglage « %1 » transmet ces options à x264 telles quelles :
+        <translation>Le préréglage «&#xa0;%1&#xa0;» transmet ces options à x264 telles quelles&#xa0;:
 
 %2
 
@@ -3405,7 +3959,7 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
     </message>
     <message>
         <source>They are %1 characters long; Show Details… shows them.</source>
-        <translation>Elles font %1 caractères ; Montrer les détails... les affiche.</translation>
+        <translation>Elles font %1 caractères&#x202f;; Montrer les détails... les affiche.</translation>
     </message>
     <message>
         <source>
@@ -3415,11 +3969,11 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
     </message>
     <message>
         <source>Import a preset with extra options?</source>
-        <translation>Importer un préréglage avec des options x264 supplémentaires ?</translation>
+        <translation>Importer un préréglage avec des options x264 supplémentaires&#x202f;?</translation>
     </message>
     <message>
         <source>A preset named &quot;%1&quot; exists. Do you want to replace it with the imported one?</source>
-        <translation>Un préréglage nommé « %1 » existe. Voulez-vous le remplacer par celui importé ?</translation>
+        <translation>Un préréglage nommé «&#xa0;%1&#xa0;» existe. Voulez-vous le remplacer par celui importé&#x202f;?</translation>
     </message>
     <message>
         <source>The preset was not exported</source>
@@ -3435,11 +3989,11 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
     </message>
     <message>
         <source>The &quot;Last used&quot; preset was kept as it was: in the job&apos;s settings, %1</source>
-        <translation>Le préréglage « Derniers réglages » a été gardé tel quel : dans les réglages de la tâche, %1</translation>
+        <translation>Le préréglage «&#xa0;Derniers réglages&#xa0;» a été gardé tel quel&#xa0;: dans les réglages de la tâche, %1</translation>
     </message>
     <message>
         <source>The &quot;Last used&quot; preset could not be written: %1</source>
-        <translation>Le préréglage « Derniers réglages » n&apos;a pas pu être écrit : %1</translation>
+        <translation>Le préréglage «&#xa0;Derniers réglages&#xa0;» n&apos;a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>No presets yet</source>
@@ -3447,7 +4001,7 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
     </message>
     <message>
         <source>Unreadable preset file: %1</source>
-        <translation>Fichier de préréglage illisible : %1</translation>
+        <translation>Fichier de préréglage illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Save As…</source>
@@ -3494,18 +4048,18 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
     <name>TrackChoice</name>
     <message>
         <source>&quot;%1&quot; is neither a track number (1, 2, ...) nor a language (eng, fra, ...)</source>
-        <translation>« %1 » n&apos;est ni un numéro de piste (1, 2, ...) ni une langue (eng, fra, ...)</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un numéro de piste (1, 2, ...) ni une langue (eng, fra, ...)</translation>
     </message>
 </context>
 <context>
     <name>TrackFacts</name>
     <message>
         <source>No program named ffprobe was found on the PATH; install ffmpeg.</source>
-        <translation>Aucun programme nommé ffprobe n&apos;a été trouvé dans le PATH ; installez ffmpeg.</translation>
+        <translation>Aucun programme nommé ffprobe n&apos;a été trouvé dans le PATH&#x202f;; installez ffmpeg.</translation>
     </message>
     <message>
         <source>ffprobe could not read &quot;%1&quot;.</source>
-        <translation>ffprobe n&apos;a pas pu lire « %1 ».</translation>
+        <translation>ffprobe n&apos;a pas pu lire «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>1 channel</source>
@@ -3533,7 +4087,7 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
     </message>
     <message>
         <source>Title: %1</source>
-        <translation>Titre : %1</translation>
+        <translation>Titre&#xa0;: %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -3541,22 +4095,22 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
     </message>
     <message>
         <source>Chapters: %1</source>
-        <translation>Chapitres : %1</translation>
+        <translation>Chapitres&#xa0;: %1</translation>
     </message>
     <message>
         <source>Audio tracks: %1</source>
-        <translation>Pistes audio : %1</translation>
+        <translation>Pistes audio&#xa0;: %1</translation>
     </message>
     <message>
         <source>Subtitle tracks: %1</source>
-        <translation>Pistes de sous-titres : %1</translation>
+        <translation>Pistes de sous-titres&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>TrackOptions</name>
     <message>
         <source>%1 takes all, none, first, or track numbers and languages separated by commas: %2.</source>
-        <translation>%1 prend all, none, first, ou des numéros de piste et des langues séparés par des virgules : %2.</translation>
+        <translation>%1 prend all, none, first, ou des numéros de piste et des langues séparés par des virgules&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The source %1 could not be found.</source>
@@ -3587,15 +4141,15 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
     </message>
     <message>
         <source>all, none, first, or track numbers and languages separated by commas (2, eng,jpn); a preset keeps this rule</source>
-        <translation>all, none, first, ou des numéros de piste et des langues séparés par des virgules (2, eng,jpn) ; un préréglage garde cette règle</translation>
+        <translation>all, none, first, ou des numéros de piste et des langues séparés par des virgules (2, eng,jpn)&#x202f;; un préréglage garde cette règle</translation>
     </message>
     <message>
         <source>&amp;Rule:</source>
-        <translation>&amp;Règle :</translation>
+        <translation>&amp;Règle&#xa0;:</translation>
     </message>
     <message>
         <source>Ru&amp;le:</source>
-        <translation>Règ&amp;le :</translation>
+        <translation>Règ&amp;le&#xa0;:</translation>
     </message>
     <message>
         <source>Audio tracks (each in the form&apos;s audio mode)</source>
@@ -3626,14 +4180,14 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
     </message>
     <message>
         <source>The title, and each kept track&apos;s language, title and default and forced flags, always come along.</source>
-        <translation>Le titre, et la langue, le titre et les indicateurs « par défaut » et « forcé » de chaque piste gardée, sont toujours repris.</translation>
+        <translation>Le titre, et la langue, le titre et les indicateurs «&#xa0;par défaut&#xa0;» et «&#xa0;forcé&#xa0;» de chaque piste gardée, sont toujours repris.</translation>
     </message>
 </context>
 <context>
     <name>TracksSection</name>
     <message>
         <source>Ad&amp;just Tracks…</source>
-        <translation>Choisir &amp;les pistes…</translation>
+        <translation>P&amp;istes…</translation>
     </message>
     <message>
         <source>chapters</source>
@@ -3645,7 +4199,7 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
     </message>
     <message>
         <source>Keeps audio: %1, subtitles: %2, %3</source>
-        <translation>Garde : audio %1, sous-titres %2, %3</translation>
+        <translation>Garde&#xa0;: audio %1, sous-titres %2, %3</translation>
     </message>
     <message>
         <source>Keeps %1 of %2 audio, %3 of %4 subtitles, %5</source>
@@ -3714,16 +4268,12 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
         <translation>Les dernières modifications de la file d&apos;attente ne sont pas dans son fichier enregistré</translation>
     </message>
     <message>
-        <source>%1 (%2: %3). What is not saved is lost if Tessor quits now. Export the queue to a file on another disk, or go back and free some space first.</source>
-        <translation>%1 (%2 : %3). Ce qui n&apos;est pas enregistré sera perdu si Tessor quitte maintenant. Exportez la file d&apos;attente vers un fichier sur un autre disque, ou revenez en arrière et libérez d&apos;abord de la place.</translation>
-    </message>
-    <message>
         <source>The queue was not exported</source>
         <translation>La file d&apos;attente n&apos;a pas été exportée</translation>
     </message>
     <message>
         <source>%1 could not be written: %2. Choose another place.</source>
-        <translation>%1 n&apos;a pas pu être écrit : %2. Choisissez un autre emplacement.</translation>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2. Choisissez un autre emplacement.</translation>
     </message>
     <message>
         <source>The queue was exported</source>
@@ -3733,6 +4283,18 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
         <source>It is in %1. To take those jobs up again, quit Tessor, put that file in place of %2, and start Tessor.</source>
         <translation>Elle se trouve dans %1. Pour reprendre ces tâches, quittez Tessor, mettez ce fichier à la place de %2, et relancez Tessor.</translation>
     </message>
+    <message>
+        <source>%1. What is not saved is lost if Tessor quits now. Export the queue to a file on another disk, or go back and free some space first.</source>
+        <translation>%1. Ce qui n&apos;est pas enregistré sera perdu si Tessor quitte maintenant. Exportez la file d&apos;attente vers un fichier sur un autre disque, ou revenez en arrière et libérez d&apos;abord de la place.</translation>
+    </message>
+    <message>
+        <source>%1. Tessor was told to end, so what is not saved is lost.</source>
+        <translation>%1. Tessor a reçu l&apos;ordre de se terminer&#x202f;; ce qui n&apos;est pas enregistré est donc perdu.</translation>
+    </message>
+    <message>
+        <source>%1 (%2: %3)</source>
+        <translation>%1 (%2&#xa0;: %3)</translation>
+    </message>
 </context>
 <context>
     <name>WatchCommand</name>
@@ -3740,13 +4302,13 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
         <source>tessor watch: %1
 Try &apos;tessor watch --help&apos;.
 </source>
-        <translation>tessor watch : %1
-Essayez « tessor watch --help ».
+        <translation>tessor watch&#xa0;: %1
+Essayez «&#xa0;tessor watch --help&#xa0;».
 </translation>
     </message>
     <message>
         <source>The queue could not be saved: %1. Free some space in the data folder.</source>
-        <translation>La file d&apos;attente n&apos;a pas pu être enregistrée : %1. Libérez de la place dans le dossier de données.</translation>
+        <translation>La file d&apos;attente n&apos;a pas pu être enregistrée&#xa0;: %1. Libérez de la place dans le dossier de données.</translation>
     </message>
     <message>
         <source>with subfolders</source>
@@ -3770,11 +4332,11 @@ Essayez « tessor watch --help ».
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation>%1 n&apos;a pas pu être lu : %2.</translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is not a preset Tessor can use: %2.</source>
-        <translation>%1 n&apos;est pas un préréglage utilisable par Tessor : %2.</translation>
+        <translation>%1 n&apos;est pas un préréglage utilisable par Tessor&#xa0;: %2.</translation>
     </message>
     <message>
         <source>it holds no JSON object</source>
@@ -3782,7 +4344,7 @@ Essayez « tessor watch --help ».
     </message>
     <message>
         <source>%1 is not a settings record: %2</source>
-        <translation>%1 n&apos;est pas une fiche de réglages : %2</translation>
+        <translation>%1 n&apos;est pas une fiche de réglages&#xa0;: %2</translation>
     </message>
     <message>
         <source>--to takes the folder the encoded files go to.</source>
@@ -3798,7 +4360,7 @@ Essayez « tessor watch --help ».
     </message>
     <message>
         <source>&quot;%1&quot; is not an option of watch add.</source>
-        <translation>« %1 » n&apos;est pas une option de watch add.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une option de watch add.</translation>
     </message>
     <message>
         <source>watch add takes one folder.</source>
@@ -3811,20 +4373,20 @@ Essayez « tessor watch --help ».
     <message>
         <source>tessor: The folder %1 could not be made.
 </source>
-        <translation>tessor : le dossier %1 n&apos;a pas pu être créé.
+        <translation>tessor&#xa0;: le dossier %1 n&apos;a pas pu être créé.
 </translation>
     </message>
     <message>
         <source>tessor: The files already in the folder could not be noted (%1): they may be queued too.
 </source>
-        <translation>tessor : les fichiers déjà présents dans le dossier n&apos;ont pas pu être notés (%1) : ils risquent d&apos;être mis en file d&apos;attente eux aussi.
+        <translation>tessor&#xa0;: les fichiers déjà présents dans le dossier n&apos;ont pas pu être notés (%1)&#xa0;: ils risquent d&apos;être mis en file d&apos;attente eux aussi.
 </translation>
     </message>
     <message>
         <source>tessor: The folder was not added
 %1
 </source>
-        <translation>tessor : le dossier n&apos;a pas été ajouté
+        <translation>tessor&#xa0;: le dossier n&apos;a pas été ajouté
 %1
 </translation>
     </message>
@@ -3832,14 +4394,14 @@ Essayez « tessor watch --help ».
         <source>tessor: The list of watched folders could not be read
 %1.
 </source>
-        <translation>tessor : la liste des dossiers surveillés n&apos;a pas pu être lue
+        <translation>tessor&#xa0;: la liste des dossiers surveillés n&apos;a pas pu être lue
 %1.
 </translation>
     </message>
     <message>
         <source>tessor: No folder is watched. Add one with &apos;tessor watch add&apos; or in the queue window&apos;s Watch Folders.
 </source>
-        <translation>tessor : aucun dossier n&apos;est surveillé. Ajoutez-en un avec « tessor watch add » ou dans Surveiller des dossiers de la fenêtre de file d&apos;attente.
+        <translation>tessor&#xa0;: aucun dossier n&apos;est surveillé. Ajoutez-en un avec «&#xa0;tessor watch add&#xa0;» ou dans Surveiller des dossiers de la fenêtre de file d&apos;attente.
 </translation>
     </message>
     <message>
@@ -3850,25 +4412,25 @@ Essayez « tessor watch --help ».
         <source>tessor: The list of watched folders could not be changed
 %1.
 </source>
-        <translation>tessor : la liste des dossiers surveillés n&apos;a pas pu être modifiée
+        <translation>tessor&#xa0;: la liste des dossiers surveillés n&apos;a pas pu être modifiée
 %1.
 </translation>
     </message>
     <message>
         <source>tessor: There is no entry %1; tessor watch list shows their numbers.
 </source>
-        <translation>tessor : il n&apos;y a pas d&apos;entrée %1 ; tessor watch list affiche leurs numéros.
+        <translation>tessor&#xa0;: il n&apos;y a pas d&apos;entrée %1&#x202f;; tessor watch list affiche leurs numéros.
 </translation>
     </message>
     <message>
         <source>No longer watched: %1
 </source>
-        <translation>N&apos;est plus surveillé : %1
+        <translation>N&apos;est plus surveillé&#xa0;: %1
 </translation>
     </message>
     <message>
         <source>watch takes --json, or one of add, list and remove, not &quot;%1&quot;.</source>
-        <translation>watch prend --json, ou l&apos;une des commandes add, list et remove, pas « %1 ».</translation>
+        <translation>watch prend --json, ou l&apos;une des commandes add, list et remove, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The saved queue could not be read (%1). Open Tessor&apos;s window, which keeps it aside and starts an empty queue.</source>
@@ -3876,11 +4438,11 @@ Essayez « tessor watch --help ».
     </message>
     <message>
         <source>No folder is watched yet. Add one with &apos;tessor watch add FOLDER --to DESTFOLDER&apos;; this watch takes it up then.</source>
-        <translation>Aucun dossier n&apos;est encore surveillé. Ajoutez-en un avec « tessor watch add FOLDER --to DESTFOLDER » ; cette surveillance le prendra alors en charge.</translation>
+        <translation>Aucun dossier n&apos;est encore surveillé. Ajoutez-en un avec «&#xa0;tessor watch add FOLDER --to DESTFOLDER&#xa0;»&#x202f;; cette surveillance le prendra alors en charge.</translation>
     </message>
     <message>
         <source>Tessor (process %1) holds the job queue and watches the folders while it runs; this watch starts when it ends.</source>
-        <translation>Tessor (processus %1) détient la file d&apos;attente et surveille les dossiers tant qu&apos;il fonctionne ; cette surveillance démarrera quand il se terminera.</translation>
+        <translation>Tessor (processus %1) détient la file d&apos;attente et surveille les dossiers tant qu&apos;il fonctionne&#x202f;; cette surveillance démarrera quand il se terminera.</translation>
     </message>
     <message>
         <source>watch list takes no arguments.</source>
@@ -3921,12 +4483,12 @@ failed or removed, it is not queued again.
 Exit status: 0 done; 1 the list or the queue could not be used; 2 bad usage;
 130 or 143 after SIGINT or SIGTERM (the running job comes back interrupted).
 </source>
-        <translation>Utilisation : tessor watch [--json]
+        <translation>Utilisation&#xa0;: tessor watch [--json]
               tessor watch add FOLDER --to DESTFOLDER [--settings FILE] [--subfolders]
                                [--start] [--settle SECONDS]
               tessor watch list
               tessor watch remove N
-Dossiers surveillés : une nouvelle vidéo dans l&apos;un d&apos;eux devient une tâche en
+Dossiers surveillés&#xa0;: une nouvelle vidéo dans l&apos;un d&apos;eux devient une tâche en
 attente une fois complète (sa taille et sa date inchangées pendant le délai de
 stabilisation, aucun processus n&apos;y écrivant).
 
@@ -3936,30 +4498,30 @@ stabilisation, aucun processus n&apos;y écrivant).
            événement, fichier). Tant que la fenêtre de Tessor détient la file,
            c&apos;est la fenêtre qui surveille et cette commande l&apos;attend.
   add      Surveiller FOLDER. Les vidéos qui s&apos;y trouvent déjà sont laissées de
-           côté : seuls les nouveaux fichiers sont mis en file d&apos;attente.
-  list     Une entrée par ligne : son numéro, son dossier, les sous-dossiers,
+           côté&#xa0;: seuls les nouveaux fichiers sont mis en file d&apos;attente.
+  list     Une entrée par ligne&#xa0;: son numéro, son dossier, les sous-dossiers,
            les réglages, la destination, le lancement, le délai de stabilisation
            (champs séparés par des tabulations).
-  remove   Arrêter de surveiller l&apos;entrée N (son numéro dans list) ; aucun
+  remove   Arrêter de surveiller l&apos;entrée N (son numéro dans list)&#x202f;; aucun
            fichier n&apos;est touché.
 
-Options de tessor watch :
+Options de tessor watch&#xa0;:
   --json              Un objet JSON par ligne et par événement.
-Options de tessor watch add :
-  --to DESTFOLDER     Où vont les fichiers encodés ; un fichier d&apos;un
+Options de tessor watch add&#xa0;:
+  --to DESTFOLDER     Où vont les fichiers encodés&#x202f;; un fichier d&apos;un
                       sous-dossier va dans le même sous-dossier là-bas.
-  --settings FILE     Un fichier de préréglage ou de réglages (par défaut :
+  --settings FILE     Un fichier de préréglage ou de réglages (par défaut&#xa0;:
                       les réglages du formulaire au démarrage).
   --subfolders        Surveiller aussi les sous-dossiers.
   --start             Lancer la file d&apos;elle-même quand un fichier y est ajouté.
   --settle SECONDS    Combien de temps un nouveau fichier doit rester
                       inchangé (30 par défaut).
 
-Un fichier n&apos;est mis en file d&apos;attente qu&apos;une fois, pour toujours : renommé,
+Un fichier n&apos;est mis en file d&apos;attente qu&apos;une fois, pour toujours&#xa0;: renommé,
 touché, ou après que sa tâche a été terminée, a échoué ou a été retirée, il
 n&apos;est pas remis en file.
-Code de sortie : 0 terminé ; 1 la liste ou la file n&apos;a pas pu être utilisée ;
-2 mauvaise utilisation ; 130 ou 143 après SIGINT ou SIGTERM (la tâche en cours
+Code de sortie&#xa0;: 0 terminé&#x202f;; 1 la liste ou la file n&apos;a pas pu être utilisée&#x202f;;
+2 mauvaise utilisation&#x202f;; 130 ou 143 après SIGINT ou SIGTERM (la tâche en cours
 revient comme interrompue).
 </translation>
     </message>
@@ -3968,19 +4530,19 @@ revient comme interrompue).
     <name>WatchEntry</name>
     <message>
         <source>the &quot;%1&quot; key is missing or not a text</source>
-        <translation>la clé « %1 » manque ou n&apos;est pas un texte</translation>
+        <translation>la clé «&#xa0;%1&#xa0;» manque ou n&apos;est pas un texte</translation>
     </message>
     <message>
         <source>the &quot;%1&quot; key is missing or not true or false</source>
-        <translation>la clé « %1 » manque ou ne vaut ni true ni false</translation>
+        <translation>la clé «&#xa0;%1&#xa0;» manque ou ne vaut ni true ni false</translation>
     </message>
     <message>
         <source>the &quot;settle&quot; key is not a number of seconds from 1 to %1</source>
-        <translation>la clé « settle » n&apos;est pas un nombre de secondes de 1 à %1</translation>
+        <translation>la clé «&#xa0;settle&#xa0;» n&apos;est pas un nombre de secondes de 1 à %1</translation>
     </message>
     <message>
         <source>the &quot;extension&quot; key is neither .mp4 nor .mkv</source>
-        <translation>la clé « extension » ne vaut ni .mp4 ni .mkv</translation>
+        <translation>la clé «&#xa0;extension&#xa0;» ne vaut ni .mp4 ni .mkv</translation>
     </message>
     <message>
         <source>a folder is not an absolute path</source>
@@ -3988,7 +4550,7 @@ revient comme interrompue).
     </message>
     <message>
         <source>the &quot;settings&quot; key: %1</source>
-        <translation>la clé « settings » : %1</translation>
+        <translation>la clé «&#xa0;settings&#xa0;»&#xa0;: %1</translation>
     </message>
     <message>
         <source>Form settings</source>
@@ -3996,7 +4558,7 @@ revient comme interrompue).
     </message>
     <message>
         <source>Preset: %1</source>
-        <translation>Préréglage : %1</translation>
+        <translation>Préréglage&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is not a folder. Choose a folder that exists.</source>
@@ -4020,7 +4582,7 @@ revient comme interrompue).
     </message>
     <message>
         <source>entry %1: %2</source>
-        <translation>entrée %1 : %2</translation>
+        <translation>entrée %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -4043,7 +4605,7 @@ revient comme interrompue).
     </message>
     <message>
         <source>Preset: %1</source>
-        <translation>Préréglage : %1</translation>
+        <translation>Préréglage&#xa0;: %1</translation>
     </message>
     <message>
         <source> s</source>
@@ -4055,7 +4617,7 @@ revient comme interrompue).
     </message>
     <message>
         <source>&amp;Folder:</source>
-        <translation>&amp;Dossier :</translation>
+        <translation>&amp;Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>C&amp;hoose…</source>
@@ -4067,11 +4629,11 @@ revient comme interrompue).
     </message>
     <message>
         <source>&amp;Settings:</source>
-        <translation>&amp;Réglages :</translation>
+        <translation>&amp;Réglages&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Encoded files go to:</source>
-        <translation>&amp;Fichiers encodés dans :</translation>
+        <translation>&amp;Fichiers encodés dans&#xa0;:</translation>
     </message>
     <message>
         <source>Ch&amp;oose…</source>
@@ -4083,7 +4645,7 @@ revient comme interrompue).
     </message>
     <message>
         <source>Sett&amp;le time:</source>
-        <translation>Délai de s&amp;tabilisation :</translation>
+        <translation>Délai de s&amp;tabilisation&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
@@ -4095,7 +4657,7 @@ revient comme interrompue).
     </message>
     <message>
         <source>The preset could not be read: %1</source>
-        <translation>Le préréglage n&apos;a pas pu être lu : %1</translation>
+        <translation>Le préréglage n&apos;a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>In these settings, %1. Correct them, then add the folder again.</source>
@@ -4150,19 +4712,19 @@ revient comme interrompue).
     </message>
     <message>
         <source>Stop watching the selected folder; no file is touched</source>
-        <translation>Arrêter de surveiller le dossier sélectionné ; aucun fichier n&apos;est touché</translation>
+        <translation>Arrêter de surveiller le dossier sélectionné&#x202f;; aucun fichier n&apos;est touché</translation>
     </message>
     <message>
         <source>&amp;Folders whose new videos become waiting jobs once they are complete:</source>
-        <translation>&amp;Dossiers dont les nouvelles vidéos deviennent des tâches en attente une fois complètes :</translation>
+        <translation>&amp;Dossiers dont les nouvelles vidéos deviennent des tâches en attente une fois complètes&#xa0;:</translation>
     </message>
     <message>
         <source>This window watches these folders while it is open; with it closed, &apos;tessor watch&apos; (the tessor-watch service) does.</source>
-        <translation>Cette fenêtre surveille ces dossiers tant qu&apos;elle est ouverte ; une fois fermée, c&apos;est « tessor watch » (le service tessor-watch) qui le fait.</translation>
+        <translation>Cette fenêtre surveille ces dossiers tant qu&apos;elle est ouverte&#x202f;; une fois fermée, c&apos;est «&#xa0;tessor watch&#xa0;» (le service tessor-watch) qui le fait.</translation>
     </message>
     <message>
         <source>Another Tessor holds the job queue and watches these folders; changes made here reach it.</source>
-        <translation>Un autre Tessor détient la file d&apos;attente et surveille ces dossiers ; les modifications faites ici lui parviennent.</translation>
+        <translation>Un autre Tessor détient la file d&apos;attente et surveille ces dossiers&#x202f;; les modifications faites ici lui parviennent.</translation>
     </message>
     <message>
         <source>The watched folders could not be read</source>
@@ -4170,7 +4732,7 @@ revient comme interrompue).
     </message>
     <message>
         <source>%1. Remove the file or correct it; until then no folder is watched.</source>
-        <translation>%1. Supprimez le fichier ou corrigez-le ; d&apos;ici là, aucun dossier n&apos;est surveillé.</translation>
+        <translation>%1. Supprimez le fichier ou corrigez-le&#x202f;; d&apos;ici là, aucun dossier n&apos;est surveillé.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -4247,15 +4809,15 @@ revient comme interrompue).
     <message>
         <source>Tessor needs a graphical session: no X11 or Wayland display was found.
 </source>
-        <translation>Tessor a besoin d&apos;une session graphique : aucun affichage X11 ou Wayland n&apos;a été trouvé.
+        <translation>Tessor a besoin d&apos;une session graphique&#xa0;: aucun affichage X11 ou Wayland n&apos;a été trouvé.
 </translation>
     </message>
     <message>
         <source>tessor: %1
 Try &apos;tessor --help&apos;.
 </source>
-        <translation>tessor : %1
-Essayez « tessor --help ».
+        <translation>tessor&#xa0;: %1
+Essayez «&#xa0;tessor --help&#xa0;».
 </translation>
     </message>
 </context>
