@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>The Baseline profile (for old phones) can only hold 8-bit video. Choose 8-bit depth, or another compatibility setting for 10-bit.</source>
-        <translation>Das Baseline-Profil (für alte Telefone) kann nur 8-Bit-Video enthalten. Wählen Sie die Tiefe 8 Bit oder für 10 Bit eine andere Kompatibilität.</translation>
+        <translation>Das Baseline-Profil (für alte Handys) kann nur 8-Bit-Video enthalten. Wählen Sie die Tiefe 8 Bit oder für 10 Bit eine andere Kompatibilität.</translation>
     </message>
     <message>
         <source>This source is %1. Encoded in 8 bits, the picture will look washed out: Tessor does not tone-map. Choose 10-bit depth to keep its HDR picture.</source>
@@ -369,11 +369,11 @@ Optionen:
     </message>
     <message>
         <source>The Baseline profile (for old phones) can only hold 8-bit video. Choose another compatibility setting first to encode in 10 bits.</source>
-        <translation>Das Baseline-Profil (für alte Telefone) kann nur 8-Bit-Video enthalten. Wählen Sie zuerst eine andere Kompatibilität, um in 10 Bit zu kodieren.</translation>
+        <translation>Das Baseline-Profil (für alte Handys) kann nur 8-Bit-Video enthalten. Wählen Sie zuerst eine andere Kompatibilität, um in 10 Bit zu kodieren.</translation>
     </message>
     <message>
         <source>The Baseline profile (for old phones) can only hold 8-bit video, and the depth is 10-bit. Choose 8-bit depth first to use Baseline.</source>
-        <translation>Das Baseline-Profil (für alte Telefone) kann nur 8-Bit-Video enthalten, und die Tiefe ist 10 Bit. Wählen Sie zuerst die Tiefe 8 Bit, um Baseline zu verwenden.</translation>
+        <translation>Das Baseline-Profil (für alte Handys) kann nur 8-Bit-Video enthalten, und die Tiefe ist 10 Bit. Wählen Sie zuerst die Tiefe 8 Bit, um Baseline zu verwenden.</translation>
     </message>
     <message>
         <source>10-bit proposed for HDR</source>
@@ -709,7 +709,7 @@ Warten Sie, bis die Quelle vollständig und an ihrem Platz ist, und kodieren Sie
     </message>
     <message>
         <source>The sample aspect ratio.</source>
-        <translation>Das Pixel-Seitenverhältnis (SAR).</translation>
+        <translation>Das Pixelverhältnis (SAR).</translation>
     </message>
     <message>
         <source>Crop the picture: the black bars found on samples of the source, or even numbers of pixels at the left, top, right and bottom.</source>
@@ -1120,7 +1120,7 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
     <name>JobEditBar</name>
     <message>
         <source>Update &amp;Job</source>
-        <translation>Auftrag &amp;aktualisieren</translation>
+        <translation>Au&amp;ftrag aktualisieren</translation>
     </message>
     <message>
         <source>Check the files and put the job back in its place in the queue with the form&apos;s settings</source>
@@ -1128,7 +1128,7 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
     </message>
     <message>
         <source>Cancel &amp;Edit</source>
-        <translation>Bearbeiten a&amp;bbrechen</translation>
+        <translation>&amp;Bearbeiten abbrechen</translation>
     </message>
     <message>
         <source>Leave the job as it is in the queue and give the form back</source>
@@ -1529,7 +1529,7 @@ in %2</translation>
     </message>
     <message>
         <source>Si&amp;ze:</source>
-        <translation>Grö&amp;ße:</translation>
+        <translation>Gr&amp;öße:</translation>
     </message>
     <message>
         <source>once a source is chosen</source>
@@ -2699,7 +2699,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>extra: %1</source>
-        <translation>weitere Optionen: %1</translation>
+        <translation>Zusatzoptionen: %1</translation>
     </message>
     <message>
         <source>settings unreadable: %1</source>
@@ -2823,7 +2823,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>&amp;Choose…</source>
-        <translation>W&amp;ählen …</translation>
+        <translation>&amp;Wählen …</translation>
     </message>
     <message>
         <source>Choose the source video</source>
@@ -2903,11 +2903,11 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Constant quality (CRF, one pass)</source>
-        <translation>Konstante Qualität (CRF, ein Durchgang)</translation>
+        <translation>Konstante Qualität (CRF)</translation>
     </message>
     <message>
         <source>Average bitrate (two passes)</source>
-        <translation>Mittlere Bitrate (zwei Durchgänge)</translation>
+        <translation>Mittlere Bitrate (2 Durchgänge)</translation>
     </message>
     <message>
         <source>&amp;Rate control:</source>
@@ -2963,11 +2963,11 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Level 4.1 (Blu-ray, most TVs)</source>
-        <translation>Level 4.1 (Blu-ray, die meisten Fernseher)</translation>
+        <translation>Level 4.1 (Blu-ray, fast alle TVs)</translation>
     </message>
     <message>
         <source>Baseline, level 3.0 (old phones)</source>
-        <translation>Baseline, Level 3.0 (alte Telefone)</translation>
+        <translation>Baseline, Level 3.0 (alte Handys)</translation>
     </message>
     <message>
         <source>Compati&amp;bility:</source>
@@ -2987,7 +2987,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Qualit&amp;y statistics</source>
-        <translation>Qua&amp;litätsstatistik</translation>
+        <translation>Qua&amp;litätswerte</translation>
     </message>
     <message>
         <source>--psnr --ssim: report PSNR and SSIM at the end</source>
@@ -3003,7 +3003,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>E&amp;xtra options:</source>
-        <translation>Weitere &amp;Optionen:</translation>
+        <translation>Zusatz&amp;optionen:</translation>
     </message>
     <message>
         <source>--filter: deblocking strength (alpha)</source>
@@ -3075,11 +3075,11 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Sample aspect, horizontal term</source>
-        <translation>Pixel-Seitenverhältnis, horizontaler Term</translation>
+        <translation>Pixelverhältnis, horizontaler Term</translation>
     </message>
     <message>
         <source>Sample aspect, vertical term</source>
-        <translation>Pixel-Seitenverhältnis, vertikaler Term</translation>
+        <translation>Pixelverhältnis, vertikaler Term</translation>
     </message>
     <message>
         <source>Step the horizontal term</source>
@@ -3099,39 +3099,39 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Compute --sar from the source size for this display aspect ratio</source>
-        <translation>--sar aus der Quellgröße für dieses Anzeigeseitenverhältnis berechnen</translation>
+        <translation>--sar aus der Quellgröße für dieses Bildformat berechnen</translation>
     </message>
     <message>
         <source>Sample aspect for a display shape</source>
-        <translation>Pixel-Seitenverhältnis für ein Anzeigeformat</translation>
+        <translation>Pixelverhältnis für ein Bildformat</translation>
     </message>
     <message>
         <source>Square pixels</source>
-        <translation>Quadratische Pixel</translation>
+        <translation>Quadratisch</translation>
     </message>
     <message>
         <source>Display 4:3</source>
-        <translation>Anzeige 4:3</translation>
+        <translation>Format 4:3</translation>
     </message>
     <message>
         <source>Display 16:9</source>
-        <translation>Anzeige 16:9</translation>
+        <translation>Format 16:9</translation>
     </message>
     <message>
         <source>Display 1.78:1</source>
-        <translation>Anzeige 1.78:1</translation>
+        <translation>Format 1,78:1</translation>
     </message>
     <message>
         <source>Display 2.35:1</source>
-        <translation>Anzeige 2.35:1</translation>
+        <translation>Format 2,35:1</translation>
     </message>
     <message>
         <source>Display 1:1</source>
-        <translation>Anzeige 1:1</translation>
+        <translation>Format 1:1</translation>
     </message>
     <message>
         <source>Sa&amp;mple aspect:</source>
-        <translation>Pi&amp;xel-Seitenverhältnis:</translation>
+        <translation>Pi&amp;xelverhältnis:</translation>
     </message>
     <message>
         <source>--acodec: how the soundtrack is written into the destination</source>
@@ -3263,11 +3263,11 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>No valid sample aspect ratio</source>
-        <translation>Kein gültiges Pixel-Seitenverhältnis</translation>
+        <translation>Kein gültiges Pixelverhältnis</translation>
     </message>
     <message>
         <source>Both terms of the sample aspect ratio are whole numbers from 1 to 65535 (1:1 for square pixels). Enter them and try again.</source>
-        <translation>Beide Terme des Pixel-Seitenverhältnisses sind ganze Zahlen von 1 bis 65535 (1:1 für quadratische Pixel). Geben Sie sie ein und versuchen Sie es erneut.</translation>
+        <translation>Beide Terme des Pixelverhältnisses sind ganze Zahlen von 1 bis 65535 (1:1 für quadratische Pixel). Geben Sie sie ein und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Quit Tessor?</source>
@@ -3417,7 +3417,7 @@ Importieren Sie es nur, wenn Sie seiner Herkunft vertrauen.</translation>
     </message>
     <message>
         <source>Import a preset with extra options?</source>
-        <translation>Preset mit weiteren Optionen importieren?</translation>
+        <translation>Preset mit Zusatzoptionen importieren?</translation>
     </message>
     <message>
         <source>A preset named &quot;%1&quot; exists. Do you want to replace it with the imported one?</source>
