@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Quit Tessor</source>
-        <translation>Tessor beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Suspend</source>
@@ -1102,7 +1102,7 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
     </message>
     <message>
         <source>A job is running, so “%1” cannot become the source now. Do you want to add it to the queue instead? You choose the folder for its destination, as with Add Files.</source>
-        <translation>Ein Auftrag läuft, daher kann „%1“ jetzt nicht zur Quelle werden. Möchten Sie die Datei stattdessen zur Warteschlange hinzufügen? Sie wählen den Ordner für ihr Ziel, wie bei „Dateien hinzufügen“.</translation>
+        <translation>Ein Auftrag läuft, daher kann „%1“ jetzt nicht zur Quelle werden. Möchten Sie die Datei stattdessen zur Warteschlange hinzufügen? Sie wählen den Ordner für ihr Ziel, wie beim Hinzufügen von Dateien.</translation>
     </message>
 </context>
 <context>
@@ -1828,7 +1828,7 @@ in %2</translation>
     </message>
     <message>
         <source>%1% Completed, Pass %2/%3</source>
-        <translation>%1 % abgeschlossen, Durchgang %2/%3</translation>
+        <translation>%1 % erledigt, Durchgang %2/%3</translation>
     </message>
     <message>
         <source>FPS: %1</source>
@@ -1836,7 +1836,7 @@ in %2</translation>
     </message>
     <message>
         <source>Remaining: %1</source>
-        <translation>Verbleibend: %1</translation>
+        <translation>Restzeit: %1</translation>
     </message>
     <message>
         <source>Paused at %1%, Pass %2/%3</source>
@@ -1869,7 +1869,7 @@ in %2</translation>
     </message>
     <message>
         <source>  eta %1</source>
-        <translation>  Rest %1</translation>
+        <translation>  Restzeit %1</translation>
     </message>
     <message>
         <source>  est. size %1</source>
@@ -2343,7 +2343,7 @@ Kann die Standardausgabe nicht geschrieben werden, endet der Befehl mit Status
     </message>
     <message>
         <source>&amp;Start Queue</source>
-        <translation>Warteschlange &amp;starten</translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>Run the waiting jobs one after another, from the top</source>
@@ -2351,7 +2351,7 @@ Kann die Standardausgabe nicht geschrieben werden, endet der Befehl mit Status
     </message>
     <message>
         <source>Sto&amp;p After This Job</source>
-        <translation>Nach diesem Auftrag anhal&amp;ten</translation>
+        <translation>Danach anhal&amp;ten</translation>
     </message>
     <message>
         <source>Let the running job finish, then start no other</source>
@@ -2371,7 +2371,7 @@ Kann die Standardausgabe nicht geschrieben werden, endet der Befehl mit Status
     </message>
     <message>
         <source>&amp;When done:</source>
-        <translation>Danac&amp;h:</translation>
+        <translation>Dana&amp;ch:</translation>
     </message>
     <message>
         <source>When done</source>
@@ -2379,7 +2379,7 @@ Kann die Standardausgabe nicht geschrieben werden, endet der Befehl mit Status
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation>Nach &amp;oben</translation>
+        <translation>&amp;Nach oben</translation>
     </message>
     <message>
         <source>Run this job earlier</source>
@@ -2411,7 +2411,7 @@ Kann die Standardausgabe nicht geschrieben werden, endet der Befehl mit Status
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation>O&amp;rdner öffnen</translation>
+        <translation>Ordner &amp;öffnen</translation>
     </message>
     <message>
         <source>Show the folder that holds this job&apos;s encoded file</source>
@@ -2427,7 +2427,7 @@ Kann die Standardausgabe nicht geschrieben werden, endet der Befehl mit Status
     </message>
     <message>
         <source>Watc&amp;h Folders…</source>
-        <translation>Ordner überwa&amp;chen …</translation>
+        <translation>&amp;Ordner überwachen …</translation>
     </message>
     <message>
         <source>Folders whose new videos become waiting jobs by themselves</source>
@@ -2443,7 +2443,7 @@ Kann die Standardausgabe nicht geschrieben werden, endet der Befehl mit Status
     </message>
     <message>
         <source>Add &amp;Files…</source>
-        <translation>&amp;Dateien hinzufügen …</translation>
+        <translation>&amp;Dateien …</translation>
     </message>
     <message>
         <source>Add several videos as waiting jobs, each with the settings chosen beside; you can also drop files here</source>
@@ -2463,11 +2463,11 @@ Kann die Standardausgabe nicht geschrieben werden, endet der Befehl mit Status
     </message>
     <message>
         <source>&amp;New jobs use:</source>
-        <translation>&amp;Neue Aufträge mit:</translation>
+        <translation>&amp;Hinzufügen mit:</translation>
     </message>
     <message>
         <source>Add Fold&amp;er…</source>
-        <translation>Ordner h&amp;inzufügen …</translation>
+        <translation>O&amp;rdner …</translation>
     </message>
     <message>
         <source>Add every video in a folder and its subfolders; the encoded files go into the same subfolders of a folder you choose</source>
@@ -2553,7 +2553,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation>Ordner hinzufügen …</translation>
+        <translation>O&amp;rdner …</translation>
     </message>
     <message>
         <source>The job could not be paused</source>
