@@ -144,7 +144,7 @@
     <name>AudioQualityTitles</name>
     <message>
         <source>Lowest</source>
-        <translation>Am niedrigsten</translation>
+        <translation>Niedrigste</translation>
     </message>
     <message>
         <source>Low</source>
@@ -160,15 +160,15 @@
     </message>
     <message>
         <source>Highest</source>
-        <translation>Am höchsten</translation>
+        <translation>Höchste</translation>
     </message>
     <message>
         <source>0 (best)</source>
-        <translation>0 (beste)</translation>
+        <translation>0 (beste Qualität)</translation>
     </message>
     <message>
         <source>9 (smallest)</source>
-        <translation>9 (kleinste)</translation>
+        <translation>9 (kleinste Datei)</translation>
     </message>
 </context>
 <context>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>%1 exists; Tessor does not replace it without asking</source>
-        <translation>%1 existiert; Tessor ersetzt es nicht ohne Nachfrage</translation>
+        <translation>%1 existiert bereits; Tessor ersetzt die Datei nicht ohne Nachfrage</translation>
     </message>
     <message>
         <source>its destination would be the source itself</source>
@@ -509,7 +509,7 @@ Optionen:
     <name>EarlyEnd</name>
     <message>
         <source>Done, but the source ended early: %1 of %2 frames</source>
-        <translation>Fertig, aber die Quelle endete früher: %1 von %2 Bildern</translation>
+        <translation>Fertig, aber die Quelle endete vorzeitig: %1 von %2 Bildern</translation>
     </message>
 </context>
 <context>
@@ -636,7 +636,7 @@ Try &apos;tessor encode --help&apos;.
         <source>The source changed while it was being encoded: %1 was cut short, replaced or removed after the encode began, so what was encoded is not that file.
 
 Wait until the source is complete and in place, then encode it again.</source>
-        <translation>Die Quelle hat sich während der Kodierung geändert: %1 wurde nach Beginn der Kodierung gekürzt, ersetzt oder entfernt, daher ist das Kodierte nicht diese Datei.
+        <translation>Die Quelle hat sich während der Kodierung geändert: %1 wurde nach Beginn der Kodierung gekürzt, ersetzt oder entfernt, daher entspricht das Kodierte nicht dieser Datei.
 
 Warten Sie, bis die Quelle vollständig und an ihrem Platz ist, und kodieren Sie sie dann erneut.</translation>
     </message>
@@ -979,11 +979,11 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
     </message>
     <message>
         <source>Destination file exists</source>
-        <translation>Zieldatei existiert</translation>
+        <translation>Zieldatei existiert bereits</translation>
     </message>
     <message>
         <source>%1 exists. Add --overwrite to replace it.</source>
-        <translation>%1 existiert. Geben Sie --overwrite an, um sie zu ersetzen.</translation>
+        <translation>%1 existiert bereits. Geben Sie --overwrite an, um die Datei zu ersetzen.</translation>
     </message>
 </context>
 <context>
@@ -1091,7 +1091,7 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
     </message>
     <message>
         <source>The watch&apos;s memory could not be written (%1): the file may be queued again after a restart. Free some space in the data folder.</source>
-        <translation>Das Gedächtnis der Überwachung konnte nicht geschrieben werden (%1): Die Datei kommt nach einem Neustart womöglich erneut in die Warteschlange. Schaffen Sie Platz im Datenordner.</translation>
+        <translation>Die Liste der bereits erfassten Dateien konnte nicht geschrieben werden (%1): Die Datei kommt nach einem Neustart womöglich erneut in die Warteschlange. Schaffen Sie Platz im Datenordner.</translation>
     </message>
 </context>
 <context>
@@ -2367,7 +2367,7 @@ Kann die Standardausgabe nicht geschrieben werden, endet der Befehl mit Status
     </message>
     <message>
         <source>What happens once the queue has run, after a minute in which it can be cancelled</source>
-        <translation>Was geschieht, wenn die Warteschlange abgearbeitet ist, nach einer Minute, in der es abgebrochen werden kann</translation>
+        <translation>Was geschieht, wenn die Warteschlange abgearbeitet ist – nach einer Minute, in der es sich noch abbrechen lässt</translation>
     </message>
     <message>
         <source>&amp;When done:</source>
@@ -3283,7 +3283,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Destination file exists. Do you want to overwrite?</source>
-        <translation>Die Zieldatei existiert. Möchten Sie sie überschreiben?</translation>
+        <translation>Die Zieldatei existiert bereits. Möchten Sie sie überschreiben?</translation>
     </message>
     <message>
         <source>Could not read the file</source>
