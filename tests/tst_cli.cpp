@@ -17,6 +17,7 @@
 #include "platform/ShellQuoting.h"
 #include "platform/WholeFile.h"
 #include "presets/Preset.h"
+#include "preview/FrameGrab.h"
 #include "queue/QueueJob.h"
 #include "queue/QueueLock.h"
 #include "queue/QueueRunner.h"
@@ -135,6 +136,7 @@ private slots:
     void twoJobsToOneDestination_data();
     void twoJobsToOneDestination();
     void pictureThroughTheFormAndTheLine();
+    void previewAtWritesTheFrame();
     void watchAddListRemove();
     void watchAddRefusals_data();
     void watchAddRefusals();
@@ -440,6 +442,26 @@ void CliTest::refusals_data()
                                                QStringLiteral("--no-such-x264-option")}
                                 << 1
                                 << QStringLiteral("unrecognized option '--no-such-x264-option'");
+    const QStringList preview{QStringLiteral("SOURCE"), QStringLiteral("--preview-at")};
+    QTest::newRow("preview at no time")
+        << preview +
+               QStringList{QStringLiteral("1:75"), QStringLiteral("-o"), QStringLiteral("f.png")}
+        << 2
+        << QStringLiteral("--preview-at takes a time as HH:MM:SS[.s] or seconds, not \"1:75\".");
+    QTest::newRow("preview without its file") << preview + QStringList{QStringLiteral("1")} << 2
+                                              << QStringLiteral("--preview-at needs -o FILE.png");
+    QTest::newRow("preview past the end")
+        << preview +
+               QStringList{QStringLiteral("0:00:02"), QStringLiteral("-o"), QStringLiteral("f.png")}
+        << 1 << QStringLiteral("The source lasts 0:00:02.0; --preview-at must be earlier.");
+    QTest::newRow("preview over a file")
+        << preview +
+               QStringList{QStringLiteral("1"), QStringLiteral("-o"), QStringLiteral("SOURCE")}
+        << 1 << QStringLiteral("exists. Add --overwrite to replace it.");
+    QTest::newRow("preview with an x264 error")
+        << preview + QStringList{QStringLiteral("1"), QStringLiteral("-o"), QStringLiteral("f.png"),
+                                 QStringLiteral("--extra"), QStringLiteral("--no-such-x264-option")}
+        << 1 << QStringLiteral("unrecognized option '--no-such-x264-option'");
 }
 
 void CliTest::refusals()
@@ -1471,6 +1493,42 @@ void CliTest::pictureThroughTheFormAndTheLine()
 
 // `tessor watch add`, `list` and `remove` change the list the window shows; a preset file
 // gives the entry its settings and container, and videos already in the folder are noted.
+// The frame at a time as the line's crop and size encode it, written as a PNG beside the
+// source and nothing else: no sample, no temporary, no helper left.
+void CliTest::previewAtWritesTheFrame()
+{
+    const QString source = clip(QStringLiteral("clip.mkv"), 3.0);
+    const QStringList arguments{QStringLiteral("encode"),       source,
+                                QStringLiteral("--preview-at"), QStringLiteral("00:00:01.5"),
+                                QStringLiteral("-o"),           QStringLiteral("frame.png"),
+                                QStringLiteral("--crop"),       QStringLiteral("0,30,0,30"),
+                                QStringLiteral("--scale"),      QStringLiteral("120"),
+                                QStringLiteral("--preset"),     QStringLiteral("ultrafast")};
+    const Run run = tessor(arguments);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains(QString::fromUtf8("frame.png: 214×120 at 0:00:01.5. 2-second "
+                                                "sample: ")),
+             qPrintable(run.out + run.err));
+    QVERIFY2(run.out.contains(QString::fromUtf8(" for 0:00:03 of video")), qPrintable(run.out));
+    QFile frame(m_media->filePath(QStringLiteral("frame.png")));
+    QVERIFY(frame.open(QIODevice::ReadOnly));
+    QCOMPARE(FrameGrab::pngSize(frame.readAll()), QSize(214, 120));
+    QCOMPARE(QDir(m_media->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("clip.mkv"), QStringLiteral("frame.png")}));
+    QCOMPARE(leftTemporaries(), QStringList());
+    QCOMPARE(ProcessTable::mentioning(source), QList<qint64>());
+
+    // Again over it, for a program: one event with the frame's size.
+    const Run json =
+        tessor(arguments + QStringList{QStringLiteral("--overwrite"), QStringLiteral("--json")});
+    QCOMPARE(json.status, 0);
+    const QJsonObject event = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(event.value(QStringLiteral("event")).toString(), QStringLiteral("preview"));
+    QCOMPARE(event.value(QStringLiteral("width")).toInt(), 214);
+    QCOMPARE(event.value(QStringLiteral("height")).toInt(), 120);
+    QVERIFY(event.value(QStringLiteral("kilobitsPerSecond")).toDouble() > 0);
+}
+
 void CliTest::watchAddListRemove()
 {
     const QString in = m_media->filePath(QStringLiteral("in"));

@@ -29,8 +29,8 @@
 //   --decode                    the decoding path with no filter of its own
 //   -o / --output F             the destination, .mkv or .mp4 in any case
 // The last argument is the source; on the decoding path ffmpeg reads it and x264 reads
-// ffmpeg's pictures from a pipe (DecodePath). Into .mkv and .mp4 the source's title, chapters and kept
-// tracks come along, each with its language, title and flags; an .mp4 cannot hold picture
+// ffmpeg's pictures from a pipe (DecodePath). Into .mkv and .mp4 the source's title, chapters and
+// kept tracks come along, each with its language, title and flags; an .mp4 cannot hold picture
 // subtitles, so they are left out of it with an "[info]" line saying which.
 //
 // The destination only ever appears whole: x264 writes a private file beside it, ffmpeg muxes

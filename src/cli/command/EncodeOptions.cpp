@@ -3,6 +3,8 @@
 #include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
 
+#include "preview/PreviewTexts.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -207,6 +209,15 @@ QList<OptionRow> optionRows()
              "JSON with --json), and do nothing else."),
          QString(),
          true},
+        {{QStringLiteral("preview-at")},
+         QStringLiteral("TIME"),
+         QCoreApplication::translate(
+             "EncodeOptions",
+             "Write the frame at TIME (HH:MM:SS[.s], or seconds) as these settings encode it, "
+             "as a PNG at -o, and do nothing else: x264 encodes a 2-second sample around it (a "
+             "bitrate in both its passes), and the frame is decoded back."),
+         QString(),
+         true},
         {{QStringLiteral("h"), QStringLiteral("help")},
          QString(),
          QCoreApplication::translate("EncodeOptions", "Show this help."),
@@ -343,6 +354,22 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
         if (o.json && o.quiet)
             return fail(QCoreApplication::translate("EncodeOptions",
                                                     "--json and --quiet cannot be used together."));
+        if (const std::optional<QString> at = optional("preview-at")) {
+            o.previewAt = PreviewTexts::readPosition(*at);
+            if (!o.previewAt)
+                return fail(QCoreApplication::translate("EncodeOptions",
+                                                        "--preview-at takes a time as "
+                                                        "HH:MM:SS[.s] or seconds, not \"%1\".")
+                                .arg(*at));
+            if (o.destination.isEmpty())
+                return fail(QCoreApplication::translate(
+                    "EncodeOptions", "--preview-at needs -o FILE.png, where the frame goes."));
+            if (o.printCommand || o.probe)
+                return fail(QCoreApplication::translate(
+                                "EncodeOptions", "--preview-at and %1 cannot be used together.")
+                                .arg(o.printCommand ? QStringLiteral("--print-command")
+                                                    : QStringLiteral("--probe")));
+        }
     }
     return parsed;
 }

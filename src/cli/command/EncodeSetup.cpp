@@ -326,7 +326,8 @@ Result prepare(const EncodeOptions &o)
             s.audioSource.clear();
             s.audioSourceFacts.reset();
         }
-        if (o.destination.isEmpty()) {
+        // -o of a preview is its frame's file; the job's destination is only proposed.
+        if (o.destination.isEmpty() || o.previewAt) {
             // The container of the record's destination, as the form's choice would stand.
             const bool mkv = s.destination.endsWith(QLatin1String(".mkv"), Qt::CaseInsensitive);
             if (containerExtension.isEmpty())
@@ -335,7 +336,7 @@ Result prepare(const EncodeOptions &o)
             s.destination = FormDefaults::destinationFor(s.source, containerExtension);
         }
     }
-    if (!o.destination.isEmpty())
+    if (!o.destination.isEmpty() && !o.previewAt)
         s.destination = o.destination;
 
     if (o.audioSource) {
@@ -377,7 +378,7 @@ Result prepare(const EncodeOptions &o)
     request.sourceAccepted = video.width >= 1 && video.height >= 1;
     if (const auto refused = EncodeChecks::check(request))
         return refusal(1, refused->title, refused->text);
-    if (!o.overwrite && !o.printCommand && QFileInfo::exists(s.destination))
+    if (!o.overwrite && !o.printCommand && !o.previewAt && QFileInfo::exists(s.destination))
         return refusal(
             1, QCoreApplication::translate("EncodeSetup", "Destination file exists"),
             QCoreApplication::translate("EncodeSetup", "%1 exists. Add --overwrite to replace it.")

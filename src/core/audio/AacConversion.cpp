@@ -22,29 +22,6 @@ QString avoidAac()
     return QCoreApplication::translate("AacConversion", "choose an audio mode other than AAC");
 }
 
-// The arguments of the AAC pass for the audio mode and the selected quality item.
-QStringList afconvertArguments(const EncodeSettings &settings, const QString &aacPath,
-                               const QString &aiffPath)
-{
-    QStringList arguments;
-    const int mode = tagOf(settings.audioMode);
-    if (mode == tagOf(AudioMode::AacByQuality)) {
-        arguments << "-d"
-                  << "aac";
-        // An item outside the table leaves the quality to afconvert rather than pass a
-        // lone "-q".
-        if (const auto *row = EncoderChoices::aacQualityWithTag(settings.audioQualityTag))
-            arguments << "-q" << QString::fromLatin1(row->value);
-    } else if (mode == tagOf(AudioMode::AacByBitrate)) {
-        // The menu's titles are kilobits per second; afconvert takes bits per second.
-        arguments << "-d"
-                  << "aac"
-                  << "-b" << settings.audioQualityTitle + QStringLiteral("000");
-    }
-    arguments << "-o" << aacPath << aiffPath;
-    return arguments;
-}
-
 // Why a converter that ran did not finish its work, in its own words when it gave some, and
 // what to do about it: a full disk and a converter stopped from outside have nothing to do
 // with the audio source.
@@ -180,3 +157,25 @@ void discard(const AudioTemporaryFiles::Pair &files)
 }
 
 } // namespace AacConversion
+
+QStringList AacConversion::afconvertArguments(const EncodeSettings &settings,
+                                              const QString &aacPath, const QString &aiffPath)
+{
+    QStringList arguments;
+    const int mode = tagOf(settings.audioMode);
+    if (mode == tagOf(AudioMode::AacByQuality)) {
+        arguments << "-d"
+                  << "aac";
+        // An item outside the table leaves the quality to afconvert rather than pass a
+        // lone "-q".
+        if (const auto *row = EncoderChoices::aacQualityWithTag(settings.audioQualityTag))
+            arguments << "-q" << QString::fromLatin1(row->value);
+    } else if (mode == tagOf(AudioMode::AacByBitrate)) {
+        // The menu's titles are kilobits per second; afconvert takes bits per second.
+        arguments << "-d"
+                  << "aac"
+                  << "-b" << settings.audioQualityTitle + QStringLiteral("000");
+    }
+    arguments << "-o" << aacPath << aiffPath;
+    return arguments;
+}

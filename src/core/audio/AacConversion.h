@@ -43,4 +43,9 @@ QString conclude(const AudioTemporaryFiles::Pair &files, const QString &audioSou
 // Both files of a step that was stopped.
 void discard(const AudioTemporaryFiles::Pair &files);
 
+// afconvert's arguments for the audio mode and the selected quality item: the AIFF at
+// `aiffPath` into the AAC at `aacPath` (an estimate's samples are converted so as well).
+QStringList afconvertArguments(const EncodeSettings &settings, const QString &aacPath,
+                               const QString &aiffPath);
+
 } // namespace AacConversion

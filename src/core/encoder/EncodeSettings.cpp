@@ -3,6 +3,7 @@
 #include "encoder/ColourOptions.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QSet>
 #include <cmath>
@@ -63,6 +64,7 @@ const QLatin1String sourceFactsKey("sourceFacts");
 const QLatin1String audioSourceFactsKey("audioSourceFacts");
 const QLatin1String pictureKey("picture");
 const QLatin1String tracksKey("tracks");
+const QLatin1String crfRangeKey("crfRange");
 
 // JSON has no NaN or infinity; a slider can still hold one, so those travel as text.
 QJsonValue doubleToJson(double value)
@@ -104,7 +106,12 @@ std::optional<int> intFromJson(const QJsonValue &value)
 
 int EncodeSettings::passes() const
 {
-    return rateMode == RateMode::ConstantQuality ? 1 : 2;
+    return rateMode == RateMode::ConstantQuality || rateMode == RateMode::TargetQuality ? 1 : 2;
+}
+
+bool EncodeSettings::needsSamples() const
+{
+    return rateMode == RateMode::TargetSize || rateMode == RateMode::TargetQuality;
 }
 
 bool EncodeSettings::needsAacPreEncode() const
@@ -138,6 +145,8 @@ QJsonObject EncodeSettings::toJson() const
         json.insert(pictureKey, picture.toJson());
     if (!tracks.isDefault())
         json.insert(tracksKey, tracks.toJson());
+    if (crfLow != defaultCrfLow || crfHigh != defaultCrfHigh)
+        json.insert(crfRangeKey, QJsonArray{crfLow, crfHigh});
     ColourOptions::writeDepth(json, outputDepth);
     return json;
 }
@@ -164,8 +173,13 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
                           .arg(*format)
                           .arg(formatVersion));
 
-    QSet<QString> known{formatKey,  sourceFactsKey, audioSourceFactsKey,
-                        pictureKey, tracksKey,      QLatin1String(ColourOptions::depthKey)};
+    QSet<QString> known{formatKey,
+                        sourceFactsKey,
+                        audioSourceFactsKey,
+                        pictureKey,
+                        tracksKey,
+                        crfRangeKey,
+                        QLatin1String(ColourOptions::depthKey)};
     for (const Key &key : keys)
         known.insert(QLatin1String(key.name));
     for (const QString &name : json.keys()) {
@@ -243,6 +257,16 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
                 "EncodeSettings", "The encode settings' \"tracks\" must hold the audio "
                                   "and subtitle rules and whether chapters are kept."));
         settings.tracks = *tracks;
+    }
+    if (json.contains(crfRangeKey)) {
+        const QJsonArray range = json.value(crfRangeKey).toArray();
+        const int low = range.size() == 2 ? intFromJson(range.at(0)).value_or(-1) : -1;
+        const int high = range.size() == 2 ? intFromJson(range.at(1)).value_or(-1) : -1;
+        if (low < 0 || high > 51 || low >= high)
+            return refuse(QStringLiteral("The encode settings' \"crfRange\" must be two whole "
+                                         "numbers, the lower first, from 0 to 51."));
+        settings.crfLow = low;
+        settings.crfHigh = high;
     }
     QString depthError;
     const std::optional<int> depth = ColourOptions::readDepth(json, &depthError);

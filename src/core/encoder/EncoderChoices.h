@@ -8,8 +8,10 @@
 // hold a value outside its enum (a popup can be given any item): every reader says what such
 // a tag does.
 
-// encodeMode: 0 is constant quality (one pass); any other tag is an average bitrate (two).
-enum class RateMode : int { ConstantQuality = 0, Bitrate = 1 };
+// encodeMode: 0 is constant quality (one pass); 1 an average bitrate (two). 2 is a target
+// size: two passes at the bitrate that makes the whole file that size; 3 a target quality:
+// one pass at the CRF a search on samples found for an SSIM. Any other tag is a bitrate.
+enum class RateMode : int { ConstantQuality = 0, Bitrate = 1, TargetSize = 2, TargetQuality = 3 };
 
 // containerRadio: 1 is MP4; any other tag is Matroska.
 enum class Container : int { Mp4 = 1, Mkv = 2 };

@@ -16,6 +16,7 @@
 #include "panel/PanelSize.h"
 #include "picture/PictureSection.h"
 #include "presets/PresetStore.h"
+#include "preview/PreviewOpener.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "queue/QueueWindow.h"
@@ -589,6 +590,8 @@ Application buildApplication()
     (new WindowKeys(window))->setDefaultButton(encodeButton);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(audio, 1);
+    // A frame as these settings encode it, in a window of its own (gui/preview).
+    new PreviewOpener(c, window, bottom, queueButton);
     bottom->addWidget(queueButton, 0, Qt::AlignBottom);
     bottom->addWidget(addToQueueButton, 0, Qt::AlignBottom);
     bottom->addWidget(encodeButton, 0, Qt::AlignBottom);
