@@ -785,7 +785,7 @@ Add an encode to the saved queue, as Add to Queue does.
 
 </source>
         <translation>Aufruf: tessor queue add [Optionen] SOURCE
-Eine Kodierung zur gespeicherten Warteschlange hinzufügen, wie „Zur Warteschlange“ es tut.
+Eine Kodierung zur gespeicherten Warteschlange hinzufügen, wie „Einreihen“ es tut.
 
 </translation>
     </message>
@@ -830,6 +830,22 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
     <message>
         <source>--json and --quiet cannot be used together.</source>
         <translation>--json und --quiet können nicht zusammen verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Write the frame at TIME (HH:MM:SS[.s], or seconds) as these settings encode it, as a PNG at -o, and do nothing else: x264 encodes a 2-second sample around it (a bitrate in both its passes), and the frame is decoded back.</source>
+        <translation>Das Bild bei TIME (HH:MM:SS[.s] oder Sekunden) so, wie diese Einstellungen es kodieren, als PNG nach -o schreiben und sonst nichts tun: x264 kodiert eine 2-sekündige Stichprobe um diese Stelle (eine Bitrate in beiden Durchgängen), und das Bild wird zurückdekodiert.</translation>
+    </message>
+    <message>
+        <source>--preview-at takes a time as HH:MM:SS[.s] or seconds, not &quot;%1&quot;.</source>
+        <translation>--preview-at erwartet eine Zeit als HH:MM:SS[.s] oder in Sekunden, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--preview-at needs -o FILE.png, where the frame goes.</source>
+        <translation>--preview-at braucht -o FILE.png, wohin das Bild kommt.</translation>
+    </message>
+    <message>
+        <source>--preview-at and %1 cannot be used together.</source>
+        <translation>--preview-at und %1 können nicht zusammen verwendet werden.</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1000,40 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
     <message>
         <source>%1 exists. Add --overwrite to replace it.</source>
         <translation>%1 existiert bereits. Geben Sie --overwrite an, um die Datei zu ersetzen.</translation>
+    </message>
+</context>
+<context>
+    <name>Estimate</name>
+    <message>
+        <source>≈ %1 (%2), ≈ %3</source>
+        <translation>≈ %1 (%2), ≈ %3</translation>
+    </message>
+    <message>
+        <source>CRF %1, %2</source>
+        <translation>CRF %1, %2</translation>
+    </message>
+    <message>
+        <source>The encode takes %1 to %2 on this computer.</source>
+        <translation>Die Kodierung dauert auf diesem Rechner %1 bis %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EstimateTexts</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Estimated %1, got %2</source>
+        <translation>Geschätzt %1, erreicht %2</translation>
     </message>
 </context>
 <context>
@@ -1159,15 +1209,15 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
     </message>
     <message>
         <source>Job %1 was removed from the queue while you edited it. Your changes are still here: Add to Queue makes a new job of them.</source>
-        <translation>Auftrag %1 wurde aus der Warteschlange entfernt, während Sie ihn bearbeitet haben. Ihre Änderungen sind noch hier: „Zur Warteschlange“ macht daraus einen neuen Auftrag.</translation>
+        <translation>Auftrag %1 wurde aus der Warteschlange entfernt, während Sie ihn bearbeitet haben. Ihre Änderungen sind noch hier: „Einreihen“ macht daraus einen neuen Auftrag.</translation>
     </message>
     <message>
         <source>Job %1 started before you updated it, so it runs with the settings it had and was not changed. Your changes are still here: Add to Queue makes a new job of them.</source>
-        <translation>Auftrag %1 hat begonnen, bevor Sie ihn aktualisiert haben, daher läuft er mit seinen bisherigen Einstellungen und wurde nicht geändert. Ihre Änderungen sind noch hier: „Zur Warteschlange“ macht daraus einen neuen Auftrag.</translation>
+        <translation>Auftrag %1 hat begonnen, bevor Sie ihn aktualisiert haben, daher läuft er mit seinen bisherigen Einstellungen und wurde nicht geändert. Ihre Änderungen sind noch hier: „Einreihen“ macht daraus einen neuen Auftrag.</translation>
     </message>
     <message>
         <source>Job %1 ran while you edited it, so it was not changed. Your changes are still here: Add to Queue makes a new job of them.</source>
-        <translation>Auftrag %1 lief, während Sie ihn bearbeitet haben, daher wurde er nicht geändert. Ihre Änderungen sind noch hier: „Zur Warteschlange“ macht daraus einen neuen Auftrag.</translation>
+        <translation>Auftrag %1 lief, während Sie ihn bearbeitet haben, daher wurde er nicht geändert. Ihre Änderungen sind noch hier: „Einreihen“ macht daraus einen neuen Auftrag.</translation>
     </message>
     <message>
         <source>The job was not changed</source>
@@ -1350,7 +1400,7 @@ in %2</translation>
     </message>
     <message>
         <source>Cancel the job (it asks first), or close the panel once the job has ended; Alt+C or Escape</source>
-        <translation>Den Auftrag abbrechen (mit Rückfrage) oder das Fenster schließen, sobald der Auftrag beendet ist; Alt+C oder Esc</translation>
+        <translation type="vanished">Den Auftrag abbrechen (mit Rückfrage) oder das Fenster schließen, sobald der Auftrag beendet ist; Alt+C oder Esc</translation>
     </message>
     <message>
         <source>Show &amp;Queue</source>
@@ -1809,6 +1859,162 @@ in %2</translation>
     </message>
 </context>
 <context>
+    <name>PreviewOpener</name>
+    <message>
+        <source>Preview…</source>
+        <translation>Vorschau …</translation>
+    </message>
+    <message>
+        <source>See a frame of the source as these settings encode it, with the bitrate a 2-second sample comes to (Ctrl+P)</source>
+        <translation>Ein Bild der Quelle so sehen, wie diese Einstellungen es kodieren, mit der Bitrate, die eine 2-sekündige Stichprobe ergibt (Strg+P)</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewRun</name>
+    <message>
+        <source>exit status %1</source>
+        <translation>Exit-Status %1</translation>
+    </message>
+    <message>
+        <source>A target size or quality is turned into a bitrate or CRF when the job starts; choose a CRF or a bitrate to see the frame.</source>
+        <translation>Eine Zielgröße oder -qualität wird beim Start des Auftrags in eine Bitrate oder einen CRF umgerechnet; wählen Sie einen CRF oder eine Bitrate, um das Bild zu sehen.</translation>
+    </message>
+    <message>
+        <source>The preview&apos;s temporary folder could not be made: %1</source>
+        <translation>Der temporäre Ordner der Vorschau konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Tessor&apos;s ffmpeg helper is missing from its installation. Install Tessor again.</source>
+        <translation>Das ffmpeg-Hilfsprogramm fehlt in der Installation von Tessor. Installieren Sie Tessor erneut.</translation>
+    </message>
+    <message>
+        <source>The source has no frame at %1.</source>
+        <translation>Die Quelle hat bei %1 kein Bild.</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not read the source&apos;s frame at %1: %2</source>
+        <translation>ffmpeg konnte das Bild der Quelle bei %1 nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not read the source before %1: %2</source>
+        <translation>ffmpeg konnte die Quelle vor %1 nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not read the encoded sample: %1</source>
+        <translation>ffmpeg konnte die kodierte Stichprobe nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>The sample could not be encoded: %1</source>
+        <translation>Die Stichprobe konnte nicht kodiert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewTexts</name>
+    <message>
+        <source>%1 Mbit/s</source>
+        <translation>%1 Mbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1-second sample: %2</source>
+        <translation>%1-Sekunden-Stichprobe: %2</translation>
+    </message>
+    <message>
+        <source>%1-second sample: %2 ≈ %3 for %4 of video</source>
+        <translation>%1-Sekunden-Stichprobe: %2 ≈ %3 für %4 Video</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>The moment of the source to look at: arrows move a second, Page Up and Page Down a tenth of the source, Home and End to its start and end</source>
+        <translation>Die Stelle der Quelle, die angezeigt wird: Pfeiltasten springen eine Sekunde, Bild auf und Bild ab ein Zehntel der Quelle, Pos1 und Ende an ihren Anfang und ihr Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Position:</source>
+        <translation>&amp;Position:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Encoded</source>
+        <translation>Kodiert</translation>
+    </message>
+    <message>
+        <source>Source frame</source>
+        <translation>Bild der Quelle</translation>
+    </message>
+    <message>
+        <source>Encoded frame</source>
+        <translation>Kodiertes Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>&amp;Vergleichen</translation>
+    </message>
+    <message>
+        <source>Show the source&apos;s picture in the encoded frame&apos;s place, cropped and sized as it, to see what the encode changes (Alt+C again to go back)</source>
+        <translation>Das Bild der Quelle an der Stelle des kodierten Bildes zeigen, zugeschnitten und skaliert wie dieses, um zu sehen, was die Kodierung verändert (erneut Alt+V, um zurückzukehren)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Choose a source on the form first.</source>
+        <translation>Wählen Sie zuerst im Formular eine Quelle.</translation>
+    </message>
+    <message>
+        <source>A two-pass job&apos;s sample is encoded in both passes, the second with what the first found in these two seconds.</source>
+        <translation>Die Stichprobe eines Auftrags mit zwei Durchgängen wird in beiden Durchgängen kodiert, der zweite mit dem, was der erste in diesen zwei Sekunden ermittelt hat.</translation>
+    </message>
+    <message>
+        <source>The automatic crop has not been found yet: this frame is encoded uncropped.</source>
+        <translation>Der automatische Zuschnitt ist noch nicht ermittelt: Dieses Bild wird ohne Zuschnitt kodiert.</translation>
+    </message>
+    <message>
+        <source>Reading the source&apos;s frame…</source>
+        <translation>Das Bild der Quelle wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Waiting for the source&apos;s frame…</source>
+        <translation>Warten auf das Bild der Quelle …</translation>
+    </message>
+    <message>
+        <source>Encoding a 2-second sample with x264…</source>
+        <translation>Eine 2-sekündige Stichprobe wird mit x264 kodiert …</translation>
+    </message>
+    <message>
+        <source>Decoding the encoded frame…</source>
+        <translation>Das kodierte Bild wird dekodiert …</translation>
+    </message>
+    <message>
+        <source>Source at %1: %2×%3</source>
+        <translation>Quelle bei %1: %2×%3</translation>
+    </message>
+    <message>
+        <source>Encoded: %1×%2</source>
+        <translation>Kodiert: %1×%2</translation>
+    </message>
+    <message>
+        <source>Source, as the encoded frame shows it (Compare)</source>
+        <translation>Quelle, wie das kodierte Bild sie zeigt (Vergleichen)</translation>
+    </message>
+</context>
+<context>
     <name>ProgressPanel</name>
     <message>
         <source>Cancel</source>
@@ -1849,6 +2055,10 @@ in %2</translation>
     <message>
         <source>Cancelled, Pass %1/%2</source>
         <translation>Abgebrochen, Durchgang %1/%2</translation>
+    </message>
+    <message>
+        <source>Cancel the job (it asks first), or close the panel once the job has ended; Alt+C or Escape</source>
+        <translation>Den Auftrag abbrechen (mit Rückfrage) oder das Fenster schließen, sobald der Auftrag beendet ist; Alt+C oder Esc</translation>
     </message>
 </context>
 <context>
@@ -2660,6 +2870,87 @@ Ziel: %4</translation>
     </message>
 </context>
 <context>
+    <name>SampleEncode</name>
+    <message>
+        <source>No x264 command could be built for the sample.</source>
+        <translation>Für die Stichprobe konnte kein x264-Befehl erstellt werden.</translation>
+    </message>
+    <message>
+        <source>x264 could not start: %1</source>
+        <translation>x264 konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>x264 ended with status %1 on a sample.</source>
+        <translation>x264 endete bei einer Stichprobe mit Status %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SampleEstimation</name>
+    <message>
+        <source>%1 samples × up to %2 encodes</source>
+        <translation>%1 Stichproben × bis zu %2 Kodierungen</translation>
+    </message>
+    <message>
+        <source>The source&apos;s duration is not known, so its samples cannot be placed.</source>
+        <translation>Die Dauer der Quelle ist nicht bekannt, daher können ihre Stichproben nicht platziert werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a size: give megabytes or gigabytes, such as 700M or 4.7G.</source>
+        <translation>„%1“ ist keine Größe: Geben Sie Megabyte oder Gigabyte an, etwa 700M oder 4.7G.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an SSIM in dB, such as 20.</source>
+        <translation>„%1“ ist kein SSIM-Wert in dB, etwa 20.</translation>
+    </message>
+    <message>
+        <source>The CRF range %1 to %2 is not one x264 takes: give two CRFs from 0 to 51, the lower first.</source>
+        <translation>Der CRF-Bereich %1 bis %2 ist keiner, den x264 annimmt: Geben Sie zwei CRF-Werte von 0 bis 51 an, den niedrigeren zuerst.</translation>
+    </message>
+    <message>
+        <source>Tessor has no folder for its temporary files: %1</source>
+        <translation>Tessor hat keinen Ordner für seine temporären Dateien: %1</translation>
+    </message>
+    <message>
+        <source>A sample could not be encoded: %1</source>
+        <translation>Eine Stichprobe konnte nicht kodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>x264 gave no SSIM for a sample.</source>
+        <translation>x264 lieferte für eine Stichprobe keinen SSIM-Wert.</translation>
+    </message>
+    <message>
+        <source>A sample could not be measured: %1</source>
+        <translation>Eine Stichprobe konnte nicht gemessen werden: %1</translation>
+    </message>
+    <message>
+        <source>No sample gave a frame.</source>
+        <translation>Keine Stichprobe lieferte ein Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>SampleMux</name>
+    <message>
+        <source>Tessor has no folder for its temporary files: %1</source>
+        <translation>Tessor hat keinen Ordner für seine temporären Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Tessor&apos;s %1 helper is missing from its installation. Install Tessor again.</source>
+        <translation>Das Hilfsprogramm %1 fehlt in der Installation von Tessor. Installieren Sie Tessor erneut.</translation>
+    </message>
+    <message>
+        <source>%1 could not start: %2</source>
+        <translation>%1 konnte nicht starten: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not measure a sample: %2</source>
+        <translation>%1 konnte eine Stichprobe nicht messen: %2</translation>
+    </message>
+    <message>
+        <source>ffprobe found no video in a muxed sample.</source>
+        <translation>ffprobe hat in einer gemuxten Stichprobe kein Video gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSummary</name>
     <message>
         <source>no audio</source>
@@ -2806,6 +3097,21 @@ Ziel: %4</translation>
     <message>
         <source>logind refused: %1</source>
         <translation>logind hat abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TargetSize</name>
+    <message>
+        <source>The source&apos;s duration is not known, so no bitrate can make the file a given size. Choose a bitrate instead.</source>
+        <translation>Die Dauer der Quelle ist nicht bekannt, daher kann keine Bitrate die Datei auf eine bestimmte Größe bringen. Wählen Sie stattdessen eine Bitrate.</translation>
+    </message>
+    <message>
+        <source>A file of %1 cannot be made: the audio alone takes %2 and the container %3. Choose at least %4.</source>
+        <translation>Eine Datei von %1 ist nicht möglich: Der Ton allein braucht %2 und der Container %3. Wählen Sie mindestens %4.</translation>
+    </message>
+    <message>
+        <source>A file of %1 leaves the video %2 kbit/s, under the %3 kbit/s below which any picture falls apart. Choose at least %4.</source>
+        <translation>Eine Datei von %1 lässt dem Video %2 kbit/s, weniger als die %3 kbit/s, unter denen jedes Bild zerfällt. Wählen Sie mindestens %4.</translation>
     </message>
 </context>
 <context>
@@ -3019,7 +3325,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Deb&amp;lock threshold:</source>
-        <translation>D&amp;eblock-Schwelle:</translation>
+        <translation>Deblo&amp;ck-Schwelle:</translation>
     </message>
     <message>
         <source>--aq-strength: adaptive quantization strength; Off is --aq-mode 0</source>
@@ -3175,7 +3481,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Q&amp;ueue (%1)</source>
-        <translation>Wartes&amp;chlange (%1)</translation>
+        <translation>A&amp;ufträge (%1)</translation>
     </message>
     <message>
         <source>Choose a source, set the options, then press Encode.</source>
@@ -3219,7 +3525,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Add to &amp;Queue</source>
-        <translation>Z&amp;ur Warteschlange</translation>
+        <translation>&amp;Einreihen</translation>
     </message>
     <message>
         <source>Check the files and put this encode in the queue; the form stays as it is for the next one</source>
@@ -3227,7 +3533,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Q&amp;ueue</source>
-        <translation>Wartes&amp;chlange</translation>
+        <translation>A&amp;ufträge</translation>
     </message>
     <message>
         <source>Show the queue of waiting jobs</source>
