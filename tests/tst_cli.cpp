@@ -7,7 +7,9 @@
 #include "encoder/EncodeSettings.h"
 #include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
+#include "encoder/TrackChoice.h"
 #include "form/TessorController.h"
+#include "form/TracksSection.h"
 #include "job/EncodeJob.h"
 #include "job/JobRecord.h"
 #include "media/VideoFacts.h"
@@ -27,6 +29,7 @@
 #include "widgets/RadioGroup.h"
 
 #include "ColourFixtures.h"
+#include "EpisodeFixture.h"
 #include "FakeTool.h"
 #include "GatedEncoder.h"
 #include "MediaFixtures.h"
@@ -244,27 +247,41 @@ void CliTest::sameCommandsAsTheForm_data()
     QTest::addColumn<int>("audioQuality");
     QTest::addColumn<QString>("preset");
     QTest::addColumn<QStringList>("streams");
+    // The audio tracks kept of a source with two (the small episode); empty: a plain clip.
+    QTest::addColumn<QString>("audioTracks");
 
     QTest::newRow("the form as it starts")
         << QStringList{} << QString() << false << 0 << QStringLiteral("20") << 0
         << tagOf(AudioMode::Mp3ByQuality) << EncoderChoices::defaultMp3QualityTag << QString()
-        << QStringList{QStringLiteral("h264"), QStringLiteral("mp3")};
+        << QStringList{QStringLiteral("h264"), QStringLiteral("mp3")} << QString();
     QTest::newRow("tuned two-pass AAC")
         << QStringList{QStringLiteral("--bitrate"), QStringLiteral("300"),
                        QStringLiteral("--tune"),    QStringLiteral("film"),
                        QStringLiteral("--audio"),   QStringLiteral("aac-bitrate:128")}
         << QString() << false << 1 << QStringLiteral("300") << 2 << tagOf(AudioMode::AacByBitrate)
-        << 2 << QString() << QStringList{QStringLiteral("h264"), QStringLiteral("aac")};
+        << 2 << QString() << QStringList{QStringLiteral("h264"), QStringLiteral("aac")}
+        << QString();
     QTest::newRow("MP3 from a separate audio file")
         << QStringList{QStringLiteral("--audio"), QStringLiteral("mp3-bitrate:192")} << QString()
         << true << 0 << QStringLiteral("20") << 0 << tagOf(AudioMode::Mp3ByBitrate) << 3
-        << QString() << QStringList{QStringLiteral("h264"), QStringLiteral("mp3")};
+        << QString() << QStringList{QStringLiteral("h264"), QStringLiteral("mp3")} << QString();
     QTest::newRow("copy into MP4")
         << QStringList{QStringLiteral("--audio"), QStringLiteral("copy"),
                        QStringLiteral("--preset"), QStringLiteral("fast")}
         << QStringLiteral("copied.mp4") << false << 0 << QStringLiteral("20") << 0
         << tagOf(AudioMode::Copy) << 0 << QStringLiteral("Fast")
-        << QStringList{QStringLiteral("h264"), QStringLiteral("aac")};
+        << QStringList{QStringLiteral("h264"), QStringLiteral("aac")} << QString();
+    // Each kept track is converted on its own, one after the other, before the passes; MP4
+    // holds the chapters in a track of their own.
+    QTest::newRow("two-pass AAC of both audio tracks")
+        << QStringList{QStringLiteral("--bitrate"),      QStringLiteral("300"),
+                       QStringLiteral("--audio"),        QStringLiteral("aac-quality:64"),
+                       QStringLiteral("--audio-tracks"), QStringLiteral("all")}
+        << QString() << false << 1 << QStringLiteral("300") << 0 << tagOf(AudioMode::AacByQuality)
+        << 2 << QString() << QStringList{QStringLiteral("h264"),     QStringLiteral("aac"),
+                                         QStringLiteral("aac"),      QStringLiteral("mov_text"),
+                                         QStringLiteral("mov_text"), QStringLiteral("bin_data")}
+        << QStringLiteral("all");
 }
 
 void CliTest::sameCommandsAsTheForm()
@@ -279,8 +296,13 @@ void CliTest::sameCommandsAsTheForm()
     QFETCH(int, audioQuality);
     QFETCH(QString, preset);
     QFETCH(QStringList, streams);
+    QFETCH(QString, audioTracks);
 
-    const QString source = clip(QStringLiteral("episode.mkv"));
+    QString source = clip(QStringLiteral("episode.mkv"));
+    if (!audioTracks.isEmpty()) {
+        source = m_media->filePath(QStringLiteral("two tracks.mkv"));
+        QVERIFY(EpisodeFixture::make(source));
+    }
     QVERIFY(!source.isEmpty());
     QString audio;
     if (separateAudio) {
@@ -312,6 +334,8 @@ void CliTest::sameCommandsAsTheForm()
         selectItem(c->audioQuality, audioQuality);
         if (!preset.isEmpty())
             selectItemTitled(c->presetMode, preset);
+        if (!audioTracks.isEmpty())
+            c->tracksSection->setChoice(TrackChoice{audioTracks, QStringLiteral("all"), true});
         QSignalSpy ended(c, &TessorController::jobEnded);
         c->encode(nullptr);
         QVERIFY(ended.wait(kJobTimeout));
@@ -320,9 +344,11 @@ void CliTest::sameCommandsAsTheForm()
         desktop.reset();
         destroyApplication(app);
     }
-    const QString written = destination.isEmpty()
-                                ? m_media->filePath(QStringLiteral("episode-export.mp4"))
-                                : destination;
+    const QString written =
+        destination.isEmpty()
+            ? QFileInfo(source).dir().filePath(QFileInfo(source).completeBaseName() +
+                                               QStringLiteral("-export.mp4"))
+            : destination;
     QVERIFY(QFile::remove(written));
 
     const Run printed = tessor(

@@ -71,6 +71,25 @@
         <source>The audio converter %1 could not be started: %2. Reinstall it, or %3.</source>
         <translation>Der Audiokonverter %1 konnte nicht gestartet werden: %2. Installieren Sie ihn neu, oder %3.</translation>
     </message>
+    <message>
+        <source>Audio track %1:</source>
+        <translation>Audiospur %1:</translation>
+    </message>
+</context>
+<context>
+    <name>AacTracks</name>
+    <message>
+        <source>Audio conversion failed</source>
+        <translation>Audioumwandlung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The audio tracks of %1 could not be read: %2
+
+Keep only the first audio track (Adjust Tracks…), or choose an audio mode other than AAC.</source>
+        <translation>Die Audiospuren von %1 konnten nicht gelesen werden: %2
+
+Behalten Sie nur die erste Audiospur („Spuren anpassen …“), oder wählen Sie einen anderen Audiomodus als AAC.</translation>
+    </message>
 </context>
 <context>
     <name>AfterQueue</name>
@@ -164,11 +183,11 @@
     </message>
     <message>
         <source>0 (best)</source>
-        <translation>0 (beste Qualität)</translation>
+        <translation>0 (beste)</translation>
     </message>
     <message>
         <source>9 (smallest)</source>
-        <translation>9 (kleinste Datei)</translation>
+        <translation>9 (kleinste)</translation>
     </message>
 </context>
 <context>
@@ -1005,21 +1024,6 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
 <context>
     <name>Estimate</name>
     <message>
-        <source>≈ %1 (%2), ≈ %3</source>
-        <translation>≈ %1 (%2), ≈ %3</translation>
-    </message>
-    <message>
-        <source>CRF %1, %2</source>
-        <translation>CRF %1, %2</translation>
-    </message>
-    <message>
-        <source>The encode takes %1 to %2 on this computer.</source>
-        <translation>Die Kodierung dauert auf diesem Rechner %1 bis %2.</translation>
-    </message>
-</context>
-<context>
-    <name>EstimateTexts</name>
-    <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
@@ -1034,6 +1038,18 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
     <message>
         <source>Estimated %1, got %2</source>
         <translation>Geschätzt %1, erreicht %2</translation>
+    </message>
+    <message>
+        <source>≈ %1 (%2), ≈ %3</source>
+        <translation>≈ %1 (%2), ≈ %3</translation>
+    </message>
+    <message>
+        <source>CRF %1, %2</source>
+        <translation>CRF %1, %2</translation>
+    </message>
+    <message>
+        <source>The encode takes %1 to %2 on this computer.</source>
+        <translation>Die Kodierung dauert auf diesem Rechner %1 bis %2.</translation>
     </message>
 </context>
 <context>
@@ -1397,10 +1413,6 @@ in %2</translation>
     <message>
         <source>Encoder output</source>
         <translation>Ausgabe des Encoders</translation>
-    </message>
-    <message>
-        <source>Cancel the job (it asks first), or close the panel once the job has ended; Alt+C or Escape</source>
-        <translation type="vanished">Den Auftrag abbrechen (mit Rückfrage) oder das Fenster schließen, sobald der Auftrag beendet ist; Alt+C oder Esc</translation>
     </message>
     <message>
         <source>Show &amp;Queue</source>
@@ -2104,6 +2116,18 @@ in %2</translation>
     <message>
         <source>tessor: stopped by signal %1; nothing was written.</source>
         <translation>tessor: durch Signal %1 beendet; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
     </message>
 </context>
 <context>
@@ -3000,6 +3024,45 @@ Ziel: %4</translation>
         <source>Preset: %1 · %2</source>
         <translation>Preset: %1 · %2</translation>
     </message>
+    <message>
+        <source>crop auto</source>
+        <translation>Zuschnitt automatisch</translation>
+    </message>
+    <message>
+        <source>crop %1</source>
+        <extracomment>%1: the pixels cut at the left, top, right and bottom edges, as &quot;8,0,8,0&quot;</extracomment>
+        <translation>Zuschnitt %1</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>%1×%2</source>
+        <extracomment>The picture&apos;s size asked for: width × height</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>audio tracks: %1</source>
+        <extracomment>%1: a rule (&quot;all&quot;, &quot;none&quot;, &quot;first&quot;, or numbers and languages such as &quot;eng,jpn&quot;), kept as written</extracomment>
+        <translation>Audiospuren: %1</translation>
+    </message>
+    <message>
+        <source>subtitles: %1</source>
+        <translation>Untertitel: %1</translation>
+    </message>
+    <message>
+        <source>no chapters</source>
+        <translation>keine Kapitel</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNumbers</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percent; %1 is the number in the user&apos;s locale (some write &quot;12,5 %&quot;).</extracomment>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>SizeEstimate</name>
@@ -3010,6 +3073,18 @@ Ziel: %4</translation>
     <message>
         <source> (video only)</source>
         <translation> (nur Video)</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
     </message>
 </context>
 <context>
@@ -4022,10 +4097,6 @@ Importieren Sie es nur, wenn Sie seiner Herkunft vertrauen.</translation>
         <translation>Die letzten Änderungen an der Warteschlange fehlen in ihrer gespeicherten Datei</translation>
     </message>
     <message>
-        <source>%1 (%2: %3). What is not saved is lost if Tessor quits now. Export the queue to a file on another disk, or go back and free some space first.</source>
-        <translation>%1 (%2: %3). Was nicht gespeichert ist, geht verloren, wenn Tessor jetzt beendet wird. Exportieren Sie die Warteschlange in eine Datei auf einem anderen Laufwerk, oder gehen Sie zurück und schaffen Sie zuerst Platz.</translation>
-    </message>
-    <message>
         <source>The queue was not exported</source>
         <translation>Die Warteschlange wurde nicht exportiert</translation>
     </message>
@@ -4040,6 +4111,18 @@ Importieren Sie es nur, wenn Sie seiner Herkunft vertrauen.</translation>
     <message>
         <source>It is in %1. To take those jobs up again, quit Tessor, put that file in place of %2, and start Tessor.</source>
         <translation>Sie liegt in %1. Um diese Aufträge wieder aufzunehmen, beenden Sie Tessor, legen Sie jene Datei an die Stelle von %2 und starten Sie Tessor.</translation>
+    </message>
+    <message>
+        <source>%1. What is not saved is lost if Tessor quits now. Export the queue to a file on another disk, or go back and free some space first.</source>
+        <translation>%1. Was nicht gespeichert ist, geht verloren, wenn Tessor jetzt beendet wird. Exportieren Sie die Warteschlange in eine Datei auf einem anderen Laufwerk, oder gehen Sie zurück und schaffen Sie zuerst Platz.</translation>
+    </message>
+    <message>
+        <source>%1. Tessor was told to end, so what is not saved is lost.</source>
+        <translation>%1. Tessor wurde zum Beenden aufgefordert, daher geht verloren, was nicht gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>%1 (%2: %3)</source>
+        <translation>%1 (%2: %3)</translation>
     </message>
 </context>
 <context>

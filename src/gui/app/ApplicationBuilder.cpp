@@ -17,6 +17,7 @@
 #include "picture/PictureSection.h"
 #include "presets/PresetStore.h"
 #include "preview/PreviewOpener.h"
+#include "queue/AfterQueue.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "queue/QueueWindow.h"
@@ -73,7 +74,7 @@ Menu *menu(QObject *owner, const char *name, const QList<Menu::Item> &items)
 {
     auto *m = named(new Menu(owner), name);
     for (const Menu::Item &item : items)
-        m->addItem(item.title, item.tag);
+        m->addItem(item.title, item.tag, item.shown);
     return m;
 }
 
@@ -635,6 +636,8 @@ Application buildApplication()
     QObject::connect(c->jobRunner(), &JobRunner::jobStarted, c,
                      [c](EncodeJob *job) { c->rememberLastUsed(job->settings()); });
     auto *queueWindow = static_cast<QueueWindow *>(c->queueWindow);
+    // "Quit Tessor" once the queue is done quits as Ctrl+Q does.
+    queueWindow->afterQueue()->setQuit([quitGuard] { quitGuard->quit(); });
     queueWindow->setIntakeSources(&c->presetStore(), [c] { return c->formPreset(); });
     QObject::connect(c, &TessorController::presetsChanged, queueWindow,
                      &QueueWindow::refreshPresetChoice);

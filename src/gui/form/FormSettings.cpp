@@ -6,6 +6,7 @@
 #include "form/SliderLabelText.h"
 #include "form/TracksSection.h"
 #include "picture/PictureSection.h"
+#include "platform/ShownNumbers.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
 #include "widgets/DoubleSlider.h"
@@ -43,7 +44,8 @@ EncodeSettings TessorController::encodeSettings() const
         s.audioSourceFacts = state.audioSourceFacts;
 
     s.rateMode = static_cast<RateMode>(encodeMode->selectedTag());
-    s.rateValue = quantizer->text();
+    // As typed, with the locale's decimal separator made a point for x264 and the files.
+    s.rateValue = ShownNumbers::toC(quantizer->text());
     s.presetTitle = presetMode->titleOfSelectedItem();
     s.tuneTitle = tuneMode->titleOfSelectedItem();
     s.level = static_cast<Level>(levelPopUp->selectedTag());

@@ -6,6 +6,7 @@
 
 #include "picture/PictureSection.h"
 #include "platform/DiagnosticLog.h"
+#include "platform/ShownNumbers.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
 #include "widgets/Dialogs.h"
@@ -100,7 +101,8 @@ bool TessorController::applyPreset(const Preset &preset)
 
     choose(encodeMode, tagOf(s.rateMode));
     changeRateMode(encodeMode);
-    typeValue(quantizer, s.rateValue, [this] { quantStepperSet(quantizer); });
+    // A CRF's point is shown as the locale's separator, which reads back as the point.
+    typeValue(quantizer, ShownNumbers::fromC(s.rateValue), [this] { quantStepperSet(quantizer); });
 
     choose(presetMode, tagOfTitle(presetMode, s.presetTitle));
     choose(tuneMode, tagOfTitle(tuneMode, s.tuneTitle));
