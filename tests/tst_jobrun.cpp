@@ -622,7 +622,8 @@ void JobRunTest::runnerRunsOneJobAtATime()
     const EncodeSettings s = settings(clip("silent.mkv"), out.filePath(QStringLiteral("a.mkv")));
     EncodeJob *first = runner.start(s);
     QVERIFY(first);
-    QCOMPARE(heard, (QStringList{"started 1", "pass"}));
+    // The job reads its source's facts beside the event loop, then starts its pass.
+    QTRY_COMPARE_WITH_TIMEOUT(heard, (QStringList{"started 1", "pass"}), kJobTimeout);
     QVERIFY(runner.isBusy());
     QCOMPARE(runner.job(), first);
     QVERIFY(!runner.start(s));

@@ -18,11 +18,11 @@ _tessor()
     fi
 
     local encode_options="-o --output --settings --crf --bitrate --preset --tune --level
-        --depth --audio --audio-source --sar --crop --scale --extra --keyframes-only --quality-stats --overwrite
+        --depth --audio --audio-source --sar --crop --scale --deinterlace --burn-subtitles --extra --keyframes-only --quality-stats --overwrite
         --audio-tracks --subtitles --no-chapters --probe --preview-at
         --print-command --json --quiet -h --help"
     local add_options="-o --output --settings --crf --bitrate --preset --tune --level
-        --depth --audio --audio-source --sar --crop --scale --extra --keyframes-only --quality-stats --overwrite
+        --depth --audio --audio-source --sar --crop --scale --deinterlace --burn-subtitles --extra --keyframes-only --quality-stats --overwrite
         --audio-tracks --subtitles --no-chapters
         -h --help"
 
@@ -124,6 +124,15 @@ _tessor()
         ;;
     --scale)
         mapfile -t COMPREPLY < <(compgen -W "source 2160 1080 720 576 480" -- "$cur")
+        return
+        ;;
+    --deinterlace)
+        mapfile -t COMPREPLY < <(compgen -W "auto on off" -- "$cur")
+        return
+        ;;
+    --burn-subtitles)
+        # A track number (as --probe lists them) or a subtitle file: the files are offered.
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
         ;;
     --audio-tracks)

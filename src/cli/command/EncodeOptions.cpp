@@ -137,6 +137,22 @@ QList<OptionRow> optionRows()
                               "keeping its display aspect."),
          QStringLiteral("source"),
          false},
+        {{QStringLiteral("deinterlace")},
+         QStringLiteral("auto|on|off"),
+         QCoreApplication::translate("EncodeOptions",
+                                     "Deinterlace the picture with ffmpeg's bwdif: always, or "
+                                     "when ffmpeg's idet finds the source interlaced on samples "
+                                     "of it."),
+         QStringLiteral("off"),
+         false},
+        {{QStringLiteral("burn-subtitles")},
+         QStringLiteral("N|FILE"),
+         QCoreApplication::translate("EncodeOptions",
+                                     "Burn a subtitle into the picture: the source's text "
+                                     "subtitle track N (as --probe numbers them), or a .srt or "
+                                     ".ass file."),
+         QStringLiteral("none"),
+         false},
         {{QStringLiteral("extra")},
          QStringLiteral("OPTIONS"),
          QCoreApplication::translate("EncodeOptions",
@@ -338,6 +354,8 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
     o.extra = optional("extra");
     o.crop = optional("crop");
     o.scale = optional("scale");
+    o.deinterlace = optional("deinterlace");
+    o.burnSubtitles = optional("burn-subtitles");
     o.depth = optional("depth");
     o.keyframesOnly = parser.isSet(QStringLiteral("keyframes-only"));
     o.qualityStats = parser.isSet(QStringLiteral("quality-stats"));

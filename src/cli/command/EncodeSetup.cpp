@@ -213,7 +213,8 @@ bool applyValues(EncodeSettings &s, const EncodeOptions &o, QString *error)
     }
     if (o.extra)
         s.customFlags = *o.extra;
-    if (!PictureOptions::apply(s.picture, o.crop, o.scale, error))
+    if (!PictureOptions::apply(s.picture, o.crop, o.scale, error) ||
+        !PictureOptions::applyDecoding(s.picture, o.deinterlace, o.burnSubtitles, error))
         return false;
     if (o.depth) {
         const std::optional<int> depth = ColourOptions::depthFromText(*o.depth);
@@ -366,7 +367,9 @@ Result prepare(const EncodeOptions &o)
     if (const auto refused = ColourOptions::depthRefusal(s))
         return refusal(2, refused->title, refused->text);
 
-    if (!PictureOptions::findCrop(s, &error))
+    // Printed commands show what the automatic crop and deinterlace find; a job that runs
+    // looks at its source itself as it starts, beside its event loop.
+    if (o.printCommand && !PictureOptions::findAutomatic(s, &error))
         return refusal(1, QCoreApplication::translate("EncodeSetup", "Automatic crop failed"),
                        error);
 

@@ -8,12 +8,14 @@
 #include "encoder/OddSizeCrop.h"
 #include "job/DestinationClaim.h"
 #include "job/EarlyEnd.h"
+#include "job/JobPreparation.h"
 #include "job/OutputClassifier.h"
 #include "job/PausedTime.h"
 #include "job/SizeEstimate.h"
 #include "media/FileIdentity.h"
 #include "media/VideoFacts.h"
 #include "picture/CropDetection.h"
+#include "picture/InterlaceDetection.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/TextReadings.h"
 #include "process/HelperTemporaries.h"
@@ -167,26 +169,71 @@ void EncodeJob::start(int firstPass)
     if (!m_settings.audioSource.isEmpty() && m_settings.audioSource != m_settings.source)
         m_held->audioSourceIdentity = FileIdentity::of(m_settings.audioSource);
     // The probe made when the source was chosen holds while the file is the one it read: a
-    // file replaced or changed since (a queued job may run days later) is read again now.
+    // file replaced or changed since (a queued job may run days later) is read again now, and
+    // so is what an automatic crop or deinterlace found on another file, or on none yet. That
+    // reading runs beside the event loop: the window stays in use, and the job can be
+    // cancelled, while the source is looked at.
     const std::optional<SourceFacts> &known = m_settings.sourceFacts;
-    m_held->source = known && m_held->sourceIdentity && known->identity == *m_held->sourceIdentity
-                         ? known->video
-                         : VideoFacts::probe(m_settings.source);
+    const bool factsHeld =
+        known && m_held->sourceIdentity && known->identity == *m_held->sourceIdentity;
+    JobPreparation::Needs wanted;
+    wanted.facts = !factsHeld;
     // The colour the vector keeps is the file's as it is now: read once here when the choice's
     // probe did not read it or read another file.
-    if (!(known && m_held->sourceIdentity && known->identity == *m_held->sourceIdentity &&
-          known->colour)) {
-        SourceFacts now = known ? *known : SourceFacts{};
-        now.identity = m_held->sourceIdentity.value_or(FileIdentity{});
-        now.video = m_held->source;
-        now.colour = ColourFacts::probe(m_settings.source);
-        m_settings.sourceFacts = now;
+    wanted.colour = !(factsHeld && known->colour);
+    wanted.crop = m_settings.picture.needsDetection(m_held->sourceIdentity);
+    wanted.fields = m_settings.picture.needsFieldDetection(m_held->sourceIdentity);
+    // A job without an encoder ends as it starts, telling why: there is nothing to read for.
+    const JobPreparation::Needs needs = m_settings.x264Path.isEmpty()
+                                            ? JobPreparation::Needs()
+                                            : JobPreparation::runnable(wanted, m_settings.source);
+    if (!needs.any()) {
+        // What cannot be read is unknown, as a reading that found nothing leaves it.
+        m_held->source = factsHeld ? known->video : VideoFacts();
+        if (wanted.colour) {
+            SourceFacts now = known ? *known : SourceFacts{};
+            now.identity = m_held->sourceIdentity.value_or(FileIdentity{});
+            now.video = m_held->source;
+            now.colour = ColourFacts();
+            m_settings.sourceFacts = now;
+        }
+        startSteps();
+        return;
     }
+    m_preparation = std::make_unique<JobPreparation>();
+    connect(m_preparation.get(), &JobPreparation::ready, this, [this, needs = wanted] {
+        // Destroyed from the event loop, not from inside its own signal.
+        JobPreparation *done = m_preparation.release();
+        done->deleteLater();
+        const std::optional<SourceFacts> &held = m_settings.sourceFacts;
+        m_held->source = needs.facts ? done->facts() : held->video;
+        if (needs.colour) {
+            SourceFacts now = held ? *held : SourceFacts{};
+            now.identity = m_held->sourceIdentity.value_or(FileIdentity{});
+            now.video = m_held->source;
+            now.colour = done->colour();
+            m_settings.sourceFacts = now;
+        }
+        if (needs.crop)
+            m_detectionLines +=
+                CropDetection::applyToJob(m_settings.picture, m_held->sourceIdentity, done->crop());
+        if (needs.fields)
+            m_detectionLines += InterlaceDetection::applyToJob(
+                m_settings.picture, m_held->sourceIdentity, done->fields());
+        startSteps();
+    });
+    if (needs.crop || needs.fields)
+        emit outputShown(
+            QCoreApplication::translate("EncodeJob", "Looking at the source's picture\u2026\n"));
+    m_preparation->start(m_settings.source, needs, factsHeld ? known->video : VideoFacts());
+}
+
+void EncodeJob::startSteps()
+{
     const OddSizeCrop crop =
         OddSizeCrop::forSource(pictureWidth(), pictureHeight(), m_settings.customFlags);
     m_cropLine = crop.isNeeded() ? crop.panelLine(pictureWidth(), pictureHeight()) : QString();
-    m_cropLine += CropDetection::findForJob(m_settings.picture, m_settings.source,
-                                            m_held->sourceIdentity, m_held->source);
+    m_cropLine += std::exchange(m_detectionLines, QString());
     // The audio is converted once, beside the passes: no pass reads it before its remux, and
     // the one that does waits there for it. A choice that keeps no track converts nothing.
     if (m_settings.needsAacPreEncode()) {
@@ -358,6 +405,8 @@ void EncodeJob::cancel()
     // stopProcess has returned.
     m_cancelRequested = true;
     setPhase(JobPhase::Stopping);
+    // Still looking at the source: nothing has run yet that needs stopping but the look.
+    stopPreparation();
     // Only the pipe has been held while the question was open: the pass may have ended meanwhile,
     // and its end is read below as the cancel's.
     // The encoder first: the converters' files go with them, and an encoder waiting for the
@@ -424,10 +473,19 @@ void EncodeJob::forgetPause()
     m_paused = false;
 }
 
+void EncodeJob::stopPreparation()
+{
+    if (JobPreparation *preparation = m_preparation.release()) {
+        preparation->stop();
+        preparation->deleteLater();
+    }
+}
+
 void EncodeJob::stopSilently()
 {
     m_silent = true;
     forgetPause();
+    stopPreparation();
     if (const std::shared_ptr<TaskWrapper> task = std::exchange(m_task, nullptr))
         task->stopProcess();
     stopAudioStep();

@@ -27,6 +27,7 @@
 #include "widgets/DoubleSlider.h"
 #include "widgets/Menu.h"
 #include "widgets/NumberValidator.h"
+#include "widgets/PathField.h"
 #include "widgets/PopUp.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/Stepper.h"
@@ -45,6 +46,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -116,14 +119,14 @@ void buildFiles(TessorController *c, QGroupBox *box)
         grid->addWidget(button, r, 2);
     };
     c->sourceFileBox =
-        named(new QLineEdit, "sourceFileBox",
+        named(new PathField, "sourceFileBox",
               TessorController::tr("The video to encode; x264 reads it as its input file"));
     c->sourceBrowseButton =
         named(new QPushButton(TessorController::tr("&Choose…")), "sourceBrowseButton",
               TessorController::tr("Choose the source video"));
     c->sourceBrowseButton->setAccessibleName(TessorController::tr("Choose source video…"));
     c->audioSourceFileBox =
-        named(new QLineEdit, "audioSourceFileBox",
+        named(new PathField, "audioSourceFileBox",
               TessorController::tr(
                   "Where the soundtrack comes from (--audiofile); empty means no audio"));
     c->audioSourceBrowseButton =
@@ -131,7 +134,7 @@ void buildFiles(TessorController *c, QGroupBox *box)
               TessorController::tr("Choose a separate audio file"));
     c->audioSourceBrowseButton->setAccessibleName(TessorController::tr("Choose audio source…"));
     c->destFileBox =
-        named(new QLineEdit, "destFileBox",
+        named(new PathField, "destFileBox",
               TessorController::tr("The file x264 writes (-o); it must end in .mkv or .mp4"));
     c->destBrowseButton =
         named(new QPushButton(TessorController::tr("Ch&oose…")), "destBrowseButton",
@@ -166,6 +169,12 @@ void buildFiles(TessorController *c, QGroupBox *box)
     // The picture's crop and size, on the lines above the container (gui/picture).
     c->pictureSection = new PictureSection(c);
     c->pictureSection->addTo(grid, 0, 3, c->sourceBrowseButton, c->audioSourceBrowseButton);
+    // Deinterlace and burn-in in a column of their own at the right, which the form's width
+    // (set by the boxes below) leaves free; the burn-in offers the tracks the list read.
+    PictureFilters *filters = c->pictureSection->filters;
+    filters->addTo(grid, 0, 5, c->pictureSection->cropStopButton, c->pictureSection->scaleHeight);
+    QObject::connect(c->tracksSection, &TracksSection::factsChanged, filters,
+                     [filters, tracks = c->tracksSection] { filters->setTracks(tracks->facts()); });
 }
 
 void buildVideo(TessorController *c, QGroupBox *box)
