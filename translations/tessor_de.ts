@@ -347,19 +347,19 @@ Optionen:
     <name>CropDetection</name>
     <message>
         <source>Tessor&apos;s ffmpeg helper is missing from its installation. Install Tessor again, or choose a custom crop.</source>
-        <translation>Das ffmpeg-Hilfsprogramm fehlt in der Installation von Tessor. Installieren Sie Tessor erneut oder wählen Sie einen eigenen Zuschnitt.</translation>
+        <translation type="vanished">Das ffmpeg-Hilfsprogramm fehlt in der Installation von Tessor. Installieren Sie Tessor erneut oder wählen Sie einen eigenen Zuschnitt.</translation>
     </message>
     <message>
         <source>ffmpeg could not start: %1</source>
-        <translation>ffmpeg konnte nicht starten: %1</translation>
+        <translation type="vanished">ffmpeg konnte nicht starten: %1</translation>
     </message>
     <message>
         <source>ffmpeg could not read the source&apos;s picture: %1</source>
-        <translation>ffmpeg konnte das Bild der Quelle nicht lesen: %1</translation>
+        <translation type="vanished">ffmpeg konnte das Bild der Quelle nicht lesen: %1</translation>
     </message>
     <message>
         <source>exit status %1</source>
-        <translation>Exit-Status %1</translation>
+        <translation type="vanished">Exit-Status %1</translation>
     </message>
     <message>
         <source>ffmpeg found no picture to look at in the source.</source>
@@ -523,6 +523,14 @@ Optionen:
         <source>Tessor queues (*.json)</source>
         <translation>Tessor-Warteschlangen (*.json)</translation>
     </message>
+    <message>
+        <source>Choose the subtitles to burn in</source>
+        <translation>Einzubrennende Untertitel wählen</translation>
+    </message>
+    <message>
+        <source>Subtitles (*.srt *.ass *.ssa *.vtt)</source>
+        <translation>Untertitel (*.srt *.ass *.ssa *.vtt)</translation>
+    </message>
 </context>
 <context>
     <name>EarlyEnd</name>
@@ -658,6 +666,12 @@ Wait until the source is complete and in place, then encode it again.</source>
         <translation>Die Quelle hat sich während der Kodierung geändert: %1 wurde nach Beginn der Kodierung gekürzt, ersetzt oder entfernt, daher entspricht das Kodierte nicht dieser Datei.
 
 Warten Sie, bis die Quelle vollständig und an ihrem Platz ist, und kodieren Sie sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Looking at the source&apos;s picture…
+</source>
+        <translation>Das Bild der Quelle wird untersucht …
+</translation>
     </message>
 </context>
 <context>
@@ -865,6 +879,14 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
     <message>
         <source>--preview-at and %1 cannot be used together.</source>
         <translation>--preview-at und %1 können nicht zusammen verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Deinterlace the picture with ffmpeg&apos;s bwdif: always, or when ffmpeg&apos;s idet finds the source interlaced on samples of it.</source>
+        <translation>Deinterlacing des Bildes mit bwdif von ffmpeg: immer, oder wenn idet von ffmpeg die Quelle in Stichproben als interlaced erkennt.</translation>
+    </message>
+    <message>
+        <source>Burn a subtitle into the picture: the source&apos;s text subtitle track N (as --probe numbers them), or a .srt or .ass file.</source>
+        <translation>Untertitel ins Bild einbrennen: die Text-Untertitelspur N der Quelle (wie --probe sie nummeriert) oder eine .srt- oder .ass-Datei.</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1191,31 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
     <message>
         <source>A job is running, so “%1” cannot become the source now. Do you want to add it to the queue instead? You choose the folder for its destination, as with Add Files.</source>
         <translation>Ein Auftrag läuft, daher kann „%1“ jetzt nicht zur Quelle werden. Möchten Sie die Datei stattdessen zur Warteschlange hinzufügen? Sie wählen den Ordner für ihr Ziel, wie beim Hinzufügen von Dateien.</translation>
+    </message>
+</context>
+<context>
+    <name>InterlaceDetection</name>
+    <message>
+        <source>ffmpeg found no picture to look at in the source.</source>
+        <translation>ffmpeg hat in der Quelle kein Bild zum Untersuchen gefunden.</translation>
+    </message>
+    <message>
+        <source>The automatic deinterlace could not look at the source: %1 The picture is encoded as it is.
+</source>
+        <translation>Das automatische Deinterlacing konnte die Quelle nicht untersuchen: %1 Das Bild wird unverändert kodiert.
+</translation>
+    </message>
+    <message>
+        <source>Interlaced, top field first</source>
+        <translation>Interlaced, oberes Halbbild zuerst</translation>
+    </message>
+    <message>
+        <source>Interlaced, bottom field first</source>
+        <translation>Interlaced, unteres Halbbild zuerst</translation>
+    </message>
+    <message>
+        <source>Progressive</source>
+        <translation>Progressiv</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1564,89 @@ in %2</translation>
     </message>
 </context>
 <context>
+    <name>PictureFilters</name>
+    <message>
+        <source>Remove the combing of an interlaced picture (ffmpeg&apos;s bwdif): when ffmpeg&apos;s idet finds it on samples of the source, never, or always</source>
+        <translation>Die Kammartefakte eines Interlaced-Bildes entfernen (bwdif von ffmpeg): wenn idet von ffmpeg sie in Stichproben der Quelle findet, nie oder immer</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Deinterlace</source>
+        <translation>Deinterlacing</translation>
+    </message>
+    <message>
+        <source>Interlacing found</source>
+        <translation>Erkanntes Interlacing</translation>
+    </message>
+    <message>
+        <source>Draw subtitles into the picture: a text subtitle track of the source, or a .srt or .ass file</source>
+        <translation>Untertitel ins Bild zeichnen: eine Text-Untertitelspur der Quelle oder eine .srt- oder .ass-Datei</translation>
+    </message>
+    <message>
+        <source>Burn in subtitles</source>
+        <translation>Untertitel einbrennen</translation>
+    </message>
+    <message>
+        <source>Subtitles to burn in</source>
+        <translation>Einzubrennende Untertitel</translation>
+    </message>
+    <message>
+        <source>Deinterlace:</source>
+        <translation>Deinterlacing:</translation>
+    </message>
+    <message>
+        <source>Burn in:</source>
+        <translation>Einbrennen:</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Keine Untertitel</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Spur %1</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Datei wählen …</translation>
+    </message>
+    <message>
+        <source>Looked at once a source is chosen</source>
+        <translation>Wird untersucht, sobald eine Quelle gewählt ist</translation>
+    </message>
+    <message>
+        <source>Looking for interlacing…</source>
+        <translation>Suche nach Interlacing …</translation>
+    </message>
+    <message>
+        <source>Not found: looked for at the encode</source>
+        <translation>Nicht ermittelt: Suche bei der Kodierung</translation>
+    </message>
+    <message>
+        <source>The encode looks again when it starts.</source>
+        <translation>Die Kodierung sucht erneut, wenn sie startet.</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s idet found whole frames: nothing is deinterlaced</source>
+        <translation>idet von ffmpeg fand Vollbilder: Es wird kein Deinterlacing angewendet</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s idet found frames woven from two fields: they are deinterlaced</source>
+        <translation>idet von ffmpeg fand aus zwei Halbbildern verwobene Bilder: Deinterlacing wird angewendet</translation>
+    </message>
+</context>
+<context>
     <name>PictureOptions</name>
     <message>
         <source>--crop takes auto, none or L,T,R,B (four even numbers of pixels), not &quot;%1&quot;.</source>
@@ -1525,6 +1655,18 @@ in %2</translation>
     <message>
         <source>--scale takes source, a height in lines (720) or a size WIDTHxHEIGHT (1280x720), from 2 to 16384, not &quot;%1&quot;.</source>
         <translation>--scale erwartet source, eine Höhe in Zeilen (720) oder eine Größe BREITExHÖHE (1280x720), von 2 bis 16384, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--deinterlace takes auto, on or off, not &quot;%1&quot;.</source>
+        <translation>--deinterlace erwartet auto, on oder off, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--burn-subtitles takes a subtitle track from 1, or a subtitle file, not &quot;%1&quot;.</source>
+        <translation>--burn-subtitles erwartet eine Untertitelspur ab 1 oder eine Untertiteldatei, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--burn-subtitles: &quot;%1&quot; is not a subtitle track number or a subtitle file that can be read.</source>
+        <translation>--burn-subtitles: „%1“ ist weder eine Untertitelspurnummer noch eine lesbare Untertiteldatei.</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +1825,18 @@ in %2</translation>
     <message>
         <source>scale must have a &quot;mode&quot; of source, lines or custom</source>
         <translation>scale muss als „mode“ source, lines oder custom haben</translation>
+    </message>
+    <message>
+        <source>deinterlace must have a &quot;mode&quot; of off, auto or on</source>
+        <translation>deinterlace muss als „mode“ off, auto oder on haben</translation>
+    </message>
+    <message>
+        <source>deinterlace&apos;s &quot;found&quot; must be progressive, tff or bff, with the &quot;foundFor&quot; file&apos;s identity, when automatic</source>
+        <translation>„found“ von deinterlace muss im automatischen Modus progressive, tff oder bff sein, mit der Identität der Datei in „foundFor“</translation>
+    </message>
+    <message>
+        <source>burnSubtitles must hold a &quot;track&quot; (1 to 99) or a &quot;file&quot;</source>
+        <translation>burnSubtitles muss einen „track“ (1 bis 99) oder eine „file“ enthalten</translation>
     </message>
 </context>
 <context>
@@ -2972,6 +3126,25 @@ Ziel: %4</translation>
     <message>
         <source>ffprobe found no video in a muxed sample.</source>
         <translation>ffprobe hat in einer gemuxten Stichprobe kein Video gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>SampleRunner</name>
+    <message>
+        <source>Tessor&apos;s ffmpeg helper is missing from its installation. Install Tessor again.</source>
+        <translation>Das ffmpeg-Hilfsprogramm fehlt in der Installation von Tessor. Installieren Sie Tessor erneut.</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not start: %1</source>
+        <translation>ffmpeg konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not read the source&apos;s picture: %1</source>
+        <translation>ffmpeg konnte das Bild der Quelle nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>exit status %1</source>
+        <translation>Exit-Status %1</translation>
     </message>
 </context>
 <context>
