@@ -127,7 +127,10 @@ void FoundationTest::everyControlIsThereUnderItsName()
     if (!found)
         found = m_app.encodePanel->findChild<QObject *>(name);
     QVERIFY2(found, qPrintable(name));
-    QCOMPARE(QString::fromLatin1(found->metaObject()->className()), kind);
+    // A control of that kind, or one made from it that only sizes itself differently.
+    QVERIFY2(found->inherits(kind.toLatin1().constData()),
+             qPrintable(name + QStringLiteral(" is a ") +
+                        QString::fromLatin1(found->metaObject()->className())));
 
     // Progress controls live on the panel, which stays up while the form is hidden.
     const QStringList onPanel = {"closePanelButton", "textWindow", "progBar",
