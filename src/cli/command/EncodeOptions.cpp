@@ -1,5 +1,6 @@
 #include "command/EncodeOptions.h"
 
+#include "encoder/EncodeSettings.h"
 #include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
 
@@ -14,6 +15,8 @@ struct OptionRow {
     QString description;
     QString defaultText; // empty when the option has no default to tell
     bool encodeOnly;     // not offered by `queue add`, which runs nothing
+    // Offered by `estimate` too, which writes no file and runs no job.
+    bool estimateToo = true;
 };
 
 QString keywords(const auto &table)
@@ -68,6 +71,27 @@ QList<OptionRow> optionRows()
          QStringLiteral("N"),
          QStringLiteral("Average bitrate in kbit/s, in two passes."),
          QStringLiteral("none: constant quality"),
+         false},
+        {{QStringLiteral("target-size")},
+         QStringLiteral("SIZE"),
+         QStringLiteral("Make the whole file SIZE (700M, 4.7G; a megabyte is 10^6 bytes): two "
+                        "passes at the video bitrate that the size leaves once the audio and "
+                        "the container, measured on samples, are counted."),
+         QString(),
+         false},
+        {{QStringLiteral("target-ssim")},
+         QStringLiteral("DB"),
+         QStringLiteral("Make the picture reach an SSIM of DB decibels as x264 measures it "
+                        "(20 is visually lossless, 17 high, 15 good, 13 acceptable): the CRF "
+                        "is searched on samples of the source, then the file encoded at it."),
+         QString(),
+         false},
+        {{QStringLiteral("crf-range")},
+         QStringLiteral("LOW-HIGH"),
+         QStringLiteral("The CRFs the --target-ssim search may choose between."),
+         QStringLiteral("%1-%2")
+             .arg(EncodeSettings::defaultCrfLow)
+             .arg(EncodeSettings::defaultCrfHigh),
          false},
         {{QStringLiteral("preset")},
          keywords(EncoderChoices::presets),
@@ -158,13 +182,15 @@ QList<OptionRow> optionRows()
          QString(),
          QStringLiteral("Replace a destination that exists."),
          QString(),
+         false,
          false},
         {{QStringLiteral("print-command")},
          QString(),
          QStringLiteral("Print the commands the encode would run, as Copy Command gives them, "
                         "and do nothing else."),
          QString(),
-         true},
+         true,
+         false},
         {{QStringLiteral("json")},
          QString(),
          QStringLiteral("Report each event as one JSON object a line on standard output."),
@@ -174,13 +200,15 @@ QList<OptionRow> optionRows()
          QString(),
          QStringLiteral("Print errors only."),
          QString(),
-         true},
+         true,
+         false},
         {{QStringLiteral("probe")},
          QString(),
          QStringLiteral("Print the source's audio and subtitle tracks, chapters and title (as "
                         "JSON with --json), and do nothing else."),
          QString(),
-         true},
+         true,
+         false},
         {{QStringLiteral("h"), QStringLiteral("help")},
          QString(),
          QStringLiteral("Show this help."),
@@ -205,6 +233,18 @@ bool isEncode(const QString &command)
     return command == QLatin1String("encode");
 }
 
+bool isEstimate(const QString &command)
+{
+    return command == QLatin1String("estimate");
+}
+
+bool offered(const OptionRow &row, const QString &command)
+{
+    if (isEstimate(command))
+        return row.estimateToo;
+    return !row.encodeOnly || isEncode(command);
+}
+
 } // namespace
 
 QString EncodeOptions::helpText(const QString &command)
@@ -214,12 +254,20 @@ QString EncodeOptions::helpText(const QString &command)
         text = QStringLiteral("Usage: tessor encode [options] SOURCE\n"
                               "       tessor encode --settings FILE [options] [SOURCE]\n"
                               "Encode SOURCE with x264 as the form would, without a window.\n\n");
+    else if (isEstimate(command))
+        text = QStringLiteral(
+            "Usage: tessor estimate [options] SOURCE\n"
+            "       tessor estimate --settings FILE [options] [SOURCE]\n"
+            "Estimate the size of the file an encode of SOURCE would make, with its band, and "
+            "the encode's time here:\nshort samples spread over SOURCE are encoded as the job "
+            "would encode them, at a low priority.\nWith --target-ssim, the CRF found as "
+            "well.\n\n");
     else
         text = QStringLiteral("Usage: tessor queue add [options] SOURCE\n"
                               "Add an encode to the saved queue, as Add to Queue does.\n\n");
     text += QStringLiteral("Options:\n");
     for (const OptionRow &row : optionRows()) {
-        if (row.encodeOnly && !isEncode(command))
+        if (!offered(row, command))
             continue;
         text += QStringLiteral("  ") + spelled(row) + QLatin1Char('\n');
         text += QStringLiteral("      ") + row.description + QLatin1Char('\n');
@@ -231,6 +279,14 @@ QString EncodeOptions::helpText(const QString &command)
             "\nProgress: one line redrawn on a terminal, otherwise one line per percent.\n"
             "\nExit status: 0 done; 1 the encode was refused or failed (the reason on standard "
             "error); 2 bad usage; 130 or 143 stopped by SIGINT or SIGTERM.\n");
+    if (isEstimate(command))
+        text += QStringLiteral(
+            "\nOutput: one line, \"\u2248 1.21 GB (1.12\u20131.30), \u2248 42 min\", or with "
+            "--json "
+            "one JSON object a line: \"progress\" events, then \"estimate\" (sizes in bytes, "
+            "times in seconds) or \"failed\".\n"
+            "\nExit status: 0 estimated; 1 no estimate could be made (the reason on standard "
+            "error); 2 bad usage; 130 or 143 stopped by SIGINT or SIGTERM.\n");
     return text;
 }
 
@@ -240,7 +296,7 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const OptionRow &row : optionRows()) {
-        if (row.encodeOnly && !isEncode(command))
+        if (!offered(row, command))
             continue;
         parser.addOption(QCommandLineOption(row.names, row.description, row.valueName));
     }
@@ -281,8 +337,22 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
     };
     o.crf = optional("crf");
     o.bitrate = optional("bitrate");
-    if (o.crf && o.bitrate)
-        return fail(QStringLiteral("--crf and --bitrate cannot be used together."));
+    o.targetSize = optional("target-size");
+    o.targetSsim = optional("target-ssim");
+    o.crfRange = optional("crf-range");
+    {
+        QStringList rates;
+        for (const auto &[name, given] :
+             {std::pair{"--crf", o.crf.has_value()}, std::pair{"--bitrate", o.bitrate.has_value()},
+              std::pair{"--target-size", o.targetSize.has_value()},
+              std::pair{"--target-ssim", o.targetSsim.has_value()}}) {
+            if (given)
+                rates << QLatin1String(name);
+        }
+        if (rates.size() > 1)
+            return fail(QStringLiteral("%1 cannot be used together: each sets the rate mode.")
+                            .arg(rates.join(QStringLiteral(" and "))));
+    }
     o.preset = optional("preset");
     o.tune = optional("tune");
     o.level = optional("level");
@@ -295,12 +365,15 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
     o.depth = optional("depth");
     o.keyframesOnly = parser.isSet(QStringLiteral("keyframes-only"));
     o.qualityStats = parser.isSet(QStringLiteral("quality-stats"));
-    o.overwrite = parser.isSet(QStringLiteral("overwrite"));
+    if (!isEstimate(command))
+        o.overwrite = parser.isSet(QStringLiteral("overwrite"));
     o.audioTracks = optional("audio-tracks");
     o.subtitles = optional("subtitles");
     o.noChapters = parser.isSet(QStringLiteral("no-chapters"));
     if (isEncode(command))
         o.probe = parser.isSet(QStringLiteral("probe"));
+    if (isEstimate(command))
+        o.json = parser.isSet(QStringLiteral("json"));
     if (isEncode(command)) {
         o.printCommand = parser.isSet(QStringLiteral("print-command"));
         o.json = parser.isSet(QStringLiteral("json"));

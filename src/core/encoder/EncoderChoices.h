@@ -106,6 +106,18 @@ inline constexpr int defaultAacBitrateTag = 3;
 inline constexpr int defaultMp3QualityTag = 2;
 inline constexpr int defaultMp3BitrateTag = 3;
 
+// A target quality's named levels, tag = position: an SSIM in dB as x264 prints it. An SSIM
+// of 0.99 (20 dB) is where viewers stop telling an encode from its source in side-by-side
+// tests, 0.98 (17 dB) where x264's CRF 18, its own "visually lossless" rule, usually lands,
+// 0.97 (15 dB) a good streaming encode, 0.95 (13 dB) visibly softer but still clean.
+struct QualityLevel {
+    const char *title;
+    const char *decibels;
+};
+inline constexpr QualityLevel qualityLevels[] = {
+    {"Visually lossless", "20"}, {"High", "17"}, {"Good", "15"}, {"Acceptable", "13"}};
+inline constexpr int defaultQualityLevelTag = 0;
+
 // Lookups; null when no row has that title or tag (titles compare exactly).
 const Preset *presetWithTitle(const QString &title);
 const Tune *tuneWithTitle(const QString &title);

@@ -39,6 +39,13 @@ QString of(const EncodeSettings &s)
     QStringList parts;
     if (s.rateMode == RateMode::ConstantQuality)
         parts << QStringLiteral("CRF ") + s.rateValue.trimmed();
+    else if (s.rateMode == RateMode::TargetSize)
+        parts << QStringLiteral("size ") + s.rateValue.trimmed() + QStringLiteral("B, 2 passes");
+    else if (s.rateMode == RateMode::TargetQuality)
+        parts << QStringLiteral("SSIM %1 dB, CRF %2-%3")
+                     .arg(s.rateValue.trimmed())
+                     .arg(s.crfLow)
+                     .arg(s.crfHigh);
     else
         parts << s.rateValue.trimmed() + QStringLiteral(" kbit/s, 2 passes");
     const auto *preset = EncoderChoices::presetWithTitle(s.presetTitle);

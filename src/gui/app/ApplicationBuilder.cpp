@@ -3,6 +3,7 @@
 #include "encoder/EncoderChoices.h"
 #include "form/DepthSection.h"
 #include "form/JobEditor.h"
+#include "form/OutcomeSection.h"
 #include "form/QuitGuard.h"
 #include "form/TessorController.h"
 #include "form/TracksSection.h"
@@ -167,6 +168,9 @@ void buildVideo(TessorController *c, QGroupBox *box)
                           "passes (--bitrate, --pass)");
     c->encodeMode->addItem("Constant quality (CRF, one pass)", tagOf(RateMode::ConstantQuality));
     c->encodeMode->addItem("Average bitrate (two passes)", tagOf(RateMode::Bitrate));
+    c->encodeMode->addItem("Target size (two passes)", tagOf(RateMode::TargetSize));
+    c->encodeMode->addItem("Target quality (SSIM, searched on samples)",
+                           tagOf(RateMode::TargetQuality));
     form->addRow("&Rate control:", c->encodeMode);
 
     c->quantLabel = named(new QLabel("Quantizer:"), "quantLabel");
@@ -185,17 +189,33 @@ void buildVideo(TessorController *c, QGroupBox *box)
     pairField(c->quantizer, c->quantStepper, "the rate value", [quantLabel] {
         if (quantLabel->text() == QLatin1String("Bitrate:"))
             return NumberRule{1, 1000000, false};
+        if (quantLabel->text() == QLatin1String("Size:"))
+            return NumberRule{0.001, 1000000, true};
+        if (quantLabel->text() == QLatin1String("SSIM:"))
+            return NumberRule{1, 100, true};
         return NumberRule{0, 51, true};
     });
     c->rateUnitLabel = named(new QLabel("kbit/s"), "rateUnitLabel");
     c->sizeEstimateLabel = named(new QLabel, "sizeEstimateLabel");
     // The estimate goes under the bitrate, shown in bitrate mode: beside it, it would widen
     // the form past a small screen, and a row of its own would make it too tall for one.
+    // The choice by the outcome: a target's unit or level beside the value, and Estimate on
+    // the line under it, which then says what the samples found.
+    c->outcomeSection = new OutcomeSection([c] { return c->encodeSettings(); },
+                                           c->sizeEstimateLabel, &c->temporaryFolder(), c);
+    c->estimateButton = c->outcomeSection->button();
+    c->targetSizeUnitPopUp = c->outcomeSection->sizeUnitPopUp();
+    c->targetQualityPopUp = c->outcomeSection->qualityPopUp();
+    c->crfRangeField = c->outcomeSection->crfRangeField();
+    c->outcomeSection->showMode(RateMode::ConstantQuality);
     auto *rate = new QVBoxLayout;
-    rate->setSpacing(0);
-    auto *rateRow = row({c->quantizer, c->quantStepper, c->rateUnitLabel});
+    rate->setSpacing(2);
+    auto *rateRow = row({c->quantizer, c->quantStepper, c->rateUnitLabel, c->targetSizeUnitPopUp,
+                         c->targetQualityPopUp});
     rate->addLayout(rateRow);
-    rate->addWidget(c->sizeEstimateLabel);
+    auto *outcomeRow = row({c->estimateButton, c->outcomeSection->crfRangeCaption(),
+                            c->crfRangeField, c->sizeEstimateLabel});
+    rate->addLayout(outcomeRow);
     form->addRow(c->quantLabel, rate);
 
     c->presetMode = named(new PopUp, "presetMode",
@@ -230,9 +250,9 @@ void buildVideo(TessorController *c, QGroupBox *box)
     c->depthSection = new DepthSection(c->levelPopUp, c);
     c->depthPopUp = c->depthSection->popUp();
     c->sourceColourLabel = c->depthSection->sourceLine();
-    rateRow->insertSpacing(3, 12);
-    rateRow->insertWidget(4, caption("Depth:", c->depthPopUp));
-    rateRow->insertWidget(5, c->depthPopUp);
+    rateRow->insertSpacing(5, 12);
+    rateRow->insertWidget(6, caption("Depth:", c->depthPopUp));
+    rateRow->insertWidget(7, c->depthPopUp);
     QWidget::setTabOrder(c->quantStepper, c->depthPopUp);
 
     c->onlyKeyframesCheckBox = named(new QCheckBox("&Keyframes only"), "onlyKeyframesCheckBox",
@@ -421,14 +441,23 @@ void connectQueue(TessorController *c, QWidget *panel, QPushButton *addButton,
     update();
 }
 
-// The estimate beside the bitrate follows everything it is made of.
+// The estimate beside the bitrate follows everything it is made of, and so does the one by
+// samples, which goes once the form is no longer what it was made for.
 void connectSizeEstimate(TessorController *c)
 {
     const auto update = [c] { c->updateSizeEstimate(); };
-    for (QLineEdit *field : {c->quantizer, c->sourceFileBox, c->audioSourceFileBox})
+    for (QLineEdit *field : {c->quantizer, c->sourceFileBox, c->audioSourceFileBox, c->destFileBox,
+                             c->customFlags, c->SARXField, c->SARYField})
         QObject::connect(field, &QLineEdit::textChanged, c, update);
-    for (PopUp *popup : {c->encodeMode, c->audioMode, c->audioQuality})
+    for (PopUp *popup : {c->encodeMode, c->audioMode, c->audioQuality, c->presetMode, c->tuneMode,
+                         c->levelPopUp, c->depthPopUp, c->ARAutoCalc})
         QObject::connect(popup, &QComboBox::currentIndexChanged, c, update);
+    for (QCheckBox *box : {c->onlyKeyframesCheckBox, c->displayStatsCheckBox, c->VAQAutoCheckBox})
+        QObject::connect(box, &QCheckBox::toggled, c, update);
+    for (DoubleSlider *slider : {c->deblockASlider, c->deblockBSlider, c->VAQSlider, c->RDSlider,
+                                 c->TrellisSlider, c->fadeCompensationSlider})
+        QObject::connect(slider, &DoubleSlider::moved, c, update);
+    QObject::connect(c->outcomeSection, &OutcomeSection::lineChanged, c, update);
     update();
 }
 
@@ -451,6 +480,8 @@ void connectActions(TessorController *c, QPushButton *encodeButton)
     popup(c->audioMode, &TessorController::changeAudioMode);
     popup(c->ARAutoCalc, &TessorController::changeSAR);
     popup(c->depthPopUp, &TessorController::changeDepth);
+    popup(c->targetQualityPopUp, &TessorController::changeTargetQuality);
+    click(c->estimateButton, &TessorController::estimate);
     QObject::connect(c->levelPopUp, &QComboBox::activated, c->depthSection,
                      &DepthSection::levelPicked);
 

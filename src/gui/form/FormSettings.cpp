@@ -3,6 +3,7 @@
 #include "encoder/EncodeSettings.h"
 #include "form/ControllerState.h"
 #include "form/DepthSection.h"
+#include "form/OutcomeSection.h"
 #include "form/TracksSection.h"
 #include "picture/PictureSection.h"
 #include "presets/Preset.h"
@@ -42,7 +43,10 @@ EncodeSettings TessorController::encodeSettings() const
         s.audioSourceFacts = state.audioSourceFacts;
 
     s.rateMode = static_cast<RateMode>(encodeMode->selectedTag());
-    s.rateValue = quantizer->text();
+    s.rateValue = outcomeSection ? outcomeSection->rateValue(s.rateMode, quantizer->text())
+                                 : quantizer->text();
+    if (outcomeSection && s.rateMode == RateMode::TargetQuality)
+        std::tie(s.crfLow, s.crfHigh) = outcomeSection->crfRange();
     s.presetTitle = presetMode->titleOfSelectedItem();
     s.tuneTitle = tuneMode->titleOfSelectedItem();
     s.level = static_cast<Level>(levelPopUp->selectedTag());

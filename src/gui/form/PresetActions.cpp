@@ -1,9 +1,9 @@
 #include "encoder/EncodeSettings.h"
 #include "encoder/EncoderChoices.h"
 #include "form/DepthSection.h"
+#include "form/OutcomeSection.h"
 #include "form/TessorController.h"
 #include "form/TracksSection.h"
-
 #include "picture/PictureSection.h"
 #include "platform/DiagnosticLog.h"
 #include "presets/Preset.h"
@@ -89,7 +89,11 @@ bool TessorController::applyPreset(const Preset &preset)
 
     choose(encodeMode, tagOf(s.rateMode));
     changeRateMode(encodeMode);
-    typeValue(quantizer, s.rateValue, [this] { quantStepperSet(quantizer); });
+    typeValue(quantizer,
+              outcomeSection ? outcomeSection->fieldText(s.rateMode, s.rateValue) : s.rateValue,
+              [this] { quantStepperSet(quantizer); });
+    if (outcomeSection)
+        outcomeSection->setCrfRange(s.crfLow, s.crfHigh);
 
     choose(presetMode, tagOfTitle(presetMode, s.presetTitle));
     choose(tuneMode, tagOfTitle(tuneMode, s.tuneTitle));
