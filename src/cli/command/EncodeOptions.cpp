@@ -350,7 +350,7 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
                 rates << QLatin1String(name);
         }
         if (rates.size() > 1)
-            return fail(QStringLiteral("%1 cannot be used together: each sets the rate mode.")
+            return fail(QStringLiteral("%1 cannot be used together.")
                             .arg(rates.join(QStringLiteral(" and "))));
     }
     o.preset = optional("preset");

@@ -169,14 +169,16 @@ void buildVideo(TessorController *c, QGroupBox *box)
     c->encodeMode->addItem("Constant quality (CRF, one pass)", tagOf(RateMode::ConstantQuality));
     c->encodeMode->addItem("Average bitrate (two passes)", tagOf(RateMode::Bitrate));
     c->encodeMode->addItem("Target size (two passes)", tagOf(RateMode::TargetSize));
-    c->encodeMode->addItem("Target quality (SSIM, searched on samples)",
-                           tagOf(RateMode::TargetQuality));
+    c->encodeMode->addItem("Target quality (SSIM)", tagOf(RateMode::TargetQuality));
     form->addRow("&Rate control:", c->encodeMode);
 
     c->quantLabel = named(new QLabel("Quantizer:"), "quantLabel");
     c->quantizer = named(new QLineEdit("20"), "quantizer",
                          "The value of --crf (0 to 51, lower is better) or of --bitrate (kbit/s)");
-    c->quantizer->setMaximumWidth(110);
+    // Six digits of a bitrate (a seventh scrolls in): narrower than it was, for a target
+    // quality's level on the same line.
+    c->quantizer->setMaximumWidth(
+        QFontMetrics(c->quantizer->font()).horizontalAdvance(QStringLiteral("000000")) + 12);
     c->quantLabel->setBuddy(c->quantizer);
     c->quantStepper = named(new Stepper, "quantStepper", "Step the rate value");
     c->quantStepper->setMinValue(0);
@@ -209,12 +211,12 @@ void buildVideo(TessorController *c, QGroupBox *box)
     c->crfRangeField = c->outcomeSection->crfRangeField();
     c->outcomeSection->showMode(RateMode::ConstantQuality);
     auto *rate = new QVBoxLayout;
-    rate->setSpacing(2);
+    rate->setSpacing(0);
     auto *rateRow = row({c->quantizer, c->quantStepper, c->rateUnitLabel, c->targetSizeUnitPopUp,
                          c->targetQualityPopUp});
     rate->addLayout(rateRow);
-    auto *outcomeRow = row({c->estimateButton, c->outcomeSection->crfRangeCaption(),
-                            c->crfRangeField, c->sizeEstimateLabel});
+    auto *outcomeRow =
+        row({c->outcomeSection->crfRangeCaption(), c->crfRangeField, c->sizeEstimateLabel});
     rate->addLayout(outcomeRow);
     form->addRow(c->quantLabel, rate);
 
@@ -264,7 +266,11 @@ void buildVideo(TessorController *c, QGroupBox *box)
     c->customFlags = named(new QLineEdit, "customFlags",
                            "Further x264 options, separated by single spaces (e.g. --ref 4)");
     c->customFlags->setPlaceholderText("e.g. --ref 4 --bframes 5");
-    form->addRow("E&xtra options:", c->customFlags);
+    // Estimate closes the box, after everything it estimates, where the field beside it can
+    // give it room; what it finds goes on the line under the rate.
+    form->addRow(caption("E&xtra options:", c->customFlags),
+                 row({c->customFlags, c->estimateButton}, false));
+    QWidget::setTabOrder(c->customFlags, c->estimateButton);
 }
 
 void buildTuning(TessorController *c, QGroupBox *box)
@@ -349,7 +355,7 @@ void buildTuning(TessorController *c, QGroupBox *box)
     c->ARAutoCalc->addItem("Display 1.78:1", tagOf(DisplayAspect::Ratio178));
     c->ARAutoCalc->addItem("Display 2.35:1", tagOf(DisplayAspect::Ratio235));
     c->ARAutoCalc->addItem("Display 1:1", tagOf(DisplayAspect::Ratio1x1));
-    grid->addWidget(caption("Sa&mple aspect:", c->SARXField), r, 0, Qt::AlignRight);
+    grid->addWidget(caption("Sample aspect:", c->SARXField), r, 0, Qt::AlignRight);
     // The two terms and their steppers read as one ratio, closer together than other rows.
     QHBoxLayout *sar = row({c->SARXField, c->SARXStepper, new QLabel(":"), c->SARYField,
                             c->SARYStepper, c->ARAutoCalc});

@@ -27,8 +27,17 @@ OutcomeSection::OutcomeSection(std::function<EncodeSettings()> settings, QLabel 
                                AppTemporaryFolder *folder, QObject *parent)
     : QObject(parent), m_settings(std::move(settings)), m_line(line), m_estimation(folder)
 {
-    m_button = new QPushButton(tr("Es&timate"));
+    // Its key is the sample aspect's, whose caption leaves it: every letter of the form is
+    // another control's already, and the estimate is the one more often wanted.
+    m_button = new QPushButton(tr("Esti&mate"));
     m_button->setObjectName(QStringLiteral("estimateButton"));
+    // As wide as either of its words, so the line does not move as it changes.
+    {
+        const int estimateWidth = m_button->sizeHint().width();
+        m_button->setText(tr("Stop"));
+        m_button->setMinimumWidth(std::max(estimateWidth, m_button->sizeHint().width()));
+        m_button->setText(tr("Esti&mate"));
+    }
     m_button->setToolTip(tr("Encode short samples spread over the source exactly as this job "
                             "would, in the background, and tell the file's size with its "
                             "error and the encode's time"));
@@ -55,7 +64,9 @@ OutcomeSection::OutcomeSection(std::function<EncodeSettings()> settings, QLabel 
     m_crfRange->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,2}(-[0-9]{0,2})?")), m_crfRange));
     m_crfRange->setMaximumWidth(QFontMetrics(m_crfRange->font()).horizontalAdvance("00-00") + 16);
-    m_crfRangeCaption = new QLabel(tr("CR&F:"));
+    // Every letter of its caption is another control's key already; Tab reaches it after
+    // Estimate.
+    m_crfRangeCaption = new QLabel(tr("CRF:"));
     m_crfRangeCaption->setBuddy(m_crfRange);
 
     connect(&m_estimation, &SampleEstimation::progressed, this, [this](int done, int total) {
@@ -132,7 +143,7 @@ void OutcomeSection::estimateOrStop()
 {
     if (m_estimation.isRunning()) {
         m_estimation.stop();
-        m_button->setText(tr("Es&timate"));
+        m_button->setText(tr("Esti&mate"));
         m_progress.clear();
         emit lineChanged();
         return;
@@ -147,14 +158,14 @@ void OutcomeSection::estimateOrStop()
     m_resolved.reset();
     m_key = keyOf(settings);
     m_progress = tr("Estimating\u2026");
-    m_button->setText(tr("S&top"));
+    m_button->setText(tr("Stop"));
     m_estimation.start(settings);
     emit lineChanged();
 }
 
 void OutcomeSection::finished(const SampleEstimation::Result &result)
 {
-    m_button->setText(tr("Es&timate"));
+    m_button->setText(tr("Esti&mate"));
     m_progress.clear();
     if (result.succeeded) {
         m_estimate = result.estimate;
