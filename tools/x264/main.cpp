@@ -23,9 +23,14 @@
 //   --subtitle-tracks RULE      which of its subtitle tracks are kept: all (the default), none,
 //                               first, or numbers and languages
 //   --no-chapters               the source's chapters are left out
+//   --sample START,LENGTH       the decoding path, LENGTH seconds from START, the picture alone
+//   --deinterlace               the decoding path with ffmpeg's bwdif
+//   --burn-subtitles N|FILE     the decoding path, a text subtitle track or file drawn in
+//   --decode                    the decoding path with no filter of its own
 //   -o / --output F             the destination, .mkv or .mp4 in any case
-// The last argument is the source. Into .mkv and .mp4 the source's title, chapters and kept
-// tracks come along, each with its language, title and flags; an .mp4 cannot hold picture
+// The last argument is the source; on the decoding path ffmpeg reads it and x264 reads
+// ffmpeg's pictures from a pipe (DecodePath). Into .mkv and .mp4 the source's title, chapters and
+// kept tracks come along, each with its language, title and flags; an .mp4 cannot hold picture
 // subtitles, so they are left out of it with an "[info]" line saying which.
 //
 // The destination only ever appears whole: x264 writes a private file beside it, ffmpeg muxes
@@ -38,10 +43,12 @@
 // the stats file, which lives in a private directory of the temp directory (unless the user
 // gave --stats) under a name made from the destination, and goes after pass 2.
 
+#include "DecodePath.h"
 #include "LineRelay.h"
 #include "SourceTracks.h"
 #include "ToolSupport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -79,7 +86,9 @@ struct Request {
     std::optional<std::string> subtitleTracks;
     bool noChapters = false;
     std::string pass;
-    bool userStats = false;
+    std::optional<std::string> userStats;
+    decode::Request decoding;
+    std::optional<std::string> sample;
 };
 
 void error(const std::string &text)
@@ -141,6 +150,9 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
          "--audio-tracks needs a value: all, first, none, or track numbers and languages"},
         {"--subtitle-tracks", "", &request.subtitleTracks,
          "--subtitle-tracks needs a value: all, none, or track numbers and languages"},
+        {"--sample", "", &request.sample, "--sample needs START,LENGTH in seconds"},
+        {"--burn-subtitles", "", &request.decoding.burnSubtitles,
+         "--burn-subtitles needs a subtitle track number of the source or a subtitle file"},
     };
 
     for (size_t i = 0; i < options.size(); ++i) {
@@ -149,6 +161,11 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
         bool taken = false;
         if (options[i] == "--no-chapters") {
             request.noChapters = true;
+            continue;
+        }
+        if (options[i] == "--deinterlace" || options[i] == "--decode") {
+            (options[i] == "--deinterlace" ? request.decoding.deinterlace
+                                           : request.decoding.decode) = true;
             continue;
         }
         for (const Owned &o : owned) {
@@ -177,7 +194,7 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
         else if (i = at; option(options, i, "--pass", "-p", value) == Found::Value)
             request.pass = value;
         else if (i = at; option(options, i, "--stats", {}, value) == Found::Value)
-            request.userStats = true;
+            request.userStats = value;
         else
             i = at;
         if (pass)
@@ -187,6 +204,15 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
     }
     if (acodec)
         request.acodec = *acodec;
+    if (request.sample) {
+        decode::Sample sample;
+        std::string sampleError;
+        if (!decode::parseSample(*request.sample, sample, sampleError)) {
+            error(sampleError);
+            return false;
+        }
+        request.decoding.sample = sample;
+    }
     return true;
 }
 
@@ -258,44 +284,8 @@ bool audioCodecArgs(const Request &request, std::vector<std::string> &codecArgs)
     return true;
 }
 
-// ffmpeg writes "[context] [level] text" with "-loglevel level+..."; keep the text.
-std::string messageText(const std::string &line)
-{
-    for (const char *level : {"[fatal] ", "[error] ", "[warning] ", "[info] "}) {
-        const size_t at = line.find(level);
-        if (at != std::string::npos)
-            return line.substr(at + std::strlen(level));
-    }
-    return line;
-}
-
-// The error lines of an ffmpeg log, with the paths handed to it as "file:..." told the way
-// the user knows them.
-using Renames = std::vector<std::pair<std::string, std::string>>;
-std::vector<std::string> errorLines(const std::string &log, const Renames &renames)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < log.size()) {
-        size_t end = log.find('\n', start);
-        if (end == std::string::npos)
-            end = log.size();
-        const std::string line = log.substr(start, end - start);
-        if (line.find("[error] ") != std::string::npos ||
-            line.find("[fatal] ") != std::string::npos) {
-            std::string text = messageText(line);
-            for (const auto &[from, to] : renames) {
-                const std::string given = tool::ffmpegPath(from);
-                for (size_t at = text.find(given); at != std::string::npos;
-                     at = text.find(given, at + to.size()))
-                    text.replace(at, given.size(), to);
-            }
-            lines.push_back(text);
-        }
-        start = end + 1;
-    }
-    return lines;
-}
+using Renames = tool::Renames;
+using tool::errorLines;
 
 std::string joined(const std::vector<std::string> &lines)
 {
@@ -712,6 +702,17 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     const std::string source = *request.source;
     const bool firstPass = request.pass == "1";
     const bool lastPass = !request.pass.empty() && request.pass != "1" && request.pass != "3";
+    const bool decoding = request.decoding.wanted();
+    // A sample is the picture alone: no audio, no other track, nothing to wait for.
+    const bool sampleOnly = request.decoding.sample.has_value();
+    if (sampleOnly) {
+        request.acodec = "none";
+        request.audioFile.reset();
+        request.audioQuality.reset();
+        request.audioBitrate.reset();
+        request.audioCheck.reset();
+        request.audioWait.reset();
+    }
 
     std::vector<std::string> x264Args = request.x264Args;
     std::optional<std::string> stats;
@@ -722,7 +723,34 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         x264Args.insert(x264Args.end(), {"--stats", *stats});
     }
 
+    // The decoding path's pipeline, once the source's facts are known; a decoder's failure is
+    // told in its place, and x264's status then says only that the pass failed.
+    std::optional<decode::Plan> decodePlan;
+    bool decoderFailureTold = false;
     auto runX264 = [&](const std::string &output) {
+        if (decodePlan) {
+            const decode::Outcome outcome =
+                decode::run(ffmpegProgram, x264Program, *decodePlan, {"-o", output, "-"}, argv0);
+            if (!outcome.spawnError.empty()) {
+                error(outcome.spawnError);
+                decoderFailureTold = true;
+                return tool::ChildStatus{true, 127, 0};
+            }
+            if (tool::stopSignal() != 0)
+                return outcome.x264;
+            const std::string failed = decode::failure(
+                outcome, *decodePlan, source,
+                std::any_of(request.x264Args.begin(), request.x264Args.end(),
+                            [](const std::string &arg) {
+                                return arg == "--frames" || arg.rfind("--frames=", 0) == 0;
+                            }));
+            if (!failed.empty()) {
+                error(failed);
+                decoderFailureTold = true;
+                return tool::ChildStatus{true, 1, 0};
+            }
+            return outcome.x264;
+        }
         std::vector<std::string> full = x264Args;
         full.insert(full.end(), {"-o", output, tool::plainPath(source)});
         std::string spawnError;
@@ -778,14 +806,17 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
             error(std::string(name) + " " + *rule + ": " + ruleError);
             return finish(1);
         }
-    // Only a file can be read twice: ffprobe would take a pipe's first frames from x264.
-    const bool container = (ext == "mkv" || ext == "mp4") && identityOf(tool::plainPath(source));
+    // Only a file can be read twice: ffprobe would take a pipe's first frames from x264. The
+    // decoding path reads the same facts for its frame count and its subtitle track.
+    const bool isFile = identityOf(tool::plainPath(source)).has_value();
+    const bool container = (ext == "mkv" || ext == "mp4") && isFile;
     const bool audioFromSource = !request.audioFile || *request.audioFile == source;
     const std::optional<tracks::Source> held =
-        container ? tracks::probe(ffprobeProgram, tool::plainPath(source)) : std::nullopt;
+        (container || decoding) && isFile ? tracks::probe(ffprobeProgram, tool::plainPath(source))
+                                          : std::nullopt;
     std::vector<int> keptAudio{0}, keptSubtitles;
     bool keepChapters = false, extras = false;
-    if (held) {
+    if (held && container && !sampleOnly) {
         if (audio && audioFromSource && request.audioTracks) {
             if (!tracks::select(*request.audioTracks, held->audio, keptAudio, ruleError)) {
                 error("--audio-tracks " + *request.audioTracks + ": " + ruleError);
@@ -840,6 +871,21 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
 
     if (!destinationUsable(destination, directory))
         return finish(1);
+
+    if (decoding) {
+        // A later pass must read exactly the frames of the first, which its statistics count.
+        const std::optional<std::string> statsFile = request.userStats ? request.userStats : stats;
+        const long long knownFrames = !firstPass && !request.pass.empty() && statsFile
+                                          ? decode::framesInStats(*statsFile)
+                                          : -1;
+        std::string planError;
+        decodePlan =
+            decode::makePlan(request.decoding, source, held, x264Args, knownFrames, planError);
+        if (!decodePlan) {
+            error(planError);
+            return finish(1);
+        }
+    }
 
     // The remux's inputs: x264's video, then the source when anything of it is kept, then a
     // separate audio file.
@@ -918,7 +964,7 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
             stop(sig, stats);
         if (stats)
             removeStats(*stats, true);
-        if (!status.exited)
+        if (!status.exited && !decoderFailureTold)
             reportEncoderFailure(status, {}, destination);
         return status.exited ? status.code : 1;
     }
@@ -938,7 +984,8 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     if (const int sig = tool::stopSignal())
         stop(sig, stats);
     if (!encoded.ok()) {
-        reportEncoderFailure(encoded, *video, destination);
+        if (!decoderFailureTold)
+            reportEncoderFailure(encoded, *video, destination);
         return finish(encoded.exited && encoded.code != 0 ? encoded.code : 1);
     }
 

@@ -3,6 +3,7 @@
 #include "audio/AacConversion.h"
 #include "encoder/CommandLine.h"
 #include "job/StandaloneScript.h"
+#include <QCoreApplication>
 
 namespace JobCommands
 {
@@ -33,8 +34,9 @@ Text shellText(const EncodeSettings &settings, int sourceWidth, int sourceHeight
         const QStringList arguments =
             CommandLine::build(settings, pass, aacPath, sourceWidth, sourceHeight);
         if (arguments.isEmpty()) {
-            result.title = QStringLiteral("Encoder not found");
-            result.text = QStringLiteral(
+            result.title = QCoreApplication::translate("JobCommands", "Encoder not found");
+            result.text = QCoreApplication::translate(
+                "JobCommands",
                 "Tessor's x264 encoder is missing from its installation. Reinstall Tessor.");
             return result;
         }

@@ -11,8 +11,16 @@
 namespace
 {
 
-const QString failureTitle = QStringLiteral("Audio conversion failed");
-const QString avoidAac = QStringLiteral("choose an audio mode other than AAC");
+// Functions, not constants: a translation is loaded after static initialisation.
+QString failureTitle()
+{
+    return QCoreApplication::translate("AacConversion", "Audio conversion failed");
+}
+
+QString avoidAac()
+{
+    return QCoreApplication::translate("AacConversion", "choose an audio mode other than AAC");
+}
 
 // Why a converter that ran did not finish its work, in its own words when it gave some, and
 // what to do about it: a full disk and a converter stopped from outside have nothing to do
@@ -22,10 +30,13 @@ QString failureText(const QString &program, const QString &audioSource,
 {
     // Its last lines on standard error are where it says what went wrong.
     const QString said = TextReadings::lastLines(QString::fromLocal8Bit(run.errors), 4);
-    const QString how = run.crashed ? QStringLiteral("it crashed")
-                                    : QStringLiteral("it ended with status %1").arg(run.exitCode);
+    const QString how =
+        run.crashed ? QCoreApplication::translate("AacConversion", "it crashed")
+                    : QCoreApplication::translate("AacConversion", "it ended with status %1")
+                          .arg(run.exitCode);
     const QString what =
-        QStringLiteral("The audio converter %1 could not convert %2 (%3)%4")
+        QCoreApplication::translate("AacConversion",
+                                    "The audio converter %1 could not convert %2 (%3)%4")
             .arg(program, audioSource, how, said.isEmpty() ? QStringLiteral(".") : ":\n" + said);
     QString advice;
     const QString errors = QString::fromLocal8Bit(run.errors);
@@ -43,9 +54,10 @@ QString failureText(const QString &program, const QString &audioSource,
                      "%1 was stopped from outside Tessor, not by anything in the audio source "
                      "(the system may stop programs when memory runs short). Encode again, or "
                      "%2.")
-                     .arg(program, avoidAac);
+                     .arg(program, avoidAac());
     else
-        advice = QStringLiteral("Choose another audio source, or %1.").arg(avoidAac);
+        advice = QCoreApplication::translate("AacConversion", "Choose another audio source, or %1.")
+                     .arg(avoidAac());
     return what + QStringLiteral("\n\n") + advice;
 }
 
@@ -60,19 +72,23 @@ Prepared prepare(const EncodeSettings &settings, const QString &audioSourcePath,
     Prepared prepared;
     const QString avconv = Bundle::pathForResource(QStringLiteral("avconv"));
     if (avconv.isEmpty()) {
-        prepared.failure = {failureTitle,
-                            QStringLiteral("The audio converter avconv is missing from Tessor's "
-                                           "helper programs in %1. Reinstall Tessor, or %2.")
-                                .arg(QDir::toNativeSeparators(Bundle::directory()), avoidAac)};
+        prepared.failure = {
+            failureTitle(),
+            QCoreApplication::translate("AacConversion",
+                                        "The audio converter avconv is missing from Tessor's "
+                                        "helper programs in %1. Reinstall Tessor, or %2.")
+                .arg(QDir::toNativeSeparators(Bundle::directory()), avoidAac())};
         return prepared;
     }
     const QString afconvert = Bundle::findExecutable(QStringLiteral("afconvert"));
     if (afconvert.isEmpty()) {
-        prepared.failure = {failureTitle,
-                            QStringLiteral("No program named afconvert was found on the PATH or "
-                                           "among Tessor's helper programs in %1. Install "
-                                           "afconvert, or %2.")
-                                .arg(QDir::toNativeSeparators(Bundle::directory()), avoidAac)};
+        prepared.failure = {
+            failureTitle(),
+            QCoreApplication::translate("AacConversion",
+                                        "No program named afconvert was found on the PATH or "
+                                        "among Tessor's helper programs in %1. Install "
+                                        "afconvert, or %2.")
+                .arg(QDir::toNativeSeparators(Bundle::directory()), avoidAac())};
         return prepared;
     }
 
@@ -85,21 +101,25 @@ Prepared prepare(const EncodeSettings &settings, const QString &audioSourcePath,
         files.error = folderError;
     }
     if (files.aiffPath.isEmpty()) {
-        prepared.failure = {failureTitle,
-                            QStringLiteral("The temporary file could not be created in %1: %2. "
-                                           "Make room there, or set TMPDIR to a writable "
-                                           "directory and start Tessor again.")
-                                .arg(QDir::toNativeSeparators(files.directory), files.error)};
+        prepared.failure = {
+            failureTitle(),
+            QCoreApplication::translate("AacConversion",
+                                        "The temporary file could not be created in %1: %2. "
+                                        "Make room there, or set TMPDIR to a writable "
+                                        "directory and start Tessor again.")
+                .arg(QDir::toNativeSeparators(files.directory), files.error)};
         return prepared;
     }
 
     const QList<AudioConversion::Step> steps{
         {QStringLiteral("avconv"), avconv,
          QStringList{QStringLiteral("-i"), audioSourcePath, files.aiffPath},
-         QStringLiteral("Audio conversion pass 1...\n"), QStringLiteral("Pass 1 complete!\n")},
+         QCoreApplication::translate("AacConversion", "Audio conversion pass 1...\n"),
+         QCoreApplication::translate("AacConversion", "Pass 1 complete!\n")},
         {QStringLiteral("afconvert"), afconvert,
          afconvertArguments(settings, files.aacPath, files.aiffPath),
-         QStringLiteral("Audio conversion pass 2..."), QStringLiteral("Audio encoding complete!")}};
+         QCoreApplication::translate("AacConversion", "Audio conversion pass 2..."),
+         QCoreApplication::translate("AacConversion", "Audio encoding complete!")}};
     prepared.conversion = std::make_unique<AudioConversion>(steps);
     return prepared;
 }
@@ -117,13 +137,15 @@ QString conclude(const AudioTemporaryFiles::Pair &files, const QString &audioSou
     AudioTemporaryFiles::remove(files.aacPath);
     AudioTemporaryFiles::remove(files.pendingPath);
     if (!run.started)
-        *failure = {failureTitle, QStringLiteral("The audio converter %1 could not be started: "
-                                                 "%2. Reinstall it, or %3.")
-                                      .arg(failedStep, run.error, avoidAac)};
+        *failure = {failureTitle(),
+                    QCoreApplication::translate("AacConversion",
+                                                "The audio converter %1 could not be started: "
+                                                "%2. Reinstall it, or %3.")
+                        .arg(failedStep, run.error, avoidAac())};
     else
         // A failed conversion is told now, in the converter's words, rather than as an
         // encode that cannot read a temporary file the user never chose.
-        *failure = {failureTitle, failureText(failedStep, audioSourcePath, run, files.directory)};
+        *failure = {failureTitle(), failureText(failedStep, audioSourcePath, run, files.directory)};
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -68,7 +69,7 @@ Pair create(const QString &directory)
             return pair;
         }
     }
-    pair.error = QStringLiteral("no unused name was found");
+    pair.error = QCoreApplication::translate("AudioTemporaryFiles", "no unused name was found");
     return pair;
 }
 

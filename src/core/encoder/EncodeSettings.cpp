@@ -2,6 +2,7 @@
 
 #include "encoder/ColourOptions.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QSet>
@@ -159,13 +160,16 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
     };
 
     if (!json.contains(formatKey))
-        return refuse(QStringLiteral("The encode settings have no \"format\" key."));
+        return refuse(QCoreApplication::translate("EncodeSettings",
+                                                  "The encode settings have no \"format\" key."));
     const std::optional<int> format = intFromJson(json.value(formatKey));
     if (!format)
-        return refuse(QStringLiteral("The encode settings' \"format\" must be a whole number."));
+        return refuse(QCoreApplication::translate(
+            "EncodeSettings", "The encode settings' \"format\" must be a whole number."));
     if (*format != formatVersion)
-        return refuse(QStringLiteral("The encode settings are in format %1; this version of "
-                                     "Tessor reads format %2 only.")
+        return refuse(QCoreApplication::translate(
+                          "EncodeSettings", "The encode settings are in format %1; this version of "
+                                            "Tessor reads format %2 only.")
                           .arg(*format)
                           .arg(formatVersion));
 
@@ -180,15 +184,18 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
         known.insert(QLatin1String(key.name));
     for (const QString &name : json.keys()) {
         if (!known.contains(name))
-            return refuse(
-                QStringLiteral("The encode settings have an unknown key \"%1\".").arg(name));
+            return refuse(QCoreApplication::translate(
+                              "EncodeSettings", "The encode settings have an unknown key \"%1\".")
+                              .arg(name));
     }
 
     EncodeSettings settings;
     for (const Key &key : keys) {
         const QString name = QLatin1String(key.name);
         if (!json.contains(name))
-            return refuse(QStringLiteral("The encode settings have no \"%1\" key.").arg(name));
+            return refuse(QCoreApplication::translate("EncodeSettings",
+                                                      "The encode settings have no \"%1\" key.")
+                              .arg(name));
         const QJsonValue value = json.value(name);
         QString expected;
         std::visit(
@@ -199,28 +206,29 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
                     if (value.isString())
                         target = value.toString();
                     else
-                        expected = QStringLiteral("a text");
+                        expected = QCoreApplication::translate("EncodeSettings", "a text");
                 } else if constexpr (std::is_same_v<Value, bool>) {
                     if (value.isBool())
                         target = value.toBool();
                     else
-                        expected = QStringLiteral("true or false");
+                        expected = QCoreApplication::translate("EncodeSettings", "true or false");
                 } else if constexpr (std::is_same_v<Value, double>) {
                     if (const std::optional<double> number = doubleFromJson(value))
                         target = *number;
                     else
-                        expected = QStringLiteral("a number");
+                        expected = QCoreApplication::translate("EncodeSettings", "a number");
                 } else {
                     if (const std::optional<int> number = intFromJson(value))
                         target = static_cast<Value>(*number);
                     else
-                        expected = QStringLiteral("a whole number");
+                        expected = QCoreApplication::translate("EncodeSettings", "a whole number");
                 }
             },
             key.field);
         if (!expected.isEmpty())
-            return refuse(
-                QStringLiteral("The encode settings' \"%1\" must be %2.").arg(name, expected));
+            return refuse(QCoreApplication::translate("EncodeSettings",
+                                                      "The encode settings' \"%1\" must be %2.")
+                              .arg(name, expected));
     }
     for (const auto &[name, facts] :
          {std::pair{sourceFactsKey, &EncodeSettings::sourceFacts},
@@ -229,9 +237,11 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
             continue;
         settings.*facts = SourceFacts::fromJson(json.value(name));
         if (!(settings.*facts))
-            return refuse(QStringLiteral("The encode settings' \"%1\" must be the facts of a "
-                                         "probed file.")
-                              .arg(name));
+            return refuse(
+                QCoreApplication::translate("EncodeSettings",
+                                            "The encode settings' \"%1\" must be the facts of a "
+                                            "probed file.")
+                    .arg(name));
     }
     if (json.contains(pictureKey)) {
         const std::optional<PictureSettings> picture =
@@ -243,8 +253,9 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
     if (json.contains(tracksKey)) {
         const std::optional<TrackChoice> tracks = TrackChoice::fromJson(json.value(tracksKey));
         if (!tracks)
-            return refuse(QStringLiteral("The encode settings' \"tracks\" must hold the audio "
-                                         "and subtitle rules and whether chapters are kept."));
+            return refuse(QCoreApplication::translate(
+                "EncodeSettings", "The encode settings' \"tracks\" must hold the audio "
+                                  "and subtitle rules and whether chapters are kept."));
         settings.tracks = *tracks;
     }
     if (json.contains(crfRangeKey)) {

@@ -39,10 +39,13 @@ constexpr qsizetype kTailLines = 12;
 QString endingOf(const ProcessOutcome &outcome, const QString &program)
 {
     if (!outcome.started)
-        return QStringLiteral("%1 could not be started.").arg(program);
+        return QCoreApplication::translate("EncodeJob", "%1 could not be started.").arg(program);
     if (outcome.exited)
-        return QStringLiteral("%1 ended with status %2.").arg(program).arg(outcome.exitCode);
-    return QStringLiteral("%1 was stopped by signal %2 (%3) from outside Tessor.")
+        return QCoreApplication::translate("EncodeJob", "%1 ended with status %2.")
+            .arg(program)
+            .arg(outcome.exitCode);
+    return QCoreApplication::translate("EncodeJob",
+                                       "%1 was stopped by signal %2 (%3) from outside Tessor.")
         .arg(program)
         .arg(outcome.signal)
         .arg(QString::fromLocal8Bit(strsignal(outcome.signal)));
@@ -55,7 +58,11 @@ bool hasEnded(JobPhase phase)
 
 // The bundled encoder's line as it waits for the AAC before its remux.
 const QString encoderWaitsLine = QStringLiteral("x264 audio: waiting\n");
-const QString waitingLine = QStringLiteral("Waiting for the audio conversion\u2026\n");
+// A function, not a constant: a translation is loaded after static initialisation.
+QString waitingLine()
+{
+    return QCoreApplication::translate("EncodeJob", "Waiting for the audio conversion\u2026\n");
+}
 
 const QString audioCheckOption = QStringLiteral("--audio-check");
 const QString audioWaitOption = QStringLiteral("--audio-wait");
@@ -325,8 +332,9 @@ void EncodeJob::startPass()
 bool EncodeJob::startAudioStep()
 {
     if (!m_folder) {
-        emit alertRequested(QStringLiteral("Audio conversion failed"),
-                            QStringLiteral("Tessor has no folder for its temporary files."));
+        emit alertRequested(QCoreApplication::translate("EncodeJob", "Audio conversion failed"),
+                            QCoreApplication::translate(
+                                "EncodeJob", "Tessor has no folder for its temporary files."));
         return false;
     }
     AacConversion::Prepared prepared =
@@ -380,7 +388,12 @@ void EncodeJob::audioStepFinished(const QString &failedStep)
         AacConversion::conclude(std::exchange(m_held->audioStepFiles, {}), m_settings.audioSource,
                                 failedStep, finished->lastRun(), &failure);
     if (aac.isEmpty()) {
-        endAudioFailed(failure);
+        // A converter whose file was cut short, replaced or removed under it failed because
+        // of that change, and the change is what the user must hear of.
+        if (sourceChanged())
+            endSourceChanged();
+        else
+            endAudioFailed(failure);
         return;
     }
     // An AAC made from a file that changed as it was read is not the source's sound.
@@ -555,7 +568,7 @@ void EncodeJob::appendOutput(const QString &chunk)
         const QString rest = QString(chunk).remove(encoderWaitsLine);
         if (!rest.isEmpty())
             handleOutput(rest);
-        emit outputShown(waitingLine);
+        emit outputShown(waitingLine());
         return;
     }
     handleOutput(chunk);
@@ -676,7 +689,7 @@ void EncodeJob::endWithoutPass()
     m_task.reset();
     m_ranNoPass = true;
     setPhase(JobPhase::Failed);
-    emit finished(JobEnd::Failed, QStringLiteral("No pass could start."));
+    emit finished(JobEnd::Failed, QCoreApplication::translate("EncodeJob", "No pass could start."));
 }
 
 void EncodeJob::endDone()

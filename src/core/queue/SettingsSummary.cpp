@@ -3,6 +3,7 @@
 #include "encoder/ColourOptions.h"
 #include "encoder/EncodeSettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace SettingsSummary
@@ -14,22 +15,24 @@ namespace
 QString audioPart(const EncodeSettings &s)
 {
     if (s.audioSource.isEmpty())
-        return QStringLiteral("no audio");
+        return QCoreApplication::translate("SettingsSummary", "no audio");
     switch (s.audioMode) {
     case AudioMode::AacByQuality:
-        return QStringLiteral("AAC ") + s.audioQualityTitle.toLower();
+        return QCoreApplication::translate("SettingsSummary", "AAC %1")
+            .arg(EncoderChoices::shownAudioQualityTitle(s.audioQualityTitle).toLower());
     case AudioMode::AacByBitrate:
-        return QStringLiteral("AAC ") + s.audioQualityTitle;
+        return QCoreApplication::translate("SettingsSummary", "AAC %1").arg(s.audioQualityTitle);
     case AudioMode::Mp3ByQuality:
-        return QStringLiteral("MP3 q%1").arg(s.audioQualityTag);
+        return QCoreApplication::translate("SettingsSummary", "MP3 q%1").arg(s.audioQualityTag);
     case AudioMode::Mp3ByBitrate:
-        return QStringLiteral("MP3 ") + s.audioQualityTitle;
+        return QCoreApplication::translate("SettingsSummary", "MP3 %1").arg(s.audioQualityTitle);
     case AudioMode::Alac:
-        return QStringLiteral("ALAC");
+        return QCoreApplication::translate("SettingsSummary", "ALAC");
     case AudioMode::Copy:
-        return QStringLiteral("audio copied");
+        return QCoreApplication::translate("SettingsSummary", "audio copied");
     }
-    return QStringLiteral("audio mode %1").arg(static_cast<int>(s.audioMode));
+    return QCoreApplication::translate("SettingsSummary", "audio mode %1")
+        .arg(static_cast<int>(s.audioMode));
 }
 
 } // namespace
@@ -38,16 +41,19 @@ QString of(const EncodeSettings &s)
 {
     QStringList parts;
     if (s.rateMode == RateMode::ConstantQuality)
-        parts << QStringLiteral("CRF ") + s.rateValue.trimmed();
+        parts
+            << QCoreApplication::translate("SettingsSummary", "CRF %1").arg(s.rateValue.trimmed());
     else if (s.rateMode == RateMode::TargetSize)
-        parts << QStringLiteral("size ") + s.rateValue.trimmed() + QStringLiteral("B, 2 passes");
+        parts << QCoreApplication::translate("SettingsSummary", "size %1B, 2 passes")
+                     .arg(s.rateValue.trimmed());
     else if (s.rateMode == RateMode::TargetQuality)
-        parts << QStringLiteral("SSIM %1 dB, CRF %2-%3")
+        parts << QCoreApplication::translate("SettingsSummary", "SSIM %1 dB, CRF %2-%3")
                      .arg(s.rateValue.trimmed())
                      .arg(s.crfLow)
                      .arg(s.crfHigh);
     else
-        parts << s.rateValue.trimmed() + QStringLiteral(" kbit/s, 2 passes");
+        parts << QCoreApplication::translate("SettingsSummary", "%1 kbit/s, 2 passes")
+                     .arg(s.rateValue.trimmed());
     const auto *preset = EncoderChoices::presetWithTitle(s.presetTitle);
     parts << (preset ? QString::fromLatin1(preset->keyword) : s.presetTitle);
     // The default tune is no tune: said by leaving it out.
@@ -64,7 +70,7 @@ QString of(const EncodeSettings &s)
     // What the options the form does not have ask of x264, on the same one line: a tab or a
     // line break in them would split a row of `tessor queue list`.
     if (const QString extra = s.customFlags.simplified(); !extra.isEmpty())
-        parts << QStringLiteral("extra: ") + extra;
+        parts << QCoreApplication::translate("SettingsSummary", "extra: %1").arg(extra);
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -72,13 +78,16 @@ QString of(const QJsonObject &settings)
 {
     QString error;
     const std::optional<EncodeSettings> s = EncodeSettings::fromJson(settings, &error);
-    return s ? of(*s) : QStringLiteral("settings unreadable: ") + error;
+    return s ? of(*s)
+             : QCoreApplication::translate("SettingsSummary", "settings unreadable: %1").arg(error);
 }
 
 QString of(const QJsonObject &settings, const QString &presetName)
 {
     const QString line = of(settings);
-    return presetName.isEmpty() ? line : QStringLiteral("Preset: %1 · %2").arg(presetName, line);
+    return presetName.isEmpty() ? line
+                                : QCoreApplication::translate("SettingsSummary", "Preset: %1 · %2")
+                                      .arg(presetName, line);
 }
 
 } // namespace SettingsSummary

@@ -5,6 +5,7 @@
 #include "widgets/Dialogs.h"
 #include "widgets/PopUp.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,7 +55,8 @@ OutcomeSection::OutcomeSection(std::function<EncodeSettings()> settings, QLabel 
     m_quality->setAccessibleName(tr("Target quality level"));
     int tag = 0;
     for (const EncoderChoices::QualityLevel &level : EncoderChoices::qualityLevels)
-        m_quality->addItem(tr("dB, %1").arg(tr(level.title).toLower()), tag++);
+        m_quality->addItem(
+            tr("dB, %1").arg(QCoreApplication::translate("QualityLevels", level.title)), tag++);
     m_quality->addItem(tr("dB, your own"), customLevelTag);
     m_crfRange = new QLineEdit(QStringLiteral("%1-%2")
                                    .arg(EncodeSettings::defaultCrfLow)

@@ -14,10 +14,27 @@
 namespace
 {
 
-const QString quantizerCaption = QStringLiteral("Quantizer:");
-const QString bitrateCaption = QStringLiteral("Bitrate:");
-const QString targetSizeCaption = QStringLiteral("Size:");
-const QString targetQualityCaption = QStringLiteral("SSIM:");
+// The caption names the mode, in the user's language. Functions, not constants: a
+// translation is loaded after static initialisation.
+QString quantizerCaption()
+{
+    return TessorController::tr("Quantizer:");
+}
+
+QString bitrateCaption()
+{
+    return TessorController::tr("Bitrate:");
+}
+
+QString targetSizeCaption()
+{
+    return TessorController::tr("Size:");
+}
+
+QString targetQualityCaption()
+{
+    return TessorController::tr("SSIM:");
+}
 
 // A stepper action comes either from the stepper or from its field (editingFinished), and
 // both read as an integer the same way the form reads any number. Anything else sent it by
@@ -64,63 +81,63 @@ void TessorController::changeRateMode(QObject *)
     const bool targetQuality = tag == tagOf(RateMode::TargetQuality);
     const QString caption = quantLabel->text();
 
-    if (constantQuality && caption == bitrateCaption) {
+    if (constantQuality && caption == bitrateCaption()) {
         DiagnosticLog::write(QStringLiteral("Shifing to CRF Mode..."));
         const int leftBitrate = quantizer->hasAcceptableInput()
                                     ? TextReadings::intValue(quantizer->text())
                                     : quantStepper->intValue();
-        quantLabel->setText(quantizerCaption);
+        quantLabel->setText(quantizerCaption());
         quantizer->setText(QString::number(state.savedQuantizer));
         setRateStepper(quantStepper, 51, state.savedQuantizer);
         state.savedBitrate = leftBitrate;
-    } else if (!constantQuality && !targetSize && !targetQuality && caption == quantizerCaption) {
+    } else if (!constantQuality && !targetSize && !targetQuality && caption == quantizerCaption()) {
         DiagnosticLog::write(QStringLiteral("Shifing to Bitrate Mode..."));
         const int leftQuantizer = quantizer->hasAcceptableInput()
                                       ? TextReadings::intValue(quantizer->text())
                                       : quantStepper->intValue();
-        quantLabel->setText(bitrateCaption);
+        quantLabel->setText(bitrateCaption());
         quantizer->setText(QString::number(state.savedBitrate));
         setRateStepper(quantStepper, 1000000, state.savedBitrate);
         state.savedQuantizer = leftQuantizer;
     } else {
         // The targets, to or from any mode: the same putting aside and bringing back.
-        const QString wanted = constantQuality ? quantizerCaption
-                               : targetSize    ? targetSizeCaption
-                               : targetQuality ? targetQualityCaption
-                                               : bitrateCaption;
-        const bool known = caption == quantizerCaption || caption == bitrateCaption ||
-                           caption == targetSizeCaption || caption == targetQualityCaption;
+        const QString wanted = constantQuality ? quantizerCaption()
+                               : targetSize    ? targetSizeCaption()
+                               : targetQuality ? targetQualityCaption()
+                                               : bitrateCaption();
+        const bool known = caption == quantizerCaption() || caption == bitrateCaption() ||
+                           caption == targetSizeCaption() || caption == targetQualityCaption();
         if (!known || caption == wanted)
             return;
         const bool acceptable = quantizer->hasAcceptableInput();
-        if (caption == quantizerCaption)
+        if (caption == quantizerCaption())
             state.savedQuantizer =
                 acceptable ? TextReadings::intValue(quantizer->text()) : quantStepper->intValue();
-        else if (caption == bitrateCaption)
+        else if (caption == bitrateCaption())
             state.savedBitrate =
                 acceptable ? TextReadings::intValue(quantizer->text()) : quantStepper->intValue();
-        else if (caption == targetSizeCaption && acceptable)
+        else if (caption == targetSizeCaption() && acceptable)
             state.savedTargetSize = quantizer->text();
-        else if (caption == targetQualityCaption && acceptable)
+        else if (caption == targetQualityCaption() && acceptable)
             state.savedTargetQuality = quantizer->text();
-        if (wanted == quantizerCaption) {
+        if (wanted == quantizerCaption()) {
             DiagnosticLog::write(QStringLiteral("Shifing to CRF Mode..."));
-            quantLabel->setText(quantizerCaption);
+            quantLabel->setText(quantizerCaption());
             quantizer->setText(QString::number(state.savedQuantizer));
             setRateStepper(quantStepper, 51, state.savedQuantizer);
-        } else if (wanted == bitrateCaption) {
+        } else if (wanted == bitrateCaption()) {
             DiagnosticLog::write(QStringLiteral("Shifing to Bitrate Mode..."));
-            quantLabel->setText(bitrateCaption);
+            quantLabel->setText(bitrateCaption());
             quantizer->setText(QString::number(state.savedBitrate));
             setRateStepper(quantStepper, 1000000, state.savedBitrate);
-        } else if (wanted == targetSizeCaption) {
+        } else if (wanted == targetSizeCaption()) {
             DiagnosticLog::write(QStringLiteral("Shifting to Target Size Mode..."));
-            quantLabel->setText(targetSizeCaption);
+            quantLabel->setText(targetSizeCaption());
             quantizer->setText(state.savedTargetSize);
             setRateStepper(quantStepper, 1000000, TextReadings::intValue(state.savedTargetSize));
         } else {
             DiagnosticLog::write(QStringLiteral("Shifting to Target Quality Mode..."));
-            quantLabel->setText(targetQualityCaption);
+            quantLabel->setText(targetQualityCaption());
             quantizer->setText(state.savedTargetQuality);
             setRateStepper(quantStepper, 100, TextReadings::intValue(state.savedTargetQuality));
         }
@@ -134,12 +151,12 @@ void TessorController::quantStepperSet(QObject *sender)
     // A target's size or SSIM keeps its decimals as typed ("4.7" GB); the stepper steps whole
     // units of it.
     const QString caption = quantLabel->text();
-    if (caption == targetSizeCaption || caption == targetQualityCaption) {
+    if (caption == targetSizeCaption() || caption == targetQualityCaption()) {
         if (auto *stepper = qobject_cast<Stepper *>(sender))
             quantizer->setText(QString::number(stepper->intValue()));
         else
             quantStepper->setIntValue(TextReadings::intValue(quantizer->text()));
-        if (outcomeSection && caption == targetQualityCaption)
+        if (outcomeSection && caption == targetQualityCaption())
             outcomeSection->rateTyped(quantizer->text());
         return;
     }
