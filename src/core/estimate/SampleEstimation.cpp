@@ -158,7 +158,7 @@ void SampleEstimation::start(const EncodeSettings &settings)
             return;
         }
         m_encodesPlanned = sampleCount * 2;
-        startTrial(withRate(settings, RateMode::Bitrate, QString::number(first.videoKilobits)));
+        startTrial(TargetSize::resolved(settings, first.videoKilobits));
         return;
     }
     case RateMode::TargetQuality: {
@@ -346,8 +346,7 @@ void SampleEstimation::conclude()
             fail(plan.refusal);
             return;
         }
-        result.resolved =
-            withRate(m_settings, RateMode::Bitrate, QString::number(plan.videoKilobits));
+        result.resolved = TargetSize::resolved(m_settings, plan.videoKilobits);
         whole.videoBytes = videoBytesOf(result.resolved, m_facts.seconds);
     }
     const std::optional<Estimate> estimate = EstimateStatistics::combine(samples, whole);

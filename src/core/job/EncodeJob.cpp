@@ -6,6 +6,7 @@
 #include "encoder/CommandLine.h"
 #include "encoder/OddSizeCrop.h"
 #include "estimate/SampleEstimation.h"
+#include "estimate/TargetSize.h"
 #include "job/DestinationClaim.h"
 #include "job/EarlyEnd.h"
 #include "job/OutputClassifier.h"
@@ -288,7 +289,9 @@ void EncodeJob::startPass()
         return;
     // A target's passes run at the rate its samples settled.
     EncodeSettings pass = m_settings;
-    if (m_resolvedRate) {
+    if (m_resolvedRate && m_settings.rateMode == RateMode::TargetSize) {
+        pass = TargetSize::resolved(m_settings, m_resolvedRate->second.toInt());
+    } else if (m_resolvedRate) {
         pass.rateMode = m_resolvedRate->first;
         pass.rateValue = m_resolvedRate->second;
     }
