@@ -156,6 +156,8 @@ JobEnd EstimateTest::run(const EncodeSettings &settings, QString *output, QStrin
     QString printed;
     connect(&job, &EncodeJob::outputReceived, this,
             [&printed](const QString &chunk) { printed += chunk; });
+    // The job's own lines for its log come in between.
+    connect(&job, &EncodeJob::logged, this, [&printed](const QString &line) { printed += line; });
     QSignalSpy finished(&job, &EncodeJob::finished);
     job.start();
     if (!finished.wait(kTimeout))
@@ -350,8 +352,9 @@ void EstimateTest::wholeFileWithinItsBand()
                             .arg(e.bytes)
                             .arg(e.lowBytes)
                             .arg(e.highBytes)));
-    // The job tells its estimate against the file.
     QVERIFY(e.seconds > 0 && e.lowSeconds <= e.seconds && e.seconds <= e.highSeconds);
+    // The job tells its estimate against the file in its log.
+    QVERIFY(output.contains(EstimateTexts::predictedAgainstActual(e.bytes, size)));
     QVERIFY2(leftInFolder().isEmpty(), qPrintable(leftInFolder().join(QStringLiteral(", "))));
 }
 
