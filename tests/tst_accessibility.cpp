@@ -20,6 +20,7 @@
 #include <ModalAnswerer.h>
 #include <PopUpChoice.h>
 #include <RealTools.h>
+#include <ShownTexts.h>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -601,19 +602,7 @@ void TestAccessibility::formFitsSmallScreens()
     form->resize(least);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    QStringList cut;
-    for (QWidget *w : form->findChildren<QWidget *>()) {
-        auto *label = qobject_cast<QLabel *>(w);
-        auto *button = qobject_cast<QAbstractButton *>(w);
-        const QString text = label ? label->text() : button ? button->text() : QString();
-        if (!w->isVisible() || text.trimmed().isEmpty())
-            continue;
-        if (w->width() < w->minimumSizeHint().width())
-            cut << QStringLiteral("%1 (%2 of %3)")
-                       .arg(describe(w))
-                       .arg(w->width())
-                       .arg(w->minimumSizeHint().width());
-    }
+    const QStringList cut = ShownTexts::cut(form);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
 }
 

@@ -1498,6 +1498,24 @@ void ToolsTest::avconvRefusesToFillTheDisk()
              refused.output.constData());
     QCOMPARE(QFileInfo(aiff).size(), 0);
 
+    // The track the app picks is the one measured: of 200 s at 8 kHz (3.2 MB) and at 48 kHz
+    // (19 MB), the first fits and the second does not.
+    const QString twoTracks = path("two tracks.mka");
+    QProcess mux;
+    mux.start(MediaFixtures::ffmpegPath(),
+              {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+               "sine=frequency=440:sample_rate=8000:duration=200", "-f", "lavfi", "-i",
+               "sine=frequency=660:sample_rate=48000:duration=200", "-map", "0", "-map", "1",
+               "-c:a", "pcm_u8", twoTracks});
+    QVERIFY(mux.waitForFinished(60000) && mux.exitCode() == 0);
+    const Run second = runTool("avconv", {"-i", twoTracks, "-map", "0:a:1", aiff});
+    QCOMPARE(second.exitCode, 1);
+    QVERIFY2(second.output.contains("needs about 19 MB"), second.output.constData());
+    QCOMPARE(QFileInfo(aiff).size(), 0);
+    const Run first = runTool("avconv", {"-i", twoTracks, "-map", "0:a:0", aiff});
+    QVERIFY2(first.exitCode == 0, first.output.constData());
+    QFile::remove(twoTracks);
+
     const Run fits = runTool("avconv", {"-i", m_wav, aiff});
     QVERIFY2(fits.exitCode == 0, fits.output.constData());
     QCOMPARE(info(aiff, "General;%Format%"), QString("AIFF"));

@@ -69,6 +69,23 @@
         <source>The audio converter %1 could not be started: %2. Reinstall it, or %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Audio track %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AacTracks</name>
+    <message>
+        <source>Audio conversion failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio tracks of %1 could not be read: %2
+
+Keep only the first audio track (Adjust Tracks…), or choose an audio mode other than AAC.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AfterQueue</name>
@@ -1308,10 +1325,6 @@ in %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel the job (it asks first), or close the panel once the job has ended; Alt+C or Escape</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Show &amp;Queue</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1807,6 +1820,10 @@ in %2</source>
     </message>
     <message>
         <source>Cancelled, Pass %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the job (it asks first), or close the panel once the job has ended; Alt+C or Escape</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2609,6 +2626,37 @@ Destination: %4</source>
     </message>
     <message>
         <source>Preset: %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crop auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crop %1</source>
+        <extracomment>%1: the pixels cut at the left, top, right and bottom edges, as &quot;8,0,8,0&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1×%2</source>
+        <extracomment>The picture&apos;s size asked for: width × height</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio tracks: %1</source>
+        <extracomment>%1: a rule (&quot;all&quot;, &quot;none&quot;, &quot;first&quot;, or numbers and languages such as &quot;eng,jpn&quot;), kept as written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subtitles: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no chapters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3613,10 +3661,6 @@ Import it only if you trust where it came from.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (%2: %3). What is not saved is lost if Tessor quits now. Export the queue to a file on another disk, or go back and free some space first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The queue was not exported</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3630,6 +3674,18 @@ Import it only if you trust where it came from.</source>
     </message>
     <message>
         <source>It is in %1. To take those jobs up again, quit Tessor, put that file in place of %2, and start Tessor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. What is not saved is lost if Tessor quits now. Export the queue to a file on another disk, or go back and free some space first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Tessor was told to end, so what is not saved is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2: %3)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

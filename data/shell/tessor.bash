@@ -20,17 +20,17 @@ _tessor()
 
     local encode_options="-o --output --settings --crf --bitrate --target-size --target-ssim
         --crf-range --preset --tune --level
-        --depth --audio --audio-source --sar --crop --scale --extra --keyframes-only --quality-stats --overwrite
-        --audio-tracks --subtitles --no-chapters --probe
+        --depth --audio --audio-source --sar --crop --scale --deinterlace --burn-subtitles --extra --keyframes-only --quality-stats --overwrite
+        --audio-tracks --subtitles --no-chapters --probe --preview-at
         --print-command --json --quiet -h --help"
     local estimate_options="-o --output --settings --crf --bitrate --target-size --target-ssim
         --crf-range --preset --tune --level
-        --depth --audio --audio-source --sar --crop --scale --extra --keyframes-only --quality-stats
+        --depth --audio --audio-source --sar --crop --scale --deinterlace --burn-subtitles --extra --keyframes-only --quality-stats
         --audio-tracks --subtitles --no-chapters
         --json -h --help"
     local add_options="-o --output --settings --crf --bitrate --target-size --target-ssim
         --crf-range --preset --tune --level
-        --depth --audio --audio-source --sar --crop --scale --extra --keyframes-only --quality-stats --overwrite
+        --depth --audio --audio-source --sar --crop --scale --deinterlace --burn-subtitles --extra --keyframes-only --quality-stats --overwrite
         --audio-tracks --subtitles --no-chapters
         -h --help"
 
@@ -135,6 +135,15 @@ _tessor()
         mapfile -t COMPREPLY < <(compgen -W "source 2160 1080 720 576 480" -- "$cur")
         return
         ;;
+    --deinterlace)
+        mapfile -t COMPREPLY < <(compgen -W "auto on off" -- "$cur")
+        return
+        ;;
+    --burn-subtitles)
+        # A track number (as --probe lists them) or a subtitle file: the files are offered.
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+        return
+        ;;
     --audio-tracks)
         mapfile -t COMPREPLY < <(compgen -W "all first none" -- "$cur")
         return
@@ -155,7 +164,7 @@ _tessor()
         mapfile -t COMPREPLY < <(compgen -W "20 17 15 13" -- "$cur")
         return
         ;;
-    --crf | --bitrate | --sar | --extra | --crf-range)
+    --crf | --bitrate | --sar | --extra | --crf-range | --preview-at)
         return
         ;;
     esac

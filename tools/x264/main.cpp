@@ -11,7 +11,8 @@
 //   --tune default              no tune at all
 //   --fade-compensation V       not available here: one warning line, then the encode goes on
 //   --acodec none|copy|mp3|alac audio; none when not given
-//   --audiofile F               where the audio comes from (default: the source)
+//   --audiofile F               where the audio comes from (default: the source); given
+//                               again, each file's audio is one more track, in order
 //   --aquality Q                MP3 VBR quality, 0 (best) to 9
 //   --abitrate N                MP3 bitrate in kbit/s
 //   --audio-check F             the audio file is still being made from F: the checks before
@@ -19,7 +20,11 @@
 //   --audio-wait F              the audio file is complete once F is gone: the remux waits
 //                               while F exists (a pass without a remux never waits)
 //   --audio-tracks RULE         which of the source's audio tracks are kept: all, first (the
-//                               default), none, or numbers and languages ("2", "eng,jpn")
+//                               default), none, or numbers and languages ("2", "eng,jpn");
+//                               with --audiofile, the files are those tracks made into files
+//                               of their own (the app's AAC of each), one per kept track in
+//                               the source's order, and each takes its track's language,
+//                               title and flags
 //   --subtitle-tracks RULE      which of its subtitle tracks are kept: all (the default), none,
 //                               first, or numbers and languages
 //   --no-chapters               the source's chapters are left out
@@ -78,6 +83,7 @@ struct Request {
     std::optional<std::string> source;
     std::string acodec = "none";
     std::optional<std::string> audioFile;
+    std::vector<std::string> moreAudioFiles; // a second --audiofile and after
     std::optional<std::string> audioQuality;
     std::optional<std::string> audioBitrate;
     std::optional<std::string> audioCheck;
@@ -175,7 +181,10 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
                 return false;
             }
             if (found == Found::Value) {
-                *o.target = value;
+                if (o.target == &request.audioFile && request.audioFile)
+                    request.moreAudioFiles.push_back(value);
+                else
+                    *o.target = value;
                 taken = true;
                 break;
             }
@@ -708,6 +717,7 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     if (sampleOnly) {
         request.acodec = "none";
         request.audioFile.reset();
+        request.moreAudioFiles.clear();
         request.audioQuality.reset();
         request.audioBitrate.reset();
         request.audioCheck.reset();
@@ -810,19 +820,37 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     // decoding path reads the same facts for its frame count and its subtitle track.
     const bool isFile = identityOf(tool::plainPath(source)).has_value();
     const bool container = (ext == "mkv" || ext == "mp4") && isFile;
-    const bool audioFromSource = !request.audioFile || *request.audioFile == source;
+    std::vector<std::string> audioFiles;
+    if (request.audioFile)
+        audioFiles.push_back(*request.audioFile);
+    audioFiles.insert(audioFiles.end(), request.moreAudioFiles.begin(),
+                      request.moreAudioFiles.end());
+    const bool audioFromSource =
+        audioFiles.empty() || (audioFiles.size() == 1 && audioFiles.front() == source);
+    // With a rule, audio files are the source's kept tracks in files of their own.
+    const bool tracksInFiles = audio && !audioFromSource && request.audioTracks;
     const std::optional<tracks::Source> held =
         (container || decoding) && isFile ? tracks::probe(ffprobeProgram, tool::plainPath(source))
                                           : std::nullopt;
     std::vector<int> keptAudio{0}, keptSubtitles;
     bool keepChapters = false, extras = false;
     if (held && container && !sampleOnly) {
-        if (audio && audioFromSource && request.audioTracks) {
+        if (audio && request.audioTracks && (audioFromSource || tracksInFiles)) {
             if (!tracks::select(*request.audioTracks, held->audio, keptAudio, ruleError)) {
                 error("--audio-tracks " + *request.audioTracks + ": " + ruleError);
                 return finish(1);
             }
-            audio = !keptAudio.empty();
+            if (audioFromSource) {
+                audio = !keptAudio.empty();
+            } else if (keptAudio.size() != audioFiles.size()) {
+                // The files were made for another reading of the source: tagging them with
+                // these tracks' languages would label a track as what it is not.
+                error("--audio-tracks " + *request.audioTracks + " keeps " +
+                      std::to_string(keptAudio.size()) + " audio track(s) of '" + source +
+                      "', but " + std::to_string(audioFiles.size()) +
+                      " audio files were given for them");
+                return finish(1);
+            }
         }
         if (!tracks::select(request.subtitleTracks.value_or("all"), held->subtitles, keptSubtitles,
                             ruleError)) {
@@ -839,9 +867,13 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     const bool needsMux = audio || ext == "mp4" || extras;
     const std::optional<std::string> audioSource =
         audio ? std::optional<std::string>(request.audioFile.value_or(source)) : std::nullopt;
-    const int checkedTrack = audioFromSource ? keptAudio.front() : 0;
+    // Files still being made from the source are checked through its first kept track.
+    const bool checksSource = audioFromSource || (tracksInFiles && held && request.audioCheck);
+    const int checkedTrack = checksSource ? keptAudio.front() : 0;
 
-    if (audioSource && audioSource->empty()) {
+    const bool namesNoFile = std::any_of(audioFiles.begin(), audioFiles.end(),
+                                         [](const std::string &file) { return file.empty(); });
+    if (audioSource && (audioSource->empty() || namesNoFile)) {
         // What the app passes on when it could not make the AAC file it meant to hand over.
         error("--audiofile names no file: there is no audio to " +
               (request.acodec == "copy" ? std::string("copy") : "encode"));
@@ -865,6 +897,11 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
             if (firstPass && stats)
                 rememberAudioCheck(*stats, key);
         }
+        // The further tracks' files, once they are whole.
+        for (size_t i = 1; i < audioFiles.size() && !request.audioCheck; ++i) {
+            if (!checkAudio(audioFiles[i], format, codecArgs))
+                return finish(1);
+        }
     }
     if (const int sig = tool::stopSignal())
         stop(sig, stats);
@@ -887,8 +924,8 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         }
     }
 
-    // The remux's inputs: x264's video, then the source when anything of it is kept, then a
-    // separate audio file.
+    // The remux's inputs: x264's video, then the source when anything of it is kept, then the
+    // audio files.
     RemuxPlan plan;
     const bool usesSource = extras || (audio && audioFromSource);
     const std::string sourceInput = "1";
@@ -897,8 +934,10 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         plan.renames.emplace_back(source, source);
     }
     if (audioSource && !audioFromSource) {
-        plan.args.insert(plan.args.end(), {"-i", tool::ffmpegPath(*audioSource)});
-        plan.renames.emplace_back(*audioSource, *audioSource);
+        for (const std::string &file : audioFiles) {
+            plan.args.insert(plan.args.end(), {"-i", tool::ffmpegPath(file)});
+            plan.renames.emplace_back(file, file);
+        }
     }
     plan.args.insert(plan.args.end(), {"-map", "0:v:0"});
     if (audio && audioFromSource) {
@@ -906,7 +945,9 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
             plan.args.insert(plan.args.end(),
                              {"-map", sourceInput + ":a:" + std::to_string(track)});
     } else if (audio) {
-        plan.args.insert(plan.args.end(), {"-map", (usesSource ? "2" : "1") + std::string(":a:0")});
+        const size_t first = usesSource ? 2 : 1;
+        for (size_t i = 0; i < audioFiles.size(); ++i)
+            plan.args.insert(plan.args.end(), {"-map", std::to_string(first + i) + ":a:0"});
     }
     std::vector<std::string> subtitleCodecs;
     for (const int track : keptSubtitles) {
@@ -949,8 +990,26 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     // track stays the default, as it always was.
     if (format == "matroska")
         plan.args.insert(plan.args.end(), {"-default_mode", "passthrough"});
-    if (format == "matroska" && audio && !audioFromSource)
+    if (audio && tracksInFiles && held) {
+        // A file made from a kept track knows nothing of it: it is told its track's tags.
+        for (size_t i = 0; i < audioFiles.size(); ++i) {
+            const tracks::Stream &track = held->audio[static_cast<size_t>(keptAudio[i])];
+            const std::string stream = "a:" + std::to_string(i);
+            if (!track.language.empty())
+                plan.args.insert(plan.args.end(),
+                                 {"-metadata:s:" + stream, "language=" + track.language});
+            if (!track.title.empty())
+                plan.args.insert(plan.args.end(),
+                                 {"-metadata:s:" + stream, "title=" + track.title});
+            std::string flags = track.isDefault ? "default" : "";
+            if (track.forced)
+                flags += flags.empty() ? "forced" : "+forced";
+            plan.args.insert(plan.args.end(),
+                             {"-disposition:" + stream, flags.empty() ? std::string("0") : flags});
+        }
+    } else if (format == "matroska" && audio && !audioFromSource) {
         plan.args.insert(plan.args.end(), {"-disposition:a:0", "default"});
+    }
     // What the source was as this run began: it must still be that file, whole, when the
     // result is put in place.
     const std::optional<FileIdentity> sourceAtStart = identityOf(tool::plainPath(source));

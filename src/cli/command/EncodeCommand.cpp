@@ -3,6 +3,7 @@
 #include "command/EncodeOptions.h"
 #include "command/EncodeSetup.h"
 #include "command/JobCommands.h"
+#include "command/PreviewFrameCommand.h"
 #include "command/TrackOptions.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
@@ -154,6 +155,8 @@ int run(const QStringList &arguments)
                        .toLocal8Bit()
                        .constData(),
                    stderr);
+    if (parsed.options.previewAt)
+        return PreviewFrameCommand::run(parsed.options, setup);
     AppTemporaryFolder::removeAbandoned();
     AppTemporaryFolder folder;
     if (parsed.options.printCommand) {

@@ -4,6 +4,8 @@
 #include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
 
+#include "preview/PreviewTexts.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -163,6 +165,22 @@ QList<OptionRow> optionRows()
                               "keeping its display aspect."),
          QStringLiteral("source"),
          false},
+        {{QStringLiteral("deinterlace")},
+         QStringLiteral("auto|on|off"),
+         QCoreApplication::translate("EncodeOptions",
+                                     "Deinterlace the picture with ffmpeg's bwdif: always, or "
+                                     "when ffmpeg's idet finds the source interlaced on samples "
+                                     "of it."),
+         QStringLiteral("off"),
+         false},
+        {{QStringLiteral("burn-subtitles")},
+         QStringLiteral("N|FILE"),
+         QCoreApplication::translate("EncodeOptions",
+                                     "Burn a subtitle into the picture: the source's text "
+                                     "subtitle track N (as --probe numbers them), or a .srt or "
+                                     ".ass file."),
+         QStringLiteral("none"),
+         false},
         {{QStringLiteral("extra")},
          QStringLiteral("OPTIONS"),
          QCoreApplication::translate("EncodeOptions",
@@ -236,6 +254,16 @@ QList<OptionRow> optionRows()
              "EncodeOptions",
              "Print the source's audio and subtitle tracks, chapters and title (as "
              "JSON with --json), and do nothing else."),
+         QString(),
+         true,
+         false},
+        {{QStringLiteral("preview-at")},
+         QStringLiteral("TIME"),
+         QCoreApplication::translate(
+             "EncodeOptions",
+             "Write the frame at TIME (HH:MM:SS[.s], or seconds) as these settings encode it, "
+             "as a PNG at -o, and do nothing else: x264 encodes a 2-second sample around it (a "
+             "bitrate in both its passes), and the frame is decoded back."),
          QString(),
          true,
          false},
@@ -403,6 +431,8 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
     o.extra = optional("extra");
     o.crop = optional("crop");
     o.scale = optional("scale");
+    o.deinterlace = optional("deinterlace");
+    o.burnSubtitles = optional("burn-subtitles");
     o.depth = optional("depth");
     o.keyframesOnly = parser.isSet(QStringLiteral("keyframes-only"));
     o.qualityStats = parser.isSet(QStringLiteral("quality-stats"));
@@ -422,6 +452,22 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
         if (o.json && o.quiet)
             return fail(QCoreApplication::translate("EncodeOptions",
                                                     "--json and --quiet cannot be used together."));
+        if (const std::optional<QString> at = optional("preview-at")) {
+            o.previewAt = PreviewTexts::readPosition(*at);
+            if (!o.previewAt)
+                return fail(QCoreApplication::translate("EncodeOptions",
+                                                        "--preview-at takes a time as "
+                                                        "HH:MM:SS[.s] or seconds, not \"%1\".")
+                                .arg(*at));
+            if (o.destination.isEmpty())
+                return fail(QCoreApplication::translate(
+                    "EncodeOptions", "--preview-at needs -o FILE.png, where the frame goes."));
+            if (o.printCommand || o.probe)
+                return fail(QCoreApplication::translate(
+                                "EncodeOptions", "--preview-at and %1 cannot be used together.")
+                                .arg(o.printCommand ? QStringLiteral("--print-command")
+                                                    : QStringLiteral("--probe")));
+        }
     }
     return parsed;
 }

@@ -23,8 +23,10 @@ struct EncodeOptions {
     std::optional<QString> audioSource;
     std::optional<QString> sar;
     std::optional<QString> extra;
-    std::optional<QString> crop;  // auto, none or L,T,R,B
-    std::optional<QString> scale; // source, LINES or WxH
+    std::optional<QString> crop;          // auto, none or L,T,R,B
+    std::optional<QString> scale;         // source, LINES or WxH
+    std::optional<QString> deinterlace;   // auto, on or off
+    std::optional<QString> burnSubtitles; // a track number or a file
     std::optional<QString> depth;
     bool keyframesOnly = false;
     bool qualityStats = false;
@@ -37,6 +39,8 @@ struct EncodeOptions {
     std::optional<QString> subtitles;
     bool noChapters = false;
     bool probe = false;
+    // --preview-at: the time of the frame to write as a PNG at -o, in ms (PreviewFrameCommand).
+    std::optional<qint64> previewAt;
 
     enum class Result { Ok, Help, Error };
     struct Parsed;

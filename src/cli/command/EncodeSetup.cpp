@@ -256,7 +256,8 @@ bool applyValues(EncodeSettings &s, const EncodeOptions &o, QString *error)
     }
     if (o.extra)
         s.customFlags = *o.extra;
-    if (!PictureOptions::apply(s.picture, o.crop, o.scale, error))
+    if (!PictureOptions::apply(s.picture, o.crop, o.scale, error) ||
+        !PictureOptions::applyDecoding(s.picture, o.deinterlace, o.burnSubtitles, error))
         return false;
     if (o.depth) {
         const std::optional<int> depth = ColourOptions::depthFromText(*o.depth);
@@ -369,7 +370,8 @@ Result prepare(const EncodeOptions &o)
             s.audioSource.clear();
             s.audioSourceFacts.reset();
         }
-        if (o.destination.isEmpty()) {
+        // -o of a preview is its frame's file; the job's destination is only proposed.
+        if (o.destination.isEmpty() || o.previewAt) {
             // The container of the record's destination, as the form's choice would stand.
             const bool mkv = s.destination.endsWith(QLatin1String(".mkv"), Qt::CaseInsensitive);
             if (containerExtension.isEmpty())
@@ -378,7 +380,7 @@ Result prepare(const EncodeOptions &o)
             s.destination = FormDefaults::destinationFor(s.source, containerExtension);
         }
     }
-    if (!o.destination.isEmpty())
+    if (!o.destination.isEmpty() && !o.previewAt)
         s.destination = o.destination;
 
     if (o.audioSource) {
@@ -408,7 +410,9 @@ Result prepare(const EncodeOptions &o)
     if (const auto refused = ColourOptions::depthRefusal(s))
         return refusal(2, refused->title, refused->text);
 
-    if (!PictureOptions::findCrop(s, &error))
+    // Printed commands show what the automatic crop and deinterlace find; a job that runs
+    // looks at its source itself as it starts, beside its event loop.
+    if (o.printCommand && !PictureOptions::findAutomatic(s, &error))
         return refusal(1, QCoreApplication::translate("EncodeSetup", "Automatic crop failed"),
                        error);
 
@@ -420,7 +424,7 @@ Result prepare(const EncodeOptions &o)
     request.sourceAccepted = video.width >= 1 && video.height >= 1;
     if (const auto refused = EncodeChecks::check(request))
         return refusal(1, refused->title, refused->text);
-    if (!o.overwrite && !o.printCommand && QFileInfo::exists(s.destination))
+    if (!o.overwrite && !o.printCommand && !o.previewAt && QFileInfo::exists(s.destination))
         return refusal(
             1, QCoreApplication::translate("EncodeSetup", "Destination file exists"),
             QCoreApplication::translate("EncodeSetup", "%1 exists. Add --overwrite to replace it.")

@@ -4,6 +4,7 @@
 #include "job/JobPercent.h"
 #include "job/PausedTime.h"
 #include "job/SizeEstimate.h"
+#include "platform/ShownNumbers.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -60,20 +61,24 @@ void ProgressReport::error(const QString &text)
 QString ProgressReport::sizeText(qint64 bytes)
 {
     if (bytes >= 1'000'000'000)
-        return QString::number(bytes / 1e9, 'f', 2) + QStringLiteral(" GB");
+        return QCoreApplication::translate("ProgressReport", "%1 GB")
+            .arg(ShownNumbers::decimal(bytes / 1e9, 2));
     if (bytes >= 1'000'000)
-        return QString::number(bytes / 1e6, 'f', 1) + QStringLiteral(" MB");
-    return QString::number(bytes / 1e3, 'f', 0) + QStringLiteral(" kB");
+        return QCoreApplication::translate("ProgressReport", "%1 MB")
+            .arg(ShownNumbers::decimal(bytes / 1e6, 1));
+    return QCoreApplication::translate("ProgressReport", "%1 kB")
+        .arg(ShownNumbers::decimal(bytes / 1e3, 0));
 }
 
 QString ProgressReport::line(const Figures &f)
 {
     QString text = QCoreApplication::translate("ProgressReport", "%1%  pass %2/%3")
-                       .arg(QString::number(f.percent, 'f', 1))
+                       .arg(ShownNumbers::decimal(f.percent, 1))
                        .arg(f.pass)
                        .arg(f.passes);
     if (!f.fps.isEmpty())
-        text += QCoreApplication::translate("ProgressReport", "  %1 fps").arg(f.fps);
+        text += QCoreApplication::translate("ProgressReport", "  %1 fps")
+                    .arg(ShownNumbers::fromC(f.fps));
     if (!f.eta.isEmpty())
         text += QCoreApplication::translate("ProgressReport", "  eta %1").arg(f.eta);
     if (f.estimatedBytes)

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 
 namespace
 {
@@ -66,8 +67,18 @@ QString failureText(const QString &program, const QString &audioSource,
 namespace AacConversion
 {
 
+QStringList Prepared::paths() const
+{
+    QStringList all;
+    for (const AudioTemporaryFiles::Pair &pair : files)
+        all << pair.aiffPath << pair.aacPath;
+    if (!files.isEmpty())
+        all << files.first().pendingPath;
+    return all;
+}
+
 Prepared prepare(const EncodeSettings &settings, const QString &audioSourcePath,
-                 AppTemporaryFolder &folder)
+                 AppTemporaryFolder &folder, const QList<int> &tracks)
 {
     Prepared prepared;
     const QString avconv = Bundle::pathForResource(QStringLiteral("avconv"));
@@ -92,50 +103,78 @@ Prepared prepare(const EncodeSettings &settings, const QString &audioSourcePath,
         return prepared;
     }
 
-    AudioTemporaryFiles::Pair &files = prepared.files;
+    // No track named: the one conversion of the audio source as it stands.
+    const QList<int> converted = tracks.isEmpty() ? QList<int>{-1} : tracks;
     QString folderError;
-    if (folder.create(&folderError)) {
-        files = AudioTemporaryFiles::create(folder.path());
-    } else {
-        files.directory = AppTemporaryFolder::temporaryDirectory();
-        files.error = folderError;
-    }
-    if (files.aiffPath.isEmpty()) {
-        prepared.failure = {
-            failureTitle(),
-            QCoreApplication::translate("AacConversion",
-                                        "The temporary file could not be created in %1: %2. "
-                                        "Make room there, or set TMPDIR to a writable "
-                                        "directory and start Tessor again.")
-                .arg(QDir::toNativeSeparators(files.directory), files.error)};
-        return prepared;
+    const bool hasFolder = folder.create(&folderError);
+    for (qsizetype i = 0; i < converted.size(); ++i) {
+        AudioTemporaryFiles::Pair files;
+        if (hasFolder) {
+            // One mark for the whole step: the encoder waits for it, then reads every AAC.
+            files = AudioTemporaryFiles::create(folder.path(), i == 0);
+        } else {
+            files.directory = AppTemporaryFolder::temporaryDirectory();
+            files.error = folderError;
+        }
+        if (files.aiffPath.isEmpty()) {
+            discard(prepared.files);
+            prepared.files.clear();
+            prepared.failure = {
+                failureTitle(),
+                QCoreApplication::translate("AacConversion",
+                                            "The temporary file could not be created in %1: %2. "
+                                            "Make room there, or set TMPDIR to a writable "
+                                            "directory and start Tessor again.")
+                    .arg(QDir::toNativeSeparators(files.directory), files.error)};
+            return prepared;
+        }
+        prepared.files.append(files);
     }
 
-    const QList<AudioConversion::Step> steps{
-        {QStringLiteral("avconv"), avconv,
-         QStringList{QStringLiteral("-i"), audioSourcePath, files.aiffPath},
-         QCoreApplication::translate("AacConversion", "Audio conversion pass 1...\n"),
-         QCoreApplication::translate("AacConversion", "Pass 1 complete!\n")},
-        {QStringLiteral("afconvert"), afconvert,
-         afconvertArguments(settings, files.aacPath, files.aiffPath),
-         QCoreApplication::translate("AacConversion", "Audio conversion pass 2..."),
-         QCoreApplication::translate("AacConversion", "Audio encoding complete!")}};
+    QList<AudioConversion::Step> steps;
+    for (qsizetype i = 0; i < converted.size(); ++i) {
+        const AudioTemporaryFiles::Pair &files = prepared.files.at(i);
+        QStringList decode{QStringLiteral("-i"), audioSourcePath};
+        if (converted.at(i) >= 0)
+            decode << QStringLiteral("-map") << QStringLiteral("0:a:%1").arg(converted.at(i));
+        decode << files.aiffPath;
+        // Several tracks: each one's lines say which it is (numbered as the track list and
+        // `--probe` number them); one track keeps the lines it always had.
+        const QString track = converted.size() > 1
+                                  ? QCoreApplication::translate("AacConversion", "Audio track %1:")
+                                            .arg(QLocale().toString(converted.at(i) + 1)) +
+                                        QLatin1Char('\n')
+                                  : QString();
+        steps.append(
+            {QStringLiteral("avconv"), avconv, decode,
+             track + QCoreApplication::translate("AacConversion", "Audio conversion pass 1...\n"),
+             QCoreApplication::translate("AacConversion", "Pass 1 complete!\n"), QString()});
+        steps.append({QStringLiteral("afconvert"), afconvert,
+                      afconvertArguments(settings, files.aacPath, files.aiffPath),
+                      QCoreApplication::translate("AacConversion", "Audio conversion pass 2..."),
+                      QCoreApplication::translate("AacConversion", "Audio encoding complete!"),
+                      files.aiffPath});
+    }
     prepared.conversion = std::make_unique<AudioConversion>(steps);
     return prepared;
 }
 
-QString conclude(const AudioTemporaryFiles::Pair &files, const QString &audioSourcePath,
-                 const QString &failedStep, const SyncProcess::Result &run, Failure *failure)
+QStringList conclude(const QList<AudioTemporaryFiles::Pair> &files, const QString &audioSourcePath,
+                     const QString &failedStep, const SyncProcess::Result &run, Failure *failure)
 {
-    // The AIFF holds the whole soundtrack uncompressed; nothing needs it any more. The mark
-    // goes last: an encoder waiting for the AAC reads it from then on.
-    AudioTemporaryFiles::remove(files.aiffPath);
+    // The AIFFs hold whole soundtracks uncompressed; nothing needs them any more. The mark
+    // goes last: an encoder waiting for the AACs reads them from then on.
+    for (const AudioTemporaryFiles::Pair &pair : files)
+        AudioTemporaryFiles::remove(pair.aiffPath);
     if (failedStep.isEmpty()) {
-        AudioTemporaryFiles::remove(files.pendingPath);
-        return files.aacPath;
+        QStringList aacs;
+        for (const AudioTemporaryFiles::Pair &pair : files) {
+            aacs << pair.aacPath;
+            AudioTemporaryFiles::remove(pair.pendingPath);
+        }
+        return aacs;
     }
-    AudioTemporaryFiles::remove(files.aacPath);
-    AudioTemporaryFiles::remove(files.pendingPath);
+    discard(files);
     if (!run.started)
         *failure = {failureTitle(),
                     QCoreApplication::translate("AacConversion",
@@ -145,15 +184,19 @@ QString conclude(const AudioTemporaryFiles::Pair &files, const QString &audioSou
     else
         // A failed conversion is told now, in the converter's words, rather than as an
         // encode that cannot read a temporary file the user never chose.
-        *failure = {failureTitle(), failureText(failedStep, audioSourcePath, run, files.directory)};
+        *failure = {failureTitle(),
+                    failureText(failedStep, audioSourcePath, run,
+                                files.isEmpty() ? QString() : files.first().directory)};
     return {};
 }
 
-void discard(const AudioTemporaryFiles::Pair &files)
+void discard(const QList<AudioTemporaryFiles::Pair> &files)
 {
-    AudioTemporaryFiles::remove(files.aiffPath);
-    AudioTemporaryFiles::remove(files.aacPath);
-    AudioTemporaryFiles::remove(files.pendingPath);
+    for (const AudioTemporaryFiles::Pair &pair : files) {
+        AudioTemporaryFiles::remove(pair.aiffPath);
+        AudioTemporaryFiles::remove(pair.aacPath);
+        AudioTemporaryFiles::remove(pair.pendingPath);
+    }
 }
 
 } // namespace AacConversion

@@ -34,7 +34,7 @@ bool reserve(const QString &path, int *error)
 }
 } // namespace
 
-Pair create(const QString &directory)
+Pair create(const QString &directory, bool withMark)
 {
     Pair pair;
     pair.directory = directory;
@@ -55,13 +55,14 @@ Pair create(const QString &directory)
         int twinError = 0;
         if (!reserve(aacPath, &twinError)) {
             ::unlink(name.constData());
-        } else if (!reserve(pendingPath, &twinError)) {
+        } else if (withMark && !reserve(pendingPath, &twinError)) {
             ::unlink(name.constData());
             remove(aacPath);
         } else {
             pair.aiffPath = aiffPath;
             pair.aacPath = aacPath;
-            pair.pendingPath = pendingPath;
+            if (withMark)
+                pair.pendingPath = pendingPath;
             return pair;
         }
         if (twinError != EEXIST) {

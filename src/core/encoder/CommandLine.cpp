@@ -18,7 +18,7 @@ QString psyValue(const QString &text)
 } // namespace
 
 QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString &aacPath,
-                               int sourceWidth, int sourceHeight)
+                               int sourceWidth, int sourceHeight, const QStringList &moreAacPaths)
 {
     if (s.x264Path.isEmpty())
         return {};
@@ -95,6 +95,12 @@ QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString 
                                   .filterChain();
         !chain.isEmpty())
         args << "--vf" << chain;
+    // What only ffmpeg does, through the bundled x264's decoding path; nothing for a picture
+    // that asks neither, which x264 goes on reading itself.
+    if (s.picture.deinterlaces())
+        args << "--deinterlace";
+    if (const QString burn = s.picture.burnSpec(); !burn.isEmpty())
+        args << "--burn-subtitles" << burn;
 
     // Split at runs of blanks: a stray or doubled blank must not become an empty argument,
     // which x264 would take for an input file named ''.
@@ -113,6 +119,8 @@ QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString 
             args << "--acodec"
                  << "copy"
                  << "--audiofile" << aacPath;
+            for (const QString &more : moreAacPaths)
+                args << "--audiofile" << more;
             break;
         case AudioMode::Mp3ByQuality:
             args << "--acodec"
@@ -147,7 +155,9 @@ QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString 
     }
 
     // The source's other tracks: nothing for the default choice, so the vector stays as it was.
-    args << s.tracks.encoderArguments();
+    // A separate audio file replaces the source's audio, so no rule picks among its tracks;
+    // with the rule, the encoder takes its audio files for the kept tracks of the source.
+    args << s.tracks.encoderArguments(!separateAudio || s.audioSource.isEmpty());
 
     args << "-o" << s.destination << s.source;
     return args;

@@ -1,6 +1,7 @@
 #include "job/EncodeJob.h"
 
 #include "audio/AacConversion.h"
+#include "audio/AacTracks.h"
 #include "audio/AudioConversion.h"
 #include "audio/AudioTemporaryFiles.h"
 #include "encoder/CommandLine.h"
@@ -9,12 +10,14 @@
 #include "estimate/TargetSize.h"
 #include "job/DestinationClaim.h"
 #include "job/EarlyEnd.h"
+#include "job/JobPreparation.h"
 #include "job/OutputClassifier.h"
 #include "job/PausedTime.h"
 #include "job/SizeEstimate.h"
 #include "media/FileIdentity.h"
 #include "media/VideoFacts.h"
 #include "picture/CropDetection.h"
+#include "picture/InterlaceDetection.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/TextReadings.h"
 #include "process/HelperTemporaries.h"
@@ -68,13 +71,13 @@ QString waitingLine()
 const QString audioCheckOption = QStringLiteral("--audio-check");
 const QString audioWaitOption = QStringLiteral("--audio-wait");
 
-// A pass started while its AAC is still being made: the encoder checks the audio source
-// before its first frame, and waits for the AAC (while `pendingPath` exists) only where it
-// reads it, at its remux.
+// A pass started while its AACs are still being made: the encoder checks the audio source
+// before its first frame, and waits for the AACs (while `pendingPath` exists) only where it
+// reads them, at its remux. Told after the last of them.
 QStringList withAudioInProgress(QStringList arguments, const QString &audioSource,
                                 const QString &pendingPath)
 {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--audiofile"));
+    const qsizetype at = arguments.lastIndexOf(QStringLiteral("--audiofile"));
     if (at < 0 || at + 2 > arguments.size())
         return arguments;
     arguments.insert(at + 2, audioCheckOption);
@@ -101,7 +104,9 @@ struct EncodeJob::Held {
     std::optional<FileIdentity> audioSourceIdentity;
     // The destination is this job's while it runs.
     DestinationClaim claim;
-    AudioTemporaryFiles::Pair audioStepFiles;
+    // Which of the source's tracks the AAC modes convert.
+    AacTracks::Plan aacPlan;
+    QList<AudioTemporaryFiles::Pair> audioStepFiles;
 };
 
 QStringList EncodeJob::withoutAudioInProgress(QStringList arguments)
@@ -167,31 +172,76 @@ void EncodeJob::start(int firstPass)
     if (!m_settings.audioSource.isEmpty() && m_settings.audioSource != m_settings.source)
         m_held->audioSourceIdentity = FileIdentity::of(m_settings.audioSource);
     // The probe made when the source was chosen holds while the file is the one it read: a
-    // file replaced or changed since (a queued job may run days later) is read again now.
+    // file replaced or changed since (a queued job may run days later) is read again now, and
+    // so is what an automatic crop or deinterlace found on another file, or on none yet. That
+    // reading runs beside the event loop: the window stays in use, and the job can be
+    // cancelled, while the source is looked at.
     const std::optional<SourceFacts> &known = m_settings.sourceFacts;
-    m_held->source = known && m_held->sourceIdentity && known->identity == *m_held->sourceIdentity
-                         ? known->video
-                         : VideoFacts::probe(m_settings.source);
+    const bool factsHeld =
+        known && m_held->sourceIdentity && known->identity == *m_held->sourceIdentity;
+    JobPreparation::Needs wanted;
+    wanted.facts = !factsHeld;
     // The colour the vector keeps is the file's as it is now: read once here when the choice's
     // probe did not read it or read another file.
-    if (!(known && m_held->sourceIdentity && known->identity == *m_held->sourceIdentity &&
-          known->colour)) {
-        SourceFacts now = known ? *known : SourceFacts{};
-        now.identity = m_held->sourceIdentity.value_or(FileIdentity{});
-        now.video = m_held->source;
-        now.colour = ColourFacts::probe(m_settings.source);
-        m_settings.sourceFacts = now;
+    wanted.colour = !(factsHeld && known->colour);
+    wanted.crop = m_settings.picture.needsDetection(m_held->sourceIdentity);
+    wanted.fields = m_settings.picture.needsFieldDetection(m_held->sourceIdentity);
+    // A job without an encoder ends as it starts, telling why: there is nothing to read for.
+    const JobPreparation::Needs needs = m_settings.x264Path.isEmpty()
+                                            ? JobPreparation::Needs()
+                                            : JobPreparation::runnable(wanted, m_settings.source);
+    if (!needs.any()) {
+        // What cannot be read is unknown, as a reading that found nothing leaves it.
+        m_held->source = factsHeld ? known->video : VideoFacts();
+        if (wanted.colour) {
+            SourceFacts now = known ? *known : SourceFacts{};
+            now.identity = m_held->sourceIdentity.value_or(FileIdentity{});
+            now.video = m_held->source;
+            now.colour = ColourFacts();
+            m_settings.sourceFacts = now;
+        }
+        startSteps();
+        return;
     }
+    m_preparation = std::make_unique<JobPreparation>();
+    connect(m_preparation.get(), &JobPreparation::ready, this, [this, needs = wanted] {
+        // Destroyed from the event loop, not from inside its own signal.
+        JobPreparation *done = m_preparation.release();
+        done->deleteLater();
+        const std::optional<SourceFacts> &held = m_settings.sourceFacts;
+        m_held->source = needs.facts ? done->facts() : held->video;
+        if (needs.colour) {
+            SourceFacts now = held ? *held : SourceFacts{};
+            now.identity = m_held->sourceIdentity.value_or(FileIdentity{});
+            now.video = m_held->source;
+            now.colour = done->colour();
+            m_settings.sourceFacts = now;
+        }
+        if (needs.crop)
+            m_detectionLines +=
+                CropDetection::applyToJob(m_settings.picture, m_held->sourceIdentity, done->crop());
+        if (needs.fields)
+            m_detectionLines += InterlaceDetection::applyToJob(
+                m_settings.picture, m_held->sourceIdentity, done->fields());
+        startSteps();
+    });
+    if (needs.crop || needs.fields)
+        emit outputShown(
+            QCoreApplication::translate("EncodeJob", "Looking at the source's picture\u2026\n"));
+    m_preparation->start(m_settings.source, needs, factsHeld ? known->video : VideoFacts());
+}
+
+void EncodeJob::startSteps()
+{
     const OddSizeCrop crop =
         OddSizeCrop::forSource(pictureWidth(), pictureHeight(), m_settings.customFlags);
     m_cropLine = crop.isNeeded() ? crop.panelLine(pictureWidth(), pictureHeight()) : QString();
-    m_cropLine += CropDetection::findForJob(m_settings.picture, m_settings.source,
-                                            m_held->sourceIdentity, m_held->source);
+    m_cropLine += std::exchange(m_detectionLines, QString());
     if (m_settings.needsSamples() && !m_resolvedRate) {
         startSampling();
         return;
     }
-    startSteps();
+    startAudioAndPasses();
 }
 
 void EncodeJob::setEstimate(const Estimate &estimate, const std::optional<EncodeSettings> &resolved)
@@ -203,13 +253,22 @@ void EncodeJob::setEstimate(const Estimate &estimate, const std::optional<Encode
         m_resolvedRate = std::pair{resolved->rateMode, resolved->rateValue};
 }
 
-void EncodeJob::startSteps()
+void EncodeJob::startAudioAndPasses()
 {
     // The audio is converted once, beside the passes: no pass reads it before its remux, and
-    // the one that does waits there for it.
-    if (m_settings.needsAacPreEncode() && !startAudioStep()) {
-        endWithoutPass();
-        return;
+    // the one that does waits there for it. A choice that keeps no track converts nothing.
+    if (m_settings.needsAacPreEncode()) {
+        m_held->aacPlan = AacTracks::plan(m_settings);
+        if (m_held->aacPlan.failed()) {
+            emit alertRequested(AacTracks::failureTitle(),
+                                AacTracks::failureText(m_settings, m_held->aacPlan));
+            endWithoutPass();
+            return;
+        }
+        if (!m_held->aacPlan.keepsNone() && !startAudioStep()) {
+            endWithoutPass();
+            return;
+        }
     }
     startPass();
 }
@@ -280,7 +339,7 @@ void EncodeJob::samplingFinished(bool succeeded, const QString &error, const Est
                  .arg(estimate.samples)
                  .arg(estimate.encodes)
                  .arg(estimate.text()));
-    startSteps();
+    startAudioAndPasses();
 }
 
 void EncodeJob::startPass()
@@ -298,15 +357,16 @@ void EncodeJob::startPass()
     QStringList arguments =
         pass.x264Path.isEmpty()
             ? QStringList()
-            : CommandLine::build(pass, m_pass, m_audioFile, pictureWidth(), pictureHeight());
+            : AacTracks::passArguments(pass, m_held->aacPlan, m_pass, m_audioFiles, pictureWidth(),
+                                       pictureHeight());
     if (arguments.isEmpty()) {
         endWithoutPass();
         return;
     }
-    // Every pass is given the job's one AAC; while it is being made, the pass is told so.
+    // Every pass is given the job's AACs; while they are being made, the pass is told so.
     if (m_audioStep) {
         arguments = withAudioInProgress(std::move(arguments), m_settings.audioSource,
-                                        m_held->audioStepFiles.pendingPath);
+                                        m_held->audioStepFiles.value(0).pendingPath);
         // The last pass muxes the AAC and waits for it at its end: a conversion kept below
         // the encoder's priority would only lengthen that wait, and a busy machine would
         // starve it until then. It gets the app's priority, as the same commands typed one
@@ -340,22 +400,22 @@ bool EncodeJob::startAudioStep()
                                 "EncodeJob", "Tessor has no folder for its temporary files."));
         return false;
     }
-    AacConversion::Prepared prepared =
-        AacConversion::prepare(m_settings, m_settings.audioSource, *m_folder);
+    AacConversion::Prepared prepared = AacConversion::prepare(m_settings, m_settings.audioSource,
+                                                              *m_folder, m_held->aacPlan.tracks);
     if (!prepared.conversion) {
         emit alertRequested(prepared.failure.title, prepared.failure.text);
         return false;
     }
-    emit temporariesMade(
-        {prepared.files.aiffPath, prepared.files.aacPath, prepared.files.pendingPath});
+    emit temporariesMade(prepared.paths());
     m_audioStep = std::move(prepared.conversion);
     m_audioStep->setErrorsEchoed(m_converterErrorsEchoed);
     m_held->audioStepFiles = prepared.files;
-    m_audioFile = prepared.files.aacPath;
+    for (const AudioTemporaryFiles::Pair &pair : std::as_const(prepared.files))
+        m_audioFiles << pair.aacPath;
     m_audioLines.clear();
     // The job is under way from here: it can be cancelled.
     setPhase(JobPhase::Audio);
-    // Both converters are told before the first pass's encoder, in the order they run: a
+    // The converters are told before the first pass's encoder, in the order they run: a
     // record of the job's commands then reads as a script that works.
     for (const AudioConversion::Step &step : m_audioStep->steps())
         emit commandStarting(QStringList{step.program} + step.arguments);
@@ -385,12 +445,12 @@ void EncodeJob::audioStepFinished(const QString &failedStep)
         if (const std::shared_ptr<TaskWrapper> task = std::exchange(m_task, nullptr))
             task->stopProcess();
     }
-    // On success the mark goes here, and a pass waiting for the AAC goes on.
+    // On success the mark goes here, and a pass waiting for the AACs goes on.
     AacConversion::Failure failure;
-    const QString aac =
+    const QStringList aacs =
         AacConversion::conclude(std::exchange(m_held->audioStepFiles, {}), m_settings.audioSource,
                                 failedStep, finished->lastRun(), &failure);
-    if (aac.isEmpty()) {
+    if (aacs.isEmpty()) {
         // A converter whose file was cut short, replaced or removed under it failed because
         // of that change, and the change is what the user must hear of.
         if (sourceChanged())
@@ -421,8 +481,9 @@ void EncodeJob::stopAudioStep()
 
 void EncodeJob::removeAudioFile()
 {
-    // The job's AAC served its passes; nothing needs it any more.
-    AudioTemporaryFiles::remove(std::exchange(m_audioFile, QString()));
+    // The job's AACs served its passes; nothing needs them any more.
+    for (const QString &aac : std::exchange(m_audioFiles, {}))
+        AudioTemporaryFiles::remove(aac);
 }
 
 void EncodeJob::readOutputAs(int pass, int passes)
@@ -442,6 +503,8 @@ void EncodeJob::cancel()
     // stopProcess has returned.
     m_cancelRequested = true;
     setPhase(JobPhase::Stopping);
+    // Still looking at the source: nothing has run yet that needs stopping but the look.
+    stopPreparation();
     // Only the pipe has been held while the question was open: the pass may have ended meanwhile,
     // and its end is read below as the cancel's.
     // The encoder first: the converters' files go with them, and an encoder waiting for the
@@ -510,10 +573,19 @@ void EncodeJob::forgetPause()
     m_paused = false;
 }
 
+void EncodeJob::stopPreparation()
+{
+    if (JobPreparation *preparation = m_preparation.release()) {
+        preparation->stop();
+        preparation->deleteLater();
+    }
+}
+
 void EncodeJob::stopSilently()
 {
     m_silent = true;
     forgetPause();
+    stopPreparation();
     if (const std::shared_ptr<TaskWrapper> task = std::exchange(m_task, nullptr))
         task->stopProcess();
     stopAudioStep();

@@ -16,6 +16,7 @@
 class AppTemporaryFolder;
 class AudioConversion;
 class SampleEstimation;
+class JobPreparation;
 class TaskWrapper;
 struct ProcessOutcome;
 namespace AacConversion
@@ -27,22 +28,25 @@ struct Failure;
 // option), it converts the audio when an AAC mode asks for it, beside the passes (the pass
 // that reads the AAC waits for it at its remux), and runs each pass's encoder, reads the encoder's
 // output (OutputClassifier) and ends done, failed or cancelled. It owns its pass count, its audio
-// step, the task wrapper of the running pass and the AAC file every pass is given; the AAC and the
-// step's files go when the job ends, whichever way. It knows no widget: its clients (the panel, the
-// queue, the title, the notification, the sleep inhibitor, the job's record) follow its signals,
-// which all describe this job.
+// step, the task wrapper of the running pass and the AAC files every pass is given (one per
+// converted track); the AACs and the step's files go when the job ends, whichever way. It knows no
+// widget: its clients (the panel, the queue, the title, the notification, the sleep inhibitor, the
+// job's record) follow its signals, which all describe this job.
 //
-// Signals in the order a job gives them: temporariesMade once the audio step has made its
-// files; commandStarting before each program (the two audio converters as their step starts,
-// then each pass's encoder); phaseChanged on every change of phase; passStarted as a pass's encoder
-// starts; for each chunk of its output outputReceived, then what the chunk asks for (outputShown,
-// progress, attentionRequested, alertRequested); the audio step's lines and the crop of an
-// odd-sized source as outputShown; finished once, last but for the alert of a failure that
-// printed no error line of its own or of a failed audio conversion, which follows it (the clients
-// hear of the end before an alert waits for the user). sizeEstimated follows outputReceived
-// for a chunk with a progress line, before what the chunk asks for. pausedChanged comes
-// whenever the user pauses or resumes, between any two of the others; no progress is reported
-// while paused, and a job that ends while paused ends without a pausedChanged(false).
+// Signals in the order a job gives them: outputShown("Looking at the source's picture…") from
+// start() when its Starting phase must detect an automatic crop or deinterlace (that phase
+// reads the source beside the event loop, JobPreparation); temporariesMade once the audio step has
+// made its files; commandStarting before each program (the audio converters as their step
+// starts, avconv and afconvert for each converted track, then each pass's encoder); phaseChanged
+// on every change of phase; passStarted as a pass's encoder starts; for each chunk of its output
+// outputReceived, then what the chunk asks for (outputShown, progress, attentionRequested,
+// alertRequested); the audio step's lines and the crop of an odd-sized source as outputShown;
+// finished once, last but for the alert of a failure that printed no error line of its own or of
+// a failed audio conversion, which follows it (the clients hear of the end before an alert waits
+// for the user). sizeEstimated follows outputReceived for a chunk with a progress line, before
+// what the chunk asks for. pausedChanged comes whenever the user pauses or resumes, between any
+// two of the others; no progress is reported while paused, and a job that ends while paused ends
+// without a pausedChanged(false).
 class EncodeJob : public QObject, public TaskWrapperController
 {
     Q_OBJECT
@@ -177,10 +181,12 @@ signals:
 
 private:
     void setPhase(JobPhase phase);
+    void startSteps();
+    void startAudioAndPasses();
+    void stopPreparation();
     void forgetPause();
     void reportProgress(const QString &chunk, double percent, QString fps, QString eta);
     void startPass();
-    void startSteps();
     void startSampling();
     void samplingFinished(bool succeeded, const QString &error, const Estimate &estimate,
                           RateMode mode, const QString &value);
@@ -219,8 +225,12 @@ private:
     // The destination did not exist at the start: nothing the job did not write may be
     // replaced by its result.
     bool m_destinationIsNew = false;
-    // Said in the panel at the start of every pass when the source's odd size is cropped.
+    // Said in the panel at the start of every pass when the source's odd size is cropped, or an
+    // automatic crop or deinterlace could not look at the source.
     QString m_cropLine;
+    QString m_detectionLines;
+    // Reads the source before the first step when the record does not hold what it needs.
+    std::unique_ptr<JobPreparation> m_preparation;
     bool m_ranNoPass = false;
     // Set by stopSilently: nothing more is reported.
     bool m_silent = false;
@@ -238,9 +248,9 @@ private:
     std::optional<Estimate> m_estimate;
     // The rate the passes run at when it is not the record's: a target's, once settled.
     std::optional<std::pair<RateMode, QString>> m_resolvedRate;
-    // The AAC made for this job: every pass is given this one file, which is whole once the
-    // audio step has ended.
-    QString m_audioFile;
+    // The AACs made for this job, one per converted track: every pass is given these files,
+    // which are whole once the audio step has ended.
+    QStringList m_audioFiles;
     // The audio step's lines so far while it runs: a pass's start empties the view, and
     // they are shown again after it.
     QString m_audioLines;

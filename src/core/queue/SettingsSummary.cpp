@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace SettingsSummary
 {
@@ -35,6 +36,48 @@ QString audioPart(const EncodeSettings &s)
         .arg(static_cast<int>(s.audioMode));
 }
 
+// The picture's crop and size, when asked for: "crop auto", "crop 8,0,8,0", "720 lines",
+// "1280×720".
+QStringList picturePart(const PictureSettings &p)
+{
+    // Picture sizes are written whole, "1920×1080", in every language's digits.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QStringList parts;
+    if (p.cropMode == CropMode::Automatic)
+        parts << QCoreApplication::translate("SettingsSummary", "crop auto");
+    else if (p.cropMode == CropMode::Custom)
+        //: %1: the pixels cut at the left, top, right and bottom edges, as "8,0,8,0"
+        parts << QCoreApplication::translate("SettingsSummary", "crop %1")
+                     .arg(QStringList{locale.toString(p.crop.left), locale.toString(p.crop.top),
+                                      locale.toString(p.crop.right), locale.toString(p.crop.bottom)}
+                              .join(QLatin1Char(',')));
+    if (p.scaleMode == ScaleMode::Lines)
+        parts << QCoreApplication::translate("SettingsSummary", "%1 lines")
+                     .arg(locale.toString(p.scaleLines));
+    else if (p.scaleMode == ScaleMode::Custom)
+        //: The picture's size asked for: width × height
+        parts << QCoreApplication::translate("SettingsSummary", "%1×%2")
+                     .arg(locale.toString(p.scaleWidth), locale.toString(p.scaleHeight));
+    return parts;
+}
+
+// The tracks kept besides the video, where the choice is not the default one: "audio tracks:
+// all", "subtitles: none", "no chapters".
+QStringList tracksPart(const TrackChoice &t)
+{
+    QStringList parts;
+    //: %1: a rule ("all", "none", "first", or numbers and languages such as "eng,jpn"), kept
+    //: as written
+    if (t.audio != TrackChoice().audio)
+        parts << QCoreApplication::translate("SettingsSummary", "audio tracks: %1").arg(t.audio);
+    if (t.subtitles != TrackChoice().subtitles)
+        parts << QCoreApplication::translate("SettingsSummary", "subtitles: %1").arg(t.subtitles);
+    if (!t.chapters)
+        parts << QCoreApplication::translate("SettingsSummary", "no chapters");
+    return parts;
+}
+
 } // namespace
 
 QString of(const EncodeSettings &s)
@@ -63,7 +106,10 @@ QString of(const EncodeSettings &s)
     // 8 bits likewise, as the default depth.
     if (s.outputDepth != 8)
         parts << ColourOptions::depthTitle(s.outputDepth);
+    // Like the depth, what asks nothing of the picture or the tracks goes unsaid.
+    parts << picturePart(s.picture);
     parts << audioPart(s);
+    parts << tracksPart(s.tracks);
     const QString suffix = QFileInfo(s.destination).suffix();
     if (!suffix.isEmpty())
         parts << QLatin1Char('.') + suffix.toLower();

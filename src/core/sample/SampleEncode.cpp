@@ -85,6 +85,11 @@ void SampleEncode::passFinished(const SyncProcess::Result &run)
     const EncoderSummary summary = EncoderSummary::read(output);
     if (!run.succeeded() || !summary.isComplete()) {
         QString error = OutputClassifier::firstErrorLine(output);
+        // x264 tells an option it does not know without an "[error]": its own words still
+        // say what to mend.
+        if (const QStringList unexplained = OutputClassifier::unexplainedLines(output);
+            error.isEmpty() && !unexplained.isEmpty())
+            error = unexplained.constLast().trimmed();
         if (error.isEmpty())
             error = !run.started
                         ? QCoreApplication::translate("SampleEncode", "x264 could not start: %1")

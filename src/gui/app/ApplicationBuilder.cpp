@@ -17,6 +17,8 @@
 #include "panel/PanelSize.h"
 #include "picture/PictureSection.h"
 #include "presets/PresetStore.h"
+#include "preview/PreviewOpener.h"
+#include "queue/AfterQueue.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "queue/QueueWindow.h"
@@ -26,6 +28,7 @@
 #include "widgets/DoubleSlider.h"
 #include "widgets/Menu.h"
 #include "widgets/NumberValidator.h"
+#include "widgets/PathField.h"
 #include "widgets/PopUp.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/Stepper.h"
@@ -44,6 +47,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -73,7 +78,7 @@ Menu *menu(QObject *owner, const char *name, const QList<Menu::Item> &items)
 {
     auto *m = named(new Menu(owner), name);
     for (const Menu::Item &item : items)
-        m->addItem(item.title, item.tag);
+        m->addItem(item.title, item.tag, item.shown);
     return m;
 }
 
@@ -115,14 +120,14 @@ void buildFiles(TessorController *c, QGroupBox *box)
         grid->addWidget(button, r, 2);
     };
     c->sourceFileBox =
-        named(new QLineEdit, "sourceFileBox",
+        named(new PathField, "sourceFileBox",
               TessorController::tr("The video to encode; x264 reads it as its input file"));
     c->sourceBrowseButton =
         named(new QPushButton(TessorController::tr("&Choose…")), "sourceBrowseButton",
               TessorController::tr("Choose the source video"));
     c->sourceBrowseButton->setAccessibleName(TessorController::tr("Choose source video…"));
     c->audioSourceFileBox =
-        named(new QLineEdit, "audioSourceFileBox",
+        named(new PathField, "audioSourceFileBox",
               TessorController::tr(
                   "Where the soundtrack comes from (--audiofile); empty means no audio"));
     c->audioSourceBrowseButton =
@@ -130,7 +135,7 @@ void buildFiles(TessorController *c, QGroupBox *box)
               TessorController::tr("Choose a separate audio file"));
     c->audioSourceBrowseButton->setAccessibleName(TessorController::tr("Choose audio source…"));
     c->destFileBox =
-        named(new QLineEdit, "destFileBox",
+        named(new PathField, "destFileBox",
               TessorController::tr("The file x264 writes (-o); it must end in .mkv or .mp4"));
     c->destBrowseButton =
         named(new QPushButton(TessorController::tr("Ch&oose…")), "destBrowseButton",
@@ -165,6 +170,12 @@ void buildFiles(TessorController *c, QGroupBox *box)
     // The picture's crop and size, on the lines above the container (gui/picture).
     c->pictureSection = new PictureSection(c);
     c->pictureSection->addTo(grid, 0, 3, c->sourceBrowseButton, c->audioSourceBrowseButton);
+    // Deinterlace and burn-in in a column of their own at the right, which the form's width
+    // (set by the boxes below) leaves free; the burn-in offers the tracks the list read.
+    PictureFilters *filters = c->pictureSection->filters;
+    filters->addTo(grid, 0, 5, c->pictureSection->cropStopButton, c->pictureSection->scaleHeight);
+    QObject::connect(c->tracksSection, &TracksSection::factsChanged, filters,
+                     [filters, tracks = c->tracksSection] { filters->setTracks(tracks->facts()); });
 }
 
 void buildVideo(TessorController *c, QGroupBox *box)
@@ -628,6 +639,8 @@ Application buildApplication()
     (new WindowKeys(window))->setDefaultButton(encodeButton);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(audio, 1);
+    // A frame as these settings encode it, in a window of its own (gui/preview).
+    new PreviewOpener(c, window, bottom, queueButton);
     bottom->addWidget(queueButton, 0, Qt::AlignBottom);
     bottom->addWidget(addToQueueButton, 0, Qt::AlignBottom);
     bottom->addWidget(encodeButton, 0, Qt::AlignBottom);
@@ -671,6 +684,8 @@ Application buildApplication()
     QObject::connect(c->jobRunner(), &JobRunner::jobStarted, c,
                      [c](EncodeJob *job) { c->rememberLastUsed(job->settings()); });
     auto *queueWindow = static_cast<QueueWindow *>(c->queueWindow);
+    // "Quit Tessor" once the queue is done quits as Ctrl+Q does.
+    queueWindow->afterQueue()->setQuit([quitGuard] { quitGuard->quit(); });
     queueWindow->setIntakeSources(&c->presetStore(), [c] { return c->formPreset(); });
     QObject::connect(c, &TessorController::presetsChanged, queueWindow,
                      &QueueWindow::refreshPresetChoice);

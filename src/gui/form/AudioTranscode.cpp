@@ -37,7 +37,8 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
     }
     AacConversion::Failure failure;
     QString aac = AacConversion::conclude(prepared.files, audioSourcePath, failedStep,
-                                          conversion->lastRun(), &failure);
+                                          conversion->lastRun(), &failure)
+                      .value(0);
     if (aac.isEmpty()) {
         Dialogs::alert(failure.title, failure.text);
         return {};

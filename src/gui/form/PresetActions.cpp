@@ -6,6 +6,7 @@
 #include "form/TracksSection.h"
 #include "picture/PictureSection.h"
 #include "platform/DiagnosticLog.h"
+#include "platform/ShownNumbers.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
 #include "widgets/Dialogs.h"
@@ -100,8 +101,12 @@ bool TessorController::applyPreset(const Preset &preset)
 
     choose(encodeMode, tagOf(s.rateMode));
     changeRateMode(encodeMode);
+    // A CRF's point is shown as the locale's separator, which reads back as the point; a
+    // target size's unit goes to its popup.
     typeValue(quantizer,
-              outcomeSection ? outcomeSection->fieldText(s.rateMode, s.rateValue) : s.rateValue,
+              ShownNumbers::fromC(outcomeSection
+                                      ? outcomeSection->fieldText(s.rateMode, s.rateValue)
+                                      : s.rateValue),
               [this] { quantStepperSet(quantizer); });
     if (outcomeSection)
         outcomeSection->setCrfRange(s.crfLow, s.crfHigh);

@@ -148,7 +148,10 @@ void AfterQueue::act()
         return;
     if (acting == Choice::Quit) {
         closeDialog();
-        QCoreApplication::quit();
+        if (m_quit)
+            m_quit();
+        else
+            QCoreApplication::quit();
         return;
     }
     m_message->setText(

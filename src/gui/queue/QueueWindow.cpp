@@ -6,6 +6,7 @@
 #include "media/AudioDuration.h"
 #include "media/VideoFacts.h"
 #include "platform/Bundle.h"
+#include "platform/ShownNumbers.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
 #include "queue/AfterQueue.h"
@@ -389,7 +390,7 @@ QString QueueWindow::stateText(const QueueJob &job, bool paused)
                     : QCoreApplication::translate("QueueWindow", "Running, pass %1/%2, %3 %"))
                 .arg(job.pass)
                 .arg(job.passes)
-                .arg(job.percent, 0, 'f', 1);
+                .arg(ShownNumbers::decimal(job.percent, 1));
         // A pass's percent starts again at the second pass: the whole job's says how far it is.
         if (job.passes > 1)
             text += tr(", %1 % of the job")
