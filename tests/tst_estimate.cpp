@@ -494,7 +494,8 @@ void EstimateTest::stopAndCancelLeaveNothing()
     QSignalSpy phases(&job, &EncodeJob::phaseChanged);
     QSignalSpy finished(&job, &EncodeJob::finished);
     job.start();
-    QCOMPARE(job.phase(), JobPhase::Sampling);
+    // After the job's look at its source, beside the event loop.
+    QTRY_COMPARE_WITH_TIMEOUT(job.phase(), JobPhase::Sampling, kTimeout);
     job.cancel();
     QVERIFY(finished.count() == 1 || finished.wait(kTimeout));
     QCOMPARE(finished.first().at(0).value<JobEnd>(), JobEnd::Cancelled);
