@@ -126,10 +126,10 @@ struct QualityLevel {
     const char *decibels;
 };
 inline constexpr QualityLevel qualityLevels[] = {
-    {QT_TRANSLATE_NOOP("QualityLevels", "visually lossless"), "20"},
-    {QT_TRANSLATE_NOOP("QualityLevels", "high"), "17"},
-    {QT_TRANSLATE_NOOP("QualityLevels", "good"), "15"},
-    {QT_TRANSLATE_NOOP("QualityLevels", "acceptable"), "13"}};
+    {QT_TRANSLATE_NOOP("QualityLevels", "Visually lossless"), "20"},
+    {QT_TRANSLATE_NOOP("QualityLevels", "High"), "17"},
+    {QT_TRANSLATE_NOOP("QualityLevels", "Good"), "15"},
+    {QT_TRANSLATE_NOOP("QualityLevels", "Acceptable"), "13"}};
 inline constexpr int defaultQualityLevelTag = 0;
 
 // What a popup shows for a title of these tables: its translation. The titles themselves

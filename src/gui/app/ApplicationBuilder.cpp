@@ -221,7 +221,7 @@ void buildVideo(TessorController *c, QGroupBox *box)
             return NumberRule{1, 1000000, false};
         if (quantLabel->text() == TessorController::tr("Size:"))
             return NumberRule{0.001, 1000000, true};
-        if (quantLabel->text() == TessorController::tr("SSIM:"))
+        if (quantLabel->text() == TessorController::tr("SSIM (dB):"))
             return NumberRule{1, 100, true};
         return NumberRule{0, 51, true};
     });
@@ -243,9 +243,7 @@ void buildVideo(TessorController *c, QGroupBox *box)
     auto *rateRow = row({c->quantizer, c->quantStepper, c->rateUnitLabel, c->targetSizeUnitPopUp,
                          c->targetQualityPopUp});
     rate->addLayout(rateRow);
-    auto *outcomeRow =
-        row({c->outcomeSection->crfRangeCaption(), c->crfRangeField, c->sizeEstimateLabel});
-    rate->addLayout(outcomeRow);
+    rate->addWidget(c->sizeEstimateLabel);
     form->addRow(c->quantLabel, rate);
 
     c->presetMode = named(
@@ -306,9 +304,13 @@ void buildVideo(TessorController *c, QGroupBox *box)
     c->customFlags->setPlaceholderText(TessorController::tr("e.g. --ref 4 --bframes 5"));
     // Estimate closes the box, after everything it estimates, where the field beside it can
     // give it room; what it finds goes on the line under the rate.
+    // A target quality's CRF range stands there too, where the field gives it room.
     form->addRow(caption(TessorController::tr("E&xtra options:"), c->customFlags),
-                 row({c->customFlags, c->estimateButton}, false));
-    QWidget::setTabOrder(c->customFlags, c->estimateButton);
+                 row({c->customFlags, c->outcomeSection->crfRangeCaption(), c->crfRangeField,
+                      c->outcomeSection->crfFoundLabel(), c->estimateButton},
+                     false));
+    QWidget::setTabOrder(c->customFlags, c->crfRangeField);
+    QWidget::setTabOrder(c->crfRangeField, c->estimateButton);
 }
 
 void buildTuning(TessorController *c, QGroupBox *box)

@@ -55,9 +55,12 @@ OutcomeSection::OutcomeSection(std::function<EncodeSettings()> settings, QLabel 
     m_quality->setAccessibleName(tr("Target quality level"));
     int tag = 0;
     for (const EncoderChoices::QualityLevel &level : EncoderChoices::qualityLevels)
-        m_quality->addItem(
-            tr("dB, %1").arg(QCoreApplication::translate("QualityLevels", level.title)), tag++);
-    m_quality->addItem(tr("dB, your own"), customLevelTag);
+        m_quality->addItem(QCoreApplication::translate("QualityLevels", level.title), tag++);
+    m_quality->addItem(tr("Your own"), customLevelTag);
+    // Narrow on the rate's line (a long title is cut short there), whole in its list: the
+    // form must fit a small screen.
+    m_quality->setMaximumWidth(
+        QFontMetrics(m_quality->font()).horizontalAdvance(QStringLiteral("Accepta")) + 36);
     m_crfRange = new QLineEdit(QStringLiteral("%1-%2")
                                    .arg(EncodeSettings::defaultCrfLow)
                                    .arg(EncodeSettings::defaultCrfHigh));
@@ -65,11 +68,14 @@ OutcomeSection::OutcomeSection(std::function<EncodeSettings()> settings, QLabel 
     m_crfRange->setToolTip(tr("The CRFs the search may choose between, the lower first"));
     m_crfRange->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,2}(-[0-9]{0,2})?")), m_crfRange));
-    m_crfRange->setMaximumWidth(QFontMetrics(m_crfRange->font()).horizontalAdvance("00-00") + 16);
+    m_crfRange->setFixedWidth(QFontMetrics(m_crfRange->font()).horizontalAdvance("00-00") + 16);
     // Every letter of its caption is another control's key already; Tab reaches it after
     // Estimate.
-    m_crfRangeCaption = new QLabel(tr("CRF:"));
+    m_crfRangeCaption = new QLabel(tr("CRF range:"));
     m_crfRangeCaption->setBuddy(m_crfRange);
+    // The CRF an Estimate found, beside the range it was found in.
+    m_crfFound = new QLabel;
+    m_crfFound->setObjectName(QStringLiteral("crfFoundLabel"));
 
     connect(&m_estimation, &SampleEstimation::progressed, this, [this](int done, int total) {
         m_progress = tr("Estimating\u2026 %1 of %2 sample encodes").arg(done).arg(total);
@@ -86,6 +92,7 @@ void OutcomeSection::showMode(RateMode mode)
     m_quality->setVisible(mode == RateMode::TargetQuality);
     m_crfRange->setVisible(mode == RateMode::TargetQuality);
     m_crfRangeCaption->setVisible(mode == RateMode::TargetQuality);
+    m_crfFound->setVisible(mode == RateMode::TargetQuality && !m_crfFound->text().isEmpty());
 }
 
 QString OutcomeSection::rateValue(RateMode mode, const QString &fieldText) const
@@ -204,10 +211,20 @@ std::optional<EncodeSettings> OutcomeSection::resolvedFor(const EncodeSettings &
 
 QString OutcomeSection::lineText(const EncodeSettings &settings, double seconds) const
 {
+    const std::optional<Estimate> estimate = estimateFor(settings);
+    // The CRF found goes beside its range; the line keeps to the size and the time.
+    m_crfFound->setText(estimate && estimate->crf
+                            ? tr("\u2192 %1").arg(QLocale().toString(*estimate->crf, 'g', 3))
+                            : QString());
+    m_crfFound->setVisible(settings.rateMode == RateMode::TargetQuality &&
+                           !m_crfFound->text().isEmpty());
     if (m_estimation.isRunning())
         return m_progress;
-    if (const std::optional<Estimate> estimate = estimateFor(settings))
-        return estimate->text();
+    if (estimate) {
+        Estimate shown = *estimate;
+        shown.crf.reset();
+        return shown.text();
+    }
     if (settings.rateMode == RateMode::TargetQuality && seconds > 0)
         return tr("The search: %1").arg(SampleEstimation::searchCostText(settings, seconds));
     return {};

@@ -35,6 +35,7 @@ public:
     PopUp *qualityPopUp() const { return m_quality; }
     QLineEdit *crfRangeField() const { return m_crfRange; }
     QLabel *crfRangeCaption() const { return m_crfRangeCaption; }
+    QLabel *crfFoundLabel() const { return m_crfFound; }
 
     // Shows the controls of the rate mode the form shows now.
     void showMode(RateMode mode);
@@ -77,6 +78,7 @@ private:
     PopUp *m_quality;
     QLineEdit *m_crfRange;
     QLabel *m_crfRangeCaption;
+    QLabel *m_crfFound;
     QString m_progress;
     QByteArray m_key;
     std::optional<Estimate> m_estimate;

@@ -33,7 +33,7 @@ QString targetSizeCaption()
 
 QString targetQualityCaption()
 {
-    return TessorController::tr("SSIM:");
+    return TessorController::tr("SSIM (dB):");
 }
 
 // A stepper action comes either from the stepper or from its field (editingFinished), and
