@@ -195,7 +195,7 @@ void FoundationTest::itemListsCarryTheirTags()
     QCOMPARE(titles(c->tuneMode),
              QStringList({"Default", "Animation", "Film", "Grain", "Fastdecode"}));
     QCOMPARE(tags(c->tuneMode), QList<int>({0, 1, 2, 3, 4}));
-    QCOMPARE(tags(c->encodeMode), QList<int>({0, 1}));
+    QCOMPARE(tags(c->encodeMode), QList<int>({0, 1, 2, 3}));
     QCOMPARE(c->encodeMode->selectedTag(), 0);
     QCOMPARE(tags(c->levelPopUp), QList<int>({0, 1, 2}));
     QCOMPARE(tags(c->audioMode), QList<int>({0, 1, 2, 3, 4, 5}));

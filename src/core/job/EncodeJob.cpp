@@ -6,6 +6,8 @@
 #include "audio/AudioTemporaryFiles.h"
 #include "encoder/CommandLine.h"
 #include "encoder/OddSizeCrop.h"
+#include "estimate/SampleEstimation.h"
+#include "estimate/TargetSize.h"
 #include "job/DestinationClaim.h"
 #include "job/EarlyEnd.h"
 #include "job/JobPreparation.h"
@@ -24,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cstring>
 #include <optional>
@@ -234,6 +237,24 @@ void EncodeJob::startSteps()
         OddSizeCrop::forSource(pictureWidth(), pictureHeight(), m_settings.customFlags);
     m_cropLine = crop.isNeeded() ? crop.panelLine(pictureWidth(), pictureHeight()) : QString();
     m_cropLine += std::exchange(m_detectionLines, QString());
+    if (m_settings.needsSamples() && !m_resolvedRate) {
+        startSampling();
+        return;
+    }
+    startAudioAndPasses();
+}
+
+void EncodeJob::setEstimate(const Estimate &estimate, const std::optional<EncodeSettings> &resolved)
+{
+    if (m_pass > 0)
+        return;
+    m_estimate = estimate;
+    if (resolved && resolved->passes() == m_settings.passes() && !resolved->needsSamples())
+        m_resolvedRate = std::pair{resolved->rateMode, resolved->rateValue};
+}
+
+void EncodeJob::startAudioAndPasses()
+{
     // The audio is converted once, beside the passes: no pass reads it before its remux, and
     // the one that does waits there for it. A choice that keeps no track converts nothing.
     if (m_settings.needsAacPreEncode()) {
@@ -252,15 +273,92 @@ void EncodeJob::startSteps()
     startPass();
 }
 
+void EncodeJob::note(const QString &line)
+{
+    emit outputShown(line + QLatin1Char('\n'));
+    emit logged(line + QLatin1Char('\n'));
+}
+
+void EncodeJob::startSampling()
+{
+    setPhase(JobPhase::Sampling);
+    note(m_settings.rateMode == RateMode::TargetSize
+             ? QCoreApplication::translate("EncodeJob",
+                                           "Measuring samples of the source for the target "
+                                           "size of %1\u2026")
+                   .arg(m_settings.rateValue)
+             : QCoreApplication::translate("EncodeJob",
+                                           "Searching the CRF for an SSIM of %1 dB on samples "
+                                           "of the source (CRF %2 to %3)\u2026")
+                   .arg(m_settings.rateValue)
+                   .arg(m_settings.crfLow)
+                   .arg(m_settings.crfHigh));
+    // Part of the job: at the job's own priority, not an estimate's in the background.
+    m_sampling = std::make_unique<SampleEstimation>(m_folder);
+    m_sampling->setNiceness(0);
+    connect(m_sampling.get(), &SampleEstimation::finished, this,
+            [this](const SampleEstimation::Result &result) {
+                samplingFinished(result.succeeded, result.error, result.estimate,
+                                 result.resolved.rateMode, result.resolved.rateValue);
+            });
+    m_sampling->start(m_settings);
+}
+
+void EncodeJob::samplingFinished(bool succeeded, const QString &error, const Estimate &estimate,
+                                 RateMode mode, const QString &value)
+{
+    // Destroyed from the event loop, not from inside its own signal.
+    m_sampling.release()->deleteLater();
+    if (m_silent)
+        return;
+    if (!succeeded) {
+        endRefused(
+            m_settings.rateMode == RateMode::TargetSize
+                ? QCoreApplication::translate("EncodeJob", "The target size cannot be met")
+                : QCoreApplication::translate("EncodeJob", "The target quality cannot be searched"),
+            error);
+        return;
+    }
+    m_resolvedRate = std::pair{mode, value};
+    m_estimate = estimate;
+    emit estimated(estimate);
+    if (m_settings.rateMode == RateMode::TargetSize)
+        note(QCoreApplication::translate("EncodeJob",
+                                         "Target size %1: %2 kbit/s for the video; the audio "
+                                         "(%3) and the container (%4) measured on %5 samples")
+                 .arg(EstimateTexts::size(estimate.bytes), value,
+                      EstimateTexts::size(estimate.audioBytes),
+                      EstimateTexts::size(estimate.overheadBytes))
+                 .arg(estimate.samples));
+    else
+        note(QCoreApplication::translate("EncodeJob",
+                                         "Target SSIM %1 dB: CRF %2 (%3 dB on %4 samples, %5 "
+                                         "encodes each), %6")
+                 .arg(m_settings.rateValue, value,
+                      QLocale().toString(estimate.ssimDecibels.value_or(0), 'f', 2))
+                 .arg(estimate.samples)
+                 .arg(estimate.encodes)
+                 .arg(estimate.text()));
+    startAudioAndPasses();
+}
+
 void EncodeJob::startPass()
 {
     if (m_silent)
         return;
+    // A target's passes run at the rate its samples settled.
+    EncodeSettings pass = m_settings;
+    if (m_resolvedRate && m_settings.rateMode == RateMode::TargetSize) {
+        pass = TargetSize::resolved(m_settings, m_resolvedRate->second.toInt());
+    } else if (m_resolvedRate) {
+        pass.rateMode = m_resolvedRate->first;
+        pass.rateValue = m_resolvedRate->second;
+    }
     QStringList arguments =
-        m_settings.x264Path.isEmpty()
+        pass.x264Path.isEmpty()
             ? QStringList()
-            : AacTracks::passArguments(m_settings, m_held->aacPlan, m_pass, m_audioFiles,
-                                       pictureWidth(), pictureHeight());
+            : AacTracks::passArguments(pass, m_held->aacPlan, m_pass, m_audioFiles, pictureWidth(),
+                                       pictureHeight());
     if (arguments.isEmpty()) {
         endWithoutPass();
         return;
@@ -415,6 +513,8 @@ void EncodeJob::cancel()
         task->stopProcess();
     m_task.reset();
     stopAudioStep();
+    // Samples under way stop where they stand, and their files go.
+    m_sampling.reset();
     m_cancelRequested = false;
     // No pass was left to stop: the job is simply cancelled.
     if (isRunning())
@@ -490,6 +590,7 @@ void EncodeJob::stopSilently()
         task->stopProcess();
     stopAudioStep();
     removeAudioFile();
+    m_sampling.reset();
     m_held->claim.release();
     if (isRunning())
         m_phase = JobPhase::Cancelled;
@@ -679,6 +780,9 @@ void EncodeJob::endDone()
     m_errorLine = EarlyEnd::note(EarlyEnd::encodedFrames(m_passOutputTail).value_or(-1),
                                  m_held->source.frameCount);
     m_task.reset();
+    // What the estimate said, against what came of it.
+    if (const QFileInfo file(m_settings.destination); m_estimate && file.isFile())
+        note(EstimateTexts::predictedAgainstActual(m_estimate->bytes, file.size()));
     setPhase(JobPhase::Done);
     emit finished(JobEnd::Done, m_errorLine);
 }
