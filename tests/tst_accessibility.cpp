@@ -130,6 +130,9 @@ private slots:
     void tabOrder();
     void formFitsSmallScreens_data();
     void formFitsSmallScreens();
+    void formOpensWide();
+    void firstSize_data();
+    void firstSize();
     void placement_data();
     void placement();
 
@@ -609,6 +612,53 @@ void TestAccessibility::formFitsSmallScreens()
     QVERIFY(QTest::qWaitForWindowExposed(form));
     const QStringList cut = ShownTexts::cut(form);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+}
+
+// Seen for the first time on a 1366x768 screen, the form opens wider than its hint: the paths
+// get more than their thirty characters, and the crop's field reads its placeholder whole.
+void TestAccessibility::formOpensWide()
+{
+    QWidget *form = m_app.window;
+    const QSize room(1366 - 16, 768 - 36);
+    const QSize least = form->minimumSizeHint();
+    const QSize size = WindowPlacement::firstSize(form->sizeHint(), least, room);
+    QVERIFY2(size.width() > form->sizeHint().width() && size.width() <= room.width(),
+             qPrintable(QStringLiteral("%1 wide").arg(size.width())));
+    form->resize(size);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY2(c->sourceFileBox->width() > c->sourceFileBox->sizeHint().width(),
+             qPrintable(QString::number(c->sourceFileBox->width())));
+    QLineEdit *edges = form->findChild<QLineEdit *>(QStringLiteral("cropEdges"));
+    QVERIFY(edges);
+    QVERIFY2(
+        edges->width() >= edges->sizeHint().width() &&
+            edges->sizeHint().width() >
+                edges->fontMetrics().horizontalAdvance(edges->placeholderText()),
+        qPrintable(QStringLiteral("%1 of %2").arg(edges->width()).arg(edges->sizeHint().width())));
+    const QStringList cut = ShownTexts::cut(form);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+}
+
+void TestAccessibility::firstSize_data()
+{
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("expected");
+    // A form whose hint is 900x450 and whose least size is 780x440.
+    QTest::newRow("a laptop: four fifths of its width") << QSize(1350, 732) << QSize(1080, 450);
+    QTest::newRow("a large screen: half as wide again as the hint, no more")
+        << QSize(2544, 1404) << QSize(1350, 450);
+    QTest::newRow("narrower than the hint: the screen's width")
+        << QSize(784, 464) << QSize(784, 450);
+    QTest::newRow("smaller than the least size: the least size")
+        << QSize(700, 400) << QSize(780, 440);
+}
+
+void TestAccessibility::firstSize()
+{
+    QFETCH(QSize, room);
+    QFETCH(QSize, expected);
+    QCOMPARE(WindowPlacement::firstSize(QSize(900, 450), QSize(780, 440), room), expected);
 }
 
 void TestAccessibility::placement_data()

@@ -12,12 +12,16 @@
 #include "encoder/CommandLine.h"
 #include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
+#include "estimate/Estimate.h"
 #include "form/TessorController.h"
 #include "form/TracksSection.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
 #include "job/SizeEstimate.h"
 #include "panel/PanelController.h"
+#include "picture/InterlaceDetection.h"
+#include "picture/PictureFilters.h"
+#include "picture/PictureSection.h"
 #include "platform/Bundle.h"
 #include "platform/ShownNumbers.h"
 #include "platform/Translations.h"
@@ -39,6 +43,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -115,11 +120,14 @@ private slots:
     void germanWalk_data();
     void germanWalk();
     void germanFormFits();
+    void frenchWalk_data();
+    void frenchWalk();
+    void frenchFormFits();
     void commandLine_data();
     void commandLine();
 
 private:
-    enum class Language { English, Pseudo, German };
+    enum class Language { English, Pseudo, German, French };
     struct Scene {
         QString name;
         std::function<void()> arrange;
@@ -130,6 +138,12 @@ private:
     void speak(Language language);
     // Builds the app as it starts, in the language spoken now.
     void build();
+    // The scene's windows at their least sizes, and its dialogs as they open, in `language`:
+    // no caption, button or popup is cut short.
+    void walkIn(Language language, const QString &scene);
+    // The form in `language` fits the small screens in every rate mode, with a source and
+    // the longest lines its estimate and its deinterlace may show, and cuts no text there.
+    void formFitsIn(Language language);
     // The windows the scene shows, read once it is arranged.
     void show(QWidget *window) { m_windows.append(window); }
     void runScene(const QString &name);
@@ -208,6 +222,10 @@ void TranslationsTest::speak(Language language)
         // Whatever the German file holds now: untranslated texts stay English.
         QCOMPARE(Translations::install({QStringLiteral("de-DE")}, QLocale(QStringLiteral("de_DE"))),
                  QStringLiteral("de"));
+        break;
+    case Language::French:
+        QCOMPARE(Translations::install({QStringLiteral("fr-FR")}, QLocale(QStringLiteral("fr_FR"))),
+                 QStringLiteral("fr"));
         break;
     }
 }
@@ -487,12 +505,29 @@ void TranslationsTest::germanWalk_data()
     scenesTable();
 }
 
-// Every caption and button shown has the width its German text needs, in each window at its
-// least size and in each dialog as it opens.
+// Every caption, button and popup shown has the width its German text needs, in each window at
+// its least size and in each dialog as it opens.
 void TranslationsTest::germanWalk()
 {
     QFETCH(QString, scene);
-    speak(Language::German);
+    walkIn(Language::German, scene);
+}
+
+void TranslationsTest::frenchWalk_data()
+{
+    scenesTable();
+}
+
+// The same in French, whose texts run longer than the English in other places than the German.
+void TranslationsTest::frenchWalk()
+{
+    QFETCH(QString, scene);
+    walkIn(Language::French, scene);
+}
+
+void TranslationsTest::walkIn(Language language, const QString &scene)
+{
+    speak(language);
     build();
     runScene(scene);
     if (QTest::currentTestFailed())
@@ -508,17 +543,71 @@ void TranslationsTest::germanWalk()
 }
 
 // The German form fits a 1366x768 screen, and a 1600x1000 one at twice the scale (800x500
-// logical pixels), with room for the window manager's frame, in both rate modes.
+// logical pixels), with room for the window manager's frame.
 void TranslationsTest::germanFormFits()
 {
-    speak(Language::German);
+    formFitsIn(Language::German);
+}
+
+void TranslationsTest::frenchFormFits()
+{
+    formFitsIn(Language::French);
+}
+
+void TranslationsTest::formFitsIn(Language language)
+{
+    speak(language);
     build();
+    c->openSource(m_clip);
+    const auto longest = [](const QStringList &texts) {
+        return *std::max_element(
+            texts.begin(), texts.end(), [](const QString &a, const QString &b) {
+                return QFontMetrics(QApplication::font()).horizontalAdvance(a) <
+                       QFontMetrics(QApplication::font()).horizontalAdvance(b);
+            });
+    };
+    // What the automatic deinterlace may say beside the source's picture.
+    QLabel *fields = c->pictureSection->filters->fieldsStatus;
+    fields->setText(longest({PictureFilters::tr("Looked at once a source is chosen"),
+                             PictureFilters::tr("Looking for interlacing…"),
+                             PictureFilters::tr("Not found: looked for at the encode"),
+                             InterlaceDetection::describe(FieldOrder::Progressive),
+                             InterlaceDetection::describe(FieldOrder::TopFirst),
+                             InterlaceDetection::describe(FieldOrder::BottomFirst)}));
+    fields->setVisible(true);
+    // The longest lines under the rate: a long film's planned size, and an estimate by samples
+    // of a large file that takes hours.
+    SizeEstimate::Planned planned;
+    planned.bytes = 999'000'000;
+    planned.seconds = 36000;
+    planned.audioLeftOut = true;
+    Estimate estimate;
+    estimate.bytes = 999'000'000;
+    estimate.lowBytes = 888'000'000;
+    estimate.highBytes = 999'000'000;
+    estimate.seconds = 39540;
     const QSize room(800 - 16, 500 - 36);
-    for (int mode : {tagOf(RateMode::ConstantQuality), tagOf(RateMode::Bitrate)}) {
-        chooseItem(c->encodeMode, mode);
+    for (RateMode mode : {RateMode::ConstantQuality, RateMode::Bitrate, RateMode::TargetSize,
+                          RateMode::TargetQuality}) {
+        chooseItem(c->encodeMode, tagOf(mode));
+        // A target quality's line says what its search will cost, with a source.
+        const QString shown = c->sizeEstimateLabel->text();
+        if (mode != RateMode::ConstantQuality)
+            c->sizeEstimateLabel->setText(
+                longest({shown, SizeEstimate::plannedText(planned), estimate.text()}));
+        c->sizeEstimateLabel->setVisible(mode != RateMode::ConstantQuality);
         const QSize least = m_app.window->minimumSizeHint();
         QVERIFY2(least.width() <= room.width() && least.height() <= room.height(),
-                 qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+                 qPrintable(QStringLiteral("mode %1: %2x%3")
+                                .arg(tagOf(mode))
+                                .arg(least.width())
+                                .arg(least.height())));
+        m_app.window->resize(least);
+        m_app.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app.window));
+        const QStringList cut = ShownTexts::cut(m_app.window);
+        QVERIFY2(cut.isEmpty(),
+                 qPrintable(QStringLiteral("mode %1: ").arg(tagOf(mode)) + cut.join(", ")));
     }
 }
 

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>The audio converter %1 could not convert %2 (%3)%4</source>
-        <translation>Der Audiokonverter %1 konnte %2 nicht umwandeln (%3)%4</translation>
+        <translation type="vanished">Der Audiokonverter %1 konnte %2 nicht umwandeln (%3)%4</translation>
     </message>
     <message>
         <source>The disk holding %1 is full. Make room there, or set TMPDIR to a folder on a disk with more room and start Tessor again; then encode again.</source>
@@ -75,6 +75,18 @@
         <source>Audio track %1:</source>
         <translation>Audiospur %1:</translation>
     </message>
+    <message>
+        <source>The audio converter %1 could not convert %2 (%3).</source>
+        <extracomment>%1 is the converter, %2 the audio source, %3 how it ended (&quot;it crashed&quot;)</extracomment>
+        <translation>Der Audiokonverter %1 konnte %2 nicht umwandeln (%3).</translation>
+    </message>
+    <message>
+        <source>The audio converter %1 could not convert %2 (%3):
+%4</source>
+        <extracomment>%1 is the converter, %2 the audio source, %3 how it ended (&quot;it crashed&quot;), %4 the converter&apos;s last lines, as it wrote them</extracomment>
+        <translation>Der Audiokonverter %1 konnte %2 nicht umwandeln (%3):
+%4</translation>
+    </message>
 </context>
 <context>
     <name>AacTracks</name>
@@ -88,7 +100,7 @@
 Keep only the first audio track (Adjust Tracks…), or choose an audio mode other than AAC.</source>
         <translation>Die Audiospuren von %1 konnten nicht gelesen werden: %2
 
-Behalten Sie nur die erste Audiospur („Spuren anpassen …“), oder wählen Sie einen anderen Audiomodus als AAC.</translation>
+Behalten Sie nur die erste Audiospur („Spuren …“), oder wählen Sie einen anderen Audiomodus als AAC.</translation>
     </message>
 </context>
 <context>
@@ -247,6 +259,16 @@ Behalten Sie nur die erste Audiospur („Spuren anpassen …“), oder wählen S
         <source>The encoded files go to %1.</source>
         <translation>Die kodierten Dateien kommen nach %1.</translation>
     </message>
+    <message>
+        <source>• %1: %2</source>
+        <extracomment>A file left out: its name, and why</extracomment>
+        <translation>• %1: %2</translation>
+    </message>
+    <message>
+        <source>• %1/: %2</source>
+        <extracomment>A folder left out: its name, and why</extracomment>
+        <translation>• %1/: %2</translation>
+    </message>
 </context>
 <context>
     <name>ColourFacts</name>
@@ -316,10 +338,45 @@ Options:
   -v, --version  show the version and exit
   --             take what follows as FILE even if it starts with &apos;-&apos;
 </source>
-        <translation>Aufruf: tessor [FILE]
+        <translation type="vanished">Aufruf: tessor [FILE]
         tessor encode [Optionen] SOURCE  (ohne Fenster: tessor encode --help)
         tessor queue list|add|run|export (die gespeicherte Warteschlange: tessor queue --help)
         tessor watch [add|list|remove]  (überwachte Ordner: tessor watch --help)
+Videos mit x264 nach H.264 kodieren.
+
+FILE wird als Quellvideo genommen, genau so, als wäre es mit dem Knopf
+„Wählen …“ der Quelle gewählt worden: Es wird untersucht, das Formular wird
+ausgefüllt und ein Ziel vorgeschlagen. FILE kann ein Pfad oder eine
+file://-Adresse sein.
+
+Optionen:
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+  --             das Folgende als FILE nehmen, auch wenn es mit „-“ beginnt
+</translation>
+    </message>
+    <message>
+        <source>Usage: tessor [FILE]
+       tessor encode [options] SOURCE   (without a window: tessor encode --help)
+       tessor estimate [options] SOURCE (size and time first: tessor estimate --help)
+       tessor queue list|add|run|export (the saved queue: tessor queue --help)
+       tessor watch [add|list|remove]   (watched folders: tessor watch --help)
+Encode videos to H.264 with x264.
+
+FILE is taken as the source video, exactly as if it had been chosen with the
+source&apos;s Choose... button: it is probed, the form is filled and a destination
+is proposed. It may be a path or a file:// address.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+  --             take what follows as FILE even if it starts with &apos;-&apos;
+</source>
+        <translation>Aufruf: tessor [FILE]
+        tessor encode [Optionen] SOURCE   (ohne Fenster: tessor encode --help)
+        tessor estimate [Optionen] SOURCE (erst Größe und Zeit: tessor estimate --help)
+        tessor queue list|add|run|export  (die gespeicherte Warteschlange: tessor queue --help)
+        tessor watch [add|list|remove]    (überwachte Ordner: tessor watch --help)
 Videos mit x264 nach H.264 kodieren.
 
 FILE wird als Quellvideo genommen, genau so, als wäre es mit dem Knopf
@@ -673,6 +730,30 @@ Warten Sie, bis die Quelle vollständig und an ihrem Platz ist, und kodieren Sie
         <translation>Das Bild der Quelle wird untersucht …
 </translation>
     </message>
+    <message>
+        <source>Measuring samples of the source for the target size of %1…</source>
+        <translation>Stichproben der Quelle werden für die Zielgröße von %1 gemessen …</translation>
+    </message>
+    <message>
+        <source>Searching the CRF for an SSIM of %1 dB on samples of the source (CRF %2 to %3)…</source>
+        <translation>Der CRF für eine SSIM von %1 dB wird in Stichproben der Quelle gesucht (CRF %2 bis %3) …</translation>
+    </message>
+    <message>
+        <source>The target size cannot be met</source>
+        <translation>Die Zielgröße kann nicht erreicht werden</translation>
+    </message>
+    <message>
+        <source>The target quality cannot be searched</source>
+        <translation>Die Zielqualität kann nicht gesucht werden</translation>
+    </message>
+    <message>
+        <source>Target size %1: %2 kbit/s for the video; the audio (%3) and the container (%4) measured on %5 samples</source>
+        <translation>Zielgröße %1: %2 kbit/s für das Video; Audio (%3) und Container (%4) an %5 Stichproben gemessen</translation>
+    </message>
+    <message>
+        <source>Target SSIM %1 dB: CRF %2 (%3 dB on %4 samples, %5 encodes each), %6</source>
+        <translation>Ziel-SSIM %1 dB: CRF %2 (%3 dB an %4 Stichproben, je %5 Kodierungen), %6</translation>
+    </message>
 </context>
 <context>
     <name>EncodeOptions</name>
@@ -858,7 +939,7 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
     </message>
     <message>
         <source>--crf and --bitrate cannot be used together.</source>
-        <translation>--crf und --bitrate können nicht zusammen verwendet werden.</translation>
+        <translation type="vanished">--crf und --bitrate können nicht zusammen verwendet werden.</translation>
     </message>
     <message>
         <source>--json and --quiet cannot be used together.</source>
@@ -887,6 +968,54 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
     <message>
         <source>Burn a subtitle into the picture: the source&apos;s text subtitle track N (as --probe numbers them), or a .srt or .ass file.</source>
         <translation>Untertitel ins Bild einbrennen: die Text-Untertitelspur N der Quelle (wie --probe sie nummeriert) oder eine .srt- oder .ass-Datei.</translation>
+    </message>
+    <message>
+        <source>Make the whole file SIZE (700M, 4.7G; a megabyte is 10^6 bytes): two passes at the video bitrate that the size leaves once the audio and the container, measured on samples, are counted.</source>
+        <translation>Die ganze Datei SIZE groß machen (700M, 4.7G; ein Megabyte sind 10^6 Byte): zwei Durchgänge mit der Videobitrate, die die Größe übrig lässt, wenn Audio und Container, an Stichproben gemessen, abgezogen sind.</translation>
+    </message>
+    <message>
+        <source>Make the picture reach an SSIM of DB decibels as x264 measures it (20 is visually lossless, 17 high, 15 good, 13 acceptable): the CRF is searched on samples of the source, then the file encoded at it.</source>
+        <translation>Das Bild eine SSIM von DB Dezibel erreichen lassen, wie x264 sie misst (20 ist visuell verlustfrei, 17 hoch, 15 gut, 13 akzeptabel): Der CRF wird in Stichproben der Quelle gesucht, dann wird die Datei damit kodiert.</translation>
+    </message>
+    <message>
+        <source>The CRFs the --target-ssim search may choose between.</source>
+        <translation>Die CRFs, zwischen denen die Suche von --target-ssim wählen darf.</translation>
+    </message>
+    <message>
+        <source>Usage: tessor estimate [options] SOURCE
+       tessor estimate --settings FILE [options] [SOURCE]
+Estimate the size of the file an encode of SOURCE would make, with its band, and the encode&apos;s time here:
+short samples spread over SOURCE are encoded as the job would encode them, at a low priority.
+With --target-ssim, the CRF found as well.
+
+</source>
+        <translation>Aufruf: tessor estimate [Optionen] SOURCE
+        tessor estimate --settings FILE [Optionen] [SOURCE]
+Die Größe der Datei, die eine Kodierung von SOURCE ergäbe, mit ihrer Spanne schätzen, und die Dauer der Kodierung hier:
+kurze, über SOURCE verteilte Stichproben werden so kodiert, wie der Auftrag sie kodieren würde, mit niedriger Priorität.
+Mit --target-ssim auch den gefundenen CRF.
+
+</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used together.</source>
+        <translation>%1 können nicht zusammen verwendet werden.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>
+Output: one line, &quot;≈ 1.21 GB (1.12–1.30), ≈ 42 min&quot;, or with --json one JSON object a line: &quot;progress&quot; events, then &quot;estimate&quot; (sizes in bytes, times in seconds) or &quot;failed&quot;.
+
+Exit status: 0 estimated; 1 no estimate could be made (the reason on standard error); 2 bad usage; 130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>
+Ausgabe: eine Zeile, „≈ 1,21 GB (1,12–1,30), ≈ 42 min“, oder mit --json ein JSON-Objekt pro Zeile: „progress“-Ereignisse, dann „estimate“ (Größen in Byte, Zeiten in Sekunden) oder „failed“.
+
+Exit-Status: 0 geschätzt; 1 keine Schätzung möglich (der Grund auf der Standardfehlerausgabe); 2 falscher Aufruf; 130 oder 143 durch SIGINT oder SIGTERM beendet.
+</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1171,18 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
         <source>%1 exists. Add --overwrite to replace it.</source>
         <translation>%1 existiert bereits. Geben Sie --overwrite an, um die Datei zu ersetzen.</translation>
     </message>
+    <message>
+        <source>--target-size takes a size in megabytes or gigabytes, such as 700M or 4.7G, not &quot;%1&quot;.</source>
+        <translation>--target-size erwartet eine Größe in Megabyte oder Gigabyte, etwa 700M oder 4.7G, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--target-ssim takes an SSIM in dB as x264 prints it, such as 20, not &quot;%1&quot;.</source>
+        <translation>--target-ssim erwartet eine SSIM in dB, wie x264 sie ausgibt, etwa 20, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--crf-range takes two CRFs from 0 to 51, the lower first, such as 16-30, not &quot;%1&quot;.</source>
+        <translation>--crf-range erwartet zwei CRFs von 0 bis 51, den kleineren zuerst, etwa 16-30, nicht „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>Estimate</name>
@@ -1072,6 +1213,13 @@ Exit-Status: 0 fertig; 1 die Kodierung wurde abgelehnt oder ist fehlgeschlagen (
     <message>
         <source>The encode takes %1 to %2 on this computer.</source>
         <translation>Die Kodierung dauert auf diesem Rechner %1 bis %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EstimateCommand</name>
+    <message>
+        <source><byte value="xd"/>Sample encodes: %1 of %2 </source>
+        <translation><byte value="xd"/>Stichproben-Kodierungen: %1 von %2 </translation>
     </message>
 </context>
 <context>
@@ -1375,6 +1523,99 @@ in %2</translation>
     </message>
 </context>
 <context>
+    <name>OutcomeSection</name>
+    <message>
+        <source>Esti&amp;mate</source>
+        <translation>S&amp;chätzen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Encode short samples spread over the source exactly as this job would, in the background, and tell the file&apos;s size with its error and the encode&apos;s time</source>
+        <translation>Kurze, über die Quelle verteilte Stichproben genau so kodieren, wie es dieser Auftrag täte, im Hintergrund, und die Größe der Datei mit ihrem Fehler sowie die Dauer der Kodierung angeben</translation>
+    </message>
+    <message>
+        <source>The target size&apos;s unit: 1 MB is 10^6 bytes, 1 GB 10^9</source>
+        <translation>Die Einheit der Zielgröße: 1 MB sind 10^6 Byte, 1 GB 10^9</translation>
+    </message>
+    <message>
+        <source>Target size unit</source>
+        <translation>Einheit der Zielgröße</translation>
+    </message>
+    <message>
+        <source>The SSIM the whole file is to reach, in dB as x264 measures it (--ssim): 20 dB is SSIM 0.99</source>
+        <translation>Die SSIM, die die ganze Datei erreichen soll, in dB, wie x264 sie misst (--ssim): 20 dB sind SSIM 0,99</translation>
+    </message>
+    <message>
+        <source>Target quality level</source>
+        <translation>Stufe der Zielqualität</translation>
+    </message>
+    <message>
+        <source>Your own</source>
+        <translation>Eigener Wert</translation>
+    </message>
+    <message>
+        <source>The CRFs the search may choose between, the lower first</source>
+        <translation>Die CRFs, zwischen denen die Suche wählen darf, der kleinere zuerst</translation>
+    </message>
+    <message>
+        <source>CRF range:</source>
+        <translation>CRF-Bereich:</translation>
+    </message>
+    <message>
+        <source>Estimating… %1 of %2 sample encodes</source>
+        <translation>Schätzung … %1 von %2 Stichproben-Kodierungen</translation>
+    </message>
+    <message>
+        <source>No source file</source>
+        <translation>Keine Quelldatei</translation>
+    </message>
+    <message>
+        <source>Choose a source first: the estimate encodes samples of it.</source>
+        <translation>Wählen Sie zuerst eine Quelle: Die Schätzung kodiert Stichproben davon.</translation>
+    </message>
+    <message>
+        <source>Estimating…</source>
+        <translation>Schätzung …</translation>
+    </message>
+    <message>
+        <source>No estimate</source>
+        <translation>Keine Schätzung</translation>
+    </message>
+    <message>
+        <source>→ %1</source>
+        <translation>→ %1</translation>
+    </message>
+    <message>
+        <source>The search: %1</source>
+        <translation>Suche: %1</translation>
+    </message>
+    <message>
+        <source>Estimate searches the CRF on samples of the source; Encode searches it again unless the form is as it was for the estimate</source>
+        <translation>Schätzen sucht den CRF in Stichproben der Quelle; Kodieren sucht ihn erneut, außer das Formular ist noch so wie bei der Schätzung</translation>
+    </message>
+    <message>
+        <source>Video %1, audio %2, container %3, from %4 samples in %5. %6</source>
+        <translation>Video %1, Audio %2, Container %3, aus %4 Stichproben in %5. %6</translation>
+    </message>
+    <message>
+        <source>The samples&apos; SSIM at that CRF: %1 dB.</source>
+        <translation>Die SSIM der Stichproben bei diesem CRF: %1 dB.</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <extracomment>The unit of a target size, as the sizes shown write it (&quot;%1 MB&quot;)</extracomment>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <extracomment>The unit of a target size, as the sizes shown write it (&quot;%1 GB&quot;)</extracomment>
+        <translation>GB</translation>
+    </message>
+</context>
+<context>
     <name>OutputClassifier</name>
     <message>
         <source>Encode failed</source>
@@ -1645,6 +1886,11 @@ in %2</translation>
         <source>ffmpeg&apos;s idet found frames woven from two fields: they are deinterlaced</source>
         <translation>idet von ffmpeg fand aus zwei Halbbildern verwobene Bilder: Deinterlacing wird angewendet</translation>
     </message>
+    <message>
+        <source>%1 “%2”</source>
+        <extracomment>A subtitle track (&quot;Track 2 (eng)&quot;) and its title, in the quotation marks of the language</extracomment>
+        <translation>%1 „%2“</translation>
+    </message>
 </context>
 <context>
     <name>PictureOptions</name>
@@ -1903,7 +2149,7 @@ in %2</translation>
     </message>
     <message>
         <source>must be 0 (constant quality) or 1 (bitrate)</source>
-        <translation>muss 0 (konstante Qualität) oder 1 (Bitrate) sein</translation>
+        <translation type="vanished">muss 0 (konstante Qualität) oder 1 (Bitrate) sein</translation>
     </message>
     <message>
         <source>must be a CRF from 0 to 51</source>
@@ -1968,6 +2214,18 @@ in %2</translation>
     <message>
         <source>and &quot;audioQualityTitle&quot; name no item of the audio quality menu</source>
         <translation>und „audioQualityTitle“ bezeichnen keinen Eintrag im Menü der Audioqualität</translation>
+    </message>
+    <message>
+        <source>must be a size such as 700M or 4.7G</source>
+        <translation>muss eine Größe wie 700M oder 4.7G sein</translation>
+    </message>
+    <message>
+        <source>must be an SSIM from 1 to 100 dB</source>
+        <translation>muss eine SSIM von 1 bis 100 dB sein</translation>
+    </message>
+    <message>
+        <source>must be 0 (constant quality), 1 (bitrate), 2 (target size) or 3 (target quality)</source>
+        <translation>muss 0 (konstante Qualität), 1 (Bitrate), 2 (Zielgröße) oder 3 (Zielqualität) sein</translation>
     </message>
 </context>
 <context>
@@ -2285,6 +2543,25 @@ in %2</translation>
     </message>
 </context>
 <context>
+    <name>QualityLevels</name>
+    <message>
+        <source>Visually lossless</source>
+        <translation>Visuell verlustfrei</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Acceptable</source>
+        <translation>Akzeptabel</translation>
+    </message>
+</context>
+<context>
     <name>QueueCommand</name>
     <message>
         <source>tessor: Standard output could not be written (%1).
@@ -2563,6 +2840,13 @@ Kann die Standardausgabe nicht geschrieben werden, endet der Befehl mit Status
     <message>
         <source>job %1: the id of an earlier job</source>
         <translation>Auftrag %1: die ID eines früheren Auftrags</translation>
+    </message>
+</context>
+<context>
+    <name>QueueEstimate</name>
+    <message>
+        <source>Only a waiting job can be estimated.</source>
+        <translation>Nur ein wartender Auftrag kann geschätzt werden.</translation>
     </message>
 </context>
 <context>
@@ -3035,6 +3319,31 @@ Ziel: %4</translation>
         <source>Only video files on this computer can be added to the queue.</source>
         <translation>Nur Videodateien auf diesem Rechner können zur Warteschlange hinzugefügt werden.</translation>
     </message>
+    <message>
+        <source>Esti&amp;mate</source>
+        <translation>Sch&amp;ätzen</translation>
+    </message>
+    <message>
+        <source>Estimate this waiting job&apos;s file size and encode time from short samples of its source, encoded as the job will encode them</source>
+        <translation>Dateigröße und Kodierdauer dieses wartenden Auftrags aus kurzen Stichproben seiner Quelle schätzen, so kodiert, wie der Auftrag sie kodieren wird</translation>
+    </message>
+    <message>
+        <source>Sample encodes: %1 of %2. Press to stop.</source>
+        <translation>Stichproben-Kodierungen: %1 von %2. Zum Stoppen drücken.</translation>
+    </message>
+    <message>
+        <source>The job could not be estimated</source>
+        <translation>Der Auftrag konnte nicht geschätzt werden</translation>
+    </message>
+    <message>
+        <source>Stop Esti&amp;mate</source>
+        <translation>Sch&amp;ätzen stoppen</translation>
+    </message>
+    <message>
+        <source>• %1/: %2</source>
+        <extracomment>A folder left out: its name, and why</extracomment>
+        <translation>• %1/: %2</translation>
+    </message>
 </context>
 <context>
     <name>RememberedPlaces</name>
@@ -3066,7 +3375,7 @@ Ziel: %4</translation>
     <name>SampleEstimation</name>
     <message>
         <source>%1 samples × up to %2 encodes</source>
-        <translation>%1 Stichproben × bis zu %2 Kodierungen</translation>
+        <translation>%1 Stichproben × bis zu %2 Läufe</translation>
     </message>
     <message>
         <source>The source&apos;s duration is not known, so its samples cannot be placed.</source>
@@ -3227,6 +3536,14 @@ Ziel: %4</translation>
     <message>
         <source>no chapters</source>
         <translation>keine Kapitel</translation>
+    </message>
+    <message>
+        <source>size %1B, 2 passes</source>
+        <translation>Größe %1B, 2 Durchgänge</translation>
+    </message>
+    <message>
+        <source>SSIM %1 dB, CRF %2-%3</source>
+        <translation>SSIM %1 dB, CRF %2-%3</translation>
     </message>
 </context>
 <context>
@@ -3573,7 +3890,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Deb&amp;lock threshold:</source>
-        <translation>Deblo&amp;ck-Schwelle:</translation>
+        <translation>De&amp;block-Schwelle:</translation>
     </message>
     <message>
         <source>--aq-strength: adaptive quantization strength; Off is --aq-mode 0</source>
@@ -3685,7 +4002,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Sa&amp;mple aspect:</source>
-        <translation>Pi&amp;xelverhältnis:</translation>
+        <translation type="vanished">Pi&amp;xelverhältnis:</translation>
     </message>
     <message>
         <source>--acodec: how the soundtrack is written into the destination</source>
@@ -3761,7 +4078,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation>Audio</translation>
+        <translation type="vanished">Audio</translation>
     </message>
     <message>
         <source>&amp;Encode</source>
@@ -4045,6 +4362,31 @@ Importieren Sie es nur, wenn Sie seiner Herkunft vertrauen.</translation>
         <source>The size of the file at this bitrate, its audio included</source>
         <translation>Die Größe der Datei bei dieser Bitrate, einschließlich Ton</translation>
     </message>
+    <message>
+        <source>Target size (two passes)</source>
+        <translation>Zielgröße (2 Durchgänge)</translation>
+    </message>
+    <message>
+        <source>Target quality (SSIM)</source>
+        <translation>Zielqualität (SSIM)</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Zielgröße:</translation>
+    </message>
+    <message>
+        <source>SSIM (dB):</source>
+        <translation>SSIM (dB):</translation>
+    </message>
+    <message>
+        <source>Sample aspect:</source>
+        <translation>Pixelverhältnis:</translation>
+    </message>
+    <message>
+        <source>O&amp;wn Presets: %1</source>
+        <extracomment>The presets button with the preset chosen; its key as in &quot;O&amp;wn Presets&quot;</extracomment>
+        <translation>Ei&amp;gene Presets: %1</translation>
+    </message>
 </context>
 <context>
     <name>TrackChoice</name>
@@ -4106,6 +4448,11 @@ Importieren Sie es nur, wenn Sie seiner Herkunft vertrauen.</translation>
     <message>
         <source>Subtitle tracks: %1</source>
         <translation>Untertitelspuren: %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A track&apos;s title, in the quotation marks of the language</extracomment>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
@@ -4189,7 +4536,7 @@ Importieren Sie es nur, wenn Sie seiner Herkunft vertrauen.</translation>
     <name>TracksSection</name>
     <message>
         <source>Ad&amp;just Tracks…</source>
-        <translation>&amp;Spuren anpassen …</translation>
+        <translation>&amp;Spuren …</translation>
     </message>
     <message>
         <source>chapters</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>The audio converter %1 could not convert %2 (%3)%4</source>
-        <translation>Le convertisseur audio %1 n&apos;a pas pu convertir %2 (%3)%4</translation>
+        <translation type="vanished">Le convertisseur audio %1 n&apos;a pas pu convertir %2 (%3)%4</translation>
     </message>
     <message>
         <source>The disk holding %1 is full. Make room there, or set TMPDIR to a folder on a disk with more room and start Tessor again; then encode again.</source>
@@ -74,6 +74,18 @@
     <message>
         <source>Audio track %1:</source>
         <translation>Piste audio %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The audio converter %1 could not convert %2 (%3).</source>
+        <extracomment>%1 is the converter, %2 the audio source, %3 how it ended (&quot;it crashed&quot;)</extracomment>
+        <translation>Le convertisseur audio %1 n&apos;a pas pu convertir %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The audio converter %1 could not convert %2 (%3):
+%4</source>
+        <extracomment>%1 is the converter, %2 the audio source, %3 how it ended (&quot;it crashed&quot;), %4 the converter&apos;s last lines, as it wrote them</extracomment>
+        <translation>Le convertisseur audio %1 n&apos;a pas pu convertir %2 (%3)&#xa0;:
+%4</translation>
     </message>
 </context>
 <context>
@@ -247,6 +259,16 @@ Ne gardez que la première piste audio (Choisir les pistes…), ou choisissez un
         <source>The encoded files go to %1.</source>
         <translation>Les fichiers encodés vont dans %1.</translation>
     </message>
+    <message>
+        <source>• %1: %2</source>
+        <extracomment>A file left out: its name, and why</extracomment>
+        <translation>• %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>• %1/: %2</source>
+        <extracomment>A folder left out: its name, and why</extracomment>
+        <translation>• %1/&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>ColourFacts</name>
@@ -316,8 +338,42 @@ Options:
   -v, --version  show the version and exit
   --             take what follows as FILE even if it starts with &apos;-&apos;
 </source>
+        <translation type="vanished">Utilisation&#xa0;: tessor [FILE]
+              tessor encode [options] SOURCE   (sans fenêtre&#xa0;: tessor encode --help)
+              tessor queue list|add|run|export (la file enregistrée&#xa0;: tessor queue --help)
+              tessor watch [add|list|remove]   (dossiers surveillés&#xa0;: tessor watch --help)
+Encode des vidéos en H.264 avec x264.
+
+FILE est pris comme vidéo source, exactement comme s&apos;il avait été choisi avec
+le bouton Choisir… de la source&#xa0;: il est analysé, le formulaire est rempli et
+une destination est proposée. Ce peut être un chemin ou une adresse file://.
+
+Options&#xa0;:
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher la version et quitter
+  --             prendre ce qui suit comme FILE même s&apos;il commence par «&#xa0;-&#xa0;»
+</translation>
+    </message>
+    <message>
+        <source>Usage: tessor [FILE]
+       tessor encode [options] SOURCE   (without a window: tessor encode --help)
+       tessor estimate [options] SOURCE (size and time first: tessor estimate --help)
+       tessor queue list|add|run|export (the saved queue: tessor queue --help)
+       tessor watch [add|list|remove]   (watched folders: tessor watch --help)
+Encode videos to H.264 with x264.
+
+FILE is taken as the source video, exactly as if it had been chosen with the
+source&apos;s Choose... button: it is probed, the form is filled and a destination
+is proposed. It may be a path or a file:// address.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+  --             take what follows as FILE even if it starts with &apos;-&apos;
+</source>
         <translation>Utilisation&#xa0;: tessor [FILE]
               tessor encode [options] SOURCE   (sans fenêtre&#xa0;: tessor encode --help)
+              tessor estimate [options] SOURCE (taille et durée d&apos;abord&#xa0;: tessor estimate --help)
               tessor queue list|add|run|export (la file enregistrée&#xa0;: tessor queue --help)
               tessor watch [add|list|remove]   (dossiers surveillés&#xa0;: tessor watch --help)
 Encode des vidéos en H.264 avec x264.
@@ -672,6 +728,30 @@ Attendez que la source soit complète et en place, puis encodez-la à nouveau.</
         <translation>Examen de l&apos;image de la source…
 </translation>
     </message>
+    <message>
+        <source>Measuring samples of the source for the target size of %1…</source>
+        <translation>Mesure d&apos;extraits de la source pour la taille cible de %1…</translation>
+    </message>
+    <message>
+        <source>Searching the CRF for an SSIM of %1 dB on samples of the source (CRF %2 to %3)…</source>
+        <translation>Recherche du CRF pour une SSIM de %1&#xa0;dB sur des extraits de la source (CRF %2 à %3)…</translation>
+    </message>
+    <message>
+        <source>The target size cannot be met</source>
+        <translation>La taille cible ne peut pas être atteinte</translation>
+    </message>
+    <message>
+        <source>The target quality cannot be searched</source>
+        <translation>La qualité cible ne peut pas être recherchée</translation>
+    </message>
+    <message>
+        <source>Target size %1: %2 kbit/s for the video; the audio (%3) and the container (%4) measured on %5 samples</source>
+        <translation>Taille cible %1&#xa0;: %2 kbit/s pour la vidéo&#xa0;; l&apos;audio (%3) et le conteneur (%4) mesurés sur %5 extraits</translation>
+    </message>
+    <message>
+        <source>Target SSIM %1 dB: CRF %2 (%3 dB on %4 samples, %5 encodes each), %6</source>
+        <translation>SSIM cible %1&#xa0;dB&#xa0;: CRF %2 (%3&#xa0;dB sur %4 extraits, %5 encodages chacun), %6</translation>
+    </message>
 </context>
 <context>
     <name>EncodeOptions</name>
@@ -857,7 +937,7 @@ Code de sortie&#xa0;: 0 terminé&#x202f;; 1 l&apos;encodage a été refusé ou a
     </message>
     <message>
         <source>--crf and --bitrate cannot be used together.</source>
-        <translation>--crf et --bitrate ne peuvent pas être utilisés ensemble.</translation>
+        <translation type="vanished">--crf et --bitrate ne peuvent pas être utilisés ensemble.</translation>
     </message>
     <message>
         <source>--json and --quiet cannot be used together.</source>
@@ -886,6 +966,54 @@ Code de sortie&#xa0;: 0 terminé&#x202f;; 1 l&apos;encodage a été refusé ou a
     <message>
         <source>--preview-at and %1 cannot be used together.</source>
         <translation>--preview-at et %1 ne peuvent pas être utilisés ensemble.</translation>
+    </message>
+    <message>
+        <source>Make the whole file SIZE (700M, 4.7G; a megabyte is 10^6 bytes): two passes at the video bitrate that the size leaves once the audio and the container, measured on samples, are counted.</source>
+        <translation>Donner au fichier entier la taille SIZE (700M, 4.7G&#xa0;; un mégaoctet vaut 10^6 octets)&#xa0;: deux passes au débit vidéo que la taille laisse une fois l&apos;audio et le conteneur, mesurés sur des extraits, comptés.</translation>
+    </message>
+    <message>
+        <source>Make the picture reach an SSIM of DB decibels as x264 measures it (20 is visually lossless, 17 high, 15 good, 13 acceptable): the CRF is searched on samples of the source, then the file encoded at it.</source>
+        <translation>Faire atteindre à l&apos;image une SSIM de DB décibels telle que x264 la mesure (20 est visuellement sans perte, 17 élevée, 15 bonne, 13 acceptable)&#xa0;: le CRF est recherché sur des extraits de la source, puis le fichier est encodé avec.</translation>
+    </message>
+    <message>
+        <source>The CRFs the --target-ssim search may choose between.</source>
+        <translation>Les CRF entre lesquels la recherche de --target-ssim peut choisir.</translation>
+    </message>
+    <message>
+        <source>Usage: tessor estimate [options] SOURCE
+       tessor estimate --settings FILE [options] [SOURCE]
+Estimate the size of the file an encode of SOURCE would make, with its band, and the encode&apos;s time here:
+short samples spread over SOURCE are encoded as the job would encode them, at a low priority.
+With --target-ssim, the CRF found as well.
+
+</source>
+        <translation>Utilisation&#xa0;: tessor estimate [options] SOURCE
+              tessor estimate --settings FILE [options] [SOURCE]
+Estimer la taille du fichier que ferait un encodage de SOURCE, avec sa fourchette, et la durée de l&apos;encodage ici&#xa0;:
+de courts extraits répartis sur SOURCE sont encodés comme la tâche les encoderait, en basse priorité.
+Avec --target-ssim, le CRF trouvé aussi.
+
+</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used together.</source>
+        <translation>%1 ne peuvent pas être utilisés ensemble.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>
+Output: one line, &quot;≈ 1.21 GB (1.12–1.30), ≈ 42 min&quot;, or with --json one JSON object a line: &quot;progress&quot; events, then &quot;estimate&quot; (sizes in bytes, times in seconds) or &quot;failed&quot;.
+
+Exit status: 0 estimated; 1 no estimate could be made (the reason on standard error); 2 bad usage; 130 or 143 stopped by SIGINT or SIGTERM.
+</source>
+        <translation>
+Sortie&#xa0;: une ligne, «&#xa0;≈ 1,21 Go (1,12–1,30), ≈ 42 min&#xa0;», ou avec --json un objet JSON par ligne&#xa0;: des événements «&#xa0;progress&#xa0;», puis «&#xa0;estimate&#xa0;» (tailles en octets, durées en secondes) ou «&#xa0;failed&#xa0;».
+
+Code de sortie&#xa0;: 0 estimé&#xa0;; 1 aucune estimation possible (la raison sur la sortie d&apos;erreur)&#xa0;; 2 mauvaise utilisation&#xa0;; 130 ou 143 arrêté par SIGINT ou SIGTERM.
+</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1169,18 @@ Code de sortie&#xa0;: 0 terminé&#x202f;; 1 l&apos;encodage a été refusé ou a
         <source>%1 exists. Add --overwrite to replace it.</source>
         <translation>%1 existe. Ajoutez --overwrite pour le remplacer.</translation>
     </message>
+    <message>
+        <source>--target-size takes a size in megabytes or gigabytes, such as 700M or 4.7G, not &quot;%1&quot;.</source>
+        <translation>--target-size attend une taille en mégaoctets ou gigaoctets, comme 700M ou 4.7G, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--target-ssim takes an SSIM in dB as x264 prints it, such as 20, not &quot;%1&quot;.</source>
+        <translation>--target-ssim attend une SSIM en dB telle que x264 l&apos;affiche, comme 20, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--crf-range takes two CRFs from 0 to 51, the lower first, such as 16-30, not &quot;%1&quot;.</source>
+        <translation>--crf-range attend deux CRF de 0 à 51, le plus petit d&apos;abord, comme 16-30, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>Estimate</name>
@@ -1071,6 +1211,13 @@ Code de sortie&#xa0;: 0 terminé&#x202f;; 1 l&apos;encodage a été refusé ou a
     <message>
         <source>The encode takes %1 to %2 on this computer.</source>
         <translation>L&apos;encodage prend de %1 à %2 sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>EstimateCommand</name>
+    <message>
+        <source><byte value="xd"/>Sample encodes: %1 of %2 </source>
+        <translation><byte value="xd"/>Encodages d&apos;extraits&#xa0;: %1 sur %2 </translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1521,99 @@ dans %2</translation>
     </message>
 </context>
 <context>
+    <name>OutcomeSection</name>
+    <message>
+        <source>Esti&amp;mate</source>
+        <translation>Es&amp;timer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Encode short samples spread over the source exactly as this job would, in the background, and tell the file&apos;s size with its error and the encode&apos;s time</source>
+        <translation>Encoder en arrière-plan de courts extraits répartis sur la source exactement comme le ferait cette tâche, et donner la taille du fichier avec sa marge d&apos;erreur et la durée de l&apos;encodage</translation>
+    </message>
+    <message>
+        <source>The target size&apos;s unit: 1 MB is 10^6 bytes, 1 GB 10^9</source>
+        <translation>L&apos;unité de la taille cible&#xa0;: 1 Mo vaut 10^6 octets, 1 Go 10^9</translation>
+    </message>
+    <message>
+        <source>Target size unit</source>
+        <translation>Unité de la taille cible</translation>
+    </message>
+    <message>
+        <source>The SSIM the whole file is to reach, in dB as x264 measures it (--ssim): 20 dB is SSIM 0.99</source>
+        <translation>La SSIM que doit atteindre le fichier entier, en dB telle que x264 la mesure (--ssim)&#xa0;: 20&#xa0;dB correspondent à une SSIM de 0,99</translation>
+    </message>
+    <message>
+        <source>Target quality level</source>
+        <translation>Niveau de qualité cible</translation>
+    </message>
+    <message>
+        <source>Your own</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>The CRFs the search may choose between, the lower first</source>
+        <translation>Les CRF entre lesquels la recherche peut choisir, le plus petit d&apos;abord</translation>
+    </message>
+    <message>
+        <source>CRF range:</source>
+        <translation>Plage de CRF&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Estimating… %1 of %2 sample encodes</source>
+        <translation>Estimation… %1 encodages d&apos;extraits sur %2</translation>
+    </message>
+    <message>
+        <source>No source file</source>
+        <translation>Aucun fichier source</translation>
+    </message>
+    <message>
+        <source>Choose a source first: the estimate encodes samples of it.</source>
+        <translation>Choisissez d&apos;abord une source&#xa0;: l&apos;estimation en encode des extraits.</translation>
+    </message>
+    <message>
+        <source>Estimating…</source>
+        <translation>Estimation…</translation>
+    </message>
+    <message>
+        <source>No estimate</source>
+        <translation>Aucune estimation</translation>
+    </message>
+    <message>
+        <source>→ %1</source>
+        <translation>→ %1</translation>
+    </message>
+    <message>
+        <source>The search: %1</source>
+        <translation>Recherche&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Estimate searches the CRF on samples of the source; Encode searches it again unless the form is as it was for the estimate</source>
+        <translation>Estimer recherche le CRF sur des extraits de la source&#xa0;; Encoder le recherche à nouveau, sauf si le formulaire est resté tel qu&apos;il était pour l&apos;estimation</translation>
+    </message>
+    <message>
+        <source>Video %1, audio %2, container %3, from %4 samples in %5. %6</source>
+        <translation>Vidéo %1, audio %2, conteneur %3, d&apos;après %4 extraits en %5. %6</translation>
+    </message>
+    <message>
+        <source>The samples&apos; SSIM at that CRF: %1 dB.</source>
+        <translation>La SSIM des extraits à ce CRF&#xa0;: %1&#xa0;dB.</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <extracomment>The unit of a target size, as the sizes shown write it (&quot;%1 MB&quot;)</extracomment>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <extracomment>The unit of a target size, as the sizes shown write it (&quot;%1 GB&quot;)</extracomment>
+        <translation>Go</translation>
+    </message>
+</context>
+<context>
     <name>OutputClassifier</name>
     <message>
         <source>Encode failed</source>
@@ -1644,6 +1884,11 @@ dans %2</translation>
         <source>ffmpeg&apos;s idet found frames woven from two fields: they are deinterlaced</source>
         <translation>Le filtre idet de ffmpeg a trouvé des images tissées de deux trames&#xa0;: elles sont désentrelacées</translation>
     </message>
+    <message>
+        <source>%1 “%2”</source>
+        <extracomment>A subtitle track (&quot;Track 2 (eng)&quot;) and its title, in the quotation marks of the language</extracomment>
+        <translation>%1 «&#xa0;%2&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>PictureOptions</name>
@@ -1902,7 +2147,7 @@ dans %2</translation>
     </message>
     <message>
         <source>must be 0 (constant quality) or 1 (bitrate)</source>
-        <translation>doit valoir 0 (qualité constante) ou 1 (débit)</translation>
+        <translation type="vanished">doit valoir 0 (qualité constante) ou 1 (débit)</translation>
     </message>
     <message>
         <source>must be a CRF from 0 to 51</source>
@@ -1967,6 +2212,18 @@ dans %2</translation>
     <message>
         <source>and &quot;audioQualityTitle&quot; name no item of the audio quality menu</source>
         <translation>et la clé «&#xa0;audioQualityTitle&#xa0;» ne désignent aucun élément du menu de qualité audio</translation>
+    </message>
+    <message>
+        <source>must be a size such as 700M or 4.7G</source>
+        <translation>doit être une taille comme 700M ou 4.7G</translation>
+    </message>
+    <message>
+        <source>must be an SSIM from 1 to 100 dB</source>
+        <translation>doit être une SSIM de 1 à 100&#xa0;dB</translation>
+    </message>
+    <message>
+        <source>must be 0 (constant quality), 1 (bitrate), 2 (target size) or 3 (target quality)</source>
+        <translation>doit valoir 0 (qualité constante), 1 (débit), 2 (taille cible) ou 3 (qualité cible)</translation>
     </message>
 </context>
 <context>
@@ -2284,6 +2541,25 @@ dans %2</translation>
     </message>
 </context>
 <context>
+    <name>QualityLevels</name>
+    <message>
+        <source>Visually lossless</source>
+        <translation>Visuellement sans perte</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>Acceptable</source>
+        <translation>Acceptable</translation>
+    </message>
+</context>
+<context>
     <name>QueueCommand</name>
     <message>
         <source>tessor: Standard output could not be written (%1).
@@ -2561,6 +2837,13 @@ et revient comme interrompue).
     <message>
         <source>job %1: the id of an earlier job</source>
         <translation>tâche %1&#xa0;: l&apos;identifiant d&apos;une tâche précédente</translation>
+    </message>
+</context>
+<context>
+    <name>QueueEstimate</name>
+    <message>
+        <source>Only a waiting job can be estimated.</source>
+        <translation>Seule une tâche en attente peut être estimée.</translation>
     </message>
 </context>
 <context>
@@ -3033,6 +3316,31 @@ Destination&#xa0;: %4</translation>
         <source>Only video files on this computer can be added to the queue.</source>
         <translation>Seuls les fichiers vidéo de cet ordinateur peuvent être ajoutés à la file d&apos;attente.</translation>
     </message>
+    <message>
+        <source>Esti&amp;mate</source>
+        <translation>&amp;Estimer</translation>
+    </message>
+    <message>
+        <source>Estimate this waiting job&apos;s file size and encode time from short samples of its source, encoded as the job will encode them</source>
+        <translation>Estimer la taille du fichier et la durée d&apos;encodage de cette tâche en attente d&apos;après de courts extraits de sa source, encodés comme la tâche les encodera</translation>
+    </message>
+    <message>
+        <source>Sample encodes: %1 of %2. Press to stop.</source>
+        <translation>Encodages d&apos;extraits&#xa0;: %1 sur %2. Appuyez pour arrêter.</translation>
+    </message>
+    <message>
+        <source>The job could not be estimated</source>
+        <translation>La tâche n&apos;a pas pu être estimée</translation>
+    </message>
+    <message>
+        <source>Stop Esti&amp;mate</source>
+        <translation>Arrêter l&apos;&amp;estimation</translation>
+    </message>
+    <message>
+        <source>• %1/: %2</source>
+        <extracomment>A folder left out: its name, and why</extracomment>
+        <translation>• %1/&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>RememberedPlaces</name>
@@ -3225,6 +3533,14 @@ Destination&#xa0;: %4</translation>
     <message>
         <source>no chapters</source>
         <translation>sans chapitres</translation>
+    </message>
+    <message>
+        <source>size %1B, 2 passes</source>
+        <translation>taille %1o, 2 passes</translation>
+    </message>
+    <message>
+        <source>SSIM %1 dB, CRF %2-%3</source>
+        <translation>SSIM %1&#xa0;dB, CRF %2-%3</translation>
     </message>
 </context>
 <context>
@@ -3499,7 +3815,7 @@ Destination&#xa0;: %4</translation>
     </message>
     <message>
         <source>&amp;Tune:</source>
-        <translation>&amp;Tune&#xa0;:</translation>
+        <translation>Tu&amp;ne&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Preset:</source>
@@ -3615,7 +3931,7 @@ Destination&#xa0;: %4</translation>
     </message>
     <message>
         <source>&amp;Fade compensation:</source>
-        <translation>Fo&amp;ndus&#xa0;:</translation>
+        <translation>Fondus&#xa0;:</translation>
     </message>
     <message>
         <source>--sar: horizontal term</source>
@@ -3683,7 +3999,7 @@ Destination&#xa0;: %4</translation>
     </message>
     <message>
         <source>Sa&amp;mple aspect:</source>
-        <translation>Pi&amp;xels (SAR)&#xa0;:</translation>
+        <translation type="vanished">Pi&amp;xels (SAR)&#xa0;:</translation>
     </message>
     <message>
         <source>--acodec: how the soundtrack is written into the destination</source>
@@ -3759,7 +4075,7 @@ Destination&#xa0;: %4</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation>Audio</translation>
+        <translation type="vanished">Audio</translation>
     </message>
     <message>
         <source>&amp;Encode</source>
@@ -4043,6 +4359,31 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
         <source>The size of the file at this bitrate, its audio included</source>
         <translation>La taille du fichier à ce débit, audio compris</translation>
     </message>
+    <message>
+        <source>Target size (two passes)</source>
+        <translation>Taille cible (2 passes)</translation>
+    </message>
+    <message>
+        <source>Target quality (SSIM)</source>
+        <translation>Qualité cible (SSIM)</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille cible&#xa0;:</translation>
+    </message>
+    <message>
+        <source>SSIM (dB):</source>
+        <translation>SSIM (dB)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sample aspect:</source>
+        <translation>Pixels (SAR)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>O&amp;wn Presets: %1</source>
+        <extracomment>The presets button with the preset chosen; its key as in &quot;O&amp;wn Presets&quot;</extracomment>
+        <translation>&amp;Mes préréglages&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>TrackChoice</name>
@@ -4104,6 +4445,11 @@ Importez-le seulement si vous faites confiance à sa provenance.</translation>
     <message>
         <source>Subtitle tracks: %1</source>
         <translation>Pistes de sous-titres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A track&apos;s title, in the quotation marks of the language</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>

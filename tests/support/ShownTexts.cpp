@@ -16,12 +16,25 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace ShownTexts
 {
 
 namespace
 {
+
+// The width a closed popup needs for its current item, as the style draws it.
+int shownItemWidth(const QComboBox *popup)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(popup);
+    option.currentText = popup->currentText();
+    const QSize text(popup->fontMetrics().horizontalAdvance(popup->currentText()),
+                     popup->fontMetrics().height());
+    return popup->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, popup).width();
+}
 
 void add(QList<Text> &texts, const QString &where, const QString &text)
 {
@@ -153,14 +166,20 @@ QStringList cut(QWidget *window)
     for (QWidget *w : window->findChildren<QWidget *>()) {
         auto *label = qobject_cast<QLabel *>(w);
         auto *button = qobject_cast<QAbstractButton *>(w);
-        const QString text = label ? label->text() : button ? button->text() : QString();
+        auto *popup = qobject_cast<QComboBox *>(w);
+        const QString text = label    ? label->text()
+                             : button ? button->text()
+                             : popup  ? popup->currentText()
+                                      : QString();
         if (!w->isVisible() || text.trimmed().isEmpty())
             continue;
-        if (w->width() < w->minimumSizeHint().width())
-            cut << QStringLiteral("%1 (%2 of %3)")
-                       .arg(describe(w))
-                       .arg(w->width())
-                       .arg(w->minimumSizeHint().width());
+        // A popup may be kept narrower than its longest item, never than the one it shows;
+        // one as wide as its own hint for every item shows each whole.
+        const int needed = popup && !popup->isEditable()
+                               ? std::min(shownItemWidth(popup), w->minimumSizeHint().width())
+                               : w->minimumSizeHint().width();
+        if (w->width() < needed)
+            cut << QStringLiteral("%1 (%2 of %3)").arg(describe(w)).arg(w->width()).arg(needed);
     }
     return cut;
 }

@@ -26,7 +26,8 @@ QList<Text> of(QWidget *window);
 // A menu's actions: their texts, tooltips, and their submenus'.
 QList<Text> ofMenu(const QMenu *menu, const QString &where);
 
-// The captions and buttons shown narrower than their texts need: a text cut short.
+// The captions, buttons and popups shown narrower than their texts need (a popup's: the item
+// it shows): a text cut short.
 QStringList cut(QWidget *window);
 
 // "QLabel quantLabel": how a failure names a widget.

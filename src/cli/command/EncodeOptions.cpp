@@ -347,7 +347,10 @@ QString EncodeOptions::helpText(const QString &command)
     if (isEstimate(command))
         text += QCoreApplication::translate(
             "EncodeOptions",
-            "\nOutput: one line, \"\u2248 1.21 GB (1.12\u20131.30), \u2248 42 min\", or with "
+            // The dash's escape is closed before the digit after it, which the translations'
+            // tool would read as a fifth digit of the escape.
+            "\nOutput: one line, \"\u2248 1.21 GB (1.12\u2013"
+            "1.30), \u2248 42 min\", or with "
             "--json "
             "one JSON object a line: \"progress\" events, then \"estimate\" (sizes in bytes, "
             "times in seconds) or \"failed\".\n"

@@ -35,10 +35,17 @@ QString failureText(const QString &program, const QString &audioSource,
         run.crashed ? QCoreApplication::translate("AacConversion", "it crashed")
                     : QCoreApplication::translate("AacConversion", "it ended with status %1")
                           .arg(run.exitCode);
+    //: %1 is the converter, %2 the audio source, %3 how it ended ("it crashed")
     const QString what =
-        QCoreApplication::translate("AacConversion",
-                                    "The audio converter %1 could not convert %2 (%3)%4")
-            .arg(program, audioSource, how, said.isEmpty() ? QStringLiteral(".") : ":\n" + said);
+        said.isEmpty()
+            ? QCoreApplication::translate("AacConversion",
+                                          "The audio converter %1 could not convert %2 (%3).")
+                  .arg(program, audioSource, how)
+            //: %1 is the converter, %2 the audio source, %3 how it ended ("it crashed"), %4
+            //: the converter's last lines, as it wrote them
+            : QCoreApplication::translate("AacConversion",
+                                          "The audio converter %1 could not convert %2 (%3):\n%4")
+                  .arg(program, audioSource, how, said);
     QString advice;
     const QString errors = QString::fromLocal8Bit(run.errors);
     // ffmpeg's word for a write that found the disk full, and avconv's refusal beforehand.

@@ -1,5 +1,7 @@
 #include "estimate/Estimate.h"
 
+#include "job/SizeEstimate.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
@@ -7,11 +9,11 @@
 namespace
 {
 
+// The units of SizeEstimate::sizeText, whose names it writes: a band's ends share its unit.
 struct Unit {
     double size;
-    const char *name;
 };
-constexpr Unit units[] = {{1e9, "GB"}, {1e6, "MB"}, {1e3, "kB"}};
+constexpr Unit units[] = {{1e9}, {1e6}, {1e3}};
 
 const Unit &unitFor(qint64 bytes)
 {
@@ -41,8 +43,8 @@ namespace EstimateTexts
 
 QString size(qint64 bytes)
 {
-    const Unit &unit = unitFor(bytes);
-    return inUnit(bytes, unit) + QLatin1Char(' ') + QLatin1String(unit.name);
+    // The unit's name as the user's language writes it ("Mo" in French), as every size shown.
+    return SizeEstimate::sizeText(bytes);
 }
 
 QString duration(double seconds)

@@ -115,7 +115,8 @@ QString TrackFacts::describe(const Track &track)
     parts << (track.language.isEmpty() ? QCoreApplication::translate("TrackFacts", "no language")
                                        : track.language);
     if (!track.title.isEmpty())
-        parts << QStringLiteral("\u201c%1\u201d").arg(track.title);
+        //: A track's title, in the quotation marks of the language
+        parts << QCoreApplication::translate("TrackFacts", "\u201c%1\u201d").arg(track.title);
     if (track.isDefault)
         parts << QCoreApplication::translate("TrackFacts", "default");
     if (track.forced)

@@ -209,11 +209,13 @@ QString BatchIntake::summaryText() const
         if (o.skipped.isEmpty())
             added << QStringLiteral("• %1 → %2").arg(name, shownName(o.destination, m_folder));
         else
-            skipped << QStringLiteral("• %1: %2").arg(name, o.skipped);
+            //: A file left out: its name, and why
+            skipped << QCoreApplication::translate("BatchIntake", "• %1: %2").arg(name, o.skipped);
     }
     for (const Outcome &o : m_folderNotes) {
         const QString name = shownName(o.source, m_root);
-        skipped << QStringLiteral("• %1/: %2")
+        //: A folder left out: its name, and why
+        skipped << QCoreApplication::translate("BatchIntake", "• %1/: %2")
                        .arg(name == QLatin1String(".") ? o.source : name, o.skipped);
     }
     if (m_otherFiles > 0)

@@ -170,8 +170,10 @@ void buildFiles(TessorController *c, QGroupBox *box)
     // The picture's crop and size, on the lines above the container (gui/picture).
     c->pictureSection = new PictureSection(c);
     c->pictureSection->addTo(grid, 0, 3, c->sourceBrowseButton, c->audioSourceBrowseButton);
-    // Deinterlace and burn-in in a column of their own at the right, which the form's width
-    // (set by the boxes below) leaves free; the burn-in offers the tracks the list read.
+    // Deinterlace and burn-in in a column of their own at the right, the depth under them
+    // (buildApplication puts it there), and what the automatic deinterlace found on the line
+    // under the files, beside what the source's picture is; the burn-in offers the tracks the
+    // list read.
     PictureFilters *filters = c->pictureSection->filters;
     filters->addTo(grid, 0, 5, c->pictureSection->cropStopButton, c->pictureSection->scaleHeight);
     QObject::connect(c->tracksSection, &TracksSection::factsChanged, filters,
@@ -202,8 +204,8 @@ void buildVideo(TessorController *c, QGroupBox *box)
         named(new QLineEdit("20"), "quantizer",
               TessorController::tr(
                   "The value of --crf (0 to 51, lower is better) or of --bitrate (kbit/s)"));
-    // Six digits of a bitrate (a seventh scrolls in): narrower than it was, for a target
-    // quality's level on the same line.
+    // Six digits of a bitrate (a seventh scrolls in), and a target quality's level on the
+    // same line.
     c->quantizer->setMaximumWidth(
         QFontMetrics(c->quantizer->font()).horizontalAdvance(QStringLiteral("000000")) + 12);
     c->quantLabel->setBuddy(c->quantizer);
@@ -228,9 +230,10 @@ void buildVideo(TessorController *c, QGroupBox *box)
     c->rateUnitLabel = named(new QLabel(TessorController::tr("kbit/s")), "rateUnitLabel");
     c->sizeEstimateLabel = named(new QLabel, "sizeEstimateLabel");
     // The estimate goes under the bitrate, shown in bitrate mode: beside it, it would widen
-    // the form past a small screen, and a row of its own would make it too tall for one.
-    // The choice by the outcome: a target's unit or level beside the value, and Estimate on
-    // the line under it, which then says what the samples found.
+    // the form past a small screen.
+    // The choice by the outcome: a target's unit or level beside the value, a target
+    // quality's CRF range and the CRF found on a line under it, and the line under that says
+    // what Estimate's samples found.
     c->outcomeSection = new OutcomeSection([c] { return c->encodeSettings(); },
                                            c->sizeEstimateLabel, &c->temporaryFolder(), c);
     c->estimateButton = c->outcomeSection->button();
@@ -243,6 +246,11 @@ void buildVideo(TessorController *c, QGroupBox *box)
     auto *rateRow = row({c->quantizer, c->quantStepper, c->rateUnitLabel, c->targetSizeUnitPopUp,
                          c->targetQualityPopUp});
     rate->addLayout(rateRow);
+    QHBoxLayout *crfLine = row({c->outcomeSection->crfRangeCaption(), c->crfRangeField,
+                                c->outcomeSection->crfFoundLabel()});
+    // Spaced as a line of the form is, not as the lines under each other.
+    crfLine->setSpacing(form->horizontalSpacing());
+    rate->addLayout(crfLine);
     rate->addWidget(c->sizeEstimateLabel);
     form->addRow(c->quantLabel, rate);
 
@@ -279,16 +287,11 @@ void buildVideo(TessorController *c, QGroupBox *box)
     c->levelPopUp->addItem(TessorController::tr("Baseline, level 3.0 (old phones)"),
                            tagOf(Level::Baseline30));
     form->addRow(TessorController::tr("Compati&bility:"), c->levelPopUp);
-    // The depth goes on the rate's line, the one with room to spare: beside the level popup's
-    // long titles it would widen the form past a small screen. Every letter of its caption
-    // is another control's key already; Tab reaches it right after the rate.
+    // The depth goes with the source's picture in the Files box (buildApplication places
+    // it): on the rate's line it leaves a target quality's level no room.
     c->depthSection = new DepthSection(c->levelPopUp, c);
     c->depthPopUp = c->depthSection->popUp();
     c->sourceColourLabel = c->depthSection->sourceLine();
-    rateRow->insertSpacing(5, 12);
-    rateRow->insertWidget(6, caption(TessorController::tr("Depth:"), c->depthPopUp));
-    rateRow->insertWidget(7, c->depthPopUp);
-    QWidget::setTabOrder(c->quantStepper, c->depthPopUp);
 
     c->onlyKeyframesCheckBox =
         named(new QCheckBox(TessorController::tr("&Keyframes only")), "onlyKeyframesCheckBox",
@@ -304,13 +307,10 @@ void buildVideo(TessorController *c, QGroupBox *box)
     c->customFlags->setPlaceholderText(TessorController::tr("e.g. --ref 4 --bframes 5"));
     // Estimate closes the box, after everything it estimates, where the field beside it can
     // give it room; what it finds goes on the line under the rate.
-    // A target quality's CRF range stands there too, where the field gives it room.
     form->addRow(caption(TessorController::tr("E&xtra options:"), c->customFlags),
-                 row({c->customFlags, c->outcomeSection->crfRangeCaption(), c->crfRangeField,
-                      c->outcomeSection->crfFoundLabel(), c->estimateButton},
-                     false));
-    QWidget::setTabOrder(c->customFlags, c->crfRangeField);
-    QWidget::setTabOrder(c->crfRangeField, c->estimateButton);
+                 row({c->customFlags, c->estimateButton}, false));
+    // Tab goes as the eye reads: the CRF range on its line under the rate.
+    QWidget::setTabOrder(c->quantStepper, c->crfRangeField);
 }
 
 void buildTuning(TessorController *c, QGroupBox *box)
@@ -414,9 +414,10 @@ void buildTuning(TessorController *c, QGroupBox *box)
     grid->setColumnStretch(1, 1);
 }
 
-void buildAudio(TessorController *c, QGroupBox *box)
+// The audio's mode and quality: a line of the form's bottom row, beside its buttons, without a
+// box of its own, which would make the form too tall for a small screen.
+void buildAudio(TessorController *c, QWidget *owner, QHBoxLayout *layout)
 {
-    auto *layout = new QHBoxLayout(box);
     c->audioMode =
         named(new PopUp, "audioMode",
               TessorController::tr("--acodec: how the soundtrack is written into the destination"));
@@ -428,9 +429,8 @@ void buildAudio(TessorController *c, QGroupBox *box)
     c->audioMode->addItem(TessorController::tr("Copy unchanged"), tagOf(AudioMode::Copy));
     c->audioMode->selectItemWithTag(tagOf(AudioMode::Mp3ByQuality));
     layout->addWidget(caption(TessorController::tr("Aud&io:"), c->audioMode));
-    layout->addWidget(c->audioMode, 1);
+    layout->addWidget(c->audioMode);
 
-    QObject *owner = box;
     QList<Menu::Item> aacQualityItems;
     for (const EncoderChoices::AacQuality &quality : EncoderChoices::aacQualities)
         aacQualityItems.append(
@@ -460,7 +460,7 @@ void buildAudio(TessorController *c, QGroupBox *box)
     c->audioQualityLabel->setBuddy(c->audioQuality);
     layout->addSpacing(6);
     layout->addWidget(c->audioQualityLabel);
-    layout->addWidget(c->audioQuality, 1);
+    layout->addWidget(c->audioQuality);
 
     QObject::connect(c->sourceFileBox, &QLineEdit::textChanged, c->tracksSection,
                      &TracksSection::setSource);
@@ -618,16 +618,24 @@ Application buildApplication()
     auto *video = new QGroupBox(TessorController::tr("Video"));
     buildVideo(c, video);
     // What the chosen source's picture is: a line of its own under the files, there only
-    // once a source says it.
-    static_cast<QGridLayout *>(files->layout())->addWidget(c->sourceColourLabel, 3, 1, 1, 4);
+    // once a source says it, with what the automatic deinterlace found at its right; the line
+    // takes the box's width, which either may need.
+    auto *filesGrid = static_cast<QGridLayout *>(files->layout());
+    auto *pictureLine = new QHBoxLayout;
+    pictureLine->addWidget(c->sourceColourLabel, 1);
+    pictureLine->addWidget(c->pictureSection->filters->fieldsStatus);
+    filesGrid->addLayout(pictureLine, 3, 1, 1, 6);
+    // The depth under Deinterlace and Burn in, with the picture's other choices. Every letter
+    // of its caption is another control's key already; Tab reaches it after the track list.
+    filesGrid->addWidget(caption(TessorController::tr("Depth:"), c->depthPopUp), 2, 5,
+                         Qt::AlignRight);
+    filesGrid->addWidget(c->depthPopUp, 2, 6);
+    QWidget::setTabOrder(c->tracksSection->tracksButton, c->depthPopUp);
     auto *tuning = new QGroupBox(TessorController::tr("Tuning"));
     buildTuning(c, tuning);
     middle->addWidget(video, 1);
     middle->addWidget(tuning, 1);
     layout->addLayout(middle);
-
-    auto *audio = new QGroupBox(TessorController::tr("Audio"));
-    buildAudio(c, audio);
 
     auto *encodeButton = named(new QPushButton(TessorController::tr("&Encode")), "encodeButton",
                                TessorController::tr("Check the files and start x264"));
@@ -639,14 +647,17 @@ Application buildApplication()
                               TessorController::tr("Show the queue of waiting jobs"));
     // Return in any field presses Encode, as in a dialog.
     (new WindowKeys(window))->setDefaultButton(encodeButton);
+    // In the window before its controls, so that each is the window's as it is added.
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(audio, 1);
-    // A frame as these settings encode it, in a window of its own (gui/preview).
-    new PreviewOpener(c, window, bottom, queueButton);
+    layout->addLayout(bottom);
+    buildAudio(c, window, bottom);
+    bottom->addStretch(1);
     bottom->addWidget(queueButton, 0, Qt::AlignBottom);
     bottom->addWidget(addToQueueButton, 0, Qt::AlignBottom);
     bottom->addWidget(encodeButton, 0, Qt::AlignBottom);
-    layout->addLayout(bottom);
+    // A frame as these settings encode it, in a window of its own (gui/preview), before the
+    // queue's button.
+    new PreviewOpener(c, window, bottom, queueButton);
 
     // The panel follows the runner's jobs first, then the form's view of them: see setPanel.
     auto *panel = new PanelController(c->jobRunner());

@@ -68,6 +68,19 @@ void place(QWidget *window, const WindowPlacement::Saved &saved)
     window->setGeometry(WindowPlacement::fit(saved, screen, minimum));
 }
 
+// A window seen for the first time: wider than Qt's default, which is no wider than its hint
+// (and two thirds of the screen), where the screen has room. Room is left for the window
+// manager's frame and title bar, which are not known before the window is shown.
+void sizeFirstTime(QWidget *window)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize room = screen->availableSize() - QSize(16, 36);
+    const QSize minimum = window->minimumSize().expandedTo(window->minimumSizeHint());
+    window->resize(WindowPlacement::firstSize(window->sizeHint(), minimum, room));
+}
+
 } // namespace
 
 RememberedPlaces::RememberedPlaces()
@@ -119,6 +132,15 @@ void RememberedPlaces::chosen(Dialogs::Panel panel, const QString &path)
 }
 
 bool RememberedPlaces::restoreWindow(QWidget *window) const
+{
+    if (!restoreSavedWindow(window)) {
+        sizeFirstTime(window);
+        return false;
+    }
+    return true;
+}
+
+bool RememberedPlaces::restoreSavedWindow(QWidget *window) const
 {
     if (m_damaged)
         return false;

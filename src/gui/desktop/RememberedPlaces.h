@@ -20,8 +20,9 @@ public:
     void chosen(Dialogs::Panel panel, const QString &path) override;
 
     // Gives the window its last size and place, brought wholly onto the screen it comes back
-    // on (WindowPlacement); false (and nothing changes) when none is remembered or what is
-    // remembered cannot be used.
+    // on (WindowPlacement); false when none is remembered or what is remembered cannot be
+    // used: the window then has its first size (WindowPlacement::firstSize) on the primary
+    // screen, and the window manager places it.
     bool restoreWindow(QWidget *window) const;
     void rememberWindow(const QWidget *window);
     // The queue window keeps only its size (the window manager places it): the size it had
@@ -37,6 +38,7 @@ public:
     QString keptAs() const { return m_keptAs; }
 
 private:
+    bool restoreSavedWindow(QWidget *window) const;
     void write(const QString &key, const QVariant &value);
 
     QSettings m_settings;

@@ -40,4 +40,10 @@ QRect fit(const Saved &saved, const Screen &screen, const QSize &minimum)
     return QRect(QPoint(x + frame.left(), y + frame.top()), size);
 }
 
+QSize firstSize(const QSize &hint, const QSize &minimum, const QSize &room)
+{
+    const int wide = std::max(hint.width(), std::min(room.width() * 4 / 5, hint.width() * 3 / 2));
+    return QSize(wide, hint.height()).boundedTo(room).expandedTo(minimum);
+}
+
 } // namespace WindowPlacement

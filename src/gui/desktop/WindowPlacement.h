@@ -31,4 +31,9 @@ Screen screenFor(const Saved &saved, const QList<Screen> &screens, const Screen 
 // than the screen keeps that size and is put in the screen's top left corner.
 QRect fit(const Saved &saved, const Screen &screen, const QSize &minimum);
 
+// The size of a window seen for the first time, whose inside may take `room`: wider than its
+// size `hint` where the room allows (4/5 of it, at most half as wide again as the hint), as
+// tall as the hint, within the room, never below `minimum`.
+QSize firstSize(const QSize &hint, const QSize &minimum, const QSize &room);
+
 } // namespace WindowPlacement

@@ -1,5 +1,6 @@
 #include "form/JobEditBar.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,9 +11,10 @@ JobEditBar::JobEditBar(QWidget *parent) : QFrame(parent)
     setFrameShape(QFrame::StyledPanel);
     m_label = new QLabel;
     m_label->setObjectName(QStringLiteral("jobEditLabel"));
-    // A long file name is cut by the label, not by the form's width.
+    // A long file name is shortened in the label, not widening the form.
     m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_label->setTextFormat(Qt::PlainText);
+    m_label->installEventFilter(this);
     m_update = new QPushButton(tr("Update &Job"));
     m_update->setObjectName(QStringLiteral("updateJobButton"));
     m_update->setToolTip(tr("Check the files and put the job back in its place in the queue "
@@ -29,7 +31,8 @@ JobEditBar::JobEditBar(QWidget *parent) : QFrame(parent)
 
 void JobEditBar::setText(const QString &text)
 {
-    m_label->setText(text);
+    m_text = text;
+    showText();
     m_label->setToolTip(text);
     // Said to a screen reader as the bar's own name, since it changes under the user.
     setAccessibleName(text);
@@ -37,5 +40,18 @@ void JobEditBar::setText(const QString &text)
 
 QString JobEditBar::text() const
 {
-    return m_label->text();
+    return m_text;
+}
+
+bool JobEditBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // The label's own width, whatever changed it, decides how much of the text it shows.
+    if (watched == m_label && event->type() == QEvent::Resize)
+        showText();
+    return QFrame::eventFilter(watched, event);
+}
+
+void JobEditBar::showText()
+{
+    m_label->setText(m_label->fontMetrics().elidedText(m_text, Qt::ElideMiddle, m_label->width()));
 }

@@ -19,7 +19,15 @@ public:
     QPushButton *updateButton() const { return m_update; }
     QPushButton *cancelButton() const { return m_cancel; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The text shown whole where it fits, else shortened in its middle, where a long file
+    // name is: the job's number and the end of its destination stay.
+    void showText();
+
+    QString m_text;
     QLabel *m_label;
     QPushButton *m_update;
     QPushButton *m_cancel;

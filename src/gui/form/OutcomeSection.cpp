@@ -46,8 +46,10 @@ OutcomeSection::OutcomeSection(std::function<EncodeSettings()> settings, QLabel 
     m_sizeUnit->setObjectName(QStringLiteral("targetSizeUnitPopUp"));
     m_sizeUnit->setToolTip(tr("The target size's unit: 1 MB is 10^6 bytes, 1 GB 10^9"));
     m_sizeUnit->setAccessibleName(tr("Target size unit"));
-    m_sizeUnit->addItem(QStringLiteral("MB"), megabytesTag);
-    m_sizeUnit->addItem(QStringLiteral("GB"), gigabytesTag);
+    //: The unit of a target size, as the sizes shown write it ("%1 MB")
+    m_sizeUnit->addItem(tr("MB"), megabytesTag);
+    //: The unit of a target size, as the sizes shown write it ("%1 GB")
+    m_sizeUnit->addItem(tr("GB"), gigabytesTag);
     m_quality = new PopUp;
     m_quality->setObjectName(QStringLiteral("targetQualityPopUp"));
     m_quality->setToolTip(tr("The SSIM the whole file is to reach, in dB as x264 measures it "
@@ -57,10 +59,6 @@ OutcomeSection::OutcomeSection(std::function<EncodeSettings()> settings, QLabel 
     for (const EncoderChoices::QualityLevel &level : EncoderChoices::qualityLevels)
         m_quality->addItem(QCoreApplication::translate("QualityLevels", level.title), tag++);
     m_quality->addItem(tr("Your own"), customLevelTag);
-    // Narrow on the rate's line (a long title is cut short there), whole in its list: the
-    // form must fit a small screen.
-    m_quality->setMaximumWidth(
-        QFontMetrics(m_quality->font()).horizontalAdvance(QStringLiteral("Accepta")) + 36);
     m_crfRange = new QLineEdit(QStringLiteral("%1-%2")
                                    .arg(EncodeSettings::defaultCrfLow)
                                    .arg(EncodeSettings::defaultCrfHigh));
@@ -69,8 +67,8 @@ OutcomeSection::OutcomeSection(std::function<EncodeSettings()> settings, QLabel 
     m_crfRange->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,2}(-[0-9]{0,2})?")), m_crfRange));
     m_crfRange->setFixedWidth(QFontMetrics(m_crfRange->font()).horizontalAdvance("00-00") + 16);
-    // Every letter of its caption is another control's key already; Tab reaches it after
-    // Estimate.
+    // Every letter of its caption is another control's key already; Tab reaches it after the
+    // rate.
     m_crfRangeCaption = new QLabel(tr("CRF range:"));
     m_crfRangeCaption->setBuddy(m_crfRange);
     // The CRF an Estimate found, beside the range it was found in.

@@ -180,8 +180,9 @@ void TessorController::showSelectedPreset()
         shownName(selectedPreset), Qt::ElideMiddle,
         presetsButton->fontMetrics().averageCharWidth() * 28);
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    //: The presets button with the preset chosen; its key as in "O&wn Presets"
     presetsButton->setText(selectedPreset.isEmpty() ? presetsTitle()
-                                                    : presetsTitle() + QStringLiteral(": ") + name);
+                                                    : tr("O&wn Presets: %1").arg(name));
     presetsButton->setAccessibleDescription(selectedPreset.isEmpty()
                                                 ? tr("No preset chosen")
                                                 : tr("Chosen: %1").arg(shownName(selectedPreset)));

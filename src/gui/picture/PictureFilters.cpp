@@ -38,10 +38,13 @@ PictureFilters::PictureFilters(QObject *parent) : QObject(parent)
                       tr("Draw subtitles into the picture: a text subtitle track of the "
                          "source, or a .srt or .ass file"));
     burnPopUp->setAccessibleName(tr("Burn in subtitles"));
-    // Track titles can be long: the popup keeps the form's width (its list shows them whole).
-    burnPopUp->setMaximumWidth(180);
     burnPopUp->view()->setAccessibleName(tr("Subtitles to burn in"));
     refillBurnPopUp(noBurnTag);
+    // Track titles can be long: the popup is as wide as its own items and a track with its
+    // language, so the form keeps its width (its list shows the titles whole).
+    burnPopUp->setMaximumWidth(
+        burnPopUp->widthFor({tr("No subtitles"), tr("Choose File…"),
+                             tr("Track %1").arg(99) + QStringLiteral(" (eng)")}));
 
     connect(deinterlacePopUp, &QComboBox::activated, this, &PictureFilters::deinterlaceChosen);
     connect(burnPopUp, &QComboBox::activated, this, &PictureFilters::burnChosen);
@@ -61,7 +64,6 @@ void PictureFilters::addTo(QGridLayout *grid, int row, int column, QWidget *befo
     burnCaption->setBuddy(burnPopUp);
     grid->addWidget(burnCaption, row + 1, column, Qt::AlignRight);
     grid->addWidget(burnPopUp, row + 1, column + 1);
-    grid->addWidget(fieldsStatus, row + 2, column, 1, 2);
     // Tab goes as the eye reads, line by line.
     QWidget::setTabOrder(beforeDeinterlace, deinterlacePopUp);
     QWidget::setTabOrder(beforeBurn, burnPopUp);
@@ -130,7 +132,9 @@ void PictureFilters::refillBurnPopUp(int selectTag)
             if (!track.language.isEmpty())
                 title += QStringLiteral(" (%1)").arg(track.language);
             if (!track.title.isEmpty())
-                title += QStringLiteral(" “%1”").arg(track.title);
+                //: A subtitle track ("Track 2 (eng)") and its title, in the quotation marks of
+                //: the language
+                title = tr("%1 “%2”").arg(title, track.title);
             burnPopUp->addItem(title, track.number);
         }
     } else if (m_wantedTrack > 0) {

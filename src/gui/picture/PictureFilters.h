@@ -25,9 +25,10 @@ class PictureFilters : public QObject
     Q_OBJECT
 public:
     explicit PictureFilters(QObject *parent = nullptr);
-    // Deinterlace at `row`, burn-in under it, and what the automatic look found under that:
-    // each a caption in `column` and its control in the column after. Tab reaches them after
-    // `beforeDeinterlace` and `beforeBurn`, the last controls to their left.
+    // Deinterlace at `row` and burn-in under it, each a caption in `column` and its control in
+    // the column after; what the automatic look found (`fieldsStatus`) is the caller's to
+    // place. Tab reaches them after `beforeDeinterlace` and `beforeBurn`, the last controls to
+    // their left.
     void addTo(QGridLayout *grid, int row, int column, QWidget *beforeDeinterlace,
                QWidget *beforeBurn);
 

@@ -1,6 +1,7 @@
 #include "picture/PictureSection.h"
 
 #include "picture/PictureGeometry.h"
+#include "widgets/PlaceholderField.h"
 #include "widgets/PopUp.h"
 
 #include <QGridLayout>
@@ -51,7 +52,8 @@ PictureSection::PictureSection(QObject *parent) : QObject(parent)
     cropPopUp->addItem(tr("Automatic"), static_cast<int>(CropMode::Automatic));
     cropPopUp->addItem(tr("Custom"), static_cast<int>(CropMode::Custom));
     cropPopUp->setAccessibleName(tr("Crop"));
-    cropEdges = named(new QLineEdit, "cropEdges", QString());
+    // Its placeholder says what the automatic crop is doing: read whole where there is room.
+    cropEdges = named(new PlaceholderField, "cropEdges", QString());
     cropEdges->setAccessibleName(tr("Crop: left, top, right and bottom, in pixels"));
     // Four whole numbers; blanks after the commas are welcome.
     cropEdges->setValidator(new QRegularExpressionValidator(
@@ -294,6 +296,8 @@ void PictureSection::showCropState(const QString &placeholder, const QString &wh
 {
     cropEdges->setPlaceholderText(placeholder.isEmpty() ? tr("left, top, right, bottom")
                                                         : placeholder);
+    // Its room follows the words.
+    cropEdges->updateGeometry();
     cropEdges->setToolTip(
         why.isEmpty() ? tr("Pixels cut at the left, top, right and bottom (even numbers)") : why);
 }

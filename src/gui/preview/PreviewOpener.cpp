@@ -23,7 +23,8 @@ PreviewOpener::PreviewOpener(TessorController *controller, QWidget *form, QBoxLa
     connect(previewButton, &QToolButton::clicked, this, &PreviewOpener::open);
     auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), form);
     connect(key, &QShortcut::activated, this, &PreviewOpener::open);
-    row->addWidget(previewButton, 0, Qt::AlignBottom);
+    const int at = row->indexOf(next);
+    row->insertWidget(at < 0 ? row->count() : at, previewButton, 0, Qt::AlignBottom);
     // Made after the buttons beside it: Tab reaches it where it stands.
     QWidget::setTabOrder(next->previousInFocusChain(), previewButton);
     QWidget::setTabOrder(previewButton, next);

@@ -14,8 +14,9 @@ class PreviewOpener : public QObject
 {
     Q_OBJECT
 public:
-    // `form` is the form's window, the Preview window's parent. The button goes at the end of
-    // `row`, and Tab reaches it just before `next`, the button that follows it there.
+    // `form` is the form's window, the Preview window's parent. The button goes into `row`
+    // just before `next` (at its end when `next` is not in it), and Tab reaches it just before
+    // `next`, which is in the window already.
     PreviewOpener(TessorController *controller, QWidget *form, QBoxLayout *row, QWidget *next);
 
     // A tool button: every letter of the form's Alt keys is taken, so Ctrl+P and Tab reach it.

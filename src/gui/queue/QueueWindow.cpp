@@ -745,8 +745,8 @@ void QueueWindow::folderWalked(const QString &root, const FolderWalk::Result &fo
     if (found.files.isEmpty()) {
         QStringList notes;
         for (const FolderWalk::Skipped &folder : found.skipped)
-            notes << QStringLiteral("• %1/: %2")
-                         .arg(QDir::toNativeSeparators(folder.folder), folder.why);
+            //: A folder left out: its name, and why
+            notes << tr("• %1/: %2").arg(QDir::toNativeSeparators(folder.folder), folder.why);
         Dialogs::informList(
             tr("No videos were found"),
             tr("%1 and its subfolders hold no files with a video's name "

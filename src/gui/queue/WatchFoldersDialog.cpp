@@ -8,9 +8,11 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -74,7 +76,13 @@ WatchFoldersDialog::WatchFoldersDialog(QString directory, const PresetStore *pre
     layout->addWidget(m_table, 1);
     layout->addWidget(status);
     layout->addWidget(buttons);
-    resize(960, 420);
+    // Room for the folders' paths, but no more than the screen has (at twice the scale a
+    // 1600x1000 one has 800x500), with room for the window manager's frame.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    QSize size(960, 420);
+    if (screen)
+        size = size.boundedTo(screen->availableSize() - QSize(16, 36));
+    resize(size.expandedTo(minimumSizeHint()));
     reload();
 }
 

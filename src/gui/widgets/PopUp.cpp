@@ -3,6 +3,8 @@
 #include "widgets/Menu.h"
 
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace
 {
@@ -65,4 +67,15 @@ bool PopUp::selectItemWithTag(int tag)
         return false;
     setCurrentIndex(index);
     return true;
+}
+
+int PopUp::widthFor(const QStringList &texts) const
+{
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize contents(widest, fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this).width();
 }

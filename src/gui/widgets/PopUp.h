@@ -29,6 +29,10 @@ public:
     // Selects the first item with this tag; false when there is none.
     bool selectItemWithTag(int tag);
 
+    // The width the closed popup needs to show the widest of `texts` whole: for a popup kept
+    // narrower than its longest item, whose list still shows every item whole.
+    int widthFor(const QStringList &texts) const;
+
 private:
     Menu *m_menu = nullptr;
 };
