@@ -340,6 +340,11 @@ QList<TranslationsTest::Scene> TranslationsTest::scenes()
              m_app.panel->closePanelButton->click();
              QVERIFY(end.wait(kJobTimeout));
          }},
+        {QStringLiteral("queue window, empty"),
+         [queueWindow, this] {
+             queueWindow()->show();
+             show(queueWindow());
+         }},
         {QStringLiteral("queue window with a job in each state"),
          [this, queueWindow] {
              addJob(QStringLiteral("waiting"), JobState::Waiting);

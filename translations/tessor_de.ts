@@ -1381,7 +1381,7 @@ Exit-Status: 0 geschätzt; 1 keine Schätzung möglich (der Grund auf der Standa
     <name>JobEditBar</name>
     <message>
         <source>Update &amp;Job</source>
-        <translation>Au&amp;ftrag aktualisieren</translation>
+        <translation>Auftrag a&amp;ktualisieren</translation>
     </message>
     <message>
         <source>Check the files and put the job back in its place in the queue with the form&apos;s settings</source>
@@ -3874,7 +3874,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>E&amp;xtra options:</source>
-        <translation>Zusatz&amp;optionen:</translation>
+        <translation>Z&amp;usatzoptionen:</translation>
     </message>
     <message>
         <source>--filter: deblocking strength (alpha)</source>
@@ -3890,7 +3890,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Deb&amp;lock threshold:</source>
-        <translation>De&amp;block-Schwelle:</translation>
+        <translation>Debl&amp;ock-Schwelle:</translation>
     </message>
     <message>
         <source>--aq-strength: adaptive quantization strength; Off is --aq-mode 0</source>
@@ -4046,7 +4046,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Q&amp;ueue (%1)</source>
-        <translation>A&amp;ufträge (%1)</translation>
+        <translation>Au&amp;fträge (%1)</translation>
     </message>
     <message>
         <source>Choose a source, set the options, then press Encode.</source>
@@ -4098,7 +4098,7 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Q&amp;ueue</source>
-        <translation>A&amp;ufträge</translation>
+        <translation>Au&amp;fträge</translation>
     </message>
     <message>
         <source>Show the queue of waiting jobs</source>

@@ -181,6 +181,19 @@ QStringList cut(QWidget *window)
         if (w->width() < needed)
             cut << QStringLiteral("%1 (%2 of %3)").arg(describe(w)).arg(w->width()).arg(needed);
     }
+    // A table's column titles.
+    for (QHeaderView *header : window->findChildren<QHeaderView *>()) {
+        if (!header->isVisible() || header->orientation() != Qt::Horizontal || isQtsOwn(header))
+            continue;
+        for (int i = 0; i < header->count(); ++i) {
+            if (!header->isSectionHidden(i) && header->sectionSize(i) < header->sectionSizeHint(i))
+                cut << QStringLiteral("%1 column \"%2\" (%3 of %4)")
+                           .arg(describe(header))
+                           .arg(header->model()->headerData(i, Qt::Horizontal).toString())
+                           .arg(header->sectionSize(i))
+                           .arg(header->sectionSizeHint(i));
+        }
+    }
     return cut;
 }
 

@@ -26,8 +26,8 @@ QList<Text> of(QWidget *window);
 // A menu's actions: their texts, tooltips, and their submenus'.
 QList<Text> ofMenu(const QMenu *menu, const QString &where);
 
-// The captions, buttons and popups shown narrower than their texts need (a popup's: the item
-// it shows): a text cut short.
+// The captions, buttons, popups (the item they show) and table columns (their titles) shown
+// narrower than their texts need: a text cut short.
 QStringList cut(QWidget *window);
 
 // "QLabel quantLabel": how a failure names a widget.

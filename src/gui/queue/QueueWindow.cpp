@@ -516,8 +516,10 @@ void QueueWindow::fitColumns()
     // QTableView hides the widths its cells ask for; its base class offers them.
     const QAbstractItemView *view = m_table;
     const int settingsWidth = m_table->fontMetrics().averageCharWidth() * settingsColumnChars;
+    // Never narrower than its header, which an empty queue's column would cut.
     m_table->setColumnWidth(SettingsColumn,
-                            qMin(view->sizeHintForColumn(SettingsColumn), settingsWidth));
+                            qMax(m_table->horizontalHeader()->sectionSizeHint(SettingsColumn),
+                                 qMin(view->sizeHintForColumn(SettingsColumn), settingsWidth)));
     const int stateWidth = qMax(m_table->horizontalHeader()->sectionSizeHint(StateColumn),
                                 view->sizeHintForColumn(StateColumn));
     const int viewport = m_table->viewport()->width();

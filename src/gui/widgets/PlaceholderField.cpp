@@ -1,18 +1,14 @@
 #include "widgets/PlaceholderField.h"
 
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <algorithm>
 
 QSize PlaceholderField::sizeHint() const
 {
     const QSize hint = QLineEdit::sizeHint();
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const QMargins margins = textMargins();
-    const QSize text(fontMetrics().horizontalAdvance(placeholderText()) + margins.left() +
-                         margins.right() + 4,
-                     fontMetrics().height());
-    const int width = style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).width();
+    // QLineEdit's hint is room for seventeen x's and its frame and margins: the same frame
+    // and margins around the placeholder, and a few pixels that the text's drawing keeps
+    // clear at its ends.
+    const int around = hint.width() - fontMetrics().horizontalAdvance(QLatin1Char('x')) * 17;
+    const int width = fontMetrics().horizontalAdvance(placeholderText()) + around + 4;
     return {std::max(hint.width(), width), hint.height()};
 }
