@@ -666,13 +666,16 @@ void DesktopTest::damagedSettingsAreIgnored()
     const QString settings = m_desktop->places().fileName();
     cleanup();
     QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
-    writeFile(settings, contents);
 
-    // The size a window shown without any remembered place takes.
+    // The size a window seen for the first time takes, without a settings file.
+    QFile::remove(settings);
     Application plain = buildApplication();
+    auto firstStart = std::make_unique<DesktopIntegration>(plain);
     plain.window->show();
     const QSize fresh = plain.window->size();
+    firstStart.reset();
     destroyApplication(plain);
+    writeFile(settings, contents);
 
     m_app = buildApplication();
     c = m_app.controller;

@@ -159,6 +159,12 @@ bool RememberedPlaces::restoreSavedWindow(QWidget *window) const
         return false;
     if (!window->restoreGeometry(value.toByteArray()))
         return false;
+    // A garbled one can still restore, as a window of a pixel or two: Tessor's never was
+    // smaller than its least size both ways, so that one is not used.
+    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+    const QSize restored = window->normalGeometry().size();
+    if (restored.width() < least.width() && restored.height() < least.height())
+        return false;
     place(window, {window->normalGeometry(), QMargins(), QString()});
     return true;
 }
