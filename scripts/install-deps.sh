@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config clang-format clang-tidy
     qt6-base-dev libgl-dev libicu-dev libxml2-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     x264 ffmpeg mediainfo
     fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev dbus xvfb xauth xdotool librsvg2-bin twm x11-utils

@@ -2,7 +2,9 @@
 # Builds the Debian package dist/tessor_<version>_<arch>.deb (or into $TESSOR_PACKAGE_DIR).
 # Its Depends line holds the shared libraries dpkg-shlibdeps finds in the executables plus the
 # programs the bundled tools run: x264, ffmpeg and mediainfo; it recommends bash-completion,
-# which loads the completion of `tessor encode` and `tessor queue`.
+# which loads the completion of `tessor encode` and `tessor queue`, and Qt's own translations
+# (qt6-translations-l10n), for the buttons of Qt's dialogs in the user's language; Tessor's
+# translations are inside the executable.
 #
 #   bash scripts/package.sh             configures and builds a Release tree in build-package/
 #   bash scripts/package.sh BUILD_DIR   packages an already built tree instead
@@ -47,7 +49,7 @@ Architecture: $arch
 Maintainer: The Tessor developers <tessor@localhost>
 Installed-Size: $(du -sk --exclude=DEBIAN "$tree" | cut -f1)
 Depends: $shlibs, x264, ffmpeg, mediainfo
-Recommends: bash-completion
+Recommends: bash-completion, qt6-translations-l10n
 Section: video
 Priority: optional
 Description: desktop front end for the x264 H.264 encoder

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Takes the README's shot of the form's crop and size under Xvfb with a plain window manager
-# (twm): a film with black bars chosen from the command line, Crop set to Automatic (Tab twice
-# from Source, Alt+S, then Down) and Size (Alt+Z) to 480 lines, once the bars have been found.
-# Usage: bash scripts/screenshot-picture.sh [BUILD_DIR]   (writes docs/form-picture.png)
-# TESSOR_SCREEN (default 1366x768) sets the screen's size and TESSOR_SHOTS the folder the
-# picture goes to (default docs), to see the form on other screens, with QT_SCALE_FACTOR.
+# Takes the README's shots of the form's crop and size and of the Preview window under Xvfb
+# with a plain window manager (twm): a film with black bars chosen from the command line, Crop
+# set to Automatic (Tab twice from Source, Alt+S, then Down) and Size (Alt+Z) to 480 lines, once
+# the bars have been found; then Preview (Ctrl+P), once its frame has been encoded.
+# Usage: bash scripts/screenshot-picture.sh [BUILD_DIR]   (writes docs/form-picture.png and
+# docs/preview.png)
+# TESSOR_SCREEN (default 1366x768) sets the screen's size, TESSOR_SHOTS the folder the pictures
+# go to (default docs) and TESSOR_SHOT_SUFFIX what their names end with before .png (e.g.
+# -scale2), to see the windows on other screens, with QT_SCALE_FACTOR.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -53,6 +56,11 @@ xdotool windowfocus --sync "$form" key --clearmodifiers alt+z Down Down Down Dow
 xdotool key --clearmodifiers alt+s Tab Tab Down
 sleep 25 # ten samples of the film, on a busy machine too
 xdotool mousemove 0 0
-shoot "$form" "$shots/form-picture.png"
+shoot "$form" "$shots/form-picture${TESSOR_SHOT_SUFFIX:-}.png"
+xdotool windowfocus --sync "$form" key --clearmodifiers ctrl+p
+preview=$(timeout 60 xdotool search --sync --onlyvisible --name '^Preview$' | head -n1)
+sleep 15 # the source's frame, then the sample encoded and its frame decoded
+xdotool mousemove 0 0
+shoot "$preview" "$shots/preview${TESSOR_SHOT_SUFFIX:-}.png"
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true

@@ -7,7 +7,9 @@
 #include "encoder/EncodeSettings.h"
 #include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
+#include "encoder/TrackChoice.h"
 #include "form/TessorController.h"
+#include "form/TracksSection.h"
 #include "job/EncodeJob.h"
 #include "job/JobRecord.h"
 #include "media/VideoFacts.h"
@@ -17,6 +19,7 @@
 #include "platform/ShellQuoting.h"
 #include "platform/WholeFile.h"
 #include "presets/Preset.h"
+#include "preview/FrameGrab.h"
 #include "queue/QueueJob.h"
 #include "queue/QueueLock.h"
 #include "queue/QueueRunner.h"
@@ -26,6 +29,7 @@
 #include "widgets/RadioGroup.h"
 
 #include "ColourFixtures.h"
+#include "EpisodeFixture.h"
 #include "FakeTool.h"
 #include "GatedEncoder.h"
 #include "MediaFixtures.h"
@@ -135,6 +139,7 @@ private slots:
     void twoJobsToOneDestination_data();
     void twoJobsToOneDestination();
     void pictureThroughTheFormAndTheLine();
+    void previewAtWritesTheFrame();
     void watchAddListRemove();
     void watchAddRefusals_data();
     void watchAddRefusals();
@@ -242,27 +247,41 @@ void CliTest::sameCommandsAsTheForm_data()
     QTest::addColumn<int>("audioQuality");
     QTest::addColumn<QString>("preset");
     QTest::addColumn<QStringList>("streams");
+    // The audio tracks kept of a source with two (the small episode); empty: a plain clip.
+    QTest::addColumn<QString>("audioTracks");
 
     QTest::newRow("the form as it starts")
         << QStringList{} << QString() << false << 0 << QStringLiteral("20") << 0
         << tagOf(AudioMode::Mp3ByQuality) << EncoderChoices::defaultMp3QualityTag << QString()
-        << QStringList{QStringLiteral("h264"), QStringLiteral("mp3")};
+        << QStringList{QStringLiteral("h264"), QStringLiteral("mp3")} << QString();
     QTest::newRow("tuned two-pass AAC")
         << QStringList{QStringLiteral("--bitrate"), QStringLiteral("300"),
                        QStringLiteral("--tune"),    QStringLiteral("film"),
                        QStringLiteral("--audio"),   QStringLiteral("aac-bitrate:128")}
         << QString() << false << 1 << QStringLiteral("300") << 2 << tagOf(AudioMode::AacByBitrate)
-        << 2 << QString() << QStringList{QStringLiteral("h264"), QStringLiteral("aac")};
+        << 2 << QString() << QStringList{QStringLiteral("h264"), QStringLiteral("aac")}
+        << QString();
     QTest::newRow("MP3 from a separate audio file")
         << QStringList{QStringLiteral("--audio"), QStringLiteral("mp3-bitrate:192")} << QString()
         << true << 0 << QStringLiteral("20") << 0 << tagOf(AudioMode::Mp3ByBitrate) << 3
-        << QString() << QStringList{QStringLiteral("h264"), QStringLiteral("mp3")};
+        << QString() << QStringList{QStringLiteral("h264"), QStringLiteral("mp3")} << QString();
     QTest::newRow("copy into MP4")
         << QStringList{QStringLiteral("--audio"), QStringLiteral("copy"),
                        QStringLiteral("--preset"), QStringLiteral("fast")}
         << QStringLiteral("copied.mp4") << false << 0 << QStringLiteral("20") << 0
         << tagOf(AudioMode::Copy) << 0 << QStringLiteral("Fast")
-        << QStringList{QStringLiteral("h264"), QStringLiteral("aac")};
+        << QStringList{QStringLiteral("h264"), QStringLiteral("aac")} << QString();
+    // Each kept track is converted on its own, one after the other, before the passes; MP4
+    // holds the chapters in a track of their own.
+    QTest::newRow("two-pass AAC of both audio tracks")
+        << QStringList{QStringLiteral("--bitrate"),      QStringLiteral("300"),
+                       QStringLiteral("--audio"),        QStringLiteral("aac-quality:64"),
+                       QStringLiteral("--audio-tracks"), QStringLiteral("all")}
+        << QString() << false << 1 << QStringLiteral("300") << 0 << tagOf(AudioMode::AacByQuality)
+        << 2 << QString() << QStringList{QStringLiteral("h264"),     QStringLiteral("aac"),
+                                         QStringLiteral("aac"),      QStringLiteral("mov_text"),
+                                         QStringLiteral("mov_text"), QStringLiteral("bin_data")}
+        << QStringLiteral("all");
 }
 
 void CliTest::sameCommandsAsTheForm()
@@ -277,8 +296,13 @@ void CliTest::sameCommandsAsTheForm()
     QFETCH(int, audioQuality);
     QFETCH(QString, preset);
     QFETCH(QStringList, streams);
+    QFETCH(QString, audioTracks);
 
-    const QString source = clip(QStringLiteral("episode.mkv"));
+    QString source = clip(QStringLiteral("episode.mkv"));
+    if (!audioTracks.isEmpty()) {
+        source = m_media->filePath(QStringLiteral("two tracks.mkv"));
+        QVERIFY(EpisodeFixture::make(source));
+    }
     QVERIFY(!source.isEmpty());
     QString audio;
     if (separateAudio) {
@@ -310,6 +334,8 @@ void CliTest::sameCommandsAsTheForm()
         selectItem(c->audioQuality, audioQuality);
         if (!preset.isEmpty())
             selectItemTitled(c->presetMode, preset);
+        if (!audioTracks.isEmpty())
+            c->tracksSection->setChoice(TrackChoice{audioTracks, QStringLiteral("all"), true});
         QSignalSpy ended(c, &TessorController::jobEnded);
         c->encode(nullptr);
         QVERIFY(ended.wait(kJobTimeout));
@@ -318,9 +344,11 @@ void CliTest::sameCommandsAsTheForm()
         desktop.reset();
         destroyApplication(app);
     }
-    const QString written = destination.isEmpty()
-                                ? m_media->filePath(QStringLiteral("episode-export.mp4"))
-                                : destination;
+    const QString written =
+        destination.isEmpty()
+            ? QFileInfo(source).dir().filePath(QFileInfo(source).completeBaseName() +
+                                               QStringLiteral("-export.mp4"))
+            : destination;
     QVERIFY(QFile::remove(written));
 
     const Run printed = tessor(
@@ -440,6 +468,26 @@ void CliTest::refusals_data()
                                                QStringLiteral("--no-such-x264-option")}
                                 << 1
                                 << QStringLiteral("unrecognized option '--no-such-x264-option'");
+    const QStringList preview{QStringLiteral("SOURCE"), QStringLiteral("--preview-at")};
+    QTest::newRow("preview at no time")
+        << preview +
+               QStringList{QStringLiteral("1:75"), QStringLiteral("-o"), QStringLiteral("f.png")}
+        << 2
+        << QStringLiteral("--preview-at takes a time as HH:MM:SS[.s] or seconds, not \"1:75\".");
+    QTest::newRow("preview without its file") << preview + QStringList{QStringLiteral("1")} << 2
+                                              << QStringLiteral("--preview-at needs -o FILE.png");
+    QTest::newRow("preview past the end")
+        << preview +
+               QStringList{QStringLiteral("0:00:02"), QStringLiteral("-o"), QStringLiteral("f.png")}
+        << 1 << QStringLiteral("The source lasts 0:00:02.0; --preview-at must be earlier.");
+    QTest::newRow("preview over a file")
+        << preview +
+               QStringList{QStringLiteral("1"), QStringLiteral("-o"), QStringLiteral("SOURCE")}
+        << 1 << QStringLiteral("exists. Add --overwrite to replace it.");
+    QTest::newRow("preview with an x264 error")
+        << preview + QStringList{QStringLiteral("1"), QStringLiteral("-o"), QStringLiteral("f.png"),
+                                 QStringLiteral("--extra"), QStringLiteral("--no-such-x264-option")}
+        << 1 << QStringLiteral("unrecognized option '--no-such-x264-option'");
 }
 
 void CliTest::refusals()
@@ -1471,6 +1519,42 @@ void CliTest::pictureThroughTheFormAndTheLine()
 
 // `tessor watch add`, `list` and `remove` change the list the window shows; a preset file
 // gives the entry its settings and container, and videos already in the folder are noted.
+// The frame at a time as the line's crop and size encode it, written as a PNG beside the
+// source and nothing else: no sample, no temporary, no helper left.
+void CliTest::previewAtWritesTheFrame()
+{
+    const QString source = clip(QStringLiteral("clip.mkv"), 3.0);
+    const QStringList arguments{QStringLiteral("encode"),       source,
+                                QStringLiteral("--preview-at"), QStringLiteral("00:00:01.5"),
+                                QStringLiteral("-o"),           QStringLiteral("frame.png"),
+                                QStringLiteral("--crop"),       QStringLiteral("0,30,0,30"),
+                                QStringLiteral("--scale"),      QStringLiteral("120"),
+                                QStringLiteral("--preset"),     QStringLiteral("ultrafast")};
+    const Run run = tessor(arguments);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains(QString::fromUtf8("frame.png: 214×120 at 0:00:01.5. 2-second "
+                                                "sample: ")),
+             qPrintable(run.out + run.err));
+    QVERIFY2(run.out.contains(QString::fromUtf8(" for 0:00:03 of video")), qPrintable(run.out));
+    QFile frame(m_media->filePath(QStringLiteral("frame.png")));
+    QVERIFY(frame.open(QIODevice::ReadOnly));
+    QCOMPARE(FrameGrab::pngSize(frame.readAll()), QSize(214, 120));
+    QCOMPARE(QDir(m_media->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("clip.mkv"), QStringLiteral("frame.png")}));
+    QCOMPARE(leftTemporaries(), QStringList());
+    QCOMPARE(ProcessTable::mentioning(source), QList<qint64>());
+
+    // Again over it, for a program: one event with the frame's size.
+    const Run json =
+        tessor(arguments + QStringList{QStringLiteral("--overwrite"), QStringLiteral("--json")});
+    QCOMPARE(json.status, 0);
+    const QJsonObject event = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(event.value(QStringLiteral("event")).toString(), QStringLiteral("preview"));
+    QCOMPARE(event.value(QStringLiteral("width")).toInt(), 214);
+    QCOMPARE(event.value(QStringLiteral("height")).toInt(), 120);
+    QVERIFY(event.value(QStringLiteral("kilobitsPerSecond")).toDouble() > 0);
+}
+
 void CliTest::watchAddListRemove()
 {
     const QString in = m_media->filePath(QStringLiteral("in"));

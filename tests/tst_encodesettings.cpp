@@ -142,6 +142,8 @@ private slots:
     void colourFactsFromProbe_data();
     void colourFactsFromProbe();
     void depthKeyOnlyForTenBits();
+    void summaryNamesPictureAndTracks_data();
+    void summaryNamesPictureAndTracks();
     void baselineHasNoTenBits();
     void sourceLineAndWarning_data();
     void sourceLineAndWarning();
@@ -846,6 +848,54 @@ void EncodeSettingsTest::depthKeyOnlyForTenBits()
     QCOMPARE(SettingsSummary::of(plain()), QStringLiteral("CRF 20 · medium · no audio · .mkv"));
     QCOMPARE(SettingsSummary::of(settings),
              QStringLiteral("CRF 20 · medium · 10-bit · no audio · .mkv"));
+}
+
+void EncodeSettingsTest::summaryNamesPictureAndTracks_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("summary");
+    // What asks nothing new reads as it always did.
+    QTest::newRow("nothing asked")
+        << Change([](EncodeSettings &) {}) << "CRF 20 · medium · no audio · .mkv";
+    QTest::newRow("automatic crop") << Change([](EncodeSettings &s) {
+        s.picture.cropMode = CropMode::Automatic;
+        s.picture.crop = CropEdges{0, 12, 0, 12};
+    }) << "CRF 20 · medium · crop auto · no audio · .mkv";
+    QTest::newRow("crop typed, 720 lines") << Change([](EncodeSettings &s) {
+        s.picture.cropMode = CropMode::Custom;
+        s.picture.crop = CropEdges{8, 0, 8, 2};
+        s.picture.scaleMode = ScaleMode::Lines;
+        s.picture.scaleLines = 720;
+    }) << "CRF 20 · medium · crop 8,0,8,2 · 720 lines · no audio · .mkv";
+    QTest::newRow("a size typed, 10-bit") << Change([](EncodeSettings &s) {
+        s.outputDepth = 10;
+        s.picture.scaleMode = ScaleMode::Custom;
+        s.picture.scaleWidth = 1280;
+        s.picture.scaleHeight = 536;
+    }) << "CRF 20 · medium · 10-bit · 1280×536 · no audio · .mkv";
+    QTest::newRow("every audio track, AAC") << Change([](EncodeSettings &s) {
+        s.audioSource = s.source;
+        s.audioMode = AudioMode::AacByBitrate;
+        s.audioQualityTitle = QStringLiteral("128");
+        s.tracks.audio = QStringLiteral("all");
+    }) << "CRF 20 · medium · AAC 128 · audio tracks: all · .mkv";
+    QTest::newRow("languages, no subtitles, no chapters")
+        << Change([](EncodeSettings &s) {
+               s.tracks = TrackChoice{QStringLiteral("eng,jpn"), QStringLiteral("none"), false};
+           })
+        << "CRF 20 · medium · no audio · audio tracks: eng,jpn · subtitles: none · no chapters · "
+           ".mkv";
+}
+
+void EncodeSettingsTest::summaryNamesPictureAndTracks()
+{
+    QFETCH(Change, change);
+    QFETCH(QString, summary);
+    EncodeSettings settings = plain();
+    change(settings);
+    QCOMPARE(SettingsSummary::of(settings), summary);
+    // The queue's file gives the same line.
+    QCOMPARE(SettingsSummary::of(settings.toJson()), summary);
 }
 
 void EncodeSettingsTest::baselineHasNoTenBits()

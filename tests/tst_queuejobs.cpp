@@ -6,18 +6,22 @@
 // XDG_DATA_HOME; the "other app" is this executable run again in a host mode of its own.
 
 #include "app/ApplicationBuilder.h"
+#include "app/ApplicationRun.h"
 #include "encoder/CommandLine.h"
 #include "encoder/EncodeSettings.h"
+#include "encoder/FormDefaults.h"
 #include "form/ControllerState.h"
 #include "form/JobEditBar.h"
 #include "form/JobEditor.h"
 #include "form/TessorController.h"
 #include "panel/PanelController.h"
 #include "platform/Bundle.h"
+#include "queue/AfterQueue.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "queue/QueueTableModel.h"
 #include "queue/QueueWindow.h"
+#include "queue/UnsavedQueueGuard.h"
 #include "widgets/DoubleProgressBar.h"
 #include "widgets/PopUp.h"
 #include "widgets/RadioGroup.h"
@@ -43,6 +47,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -50,6 +56,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace
 {
@@ -166,6 +173,10 @@ private slots:
     void secondAppIsRefusedByTheLock();
     void readOnlyDataFolderIsNamedAsSuch();
     void fullDiskKeepsTheSavedQueue();
+    void whenDoneQuitSavesOrAsks_data();
+    void whenDoneQuitSavesOrAsks();
+    void signalSavesOrSaysWhy_data();
+    void signalSavesOrSaysWhy();
     void savedPercentStartsAtZeroEachPass();
 
     void editChangesCrfAndContainerInPlace();
@@ -1238,6 +1249,135 @@ void QueueJobsTest::fullDiskKeepsTheSavedQueue()
     stopApp();
 }
 
+// "Quit Tessor" once the queue is done, with a job the full disk kept out of the queue's file
+// and the form behind the panel (where Qt's own quit would close only the windows on screen):
+// the quit saves once more, and when that fails too it asks as the close box does. Jobs are
+// never lost unasked.
+void QueueJobsTest::whenDoneQuitSavesOrAsks_data()
+{
+    QTest::addColumn<bool>("roomAgain");
+    QTest::newRow("room again by the end: saved, and the app quits") << true;
+    QTest::newRow("still full: asked, and Go Back keeps the app") << false;
+}
+
+void QueueJobsTest::whenDoneQuitSavesOrAsks()
+{
+    QFETCH(bool, roomAgain);
+    stopApp();
+    QVERIFY(QDir().mkpath(dataFolder()));
+    SmallDisk disk(dataFolder(), 64);
+    if (!disk.mounted())
+        QSKIP("needs root to mount a small tmpfs");
+    // The app lets go of its lock file before the disk goes, whatever the test's end.
+    const auto appFirst = qScopeGuard([this] { stopApp(); });
+    startApp();
+    const QString clip = makeClip(QStringLiteral("night.mkv"));
+    QVERIFY(!clip.isEmpty());
+    chooseSource(clip);
+    addToQueue(m_media->filePath(QStringLiteral("night 1.mkv")));
+    QVERIFY(disk.fill());
+    {
+        ModalAnswerer answerer;
+        answerer.clickButton(QStringLiteral("OK"));
+        addToQueue(m_media->filePath(QStringLiteral("night 2.mkv")));
+        QCOMPARE(answerer.seen().size(), 1);
+    }
+    QCOMPARE(runner().unsavedJobCount(), 1);
+    AfterQueue *after = window().afterQueue();
+    after->setCountdownSeconds(0);
+    after->setChoice(AfterQueue::Choice::Quit);
+    // The room comes back once the run has written its last change, before the quit.
+    connect(&runner(), &QueueRunner::runEnded, this, [&] {
+        if (roomAgain)
+            disk.unfill();
+    });
+    ModalAnswerer answerer; // answers only what it is told: nobody is at the keyboard
+    if (!roomAgain)
+        answerer.clickButton(UnsavedQueueGuard::goBackButton());
+    // A quit ends the loop with 0; the test ends it with 5 once the question has its answer
+    // and nothing more happens, with 7 if nothing ever came.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!roomAgain && answerer.pending() == 0 && !QApplication::activeModalWidget() &&
+            !runner().isRunning())
+            QCoreApplication::exit(5);
+    });
+    watch.start(50);
+    QTimer never;
+    never.setSingleShot(true);
+    connect(&never, &QTimer::timeout, this, [] { QCoreApplication::exit(7); });
+    never.start(kJobTimeout);
+    QTimer::singleShot(0, this, [this] {
+        window().findChild<QPushButton *>(QStringLiteral("startQueueButton"))->click();
+    });
+    const int ended = QCoreApplication::exec();
+    QCOMPARE(states(queue()), (QStringList{"done", "done"}));
+    if (roomAgain) {
+        QCOMPARE(ended, 0);
+        QVERIFY(answerer.seen().isEmpty());
+        const QueueStore::Loaded saved = QueueStore(dataFolder()).load();
+        QCOMPARE(saved.jobs.size(), 2);
+        QCOMPARE(saved.jobs.at(1).state, JobState::Done);
+    } else {
+        QCOMPARE(ended, 5);
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen().at(0).title, UnsavedQueueGuard::questionTitle());
+        QVERIFY(!c->isEnding());
+    }
+}
+
+// The session's signal (SIGTERM) ends the app while a job is in no saved file: it saves once
+// more, and, since a signal cannot ask, says on standard error what is lost and why when that
+// fails too. The app is a host of this executable started as the real app starts.
+void QueueJobsTest::signalSavesOrSaysWhy_data()
+{
+    QTest::addColumn<bool>("roomAgain");
+    QTest::newRow("room again: saved") << true;
+    QTest::newRow("still full: said on standard error") << false;
+}
+
+void QueueJobsTest::signalSavesOrSaysWhy()
+{
+    QFETCH(bool, roomAgain);
+    stopApp();
+    QVERIFY(QDir().mkpath(dataFolder()));
+    SmallDisk disk(dataFolder(), 64);
+    if (!disk.mounted())
+        QSKIP("needs root to mount a small tmpfs");
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kHostVariable, QStringLiteral("signal"));
+    host.setProcessEnvironment(env);
+    host.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(host.waitForStarted(30000));
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += host.readAllStandardOutput()).contains('\n'), kJobTimeout);
+    QCOMPARE(said, QByteArray("open\n"));
+    QVERIFY(disk.fill());
+    host.write("add\n");
+    said.clear();
+    QTRY_VERIFY_WITH_TIMEOUT((said += host.readAllStandardOutput()).contains('\n'), kJobTimeout);
+    QCOMPARE(said, QByteArray("unsaved 2\n"));
+    if (roomAgain)
+        disk.unfill();
+    ::kill(static_cast<pid_t>(host.processId()), SIGTERM);
+    QVERIFY(host.waitForFinished(30000));
+    QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+    const QString errors = QString::fromLocal8Bit(host.readAllStandardError());
+    const QueueStore::Loaded saved = QueueStore(dataFolder()).load();
+    if (roomAgain) {
+        QCOMPARE(saved.jobs.size(), 2);
+        QVERIFY2(!errors.contains(QLatin1String("not in its saved file")), qPrintable(errors));
+    } else {
+        QCOMPARE(saved.jobs.size(), 0);
+        const QString file = QDir(dataFolder()).filePath(QStringLiteral("queue.json"));
+        QVERIFY2(errors.contains(QStringLiteral("tessor: 2 jobs in the queue are not in its saved "
+                                                "file (%1: No space left on device)")
+                                     .arg(file)),
+                 qPrintable(errors));
+    }
+}
+
 void QueueJobsTest::savedPercentStartsAtZeroEachPass()
 {
     // Each run prints 37.5 % and waits; the file is read while a run waits, so what it holds
@@ -1484,6 +1624,33 @@ int runHost(int argc, char *argv[], const QByteArray &mode)
 {
     QApplication application(argc, argv);
     RealTools::useBuiltBundle();
+    if (mode == "signal") {
+        // Started as the app starts, with the session's signals. It opens the queue and says
+        // so; a line on its standard input (the disk has been filled meanwhile) adds two jobs,
+        // which go in no file.
+        return runApplication([](Application &started) {
+            QueueRunner *runner = started.controller->queueRunner;
+            runner->open();
+            std::printf("open\n");
+            std::fflush(stdout);
+            auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, runner);
+            QObject::connect(input, &QSocketNotifier::activated, runner, [input, runner] {
+                char line[16];
+                if (::read(STDIN_FILENO, line, sizeof line) <= 0)
+                    return;
+                input->setEnabled(false);
+                runner->holdSaveAlerts(true);
+                EncodeSettings settings = FormDefaults::settings();
+                settings.source = QStringLiteral("/films/night.mkv");
+                for (int n = 1; n <= 2; ++n) {
+                    settings.destination = QStringLiteral("/films/night %1.mkv").arg(n);
+                    runner->queue().add(QueueJob::waitingFor(settings, false));
+                }
+                std::printf("unsaved %d\n", runner->unsavedJobCount());
+                std::fflush(stdout);
+            });
+        });
+    }
     Application app = buildApplication();
     app.window->show();
     QueueRunner *runner = app.controller->queueRunner;

@@ -258,6 +258,7 @@ void RealJobsTest::passOutcomes_data()
     row("the helper killed from outside", killed);
 
     JobCase remux;
+    remux.source = QStringLiteral("long"); // x264 must still be running when the test looks
     remux.destination = QStringLiteral("out.mp4");
     remux.during = During::DiskFillsBeforeRemux;
     remux.complete = QStringLiteral("Encode failed, Pass 1/1");
@@ -369,9 +370,12 @@ void RealJobsTest::passOutcomes()
         // Hold the helper once x264 runs, let x264 finish (its output waits in the helper,
         // which passes it on), fill the disk, then let the helper go on without reading its
         // output until it has ended.
+        // Once seen running it counts as seen: the macro looks again after its wait, and a
+        // quick x264 may have ended by then.
         pid_t helper = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((helper = helperPid()) > 0 && helperRuns(helper, "x264"),
-                                 kJobTimeout);
+        bool seen = false;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            seen || (seen = (helper = helperPid()) > 0 && helperRuns(helper, "x264")), kJobTimeout);
         QCOMPARE(::kill(helper, SIGSTOP), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!helperRuns(helper, "x264"), kJobTimeout);
         QFile filler(dir + QStringLiteral("/filler"));

@@ -3,10 +3,13 @@
 // and leave nothing behind, a stop leaves no process and no temporary file, odd file names
 // get through, and the probe, avconv and afconvert keep their contracts.
 
+#include "job/ProgressPattern.h"
+
 #include <FakeTool.h>
 #include <MediaFixtures.h>
 #include <RealTools.h>
 #include <SmallDisk.h>
+#include <StreamProbe.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -209,9 +212,14 @@ private slots:
     void fullDisk();
     void stop_data();
     void stop();
+    void decodingStopsWithItsParent();
     void abandonedTemporaries();
     void hostileNames_data();
     void hostileNames();
+    void decodedPicture_data();
+    void decodedPicture();
+    void burnedSubtitlesKeepTheirTimes_data();
+    void burnedSubtitlesKeepTheirTimes();
 
     void mediainfoPrintsTheProbeShape();
     void avconvOverwritesWithoutAsking();
@@ -234,12 +242,16 @@ private:
 
     RealTools m_tools;
     int m_fresh = 0;
-    QString m_source;    // 320x240, 2 s, MPEG-4 video and AAC audio
-    QString m_silent;    // video only
-    QString m_pcmSource; // PCM audio in Matroska: not allowed in .mp4
-    QString m_wav;       // audio only, PCM
-    QString m_aac;       // AAC (ADTS) made by the bundled afconvert
-    QString m_longWav;   // ten minutes of low-rate audio: a remux long enough to stop
+    QString m_source;     // 320x240, 2 s, MPEG-4 video and AAC audio
+    QString m_silent;     // video only
+    QString m_pcmSource;  // PCM audio in Matroska: not allowed in .mp4
+    QString m_wav;        // audio only, PCM
+    QString m_aac;        // AAC (ADTS) made by the bundled afconvert
+    QString m_longWav;    // ten minutes of low-rate audio: a remux long enough to stop
+    QString m_interlaced; // 352x288 at 12:11 (4:3), 2 s of interlaced MPEG-2, top field first
+    QString m_oddSize;    // 321x241, 4:2:0
+    QString m_srt;        // one subtitle, from 0.5 s to 1.5 s
+    QString m_subtitled;  // m_silent with m_srt as its subtitle track
 };
 
 void ToolsTest::initTestCase()
@@ -275,6 +287,33 @@ void ToolsTest::initTestCase()
     m_aac = path("audio.aac");
     const Run made = runTool("afconvert", {"-d", "aac", "-q", "64", "-o", m_aac, m_wav});
     QVERIFY2(made.exitCode == 0, made.output.constData());
+
+    // Fields of 50 pictures a second woven into 25 frames: combing idet sees on every frame.
+    Clip interlaced;
+    interlaced.audio = false;
+    interlaced.width = 352;
+    interlaced.height = 288;
+    interlaced.frameRate = 50;
+    interlaced.videoCodec = "mpeg2video";
+    interlaced.extraArguments = {"-vf",      "tinterlace=interleave_top,setfield=tff,setsar=12/11",
+                                 "-flags",   "+ildct+ilme",
+                                 "-q:v",     "2",
+                                 "-pix_fmt", "yuv420p"};
+    m_interlaced = m_tools.clip("interlaced.mkv", interlaced);
+    QVERIFY(!m_interlaced.isEmpty());
+    Clip odd;
+    odd.audio = false;
+    odd.extraArguments = {"-vf", "scale=321:241", "-pix_fmt", "yuv420p"};
+    m_oddSize = m_tools.clip("odd.mkv", odd);
+    QVERIFY(!m_oddSize.isEmpty());
+    m_srt = path("subtitles.srt");
+    QVERIFY(writeText(m_srt, "1\n00:00:00,500 --> 00:00:01,500\nBurned in\n"));
+    m_subtitled = path("subtitled.mkv");
+    const Run muxed =
+        runProgram(MediaFixtures::ffmpegPath(),
+                   {"-nostdin", "-loglevel", "error", "-i", m_silent, "-i", m_srt, "-map", "0",
+                    "-map", "1", "-c:v", "copy", "-c:s", "srt", m_subtitled});
+    QVERIFY2(muxed.exitCode == 0, muxed.output.constData());
 }
 
 void ToolsTest::cleanup()
@@ -579,6 +618,18 @@ void ToolsTest::refusals_data()
         << path("audio.wav.txt") << "out.mkv" << QStringList{} << "via any method";
     QTest::newRow("destination directory missing")
         << m_source << "no such dir/out.mkv" << QStringList{} << "cannot write in";
+    // The decoding path's own options.
+    QTest::newRow("sample without a length")
+        << m_source << "out.mkv" << QStringList{"--sample", "12"}
+        << "--sample 12: give START,LENGTH";
+    QTest::newRow("sample with a decimal comma")
+        << m_source << "out.mkv" << QStringList{"--sample", "1,5,2"}
+        << "--sample 1,5,2: give START,LENGTH";
+    QTest::newRow("sample of no length")
+        << m_source << "out.mkv" << QStringList{"--sample", "1,0"} << "--sample 1,0: give";
+    QTest::newRow("burning a subtitle track the source lacks")
+        << m_subtitled << "out.mkv" << QStringList{"--burn-subtitles", "2"}
+        << "--burn-subtitles 2: there is no subtitle track 2 (the source has 1)";
 }
 
 void ToolsTest::refusals()
@@ -639,6 +690,23 @@ void ToolsTest::checkedBeforeAnyFrame_data()
          "out.mp4",
          {"--acodec", "copy"},
          "cannot be copied into an .mp4 file"},
+        // The decoder fails before its first picture: x264 never starts.
+        {"decoding a missing source",
+         path("no such.mkv"),
+         "out.mkv",
+         {"--deinterlace"},
+         "decoding '" + path("no such.mkv") + "' failed: " + path("no such.mkv") +
+             ": No such file or directory"},
+        {"burning a missing subtitle file",
+         m_source,
+         "out.mkv",
+         {"--burn-subtitles", path("no such.srt")},
+         "cannot read the subtitle file '" + path("no such.srt") + "': No such file or directory"},
+        {"burning a file that holds no subtitles",
+         m_source,
+         "out.mkv",
+         {"--burn-subtitles", m_wav},
+         "'" + m_wav + "' is not a subtitle file ffmpeg can read"},
     };
     const struct {
         const char *name;
@@ -952,13 +1020,27 @@ void ToolsTest::stop_data()
 {
     QTest::addColumn<bool>("duringRemux");
     QTest::addColumn<int>("signal");
-    QTest::addColumn<bool>("wholeGroup"); // as the app stops it; else the wrapper alone
+    QTest::addColumn<bool>("wholeGroup");      // as the app stops it; else the wrapper alone
+    QTest::addColumn<QStringList>("decoding"); // through ffmpeg into x264
+    QTest::addColumn<bool>("paused");          // the group stopped first, as Pause does
 
-    QTest::newRow("encode, SIGTERM to the group") << false << int(SIGTERM) << true;
-    QTest::newRow("first pass, SIGINT to the wrapper") << false << int(SIGINT) << false;
-    QTest::newRow("remux, SIGTERM to the group") << true << int(SIGTERM) << true;
-    QTest::newRow("remux, SIGTERM to the wrapper") << true << int(SIGTERM) << false;
-    QTest::newRow("remux, SIGHUP to the wrapper") << true << int(SIGHUP) << false;
+    const QStringList direct;
+    const QStringList deinterlace{"--deinterlace"};
+    QTest::newRow("encode, SIGTERM to the group")
+        << false << int(SIGTERM) << true << direct << false;
+    QTest::newRow("first pass, SIGINT to the wrapper")
+        << false << int(SIGINT) << false << direct << false;
+    QTest::newRow("remux, SIGTERM to the group") << true << int(SIGTERM) << true << direct << false;
+    QTest::newRow("remux, SIGTERM to the wrapper")
+        << true << int(SIGTERM) << false << direct << false;
+    QTest::newRow("remux, SIGHUP to the wrapper")
+        << true << int(SIGHUP) << false << direct << false;
+    QTest::newRow("decoding, SIGTERM to the group")
+        << false << int(SIGTERM) << true << deinterlace << false;
+    QTest::newRow("decoding a first pass, SIGTERM to the wrapper")
+        << false << int(SIGTERM) << false << deinterlace << false;
+    QTest::newRow("decoding, paused, SIGTERM and SIGCONT to the group")
+        << false << int(SIGTERM) << true << deinterlace << true;
 }
 
 void ToolsTest::stop()
@@ -966,20 +1048,22 @@ void ToolsTest::stop()
     QFETCH(bool, duringRemux);
     QFETCH(int, signal);
     QFETCH(bool, wholeGroup);
+    QFETCH(QStringList, decoding);
+    QFETCH(bool, paused);
 
     const QString dir = freshDir();
     const QString dest = dir + "/out.mkv";
     QVERIFY(writeText(dest, "an earlier encode"));
     // A slow encode (a first pass, whose statistics must go too, or a whole one), or a quick
     // one followed by a long MP3 remux.
-    const QStringList rate = QTest::currentDataTag() == QByteArray("encode, SIGTERM to the group")
-                                 ? QStringList{"--crf", "20"}
-                                 : QStringList{"--bitrate", "300", "--pass", "1"};
+    const QStringList rate = QByteArray(QTest::currentDataTag()).contains("first pass")
+                                 ? QStringList{"--bitrate", "300", "--pass", "1"}
+                                 : QStringList{"--crf", "20"};
     const QStringList args =
         duringRemux
             ? QStringList{"--crf",       "30",      "--preset", "ultrafast", "--acodec", "mp3",
                           "--audiofile", m_longWav, "-o",       dest,        m_source}
-            : rate + QStringList{"--preset", "placebo", "-o", dest, m_source};
+            : rate + decoding + QStringList{"--preset", "placebo", "-o", dest, m_source};
     const QByteArray marker = duringRemux ? "remux" : " frames, ";
 
     QProcess process;
@@ -997,7 +1081,11 @@ void ToolsTest::stop()
     // Its temporary files carry its pid, so that the next run can tell them from a live one's.
     for (const QString &name : leftovers(dir))
         QVERIFY2(name.startsWith(QString(".tessor-%1-").arg(pid)), qPrintable(name));
+    if (paused)
+        QCOMPARE(::kill(-pid, SIGSTOP), 0);
     QCOMPARE(wholeGroup ? ::kill(-pid, signal) : ::kill(pid, signal), 0);
+    if (paused)
+        QCOMPARE(::kill(-pid, SIGCONT), 0);
     QVERIFY(process.waitForFinished(30000));
     output += process.readAll();
 
@@ -1008,6 +1096,38 @@ void ToolsTest::stop()
     QCOMPARE(errno, ESRCH);
     QCOMPARE(readText(dest), QString("an earlier encode"));
     QCOMPARE(allEntries(dir), QStringList{"out.mkv"});
+}
+
+// The app starts its helpers with SIGTERM as their parent-death signal: a killed app's x264
+// stops its decoder and its encoder, and removes its files, as for a stop on request.
+void ToolsTest::decodingStopsWithItsParent()
+{
+    const QString dir = freshDir();
+    const QString dest = dir + "/out.mkv";
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (setpriv.isEmpty())
+        QSKIP("setpriv (util-linux) is not installed");
+    // A shell stands for the app: killed outright, its child hears SIGTERM.
+    QProcess parent;
+    parent.setProcessChannelMode(QProcess::MergedChannels);
+    parent.setChildProcessModifier([] { ::setpgid(0, 0); });
+    parent.start("/bin/sh",
+                 {"-c", "\"$@\" & wait", "sh", setpriv, "--pdeathsig", "TERM", "--", tool("x264"),
+                  "--crf", "20", "--preset", "placebo", "--deinterlace", "-o", dest, m_interlaced});
+    QVERIFY(parent.waitForStarted());
+    const qint64 group = parent.processId();
+    QByteArray output;
+    while (!output.contains(" frames, ") && parent.state() == QProcess::Running) {
+        parent.waitForReadyRead(1000);
+        output += parent.readAll();
+    }
+    QVERIFY2(output.contains(" frames, "), output.constData());
+    QVERIFY(leftovers(dir).size() == 1); // x264's file beside the destination
+    QCOMPARE(::kill(static_cast<pid_t>(group), SIGKILL), 0);
+    QVERIFY(parent.waitForFinished(30000));
+    // A bound for a hung helper only, never a measure.
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(-static_cast<pid_t>(group), 0) == -1 && errno == ESRCH, 30000);
+    QCOMPARE(allEntries(dir), QStringList{});
 }
 
 // A helper killed outright leaves its temporary files; the next one writing to that folder
@@ -1098,6 +1218,17 @@ void ToolsTest::hostileNames()
     QCOMPARE(info(dest, "Audio;%Format%"), QString("AAC"));
     QCOMPARE(leftovers(dir), QStringList{});
 
+    // Through the decoder, whose filter graph reads the subtitle file's name as a value.
+    const QString srt = dir + "/" + stem + ".srt";
+    QVERIFY(QFile::copy(m_srt, srt));
+    const Run burned = runTool("x264",
+                               {"--crf", "30", "--preset", "ultrafast", "--burn-subtitles",
+                                given(srt), "-o", given(dest), given(source)},
+                               dir);
+    QVERIFY2(burned.exitCode == 0, burned.output.constData());
+    QCOMPARE(info(dest, "Video;%Format% %Width%x%Height%"), QString("AVC 320x240"));
+    QCOMPARE(leftovers(dir), QStringList{});
+
     // An error names the file as it was given.
     const Run refused = runTool("x264",
                                 {"--crf", "30", "--acodec", "copy", "--audiofile",
@@ -1116,6 +1247,174 @@ void ToolsTest::hostileNames()
     const Run converted = runTool("afconvert", {"-d", "aac", "-b", "64000", "-o", aac, aiff});
     QVERIFY2(converted.exitCode == 0, converted.output.constData());
     QCOMPARE(info(aac, "Audio;%Format%"), QString("AAC"));
+}
+
+// The decoding path: ffmpeg decodes, deinterlaces or cuts a range, x264 encodes from the pipe
+// and still says how far it is, and what is written is the picture asked for, SAR and display
+// aspect kept.
+void ToolsTest::decodedPicture_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<QString>("picture"); // width, height, SAR, display aspect
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QString>("streams"); // the kinds of streams written, in order
+    // As idet finds the result: "progressive", "interlaced", or empty where it is not asked
+    // (testsrc2's fine moving stripes look woven to it in any case).
+    QTest::addColumn<QString>("fields");
+
+    const QStringList deinterlace{"--deinterlace"};
+    QTest::newRow("interlaced, deinterlaced")
+        << m_interlaced << "out.mkv" << deinterlace << 1 << "352,288,12:11,4:3" << 50 << "video"
+        << "progressive";
+    QTest::newRow("interlaced, deinterlaced in two passes")
+        << m_interlaced << "out.mp4" << deinterlace << 2 << "352,288,12:11,4:3" << 50 << "video"
+        << "progressive";
+    QTest::newRow("interlaced, decoded alone: still interlaced")
+        << m_interlaced << "out.mkv" << QStringList{"--decode"} << 1 << "352,288,12:11,4:3" << 50
+        << "video"
+        << "interlaced";
+    // x264's own crop and resize apply to the decoded frames, as on the direct path.
+    QTest::newRow("deinterlaced, cropped and resized by x264")
+        << m_interlaced << "out.mkv"
+        << QStringList{"--deinterlace", "--vf",
+                       "crop:0,24,0,24/resize:width=176,height=120,method=spline"}
+        << 1 << "176,120,12:11,8:5" << 50 << "video"
+        << "progressive";
+    QTest::newRow("odd size, cropped even by the decoder")
+        << m_oddSize << "out.mkv" << QStringList{"--decode"} << 1 << "320,240,1:1,4:3" << 50
+        << "video"
+        << "";
+    // A sample is the picture alone, whatever the audio options say.
+    QTest::newRow("sample into mp4, audio asked for")
+        << m_source << "out.mp4" << QStringList{"--sample", "0.5,1", "--acodec", "copy"} << 1
+        << "320,240,1:1,4:3" << 25 << "video"
+        << "";
+    QTest::newRow("sample of the end of a file with subtitles")
+        << m_subtitled << "out.mkv" << QStringList{"--sample", "1.5,10"} << 1 << "320,240,1:1,4:3"
+        << 13 << "video"
+        << "";
+    QTest::newRow("decoded, the subtitle track kept")
+        << m_subtitled << "out.mkv" << QStringList{"--decode"} << 1 << "320,240,1:1,4:3" << 50
+        << "video,subtitle"
+        << "";
+}
+
+void ToolsTest::decodedPicture()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(QStringList, options);
+    QFETCH(int, passes);
+    QFETCH(QString, picture);
+    QFETCH(int, frames);
+    QFETCH(QString, streams);
+    QFETCH(QString, fields);
+
+    const QString dir = freshDir();
+    const QString dest = dir + "/" + destination;
+    const ProgressPattern progress;
+    for (int pass = 1; pass <= passes; ++pass) {
+        const QStringList rate =
+            passes == 1 ? QStringList{"--crf", "24"}
+                        : QStringList{"--bitrate", "400", "--pass", QString::number(pass)};
+        const Run run = runTool("x264", rate + QStringList{"--preset", "ultrafast"} + options +
+                                            QStringList{"-o", dest, source});
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+        QCOMPARE(count(run.output, "[error]"), 0);
+        QVERIFY2(
+            run.output.contains(QByteArray("encoded ") + QByteArray::number(frames) + " frames"),
+            run.output.constData());
+        // The panel's pattern finds its percent, speed and time left in what x264 says.
+        bool matched = false;
+        for (const QByteArray &line : linesWith(run.output, " frames, "))
+            matched = matched || progress.firstMatch(QString::fromUtf8(line)).has_value();
+        QVERIFY2(matched, run.output.constData());
+    }
+    QCOMPARE(StreamProbe::streams(dest, "", "stream=codec_type").split('\n').join(','), streams);
+    QCOMPARE(StreamProbe::streams(dest, "v:0",
+                                  "stream=width,height,sample_aspect_ratio,display_aspect_ratio"),
+             picture);
+    const Run counted =
+        runProgram(QStandardPaths::findExecutable("ffprobe"),
+                   {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                    "stream=nb_read_frames", "-of", "csv=p=0", dest});
+    QCOMPARE(counted.output.trimmed().toInt(), frames);
+
+    QCOMPARE(leftovers(dir), QStringList{});
+    if (fields.isEmpty())
+        return;
+    // idet counts, over the frames, those it finds woven from two fields and those it finds
+    // whole.
+    const Run idet =
+        runProgram(MediaFixtures::ffmpegPath(),
+                   {"-nostdin", "-hide_banner", "-i", dest, "-vf", "idet", "-f", "null", "-"});
+    const QRegularExpression multi(
+        "Multi frame detection: TFF: *(\\d+) BFF: *(\\d+) Progressive: *(\\d+)");
+    const QRegularExpressionMatch found = multi.match(QString::fromUtf8(idet.output));
+    QVERIFY2(found.hasMatch(), idet.output.constData());
+    const int woven = found.captured(1).toInt() + found.captured(2).toInt();
+    const int whole = found.captured(3).toInt();
+    if (fields == "progressive")
+        QVERIFY2(whole > 4 * woven, qPrintable(found.captured(0)));
+    else
+        QVERIFY2(woven > 4 * whole, qPrintable(found.captured(0)));
+}
+
+// A burned-in subtitle changes the picture where it stands and only while it is shown, from
+// the source's own track or from a file, in a whole encode or in a sample that starts later:
+// the frames are compared with the same encode without it, both lossless.
+void ToolsTest::burnedSubtitlesKeepTheirTimes_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<double>("start"); // of the sample; -1: the whole source
+
+    QTest::newRow("the source's track") << "1" << -1.0;
+    QTest::newRow("a subtitle file") << m_srt << -1.0;
+    QTest::newRow("the source's track, in a sample from 1 s") << "1" << 1.0;
+    QTest::newRow("a subtitle file, in a sample from 1 s") << m_srt << 1.0;
+}
+
+void ToolsTest::burnedSubtitlesKeepTheirTimes()
+{
+    QFETCH(QString, spec);
+    QFETCH(double, start);
+
+    const QString dir = freshDir();
+    const QStringList sample =
+        start < 0 ? QStringList{} : QStringList{"--sample", QString::number(start) + ",1"};
+    // The luma of every frame, in order.
+    auto frames = [&](const QStringList &options, const QString &name) {
+        const QString dest = dir + "/" + name;
+        const Run run = runTool("x264", QStringList{"--qp", "0", "--preset", "ultrafast"} + sample +
+                                            options + QStringList{"-o", dest, m_subtitled});
+        if (run.exitCode != 0)
+            qWarning() << run.output;
+        const Run raw = runProgram(MediaFixtures::ffmpegPath(),
+                                   {"-nostdin", "-loglevel", "error", "-i", dest, "-f", "rawvideo",
+                                    "-pix_fmt", "gray", "-"},
+                                   {}, true);
+        QList<QByteArray> list;
+        constexpr int size = 320 * 240;
+        for (qsizetype at = 0; at + size <= raw.output.size(); at += size)
+            list << raw.output.mid(at, size);
+        return list;
+    };
+    const QList<QByteArray> plain = frames({}, "plain.mkv");
+    const QList<QByteArray> burned = frames({"--burn-subtitles", spec}, "burned.mkv");
+    QVERIFY(!plain.isEmpty());
+    QCOMPARE(burned.size(), plain.size());
+    constexpr int subtitleRows = 60; // the bottom quarter, where the line stands
+    for (int i = 0; i < plain.size(); ++i) {
+        const double at = qMax(start, 0.0) + i / 25.0;
+        const bool shown = at >= 0.5 && at < 1.5;
+        const qsizetype split = 320 * (240 - subtitleRows);
+        QVERIFY2(plain[i].left(split) == burned[i].left(split), qPrintable(QString::number(i)));
+        QVERIFY2((plain[i].mid(split) != burned[i].mid(split)) == shown,
+                 qPrintable(QString("frame %1 at %2 s").arg(i).arg(at)));
+    }
 }
 
 void ToolsTest::mediainfoPrintsTheProbeShape()
@@ -1198,6 +1497,24 @@ void ToolsTest::avconvRefusesToFillTheDisk()
     QVERIFY2(refused.output.contains("free; make room there, or set TMPDIR"),
              refused.output.constData());
     QCOMPARE(QFileInfo(aiff).size(), 0);
+
+    // The track the app picks is the one measured: of 200 s at 8 kHz (3.2 MB) and at 48 kHz
+    // (19 MB), the first fits and the second does not.
+    const QString twoTracks = path("two tracks.mka");
+    QProcess mux;
+    mux.start(MediaFixtures::ffmpegPath(),
+              {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+               "sine=frequency=440:sample_rate=8000:duration=200", "-f", "lavfi", "-i",
+               "sine=frequency=660:sample_rate=48000:duration=200", "-map", "0", "-map", "1",
+               "-c:a", "pcm_u8", twoTracks});
+    QVERIFY(mux.waitForFinished(60000) && mux.exitCode() == 0);
+    const Run second = runTool("avconv", {"-i", twoTracks, "-map", "0:a:1", aiff});
+    QCOMPARE(second.exitCode, 1);
+    QVERIFY2(second.output.contains("needs about 19 MB"), second.output.constData());
+    QCOMPARE(QFileInfo(aiff).size(), 0);
+    const Run first = runTool("avconv", {"-i", twoTracks, "-map", "0:a:0", aiff});
+    QVERIFY2(first.exitCode == 0, first.output.constData());
+    QFile::remove(twoTracks);
 
     const Run fits = runTool("avconv", {"-i", m_wav, aiff});
     QVERIFY2(fits.exitCode == 0, fits.output.constData());

@@ -38,6 +38,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -111,6 +112,8 @@ private slots:
 
     void keptInFile_data();
     void keptInFile();
+    void aacStepConvertsEachKeptTrack();
+    void unreadableTracksStopTheAacJob();
     void commandLineKeepsWhatItIsTold();
     void probeOption();
     void olderQueueRunsWithDefaults();
@@ -120,6 +123,8 @@ private slots:
 private:
     EncodeSettings settingsFor(const QString &source, const QString &destination,
                                AudioMode mode) const;
+    // The episode into `name` in the case's folder, every audio track as AAC by quality.
+    EncodeSettings everyTrackAsAac(const QString &name) const;
     Ran run(const EncodeSettings &settings, bool queued = true);
     Ran runQueued(const QueueJob &entry);
 
@@ -180,6 +185,14 @@ EncodeSettings TracksTest::settingsFor(const QString &source, const QString &des
     s.destination = destination;
     s.rateValue = QStringLiteral("30");
     s.audioMode = mode;
+    return s;
+}
+
+EncodeSettings TracksTest::everyTrackAsAac(const QString &name) const
+{
+    EncodeSettings s = settingsFor(m_episode, m_case->filePath(name), AudioMode::AacByQuality);
+    s.audioQualityTag = EncoderChoices::defaultAacQualityTag;
+    s.tracks.audio = QStringLiteral("all");
     return s;
 }
 
@@ -356,36 +369,66 @@ void TracksTest::keptInFile_data()
     QTest::addColumn<QStringList>("subtitles");
     QTest::addColumn<int>("chapters");
     QTest::addColumn<QString>("shownLine");
+    // A separate audio file chosen in place of the source's sound: it replaces every track.
+    QTest::addColumn<bool>("separateAudio");
 
     const QString main = QStringLiteral("aac,audio,1,0,eng,Main");
     const QString commentary = QStringLiteral("aac,audio,0,0,fra,Commentary");
     const QStringList mkvSubtitles{"subrip,subtitle,1,0,eng", "ass,subtitle,0,1,deu,Signs",
                                    "hdmv_pgs_subtitle,subtitle,0,0,eng"};
     const int copy = tagOf(AudioMode::Copy);
-    QTest::newRow("mkv, copy, defaults")
-        << "mkv" << copy << TrackChoice() << QStringList{main} << mkvSubtitles << 3 << QString();
+    const int aacByQuality = tagOf(AudioMode::AacByQuality);
+    const int aacByBitrate = tagOf(AudioMode::AacByBitrate);
+    QTest::newRow("mkv, copy, defaults") << "mkv" << copy << TrackChoice() << QStringList{main}
+                                         << mkvSubtitles << 3 << QString() << false;
     QTest::newRow("mkv, copy, all audio")
         << "mkv" << copy << TrackChoice{"all", "all", true} << QStringList{main, commentary}
-        << mkvSubtitles << 3 << QString();
+        << mkvSubtitles << 3 << QString() << false;
     QTest::newRow("mkv, mp3, fra, no subtitles, no chapters")
         << "mkv" << tagOf(AudioMode::Mp3ByQuality) << TrackChoice{"fra", "none", false}
-        << QStringList{"mp3,audio,0,0,fra,Commentary"} << QStringList() << 0 << QString();
+        << QStringList{"mp3,audio,0,0,fra,Commentary"} << QStringList() << 0 << QString() << false;
     QTest::newRow("mkv, no audio, deu subtitles")
         << "mkv" << -1 << TrackChoice{"all", "deu", true} << QStringList()
-        << QStringList{"ass,subtitle,0,1,deu,Signs"} << 3 << QString();
+        << QStringList{"ass,subtitle,0,1,deu,Signs"} << 3 << QString() << false;
     QTest::newRow("mkv, aac, defaults: the first track as before")
-        << "mkv" << tagOf(AudioMode::AacByBitrate) << TrackChoice() << QStringList{"aac,audio,1,0"}
-        << mkvSubtitles << 3 << QString();
+        << "mkv" << aacByBitrate << TrackChoice() << QStringList{"aac,audio,1,0"} << mkvSubtitles
+        << 3 << QString() << false;
+    // Each kept track converted on its own, in the source's order, with its own tags.
+    QTest::newRow("mkv, aac by bitrate, both audio tracks")
+        << "mkv" << aacByBitrate << TrackChoice{"all", "all", true} << QStringList{main, commentary}
+        << mkvSubtitles << 3 << QString() << false;
+    QTest::newRow("mkv, aac by quality, both audio tracks, no subtitles")
+        << "mkv" << aacByQuality << TrackChoice{"eng,fra", "none", true}
+        << QStringList{main, commentary} << QStringList() << 3 << QString() << false;
+    QTest::newRow("mkv, aac, the second track alone")
+        << "mkv" << aacByBitrate << TrackChoice{"fra", "none", false} << QStringList{commentary}
+        << QStringList() << 0 << QString() << false;
+    QTest::newRow("mkv, aac, a language the source lacks: no audio")
+        << "mkv" << aacByQuality << TrackChoice{"jpn", "all", true} << QStringList() << mkvSubtitles
+        << 3 << QString() << false;
+    QTest::newRow("mkv, aac, separate audio file in place of both tracks")
+        << "mkv" << aacByBitrate << TrackChoice{"all", "all", true} << QStringList{"aac,audio,1,0"}
+        << mkvSubtitles << 3 << QString() << true;
     // MP4 keeps no track titles (its muxer has no place for them) and has a chapter track.
     QTest::newRow("mp4, copy, defaults: text as mov_text, the picture one left out")
         << "mp4" << copy << TrackChoice() << QStringList{"aac,audio,1,0,eng"}
         << QStringList{"mov_text,subtitle,1,0,eng", "mov_text,subtitle,0,1,deu"} << 3
         << "x264 [info]: subtitle track 3 (hdmv_pgs_subtitle, eng) is left out: an .mp4 file "
-           "cannot hold picture subtitles; choose an .mkv destination to keep it";
+           "cannot hold picture subtitles; choose an .mkv destination to keep it"
+        << false;
     QTest::newRow("mp4, alac, both audio tracks, no subtitles")
         << "mp4" << tagOf(AudioMode::Alac) << TrackChoice{"1,2", "none", true}
         << QStringList{"alac,audio,1,0,eng", "alac,audio,0,0,fra"} << QStringList() << 3
-        << QString();
+        << QString() << false;
+    QTest::newRow("mp4, aac by quality, both audio tracks, no subtitles")
+        << "mp4" << aacByQuality << TrackChoice{"1,2", "none", true}
+        << QStringList{"aac,audio,1,0,eng", "aac,audio,0,0,fra"} << QStringList() << 3 << QString()
+        << false;
+    QTest::newRow("mp4, aac by bitrate, both audio tracks, text subtitles")
+        << "mp4" << aacByBitrate << TrackChoice{"all", "1,2", true}
+        << QStringList{"aac,audio,1,0,eng", "aac,audio,0,0,fra"}
+        << QStringList{"mov_text,subtitle,1,0,eng", "mov_text,subtitle,0,1,deu"} << 3 << QString()
+        << false;
 }
 
 void TracksTest::keptInFile()
@@ -397,17 +440,27 @@ void TracksTest::keptInFile()
     QFETCH(QStringList, subtitles);
     QFETCH(int, chapters);
     QFETCH(QString, shownLine);
+    QFETCH(bool, separateAudio);
 
     const QString destination = m_case->filePath(QStringLiteral("out.") + container);
     EncodeSettings s = settingsFor(m_episode, destination,
                                    mode < 0 ? AudioMode::Copy : static_cast<AudioMode>(mode));
     if (mode < 0)
         s.audioSource.clear();
+    if (separateAudio) {
+        MediaFixtures::Clip sound;
+        sound.video = false;
+        sound.audioChannels = 1;
+        s.audioSource = m_tools.clip(QStringLiteral("sound.mka"), sound);
+        QVERIFY(!s.audioSource.isEmpty());
+    }
     if (s.audioMode == AudioMode::AacByBitrate) {
         s.audioQualityTag = EncoderChoices::defaultAacBitrateTag;
         s.audioQualityTitle =
             QString::fromLatin1(EncoderChoices::aacBitrates[EncoderChoices::defaultAacBitrateTag]);
     }
+    if (s.audioMode == AudioMode::AacByQuality)
+        s.audioQualityTag = EncoderChoices::defaultAacQualityTag;
     s.tracks = choice;
     const Ran ran = run(s);
     QCOMPARE(ran.end, std::optional<JobEnd>(JobEnd::Done));
@@ -418,12 +471,114 @@ void TracksTest::keptInFile()
     QCOMPARE(kept.subtitles, subtitles);
     QCOMPARE(kept.chapters, chapters);
     QCOMPARE(kept.title, QStringLiteral("Episode One"));
+    // Each tagged track is the sound of the source's track of that language, not only its tags.
+    for (qsizetype i = 0; i < kept.audio.size(); ++i) {
+        const QString &track = kept.audio.at(i);
+        const int pitch = track.contains(QLatin1String(",eng"))   ? 440
+                          : track.contains(QLatin1String(",fra")) ? 660
+                                                                  : -1;
+        // The encoders' start and end blur a count of 2 s by a few periods.
+        const int heard = EpisodeFixture::audioPitch(destination, static_cast<int>(i));
+        if (pitch > 0)
+            QVERIFY2(qAbs(heard - pitch) <= 20,
+                     qPrintable(track + QStringLiteral(": %1 Hz").arg(heard)));
+    }
     QCOMPARE(StreamProbe::video(destination), QStringLiteral("h264,160,120"));
     QCOMPARE(EpisodeFixture::videoPacketsMd5(destination), m_baselineMd5);
     if (!shownLine.isEmpty())
         QVERIFY2(ran.shown.contains(shownLine), qPrintable(ran.shown));
     else
         QVERIFY2(!ran.shown.contains(QLatin1String("left out")), qPrintable(ran.shown));
+}
+
+// In the AAC modes each kept track is converted in turn, avconv then afconvert, before the
+// first pass: the job tells its clients every file and command in that order, gives the pass
+// one "--audiofile" per track, keeps one uncompressed track on disk at a time, and leaves no
+// file of its own behind.
+void TracksTest::aacStepConvertsEachKeptTrack()
+{
+    const EncodeSettings s = everyTrackAsAac(QStringLiteral("steps.mkv"));
+    JobRunner runner(&m_folder);
+    QStringList made, shown;
+    QList<QStringList> commands;
+    bool firstAiffGoneBeforeSecondTrack = false;
+    connect(&runner, &JobRunner::jobStarted, this, [&](EncodeJob *job) {
+        connect(job, &EncodeJob::temporariesMade, job,
+                [&](const QStringList &paths) { made = paths; });
+        connect(job, &EncodeJob::commandStarting, job,
+                [&](const QStringList &arguments) { commands << arguments; });
+        connect(job, &EncodeJob::outputShown, job, [&](const QString &text) {
+            shown << text;
+            if (text.startsWith(QLatin1String("Audio track 2:")))
+                firstAiffGoneBeforeSecondTrack = !made.isEmpty() && !QFile::exists(made.at(0));
+        });
+    });
+    JobRunner::Options options;
+    options.queued = true;
+    QVERIFY(runner.start(s, options));
+    JobEndWaiter waiter(&runner);
+    QCOMPARE(waiter.wait(kJobTimeout), std::optional<JobEnd>(JobEnd::Done));
+
+    // Each track's AIFF and AAC, then the one mark the encoder waits for.
+    QCOMPARE(made.size(), 5);
+    QVERIFY(made.at(4).endsWith(QLatin1String(".converting")));
+    QStringList programs;
+    for (const QStringList &command : std::as_const(commands))
+        programs << QFileInfo(command.value(0)).fileName();
+    QCOMPARE(programs, (QStringList{"avconv", "afconvert", "avconv", "afconvert", "x264"}));
+    QCOMPARE(commands.at(0).mid(1), (QStringList{"-i", m_episode, "-map", "0:a:0", made.at(0)}));
+    QCOMPARE(commands.at(1).mid(1),
+             (QStringList{"-d", "aac", "-q", "96", "-o", made.at(1), made.at(0)}));
+    QCOMPARE(commands.at(2).mid(1), (QStringList{"-i", m_episode, "-map", "0:a:1", made.at(2)}));
+    QCOMPARE(commands.at(3).mid(1),
+             (QStringList{"-d", "aac", "-q", "96", "-o", made.at(3), made.at(2)}));
+    const QStringList &pass = commands.at(4);
+    const qsizetype first = pass.indexOf(QStringLiteral("--audiofile"));
+    QCOMPARE(pass.mid(first, 4),
+             (QStringList{"--audiofile", made.at(1), "--audiofile", made.at(3)}));
+    QVERIFY(pass.contains(QStringLiteral("--audio-tracks")));
+    QVERIFY(firstAiffGoneBeforeSecondTrack);
+    // The encoder's lines come between the step's, as they happen.
+    const QString lines = shown.join(QString());
+    const qsizetype track1 =
+        lines.indexOf(QStringLiteral("Audio track 1:\nAudio conversion pass 1...\n"));
+    const qsizetype track2 =
+        lines.indexOf(QStringLiteral("Audio track 2:\nAudio conversion pass 1...\n"));
+    QVERIFY2(track1 >= 0 && track2 > track1, qPrintable(lines));
+    for (const QString &path : std::as_const(made))
+        QVERIFY2(!QFile::exists(path), qPrintable(path));
+}
+
+// An AAC job that must know the source's tracks and cannot read them (no ffprobe on the PATH)
+// starts nothing and says why, with what to do.
+void TracksTest::unreadableTracksStopTheAacJob()
+{
+    QTemporaryDir noTools;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(noTools.path()));
+    const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+    const EncodeSettings s = everyTrackAsAac(QStringLiteral("unread.mkv"));
+    JobRunner runner(&m_folder);
+    QStringList alerts, commands;
+    connect(&runner, &JobRunner::jobStarted, this, [&](EncodeJob *job) {
+        connect(job, &EncodeJob::alertRequested, job,
+                [&](const QString &title, const QString &text) { alerts << title << text; });
+        connect(job, &EncodeJob::commandStarting, job,
+                [&](const QStringList &arguments) { commands << arguments.value(0); });
+    });
+    JobRunner::Options options;
+    options.queued = true;
+    QVERIFY(runner.start(s, options));
+    JobEndWaiter waiter(&runner);
+    QCOMPARE(waiter.wait(kJobTimeout), std::optional<JobEnd>(JobEnd::Failed));
+    QCOMPARE(commands, QStringList());
+    QCOMPARE(alerts.value(0), QStringLiteral("Audio conversion failed"));
+    QVERIFY2(alerts.value(1).contains(QStringLiteral("The audio tracks of %1 could not be read: "
+                                                     "No program named ffprobe was found")
+                                          .arg(m_episode)) &&
+                 alerts.value(1).contains(QLatin1String("Keep only the first audio track")),
+             qPrintable(alerts.value(1)));
+    QVERIFY(!QFileInfo::exists(s.destination));
 }
 
 void TracksTest::commandLineKeepsWhatItIsTold()

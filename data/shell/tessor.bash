@@ -19,7 +19,7 @@ _tessor()
 
     local encode_options="-o --output --settings --crf --bitrate --preset --tune --level
         --depth --audio --audio-source --sar --crop --scale --extra --keyframes-only --quality-stats --overwrite
-        --audio-tracks --subtitles --no-chapters --probe
+        --audio-tracks --subtitles --no-chapters --probe --preview-at
         --print-command --json --quiet -h --help"
     local add_options="-o --output --settings --crf --bitrate --preset --tune --level
         --depth --audio --audio-source --sar --crop --scale --extra --keyframes-only --quality-stats --overwrite
@@ -138,7 +138,7 @@ _tessor()
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
         ;;
-    --crf | --bitrate | --sar | --extra)
+    --crf | --bitrate | --sar | --extra | --preview-at)
         return
         ;;
     esac

@@ -8,6 +8,7 @@
 #include "desktop/HandedOverFiles.h"
 #include "desktop/SingleInstance.h"
 #include "form/TessorController.h"
+#include "platform/Translations.h"
 #include "queue/QueueRunner.h"
 
 #include <QApplication>
@@ -45,22 +46,29 @@ int main(int argc, char *argv[])
     // The window-less commands decide before any GUI application object exists.
     if (CommandLineFront::handles(argc, argv))
         return CommandLineFront::run(argc, argv);
-    // --help and --version answer before anything needs a display.
+    // --help and --version answer before anything needs a display, in the user's language.
     const CommandLine::Request early = CommandLine::parse(rawArguments(argc, argv));
-    if (early.action == CommandLine::Request::Action::Help) {
-        std::fputs(CommandLine::helpText().toLocal8Bit().constData(), stdout);
-        return 0;
-    }
-    if (early.action == CommandLine::Request::Action::Version) {
-        std::fputs(CommandLine::versionText().toLocal8Bit().constData(), stdout);
-        return 0;
-    }
-    if (!hasGraphicalSession()) {
-        std::fputs("Tessor needs a graphical session: no X11 or Wayland display was found.\n",
+    if (early.action == CommandLine::Request::Action::Help ||
+        early.action == CommandLine::Request::Action::Version || !hasGraphicalSession()) {
+        const QCoreApplication core(argc, argv);
+        Translations::install();
+        if (early.action == CommandLine::Request::Action::Help) {
+            std::fputs(CommandLine::helpText().toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+        if (early.action == CommandLine::Request::Action::Version) {
+            std::fputs(CommandLine::versionText().toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+        std::fputs(QCoreApplication::translate("main", "Tessor needs a graphical session: no "
+                                                       "X11 or Wayland display was found.\n")
+                       .toLocal8Bit()
+                       .constData(),
                    stderr);
         return 1;
     }
     QApplication application(argc, argv);
+    Translations::install();
     QApplication::setApplicationName(QStringLiteral("Tessor"));
     QApplication::setApplicationVersion(QStringLiteral(TESSOR_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSOR_APP_ID));
@@ -69,8 +77,11 @@ int main(int argc, char *argv[])
     // Qt has taken its own options (-platform, -style, ...) out of the list by now.
     const CommandLine::Request request = CommandLine::parse(QApplication::arguments());
     if (request.action == CommandLine::Request::Action::Error) {
-        std::fprintf(stderr, "tessor: %s\nTry 'tessor --help'.\n",
-                     request.message.toLocal8Bit().constData());
+        std::fputs(QCoreApplication::translate("main", "tessor: %1\nTry 'tessor --help'.\n")
+                       .arg(request.message)
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         return 2;
     }
     // One window per user: a later start hands its file to the first window and ends, so

@@ -31,8 +31,10 @@ for needed in x264 ffmpeg mediainfo libc6 'libstdc\+\+6' libqt6core6 libqt6gui6 
     grep -Eq "(^|, )$needed( \(|,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
-# The completion works only with bash-completion's loader; the package works without it.
-[ "$(field Recommends)" = bash-completion ] || fail "Recommends: $(field Recommends)"
+# The completion works only with bash-completion's loader, the buttons of Qt's dialogs are
+# in the user's language only with Qt's translations; the package works without either.
+[ "$(field Recommends)" = "bash-completion, qt6-translations-l10n" ] ||
+    fail "Recommends: $(field Recommends)"
 
 dpkg-deb -c "$deb" | awk '{ print $2, $6 }' >"$work/list"
 # Every entry belongs to root and lies under /usr.

@@ -205,4 +205,26 @@ QString videoPacketsMd5(const QString &path)
     return QString::fromLatin1(md5).trimmed();
 }
 
+int audioPitch(const QString &path, int stream)
+{
+    // Decoded at a low rate, one channel: a sine crosses zero upwards once a period.
+    constexpr int rate = 8000;
+    QByteArray samples;
+    if (!run(MediaFixtures::ffmpegPath(),
+             {"-nostdin", "-v", "error", "-i", path, "-map", QStringLiteral("0:a:%1").arg(stream),
+              "-ac", "1", "-ar", QString::number(rate), "-f", "s16le", "-"},
+             &samples) ||
+        samples.size() < 2 * rate / 10)
+        return -1;
+    const auto *values = reinterpret_cast<const qint16 *>(samples.constData());
+    const qsizetype count = samples.size() / 2;
+    int rising = 0;
+    for (qsizetype i = 1; i < count; ++i) {
+        if (values[i - 1] < 0 && values[i] >= 0)
+            ++rising;
+    }
+    return static_cast<int>(
+        qRound(rising * static_cast<double>(rate) / static_cast<double>(count)));
+}
+
 } // namespace EpisodeFixture

@@ -21,9 +21,10 @@ bool make(const QString &path, const Clip &clip)
         args << "-f"
              << "lavfi"
              << "-i"
-             << QStringLiteral("testsrc2=size=%1x%2:rate=25:duration=%3")
+             << QStringLiteral("testsrc2=size=%1x%2:rate=%3:duration=%4")
                     .arg(clip.width)
                     .arg(clip.height)
+                    .arg(clip.frameRate)
                     .arg(seconds);
     if (clip.audio)
         args << "-f"

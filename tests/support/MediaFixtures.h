@@ -11,6 +11,7 @@ struct Clip {
     double seconds = 2.0;
     int width = 320;
     int height = 240;
+    int frameRate = 25;
     bool video = true;
     bool audio = true;
     int audioChannels = 2;

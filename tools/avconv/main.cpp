@@ -21,13 +21,13 @@
 namespace
 {
 
-// What the AIFF of `input`'s first audio track will take: 16-bit samples (the AIFF writer's
-// format) for its duration, rate and channels. 0 when ffprobe cannot tell; ffmpeg then says
-// what is wrong with the input itself.
-double aiffBytes(const std::string &input)
+// What the AIFF of `input`'s audio track `track` ("a:0", its first) will take: 16-bit samples
+// (the AIFF writer's format) for its duration, rate and channels. 0 when ffprobe cannot tell;
+// ffmpeg then says what is wrong with the input itself.
+double aiffBytes(const std::string &input, const std::string &track)
 {
     const tool::Captured probe = tool::runCaptured(
-        TESSOR_FFPROBE_EXE, {"-v", "error", "-select_streams", "a:0", "-show_entries",
+        TESSOR_FFPROBE_EXE, {"-v", "error", "-select_streams", track, "-show_entries",
                              "stream=channels,sample_rate:format=duration", "-of",
                              "default=noprint_wrappers=1", tool::ffmpegPath(input)});
     if (!probe.spawnError.empty() || !probe.status.ok())
@@ -65,6 +65,7 @@ int main(int argc, char **argv)
     tool::initSignals();
     std::vector<std::string> args = {"-nostdin", "-y", "-hide_banner"};
     std::vector<std::string> inputs;
+    std::string track = "a:0";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "-i") {
@@ -72,12 +73,15 @@ int main(int argc, char **argv)
             if (i + 1 < argc)
                 inputs.push_back(argv[i + 1]);
         }
+        // One of the source's audio tracks, chosen by the app: "-map 0:a:N".
+        if (arg == "-map" && i + 1 < argc && std::string(argv[i + 1]).rfind("0:a:", 0) == 0)
+            track = std::string(argv[i + 1]).substr(2);
         args.push_back(arg);
     }
-    // The app's one conversion: "-i SOURCE AIFF".
+    // The app's conversion of a soundtrack: "-i SOURCE [-map 0:a:N] AIFF".
     const std::string output = argc > 1 ? argv[argc - 1] : std::string();
     if (inputs.size() == 1 && tool::lowerExtension(output) == "aiff") {
-        const double needed = aiffBytes(inputs.front());
+        const double needed = aiffBytes(inputs.front(), track);
         if (const int sig = tool::stopSignal())
             tool::exitBySignal(sig);
         const std::string directory = tool::directoryOf(output);

@@ -73,9 +73,12 @@ void LineRelay::write(std::string_view text)
     }
 }
 
-std::optional<ChildStatus> runRelayed(const std::string &program,
-                                      const std::vector<std::string> &args, std::string &error,
-                                      const std::string &argv0)
+namespace
+{
+
+std::optional<ChildStatus> relay(const std::string &program, const std::vector<std::string> &args,
+                                 int input, Beside *beside, std::string &error,
+                                 const std::string &argv0)
 {
     const bool merged = sameFile(STDOUT_FILENO, STDERR_FILENO);
     int err[2];
@@ -90,9 +93,15 @@ std::optional<ChildStatus> runRelayed(const std::string &program,
         ::close(err[1]);
         return std::nullopt;
     }
-    const pid_t pid =
-        spawn(program, args, {{merged ? err[1] : out[1], STDOUT_FILENO}, {err[1], STDERR_FILENO}},
-              error, argv0);
+    std::vector<Redirect> redirects{{merged ? err[1] : out[1], STDOUT_FILENO},
+                                    {err[1], STDERR_FILENO}};
+    if (input >= 0)
+        redirects.push_back({input, STDIN_FILENO});
+    const pid_t pid = spawn(program, args, redirects, error, argv0);
+    // The child holds its input now; a copy here would keep its writer from ever learning
+    // that the reader is gone.
+    if (input >= 0)
+        ::close(input);
     ::close(err[1]);
     if (!merged)
         ::close(out[1]);
@@ -107,7 +116,30 @@ std::optional<ChildStatus> runRelayed(const std::string &program,
     std::vector<Reader> readers{toErr.reader(err[0])};
     if (!merged)
         readers.push_back(toOut.reader(out[0]));
-    return waitChild(pid, std::move(readers), true);
+    if (beside == nullptr)
+        return waitChild(pid, std::move(readers), true);
+    readers.insert(readers.end(), beside->readers.begin(), beside->readers.end());
+    const std::vector<ChildStatus> statuses =
+        waitChildren({pid, beside->pid}, std::move(readers), true);
+    beside->status = statuses.back();
+    return statuses.front();
+}
+
+} // namespace
+
+std::optional<ChildStatus> runRelayed(const std::string &program,
+                                      const std::vector<std::string> &args, std::string &error,
+                                      const std::string &argv0)
+{
+    return relay(program, args, -1, nullptr, error, argv0);
+}
+
+std::optional<ChildStatus> runRelayedBeside(const std::string &program,
+                                            const std::vector<std::string> &args, int input,
+                                            Beside &beside, std::string &error,
+                                            const std::string &argv0)
+{
+    return relay(program, args, input, &beside, error, argv0);
 }
 
 } // namespace tool

@@ -57,4 +57,20 @@ std::optional<ChildStatus> runRelayed(const std::string &program,
                                       const std::vector<std::string> &args, std::string &error,
                                       const std::string &argv0 = {});
 
+// A child already running that the relayed one works with (the decoder that feeds it), waited
+// for with it: its readers are read meanwhile, and its status is filled in.
+struct Beside {
+    pid_t pid = -1;
+    std::vector<Reader> readers;
+    ChildStatus status;
+};
+
+// runRelayed with `input` as the child's standard input (closed here once the child has it,
+// or could not run), and `beside` waited for too: this returns once both are gone. When the
+// child cannot run, `beside` is not waited for.
+std::optional<ChildStatus> runRelayedBeside(const std::string &program,
+                                            const std::vector<std::string> &args, int input,
+                                            Beside &beside, std::string &error,
+                                            const std::string &argv0 = {});
+
 } // namespace tool

@@ -286,9 +286,20 @@ void execInPlace(const std::string &program, const std::vector<std::string> &arg
 
 ChildStatus waitChild(pid_t pid, std::vector<Reader> readers, bool untilExit)
 {
+    return waitChildren({pid}, std::move(readers), untilExit).front();
+}
+
+std::vector<ChildStatus> waitChildren(const std::vector<pid_t> &pids, std::vector<Reader> readers,
+                                      bool untilExit)
+{
     using Clock = std::chrono::steady_clock;
-    ChildStatus status;
-    bool reaped = reap(pid, status);
+    std::vector<ChildStatus> statuses(pids.size());
+    std::vector<bool> reaped(pids.size(), false);
+    for (size_t c = 0; c < pids.size(); ++c)
+        reaped[c] = reap(pids[c], statuses[c]);
+    auto allReaped = [&] {
+        return std::all_of(reaped.begin(), reaped.end(), [](bool r) { return r; });
+    };
     bool signalled = false;
     Clock::time_point killAt{};
     // When each reader last got data that it has not yet been told a pause after.
@@ -307,10 +318,15 @@ ChildStatus waitChild(pid_t pid, std::vector<Reader> readers, bool untilExit)
         if (reader.onQuiet)
             reader.onQuiet();
     };
+    auto signalAll = [&](int sig) {
+        for (size_t c = 0; c < pids.size(); ++c)
+            if (!reaped[c])
+                ::kill(pids[c], sig);
+    };
 
-    while (!reaped || openReaders()) {
-        if (!reaped && pendingStop != 0 && !signalled) {
-            ::kill(pid, SIGTERM);
+    while (!allReaped() || openReaders()) {
+        if (!allReaped() && pendingStop != 0 && !signalled) {
+            signalAll(SIGTERM);
             signalled = true;
             killAt = Clock::now() + stopGrace;
         }
@@ -321,14 +337,14 @@ ChildStatus waitChild(pid_t pid, std::vector<Reader> readers, bool untilExit)
                 fds.push_back({reader.fd, POLLIN, 0});
         }
         std::optional<Clock::time_point> wakeAt;
-        if (signalled && !reaped)
+        if (signalled && !allReaped())
             wakeAt = killAt;
         for (size_t i = 0; i < readers.size(); ++i) {
             if (lastData[i] && (!wakeAt || *lastData[i] + readers[i].quietAfter < *wakeAt))
                 wakeAt = *lastData[i] + readers[i].quietAfter;
         }
         int timeout = -1;
-        if (untilExit && reaped)
+        if (untilExit && allReaped())
             timeout = 0; // gone before the first look: read what is there, wait for nothing
         else if (wakeAt) {
             const auto left =
@@ -339,13 +355,14 @@ ChildStatus waitChild(pid_t pid, std::vector<Reader> readers, bool untilExit)
         const int ready = ::poll(fds.data(), fds.size(), timeout);
         if (ready < 0 && errno != EINTR)
             break;
-        if (signalled && !reaped && Clock::now() >= killAt) {
-            ::kill(pid, SIGKILL);
+        if (signalled && !allReaped() && Clock::now() >= killAt) {
+            signalAll(SIGKILL);
             killAt = Clock::now() + std::chrono::hours(1);
         }
         drainSignals();
-        if (!reaped)
-            reaped = reap(pid, status);
+        for (size_t c = 0; c < pids.size(); ++c)
+            if (!reaped[c])
+                reaped[c] = reap(pids[c], statuses[c]);
         for (size_t i = 0; i < readers.size(); ++i) {
             Reader &reader = readers[i];
             if (reader.fd < 0)
@@ -373,15 +390,40 @@ ChildStatus waitChild(pid_t pid, std::vector<Reader> readers, bool untilExit)
                 reader.onQuiet();
             }
         }
-        // The child is gone and everything it wrote before it went has just been read.
-        if (untilExit && reaped)
+        // Every child is gone and everything it wrote before it went has just been read.
+        if (untilExit && allReaped())
             break;
     }
     for (Reader &reader : readers) {
         if (reader.fd >= 0)
             end(reader);
     }
-    return status;
+    return statuses;
+}
+
+bool waitForInput(int fd, int logFd, const std::function<void(std::string_view)> &onLog)
+{
+    if (logFd >= 0)
+        ::fcntl(logFd, F_SETFL, ::fcntl(logFd, F_GETFL) | O_NONBLOCK);
+    for (;;) {
+        if (stopSignal() != 0)
+            return false;
+        pollfd fds[] = {{signalFd, POLLIN, 0}, {fd, POLLIN, 0}, {logFd, POLLIN, 0}};
+        const nfds_t count = logFd >= 0 ? 3 : 2;
+        if (::poll(fds, count, -1) < 0 && errno != EINTR)
+            return true;
+        if (count == 3 && fds[2].revents != 0) {
+            char buffer[8192];
+            ssize_t n;
+            while ((n = ::read(logFd, buffer, sizeof buffer)) > 0)
+                onLog(std::string_view(buffer, static_cast<size_t>(n)));
+            if (n == 0)
+                logFd = -1; // the writer closed it: nothing more will come there
+        }
+        // Data, or every writer gone: a program that dies closes its end with it.
+        if ((fds[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0)
+            return true;
+    }
 }
 
 Captured runCaptured(const std::string &program, const std::vector<std::string> &args)
@@ -412,6 +454,47 @@ Captured runCaptured(const std::string &program, const std::vector<std::string> 
     result.status = waitChild(pid, {{out[0], [&](std::string_view s) { result.out.append(s); }},
                                     {err[0], [&](std::string_view s) { result.err.append(s); }}});
     return result;
+}
+
+namespace
+{
+
+// ffmpeg writes "[context] [level] text" with "-loglevel level+..."; keep the text.
+std::string messageText(const std::string &line)
+{
+    for (const char *level : {"[fatal] ", "[error] ", "[warning] ", "[info] "}) {
+        const size_t at = line.find(level);
+        if (at != std::string::npos)
+            return line.substr(at + std::strlen(level));
+    }
+    return line;
+}
+
+} // namespace
+
+std::vector<std::string> errorLines(const std::string &log, const Renames &renames)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < log.size()) {
+        size_t end = log.find('\n', start);
+        if (end == std::string::npos)
+            end = log.size();
+        const std::string line = log.substr(start, end - start);
+        if (line.find("[error] ") != std::string::npos ||
+            line.find("[fatal] ") != std::string::npos) {
+            std::string text = messageText(line);
+            for (const auto &[from, to] : renames) {
+                const std::string given = ffmpegPath(from);
+                for (size_t at = text.find(given); at != std::string::npos;
+                     at = text.find(given, at + to.size()))
+                    text.replace(at, given.size(), to);
+            }
+            lines.push_back(text);
+        }
+        start = end + 1;
+    }
+    return lines;
 }
 
 std::string ffmpegPath(const std::string &path)

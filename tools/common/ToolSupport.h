@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -95,6 +96,16 @@ struct ChildStatus {
 // With `untilExit`, reading ends once the child is gone and what it wrote has been read:
 // a descendant it left behind holding the pipe does not keep this program waiting.
 ChildStatus waitChild(pid_t pid, std::vector<Reader> readers, bool untilExit = false);
+// The same for children that run side by side (the two ends of a pipeline): a stop request
+// reaches each, and with `untilExit` reading ends once every one is gone. One status each, in
+// the order of `pids`.
+std::vector<ChildStatus> waitChildren(const std::vector<pid_t> &pids, std::vector<Reader> readers,
+                                      bool untilExit = false);
+
+// Waits until `fd` (a pipe's read end) has data or its writers are gone, without reading it,
+// passing on what arrives at `logFd` (-1: none) meanwhile. False when a stop request came
+// first. A program whose first words decide whether the next one starts is waited for so.
+bool waitForInput(int fd, int logFd, const std::function<void(std::string_view)> &onLog);
 
 // Runs `program` to the end and collects its standard output and standard error separately.
 struct Captured {
@@ -107,6 +118,12 @@ Captured runCaptured(const std::string &program, const std::vector<std::string> 
 
 // A path as ffmpeg must be given it so that no part of the name is read as a protocol.
 std::string ffmpegPath(const std::string &path);
+
+// The error lines of an ffmpeg log run with "-loglevel level+...", each without its context
+// and level, and with the paths handed to ffmpeg as "file:..." (each pair's first) told the
+// way the user knows them (its second).
+using Renames = std::vector<std::pair<std::string, std::string>>;
+std::vector<std::string> errorLines(const std::string &log, const Renames &renames);
 
 // A relative path that x264 or another getopt program would take for an option (a leading
 // dash) or a URL (a colon before the first slash) gets "./" in front; other paths unchanged.

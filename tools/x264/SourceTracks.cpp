@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace tracks
@@ -65,15 +68,45 @@ bool isLanguage(const std::string &item)
            });
 }
 
+// A number as ffprobe prints it (C locale); 0 for "N/A" and the like.
+double number(const std::string &text)
+{
+    char *end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && std::isfinite(value) ? value : 0;
+}
+
+// "25/1", "30000/1001"; 0 for "0/0".
+double rate(const std::string &text)
+{
+    const size_t slash = text.find('/');
+    if (slash == std::string::npos)
+        return number(text);
+    const double denominator = number(text.substr(slash + 1));
+    return denominator > 0 ? number(text.substr(0, slash)) / denominator : 0;
+}
+
+// Matroska's DURATION tag: "00:59:59.960000000".
+double clockTime(const std::string &text)
+{
+    int hours = 0, minutes = 0;
+    double seconds = 0;
+    return std::sscanf(text.c_str(), "%d:%d:%lf", &hours, &minutes, &seconds) == 3
+               ? hours * 3600.0 + minutes * 60.0 + seconds
+               : 0;
+}
+
 } // namespace
 
 std::optional<Source> probe(const std::string &ffprobe, const std::string &path)
 {
-    // One -show_entries value: the file's title, each stream's kind, codec, channels, language,
-    // title and flags, and the chapters.
-    const std::string entries = std::string("format_tags=title:stream=index,codec_type,") +
-                                "codec_name,channels:stream_tags=language,title:" +
-                                "stream_disposition=default,forced:chapter=id";
+    // One -show_entries value: the file's title, start and length, each stream's kind, codec,
+    // channels, picture, language, title and flags, and the chapters.
+    const std::string entries =
+        std::string("format=start_time,duration:format_tags=title:stream=index,codec_type,") +
+        "codec_name,channels,width,height,pix_fmt,r_frame_rate,avg_frame_rate,duration," +
+        "nb_frames:stream_tags=language,title,DURATION:" +
+        "stream_disposition=default,forced,attached_pic:chapter=id";
     const tool::Captured run = tool::runCaptured(
         ffprobe, {"-v", "error", "-show_entries", entries, "-of", "flat", tool::ffmpegPath(path)});
     if (!run.spawnError.empty() || !run.status.ok())
@@ -81,6 +114,7 @@ std::optional<Source> probe(const std::string &ffprobe, const std::string &path)
 
     std::map<int, std::map<std::string, std::string>> streams;
     Source source;
+    double fileDuration = 0;
     size_t start = 0;
     while (start < run.out.size()) {
         size_t end = run.out.find('\n', start);
@@ -105,6 +139,10 @@ std::optional<Source> probe(const std::string &ffprobe, const std::string &path)
             ++source.chapters;
         } else if (key == "format.tags.title") {
             source.title = value;
+        } else if (key == "format.start_time") {
+            source.picture.startTime = number(value);
+        } else if (key == "format.duration") {
+            fileDuration = number(value);
         }
     }
     for (auto &[n, fields] : streams) {
@@ -117,6 +155,24 @@ std::optional<Source> probe(const std::string &ffprobe, const std::string &path)
         stream.isDefault = fields["disposition.default"] == "1";
         stream.forced = fields["disposition.forced"] == "1";
         const std::string &type = fields["codec_type"];
+        // A cover picture is a video stream of one frame: not the film.
+        if (type == "video" && fields["disposition.attached_pic"] == "1")
+            continue;
+        if (type == "video" && source.video.empty()) {
+            Picture &picture = source.picture;
+            picture.width = std::atoi(fields["width"].c_str());
+            picture.height = std::atoi(fields["height"].c_str());
+            picture.pixelFormat = fields["pix_fmt"];
+            // ffmpeg's guess of a stream's rate: the real base rate unless the average is
+            // much lower (a stream whose timestamps are finer than its frames).
+            const double base = rate(fields["r_frame_rate"]);
+            const double average = rate(fields["avg_frame_rate"]);
+            picture.frameRate =
+                base > 0 && (average <= 0 || base <= average * 1.5) ? base : average;
+            picture.duration = std::max(
+                {number(fields["duration"]), clockTime(fields["tags.DURATION"]), fileDuration});
+            picture.frames = std::atoll(fields["nb_frames"].c_str());
+        }
         if (type == "video")
             source.video.push_back(stream);
         else if (type == "audio")

@@ -21,7 +21,20 @@ struct Stream {
     bool forced = false;
 };
 
+// What the decoding path needs of the first video track: how many frames a range holds, and
+// whether its size suits 4:2:0.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::string pixelFormat;
+    double frameRate = 0; // frames per second as ffmpeg's decoder sets its output; 0: unknown
+    double duration = 0;  // seconds, the longer of the stream's and the file's; 0: unknown
+    long long frames = 0; // as the container counts them; 0: unknown
+    double startTime = 0; // the file's first timestamp, in seconds
+};
+
 struct Source {
+    Picture picture;
     std::vector<Stream> video;
     std::vector<Stream> audio;
     std::vector<Stream> subtitles;

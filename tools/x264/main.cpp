@@ -11,7 +11,8 @@
 //   --tune default              no tune at all
 //   --fade-compensation V       not available here: one warning line, then the encode goes on
 //   --acodec none|copy|mp3|alac audio; none when not given
-//   --audiofile F               where the audio comes from (default: the source)
+//   --audiofile F               where the audio comes from (default: the source); given
+//                               again, each file's audio is one more track, in order
 //   --aquality Q                MP3 VBR quality, 0 (best) to 9
 //   --abitrate N                MP3 bitrate in kbit/s
 //   --audio-check F             the audio file is still being made from F: the checks before
@@ -19,13 +20,22 @@
 //   --audio-wait F              the audio file is complete once F is gone: the remux waits
 //                               while F exists (a pass without a remux never waits)
 //   --audio-tracks RULE         which of the source's audio tracks are kept: all, first (the
-//                               default), none, or numbers and languages ("2", "eng,jpn")
+//                               default), none, or numbers and languages ("2", "eng,jpn");
+//                               with --audiofile, the files are those tracks made into files
+//                               of their own (the app's AAC of each), one per kept track in
+//                               the source's order, and each takes its track's language,
+//                               title and flags
 //   --subtitle-tracks RULE      which of its subtitle tracks are kept: all (the default), none,
 //                               first, or numbers and languages
 //   --no-chapters               the source's chapters are left out
+//   --sample START,LENGTH       the decoding path, LENGTH seconds from START, the picture alone
+//   --deinterlace               the decoding path with ffmpeg's bwdif
+//   --burn-subtitles N|FILE     the decoding path, a text subtitle track or file drawn in
+//   --decode                    the decoding path with no filter of its own
 //   -o / --output F             the destination, .mkv or .mp4 in any case
-// The last argument is the source. Into .mkv and .mp4 the source's title, chapters and kept
-// tracks come along, each with its language, title and flags; an .mp4 cannot hold picture
+// The last argument is the source; on the decoding path ffmpeg reads it and x264 reads
+// ffmpeg's pictures from a pipe (DecodePath). Into .mkv and .mp4 the source's title, chapters and
+// kept tracks come along, each with its language, title and flags; an .mp4 cannot hold picture
 // subtitles, so they are left out of it with an "[info]" line saying which.
 //
 // The destination only ever appears whole: x264 writes a private file beside it, ffmpeg muxes
@@ -38,10 +48,12 @@
 // the stats file, which lives in a private directory of the temp directory (unless the user
 // gave --stats) under a name made from the destination, and goes after pass 2.
 
+#include "DecodePath.h"
 #include "LineRelay.h"
 #include "SourceTracks.h"
 #include "ToolSupport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -71,6 +83,7 @@ struct Request {
     std::optional<std::string> source;
     std::string acodec = "none";
     std::optional<std::string> audioFile;
+    std::vector<std::string> moreAudioFiles; // a second --audiofile and after
     std::optional<std::string> audioQuality;
     std::optional<std::string> audioBitrate;
     std::optional<std::string> audioCheck;
@@ -79,7 +92,9 @@ struct Request {
     std::optional<std::string> subtitleTracks;
     bool noChapters = false;
     std::string pass;
-    bool userStats = false;
+    std::optional<std::string> userStats;
+    decode::Request decoding;
+    std::optional<std::string> sample;
 };
 
 void error(const std::string &text)
@@ -141,6 +156,9 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
          "--audio-tracks needs a value: all, first, none, or track numbers and languages"},
         {"--subtitle-tracks", "", &request.subtitleTracks,
          "--subtitle-tracks needs a value: all, none, or track numbers and languages"},
+        {"--sample", "", &request.sample, "--sample needs START,LENGTH in seconds"},
+        {"--burn-subtitles", "", &request.decoding.burnSubtitles,
+         "--burn-subtitles needs a subtitle track number of the source or a subtitle file"},
     };
 
     for (size_t i = 0; i < options.size(); ++i) {
@@ -151,6 +169,11 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
             request.noChapters = true;
             continue;
         }
+        if (options[i] == "--deinterlace" || options[i] == "--decode") {
+            (options[i] == "--deinterlace" ? request.decoding.deinterlace
+                                           : request.decoding.decode) = true;
+            continue;
+        }
         for (const Owned &o : owned) {
             const Found found = option(options, i, o.longName, o.shortName, value);
             if (found == Found::Missing) {
@@ -158,7 +181,10 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
                 return false;
             }
             if (found == Found::Value) {
-                *o.target = value;
+                if (o.target == &request.audioFile && request.audioFile)
+                    request.moreAudioFiles.push_back(value);
+                else
+                    *o.target = value;
                 taken = true;
                 break;
             }
@@ -177,7 +203,7 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
         else if (i = at; option(options, i, "--pass", "-p", value) == Found::Value)
             request.pass = value;
         else if (i = at; option(options, i, "--stats", {}, value) == Found::Value)
-            request.userStats = true;
+            request.userStats = value;
         else
             i = at;
         if (pass)
@@ -187,6 +213,15 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
     }
     if (acodec)
         request.acodec = *acodec;
+    if (request.sample) {
+        decode::Sample sample;
+        std::string sampleError;
+        if (!decode::parseSample(*request.sample, sample, sampleError)) {
+            error(sampleError);
+            return false;
+        }
+        request.decoding.sample = sample;
+    }
     return true;
 }
 
@@ -258,44 +293,8 @@ bool audioCodecArgs(const Request &request, std::vector<std::string> &codecArgs)
     return true;
 }
 
-// ffmpeg writes "[context] [level] text" with "-loglevel level+..."; keep the text.
-std::string messageText(const std::string &line)
-{
-    for (const char *level : {"[fatal] ", "[error] ", "[warning] ", "[info] "}) {
-        const size_t at = line.find(level);
-        if (at != std::string::npos)
-            return line.substr(at + std::strlen(level));
-    }
-    return line;
-}
-
-// The error lines of an ffmpeg log, with the paths handed to it as "file:..." told the way
-// the user knows them.
-using Renames = std::vector<std::pair<std::string, std::string>>;
-std::vector<std::string> errorLines(const std::string &log, const Renames &renames)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < log.size()) {
-        size_t end = log.find('\n', start);
-        if (end == std::string::npos)
-            end = log.size();
-        const std::string line = log.substr(start, end - start);
-        if (line.find("[error] ") != std::string::npos ||
-            line.find("[fatal] ") != std::string::npos) {
-            std::string text = messageText(line);
-            for (const auto &[from, to] : renames) {
-                const std::string given = tool::ffmpegPath(from);
-                for (size_t at = text.find(given); at != std::string::npos;
-                     at = text.find(given, at + to.size()))
-                    text.replace(at, given.size(), to);
-            }
-            lines.push_back(text);
-        }
-        start = end + 1;
-    }
-    return lines;
-}
+using Renames = tool::Renames;
+using tool::errorLines;
 
 std::string joined(const std::vector<std::string> &lines)
 {
@@ -712,6 +711,18 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     const std::string source = *request.source;
     const bool firstPass = request.pass == "1";
     const bool lastPass = !request.pass.empty() && request.pass != "1" && request.pass != "3";
+    const bool decoding = request.decoding.wanted();
+    // A sample is the picture alone: no audio, no other track, nothing to wait for.
+    const bool sampleOnly = request.decoding.sample.has_value();
+    if (sampleOnly) {
+        request.acodec = "none";
+        request.audioFile.reset();
+        request.moreAudioFiles.clear();
+        request.audioQuality.reset();
+        request.audioBitrate.reset();
+        request.audioCheck.reset();
+        request.audioWait.reset();
+    }
 
     std::vector<std::string> x264Args = request.x264Args;
     std::optional<std::string> stats;
@@ -722,7 +733,34 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         x264Args.insert(x264Args.end(), {"--stats", *stats});
     }
 
+    // The decoding path's pipeline, once the source's facts are known; a decoder's failure is
+    // told in its place, and x264's status then says only that the pass failed.
+    std::optional<decode::Plan> decodePlan;
+    bool decoderFailureTold = false;
     auto runX264 = [&](const std::string &output) {
+        if (decodePlan) {
+            const decode::Outcome outcome =
+                decode::run(ffmpegProgram, x264Program, *decodePlan, {"-o", output, "-"}, argv0);
+            if (!outcome.spawnError.empty()) {
+                error(outcome.spawnError);
+                decoderFailureTold = true;
+                return tool::ChildStatus{true, 127, 0};
+            }
+            if (tool::stopSignal() != 0)
+                return outcome.x264;
+            const std::string failed = decode::failure(
+                outcome, *decodePlan, source,
+                std::any_of(request.x264Args.begin(), request.x264Args.end(),
+                            [](const std::string &arg) {
+                                return arg == "--frames" || arg.rfind("--frames=", 0) == 0;
+                            }));
+            if (!failed.empty()) {
+                error(failed);
+                decoderFailureTold = true;
+                return tool::ChildStatus{true, 1, 0};
+            }
+            return outcome.x264;
+        }
         std::vector<std::string> full = x264Args;
         full.insert(full.end(), {"-o", output, tool::plainPath(source)});
         std::string spawnError;
@@ -778,20 +816,41 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
             error(std::string(name) + " " + *rule + ": " + ruleError);
             return finish(1);
         }
-    // Only a file can be read twice: ffprobe would take a pipe's first frames from x264.
-    const bool container = (ext == "mkv" || ext == "mp4") && identityOf(tool::plainPath(source));
-    const bool audioFromSource = !request.audioFile || *request.audioFile == source;
+    // Only a file can be read twice: ffprobe would take a pipe's first frames from x264. The
+    // decoding path reads the same facts for its frame count and its subtitle track.
+    const bool isFile = identityOf(tool::plainPath(source)).has_value();
+    const bool container = (ext == "mkv" || ext == "mp4") && isFile;
+    std::vector<std::string> audioFiles;
+    if (request.audioFile)
+        audioFiles.push_back(*request.audioFile);
+    audioFiles.insert(audioFiles.end(), request.moreAudioFiles.begin(),
+                      request.moreAudioFiles.end());
+    const bool audioFromSource =
+        audioFiles.empty() || (audioFiles.size() == 1 && audioFiles.front() == source);
+    // With a rule, audio files are the source's kept tracks in files of their own.
+    const bool tracksInFiles = audio && !audioFromSource && request.audioTracks;
     const std::optional<tracks::Source> held =
-        container ? tracks::probe(ffprobeProgram, tool::plainPath(source)) : std::nullopt;
+        (container || decoding) && isFile ? tracks::probe(ffprobeProgram, tool::plainPath(source))
+                                          : std::nullopt;
     std::vector<int> keptAudio{0}, keptSubtitles;
     bool keepChapters = false, extras = false;
-    if (held) {
-        if (audio && audioFromSource && request.audioTracks) {
+    if (held && container && !sampleOnly) {
+        if (audio && request.audioTracks && (audioFromSource || tracksInFiles)) {
             if (!tracks::select(*request.audioTracks, held->audio, keptAudio, ruleError)) {
                 error("--audio-tracks " + *request.audioTracks + ": " + ruleError);
                 return finish(1);
             }
-            audio = !keptAudio.empty();
+            if (audioFromSource) {
+                audio = !keptAudio.empty();
+            } else if (keptAudio.size() != audioFiles.size()) {
+                // The files were made for another reading of the source: tagging them with
+                // these tracks' languages would label a track as what it is not.
+                error("--audio-tracks " + *request.audioTracks + " keeps " +
+                      std::to_string(keptAudio.size()) + " audio track(s) of '" + source +
+                      "', but " + std::to_string(audioFiles.size()) +
+                      " audio files were given for them");
+                return finish(1);
+            }
         }
         if (!tracks::select(request.subtitleTracks.value_or("all"), held->subtitles, keptSubtitles,
                             ruleError)) {
@@ -808,9 +867,13 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     const bool needsMux = audio || ext == "mp4" || extras;
     const std::optional<std::string> audioSource =
         audio ? std::optional<std::string>(request.audioFile.value_or(source)) : std::nullopt;
-    const int checkedTrack = audioFromSource ? keptAudio.front() : 0;
+    // Files still being made from the source are checked through its first kept track.
+    const bool checksSource = audioFromSource || (tracksInFiles && held && request.audioCheck);
+    const int checkedTrack = checksSource ? keptAudio.front() : 0;
 
-    if (audioSource && audioSource->empty()) {
+    const bool namesNoFile = std::any_of(audioFiles.begin(), audioFiles.end(),
+                                         [](const std::string &file) { return file.empty(); });
+    if (audioSource && (audioSource->empty() || namesNoFile)) {
         // What the app passes on when it could not make the AAC file it meant to hand over.
         error("--audiofile names no file: there is no audio to " +
               (request.acodec == "copy" ? std::string("copy") : "encode"));
@@ -834,6 +897,11 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
             if (firstPass && stats)
                 rememberAudioCheck(*stats, key);
         }
+        // The further tracks' files, once they are whole.
+        for (size_t i = 1; i < audioFiles.size() && !request.audioCheck; ++i) {
+            if (!checkAudio(audioFiles[i], format, codecArgs))
+                return finish(1);
+        }
     }
     if (const int sig = tool::stopSignal())
         stop(sig, stats);
@@ -841,8 +909,23 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     if (!destinationUsable(destination, directory))
         return finish(1);
 
-    // The remux's inputs: x264's video, then the source when anything of it is kept, then a
-    // separate audio file.
+    if (decoding) {
+        // A later pass must read exactly the frames of the first, which its statistics count.
+        const std::optional<std::string> statsFile = request.userStats ? request.userStats : stats;
+        const long long knownFrames = !firstPass && !request.pass.empty() && statsFile
+                                          ? decode::framesInStats(*statsFile)
+                                          : -1;
+        std::string planError;
+        decodePlan =
+            decode::makePlan(request.decoding, source, held, x264Args, knownFrames, planError);
+        if (!decodePlan) {
+            error(planError);
+            return finish(1);
+        }
+    }
+
+    // The remux's inputs: x264's video, then the source when anything of it is kept, then the
+    // audio files.
     RemuxPlan plan;
     const bool usesSource = extras || (audio && audioFromSource);
     const std::string sourceInput = "1";
@@ -851,8 +934,10 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         plan.renames.emplace_back(source, source);
     }
     if (audioSource && !audioFromSource) {
-        plan.args.insert(plan.args.end(), {"-i", tool::ffmpegPath(*audioSource)});
-        plan.renames.emplace_back(*audioSource, *audioSource);
+        for (const std::string &file : audioFiles) {
+            plan.args.insert(plan.args.end(), {"-i", tool::ffmpegPath(file)});
+            plan.renames.emplace_back(file, file);
+        }
     }
     plan.args.insert(plan.args.end(), {"-map", "0:v:0"});
     if (audio && audioFromSource) {
@@ -860,7 +945,9 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
             plan.args.insert(plan.args.end(),
                              {"-map", sourceInput + ":a:" + std::to_string(track)});
     } else if (audio) {
-        plan.args.insert(plan.args.end(), {"-map", (usesSource ? "2" : "1") + std::string(":a:0")});
+        const size_t first = usesSource ? 2 : 1;
+        for (size_t i = 0; i < audioFiles.size(); ++i)
+            plan.args.insert(plan.args.end(), {"-map", std::to_string(first + i) + ":a:0"});
     }
     std::vector<std::string> subtitleCodecs;
     for (const int track : keptSubtitles) {
@@ -903,8 +990,26 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     // track stays the default, as it always was.
     if (format == "matroska")
         plan.args.insert(plan.args.end(), {"-default_mode", "passthrough"});
-    if (format == "matroska" && audio && !audioFromSource)
+    if (audio && tracksInFiles && held) {
+        // A file made from a kept track knows nothing of it: it is told its track's tags.
+        for (size_t i = 0; i < audioFiles.size(); ++i) {
+            const tracks::Stream &track = held->audio[static_cast<size_t>(keptAudio[i])];
+            const std::string stream = "a:" + std::to_string(i);
+            if (!track.language.empty())
+                plan.args.insert(plan.args.end(),
+                                 {"-metadata:s:" + stream, "language=" + track.language});
+            if (!track.title.empty())
+                plan.args.insert(plan.args.end(),
+                                 {"-metadata:s:" + stream, "title=" + track.title});
+            std::string flags = track.isDefault ? "default" : "";
+            if (track.forced)
+                flags += flags.empty() ? "forced" : "+forced";
+            plan.args.insert(plan.args.end(),
+                             {"-disposition:" + stream, flags.empty() ? std::string("0") : flags});
+        }
+    } else if (format == "matroska" && audio && !audioFromSource) {
         plan.args.insert(plan.args.end(), {"-disposition:a:0", "default"});
+    }
     // What the source was as this run began: it must still be that file, whole, when the
     // result is put in place.
     const std::optional<FileIdentity> sourceAtStart = identityOf(tool::plainPath(source));
@@ -918,7 +1023,7 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
             stop(sig, stats);
         if (stats)
             removeStats(*stats, true);
-        if (!status.exited)
+        if (!status.exited && !decoderFailureTold)
             reportEncoderFailure(status, {}, destination);
         return status.exited ? status.code : 1;
     }
@@ -938,7 +1043,8 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     if (const int sig = tool::stopSignal())
         stop(sig, stats);
     if (!encoded.ok()) {
-        reportEncoderFailure(encoded, *video, destination);
+        if (!decoderFailureTold)
+            reportEncoderFailure(encoded, *video, destination);
         return finish(encoded.exited && encoded.code != 0 ? encoded.code : 1);
     }
 

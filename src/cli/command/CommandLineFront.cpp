@@ -4,6 +4,7 @@
 #include "command/EncodeCommand.h"
 #include "command/QueueCommand.h"
 #include "command/WatchCommand.h"
+#include "platform/Translations.h"
 #include "queue/QueueStore.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,13 @@ int run(int argc, char *argv[])
     QStringList arguments;
     for (int i = 2; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // The JSON events are for programs: the same bytes in every locale, English words and C
+    // numbers. Everything else speaks the user's language.
+    const qsizetype optionsEnd = arguments.indexOf(QStringLiteral("--"));
+    if (arguments.mid(0, optionsEnd).contains(QStringLiteral("--json")))
+        Translations::installNone();
+    else
+        Translations::install();
     int status = std::strcmp(argv[1], "encode") == 0 ? EncodeCommand::run(arguments)
                  : std::strcmp(argv[1], "watch") == 0
                      ? WatchCommand::run(arguments, QueueStore::defaultDirectory())

@@ -3,6 +3,7 @@
 #include "command/EncodeOptions.h"
 #include "command/EncodeSetup.h"
 #include "command/JobCommands.h"
+#include "command/PreviewFrameCommand.h"
 #include "command/TrackOptions.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
@@ -129,8 +130,12 @@ int run(const QStringList &arguments)
         return 0;
     }
     if (parsed.result == EncodeOptions::Result::Error) {
-        std::fprintf(stderr, "tessor encode: %s\nTry 'tessor encode --help'.\n",
-                     parsed.error.toLocal8Bit().constData());
+        std::fputs(QCoreApplication::translate("EncodeCommand",
+                                               "tessor encode: %1\nTry 'tessor encode --help'.\n")
+                       .arg(parsed.error)
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         return 2;
     }
     if (parsed.options.probe)
@@ -145,7 +150,13 @@ int run(const QStringList &arguments)
         return setup.status;
     }
     if (!setup.warning.isEmpty() && !parsed.options.quiet)
-        std::fprintf(stderr, "tessor: warning: %s\n", setup.warning.toLocal8Bit().constData());
+        std::fputs(QCoreApplication::translate("EncodeCommand", "tessor: warning: %1\n")
+                       .arg(setup.warning)
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+    if (parsed.options.previewAt)
+        return PreviewFrameCommand::run(parsed.options, setup);
     AppTemporaryFolder::removeAbandoned();
     AppTemporaryFolder folder;
     if (parsed.options.printCommand) {

@@ -3,7 +3,10 @@
 #include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
 
+#include "preview/PreviewTexts.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace
 {
@@ -47,143 +50,177 @@ QList<OptionRow> optionRows()
     return {
         {{QStringLiteral("o"), QStringLiteral("output")},
          QStringLiteral("DEST"),
-         QStringLiteral("The destination, ending in .mkv or .mp4."),
-         QStringLiteral("SOURCE's name without its extension, then \"%1%2\"")
+         QCoreApplication::translate("EncodeOptions", "The destination, ending in .mkv or .mp4."),
+         QCoreApplication::translate("EncodeOptions",
+                                     "SOURCE's name without its extension, then \"%1%2\"")
              .arg(QLatin1String(FormDefaults::destinationSuffix),
                   QLatin1String(FormDefaults::containerExtension)),
          false},
         {{QStringLiteral("settings")},
          QStringLiteral("FILE"),
-         QStringLiteral("Start from a settings record (JSON, as the queue stores it) or a "
-                        "preset file the window saved or exported; an option on the line "
-                        "wins over the file."),
-         QStringLiteral("the form's settings when Tessor starts"),
+         QCoreApplication::translate(
+             "EncodeOptions", "Start from a settings record (JSON, as the queue stores it) or a "
+                              "preset file the window saved or exported; an option on the line "
+                              "wins over the file."),
+         QCoreApplication::translate("EncodeOptions", "the form's settings when Tessor starts"),
          false},
         {{QStringLiteral("crf")},
          QStringLiteral("N"),
-         QStringLiteral("Constant quality in one pass (0 to 51, lower is better)."),
+         QCoreApplication::translate("EncodeOptions",
+                                     "Constant quality in one pass (0 to 51, lower is better)."),
          QString::number(FormDefaults::quantizer),
          false},
         {{QStringLiteral("bitrate")},
          QStringLiteral("N"),
-         QStringLiteral("Average bitrate in kbit/s, in two passes."),
-         QStringLiteral("none: constant quality"),
+         QCoreApplication::translate("EncodeOptions", "Average bitrate in kbit/s, in two passes."),
+         QCoreApplication::translate("EncodeOptions", "none: constant quality"),
          false},
         {{QStringLiteral("preset")},
          keywords(EncoderChoices::presets),
-         QStringLiteral("x264's preset."),
+         QCoreApplication::translate("EncodeOptions", "x264's preset."),
          defaultPreset,
          false},
         {{QStringLiteral("tune")},
          keywords(EncoderChoices::tunes),
-         QStringLiteral("x264's tune, with its deblocking, AQ and psy values."),
+         QCoreApplication::translate("EncodeOptions",
+                                     "x264's tune, with its deblocking, AQ and psy values."),
          QString::fromLatin1(EncoderChoices::tunes[0].keyword),
          false},
         {{QStringLiteral("level")},
          QStringLiteral("none|4.1|baseline-3.0"),
-         QStringLiteral("Level 4.1, or baseline profile at level 3.0, for older players."),
+         QCoreApplication::translate(
+             "EncodeOptions", "Level 4.1, or baseline profile at level 3.0, for older players."),
          QStringLiteral("none"),
          false},
         {{QStringLiteral("depth")},
          QStringLiteral("8|10"),
-         QStringLiteral("The bit depth x264 writes; 10 is High 10, which keeps an HDR or 10-bit "
-                        "source's picture (Baseline has no 10-bit)."),
-         QStringLiteral("10 for a source of more than 8 bits or HDR, else 8"),
+         QCoreApplication::translate(
+             "EncodeOptions",
+             "The bit depth x264 writes; 10 is High 10, which keeps an HDR or 10-bit "
+             "source's picture (Baseline has no 10-bit)."),
+         QCoreApplication::translate("EncodeOptions",
+                                     "10 for a source of more than 8 bits or HDR, else 8"),
          false},
         {{QStringLiteral("audio")},
          QStringLiteral("MODE"),
-         QStringLiteral("none, copy, alac, aac-quality:%1, aac-bitrate:%2, mp3-quality:%3 or "
-                        "mp3-bitrate:%4.")
+         QCoreApplication::translate(
+             "EncodeOptions", "none, copy, alac, aac-quality:%1, aac-bitrate:%2, mp3-quality:%3 or "
+                              "mp3-bitrate:%4.")
              .arg(aacQualityValues(), titles(EncoderChoices::aacBitrates),
                   titles(EncoderChoices::mp3Qualities), titles(EncoderChoices::mp3Bitrates)),
-         QStringLiteral("mp3-quality:%1, from the source's own audio when it has any")
+         QCoreApplication::translate("EncodeOptions",
+                                     "mp3-quality:%1, from the source's own audio when it has any")
              .arg(EncoderChoices::defaultMp3QualityTag),
          false},
         {{QStringLiteral("audio-source")},
          QStringLiteral("FILE"),
-         QStringLiteral("Take the audio from FILE instead of the source."),
-         QStringLiteral("the source"),
+         QCoreApplication::translate("EncodeOptions",
+                                     "Take the audio from FILE instead of the source."),
+         QCoreApplication::translate("EncodeOptions", "the source"),
          false},
         {{QStringLiteral("sar")},
          QStringLiteral("X:Y"),
-         QStringLiteral("The sample aspect ratio."),
+         QCoreApplication::translate("EncodeOptions", "The sample aspect ratio."),
          QStringLiteral("1:1"),
          false},
         {{QStringLiteral("crop")},
          QStringLiteral("auto|none|L,T,R,B"),
-         QStringLiteral("Crop the picture: the black bars found on samples of the source, or "
-                        "even numbers of pixels at the left, top, right and bottom."),
+         QCoreApplication::translate(
+             "EncodeOptions", "Crop the picture: the black bars found on samples of the source, or "
+                              "even numbers of pixels at the left, top, right and bottom."),
          QStringLiteral("none"),
          false},
         {{QStringLiteral("scale")},
          QStringLiteral("source|LINES|WxH"),
-         QStringLiteral("Resize the cropped picture to LINES lines (never up), or to WxH, "
-                        "keeping its display aspect."),
+         QCoreApplication::translate(
+             "EncodeOptions", "Resize the cropped picture to LINES lines (never up), or to WxH, "
+                              "keeping its display aspect."),
          QStringLiteral("source"),
          false},
         {{QStringLiteral("extra")},
          QStringLiteral("OPTIONS"),
-         QStringLiteral("Further x264 options, separated by blanks (e.g. '--ref 4')."),
+         QCoreApplication::translate("EncodeOptions",
+                                     "Further x264 options, separated by blanks (e.g. '--ref 4')."),
          QStringLiteral("none"),
          false},
         {{QStringLiteral("audio-tracks")},
          QStringLiteral("all|first|none|LIST"),
-         QStringLiteral("The source's audio tracks to keep, each in the --audio mode; LIST is "
-                        "track numbers as --probe prints them and languages, e.g. '2' or "
-                        "'eng,jpn'. A language the source lacks keeps nothing."),
+         QCoreApplication::translate(
+             "EncodeOptions",
+             "The source's audio tracks to keep, each in the --audio mode; LIST is "
+             "track numbers as --probe prints them and languages, e.g. '2' or "
+             "'eng,jpn'. A language the source lacks keeps nothing."),
          QStringLiteral("first"),
          false},
         {{QStringLiteral("subtitles")},
          QStringLiteral("all|none|LIST"),
-         QStringLiteral("The source's subtitle tracks to keep: copied into .mkv, as text into "
-                        ".mp4 (which cannot hold picture subtitles)."),
+         QCoreApplication::translate(
+             "EncodeOptions",
+             "The source's subtitle tracks to keep: copied into .mkv, as text into "
+             ".mp4 (which cannot hold picture subtitles)."),
          QStringLiteral("all"),
          false},
         {{QStringLiteral("no-chapters")},
          QString(),
-         QStringLiteral("Leave the source's chapters out."),
+         QCoreApplication::translate("EncodeOptions", "Leave the source's chapters out."),
          QString(),
          false},
         {{QStringLiteral("keyframes-only")},
          QString(),
-         QStringLiteral("Make every frame a keyframe (--keyint 1), for editing."),
+         QCoreApplication::translate("EncodeOptions",
+                                     "Make every frame a keyframe (--keyint 1), for editing."),
          QString(),
          false},
         {{QStringLiteral("quality-stats")},
          QString(),
-         QStringLiteral("Report PSNR and SSIM at the end (--psnr --ssim)."),
+         QCoreApplication::translate("EncodeOptions",
+                                     "Report PSNR and SSIM at the end (--psnr --ssim)."),
          QString(),
          false},
         {{QStringLiteral("overwrite")},
          QString(),
-         QStringLiteral("Replace a destination that exists."),
+         QCoreApplication::translate("EncodeOptions", "Replace a destination that exists."),
          QString(),
          false},
         {{QStringLiteral("print-command")},
          QString(),
-         QStringLiteral("Print the commands the encode would run, as Copy Command gives them, "
-                        "and do nothing else."),
+         QCoreApplication::translate(
+             "EncodeOptions",
+             "Print the commands the encode would run, as Copy Command gives them, "
+             "and do nothing else."),
          QString(),
          true},
         {{QStringLiteral("json")},
          QString(),
-         QStringLiteral("Report each event as one JSON object a line on standard output."),
+         QCoreApplication::translate(
+             "EncodeOptions", "Report each event as one JSON object a line on standard output."),
          QString(),
          true},
         {{QStringLiteral("quiet")},
          QString(),
-         QStringLiteral("Print errors only."),
+         QCoreApplication::translate("EncodeOptions", "Print errors only."),
          QString(),
          true},
         {{QStringLiteral("probe")},
          QString(),
-         QStringLiteral("Print the source's audio and subtitle tracks, chapters and title (as "
-                        "JSON with --json), and do nothing else."),
+         QCoreApplication::translate(
+             "EncodeOptions",
+             "Print the source's audio and subtitle tracks, chapters and title (as "
+             "JSON with --json), and do nothing else."),
+         QString(),
+         true},
+        {{QStringLiteral("preview-at")},
+         QStringLiteral("TIME"),
+         QCoreApplication::translate(
+             "EncodeOptions",
+             "Write the frame at TIME (HH:MM:SS[.s], or seconds) as these settings encode it, "
+             "as a PNG at -o, and do nothing else: x264 encodes a 2-second sample around it (a "
+             "bitrate in both its passes), and the frame is decoded back."),
          QString(),
          true},
         {{QStringLiteral("h"), QStringLiteral("help")},
          QString(),
-         QStringLiteral("Show this help."),
+         QCoreApplication::translate("EncodeOptions", "Show this help."),
          QString(),
          false},
     };
@@ -211,23 +248,29 @@ QString EncodeOptions::helpText(const QString &command)
 {
     QString text;
     if (isEncode(command))
-        text = QStringLiteral("Usage: tessor encode [options] SOURCE\n"
-                              "       tessor encode --settings FILE [options] [SOURCE]\n"
-                              "Encode SOURCE with x264 as the form would, without a window.\n\n");
+        text = QCoreApplication::translate(
+            "EncodeOptions", "Usage: tessor encode [options] SOURCE\n"
+                             "       tessor encode --settings FILE [options] [SOURCE]\n"
+                             "Encode SOURCE with x264 as the form would, without a window.\n\n");
     else
-        text = QStringLiteral("Usage: tessor queue add [options] SOURCE\n"
-                              "Add an encode to the saved queue, as Add to Queue does.\n\n");
-    text += QStringLiteral("Options:\n");
+        text = QCoreApplication::translate(
+            "EncodeOptions", "Usage: tessor queue add [options] SOURCE\n"
+                             "Add an encode to the saved queue, as Add to Queue does.\n\n");
+    text += QCoreApplication::translate("EncodeOptions", "Options:\n");
     for (const OptionRow &row : optionRows()) {
         if (row.encodeOnly && !isEncode(command))
             continue;
         text += QStringLiteral("  ") + spelled(row) + QLatin1Char('\n');
         text += QStringLiteral("      ") + row.description + QLatin1Char('\n');
         if (!row.defaultText.isEmpty())
-            text += QStringLiteral("      Default: ") + row.defaultText + QLatin1Char('\n');
+            text +=
+                QStringLiteral("      ") +
+                QCoreApplication::translate("EncodeOptions", "Default: %1").arg(row.defaultText) +
+                QLatin1Char('\n');
     }
     if (isEncode(command))
-        text += QStringLiteral(
+        text += QCoreApplication::translate(
+            "EncodeOptions",
             "\nProgress: one line redrawn on a terminal, otherwise one line per percent.\n"
             "\nExit status: 0 done; 1 the encode was refused or failed (the reason on standard "
             "error); 2 bad usage; 130 or 143 stopped by SIGINT or SIGTERM.\n");
@@ -259,19 +302,21 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
     for (const QString &name : parser.optionNames()) {
         if (parser.optionNames().count(name) > 1)
             return fail(
-                QStringLiteral("The option %1 was given more than once.")
+                QCoreApplication::translate("EncodeOptions",
+                                            "The option %1 was given more than once.")
                     .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
     }
     EncodeOptions &o = parsed.options;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
-        return fail(QStringLiteral("Only one source can be given; \"%1\" is one too many.")
+        return fail(QCoreApplication::translate(
+                        "EncodeOptions", "Only one source can be given; \"%1\" is one too many.")
                         .arg(positional.at(1)));
     if (!positional.isEmpty())
         o.source = positional.constFirst();
     o.settingsFile = parser.value(QStringLiteral("settings"));
     if (o.source.isEmpty() && o.settingsFile.isEmpty())
-        return fail(QStringLiteral("No source was given."));
+        return fail(QCoreApplication::translate("EncodeOptions", "No source was given."));
     o.destination = parser.value(QStringLiteral("output"));
     auto optional = [&parser](const char *name) -> std::optional<QString> {
         const QString key = QLatin1String(name);
@@ -282,7 +327,8 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
     o.crf = optional("crf");
     o.bitrate = optional("bitrate");
     if (o.crf && o.bitrate)
-        return fail(QStringLiteral("--crf and --bitrate cannot be used together."));
+        return fail(QCoreApplication::translate("EncodeOptions",
+                                                "--crf and --bitrate cannot be used together."));
     o.preset = optional("preset");
     o.tune = optional("tune");
     o.level = optional("level");
@@ -306,7 +352,24 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
         o.json = parser.isSet(QStringLiteral("json"));
         o.quiet = parser.isSet(QStringLiteral("quiet"));
         if (o.json && o.quiet)
-            return fail(QStringLiteral("--json and --quiet cannot be used together."));
+            return fail(QCoreApplication::translate("EncodeOptions",
+                                                    "--json and --quiet cannot be used together."));
+        if (const std::optional<QString> at = optional("preview-at")) {
+            o.previewAt = PreviewTexts::readPosition(*at);
+            if (!o.previewAt)
+                return fail(QCoreApplication::translate("EncodeOptions",
+                                                        "--preview-at takes a time as "
+                                                        "HH:MM:SS[.s] or seconds, not \"%1\".")
+                                .arg(*at));
+            if (o.destination.isEmpty())
+                return fail(QCoreApplication::translate(
+                    "EncodeOptions", "--preview-at needs -o FILE.png, where the frame goes."));
+            if (o.printCommand || o.probe)
+                return fail(QCoreApplication::translate(
+                                "EncodeOptions", "--preview-at and %1 cannot be used together.")
+                                .arg(o.printCommand ? QStringLiteral("--print-command")
+                                                    : QStringLiteral("--probe")));
+        }
     }
     return parsed;
 }

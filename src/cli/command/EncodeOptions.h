@@ -34,6 +34,8 @@ struct EncodeOptions {
     std::optional<QString> subtitles;
     bool noChapters = false;
     bool probe = false;
+    // --preview-at: the time of the frame to write as a PNG at -o, in ms (PreviewFrameCommand).
+    std::optional<qint64> previewAt;
 
     enum class Result { Ok, Help, Error };
     struct Parsed;

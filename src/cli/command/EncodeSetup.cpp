@@ -14,6 +14,7 @@
 #include "platform/WholeFile.h"
 #include "presets/Preset.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -41,8 +42,9 @@ bool applyAudio(EncodeSettings &s, const QString &value, QString *error)
     const QString level = value.section(QLatin1Char(':'), 1);
     const bool hasLevel = value.contains(QLatin1Char(':'));
     auto wrong = [&]() {
-        *error =
-            QStringLiteral("--audio %1 is not an audio mode; see tessor encode --help.").arg(value);
+        *error = QCoreApplication::translate(
+                     "EncodeSetup", "--audio %1 is not an audio mode; see tessor encode --help.")
+                     .arg(value);
         return false;
     };
     if (!hasLevel) {
@@ -130,8 +132,9 @@ bool applyValues(EncodeSettings &s, const EncodeOptions &o, QString *error)
 {
     if (o.crf) {
         if (!isCount(*o.crf) || o.crf->toInt() > 51) {
-            *error =
-                QStringLiteral("--crf takes a whole number from 0 to 51, not \"%1\".").arg(*o.crf);
+            *error = QCoreApplication::translate(
+                         "EncodeSetup", "--crf takes a whole number from 0 to 51, not \"%1\".")
+                         .arg(*o.crf);
             return false;
         }
         s.rateMode = RateMode::ConstantQuality;
@@ -139,8 +142,9 @@ bool applyValues(EncodeSettings &s, const EncodeOptions &o, QString *error)
     }
     if (o.bitrate) {
         if (!isCount(*o.bitrate) || o.bitrate->toInt() < 1) {
-            *error =
-                QStringLiteral("--bitrate takes a bitrate in kbit/s, not \"%1\".").arg(*o.bitrate);
+            *error = QCoreApplication::translate("EncodeSetup",
+                                                 "--bitrate takes a bitrate in kbit/s, not \"%1\".")
+                         .arg(*o.bitrate);
             return false;
         }
         s.rateMode = RateMode::Bitrate;
@@ -153,8 +157,9 @@ bool applyValues(EncodeSettings &s, const EncodeOptions &o, QString *error)
                 found = &preset;
         }
         if (!found) {
-            *error = QStringLiteral("--preset %1 is not one of x264's presets; see tessor "
-                                    "encode --help.")
+            *error = QCoreApplication::translate(
+                         "EncodeSetup", "--preset %1 is not one of x264's presets; see tessor "
+                                        "encode --help.")
                          .arg(*o.preset);
             return false;
         }
@@ -171,8 +176,9 @@ bool applyValues(EncodeSettings &s, const EncodeOptions &o, QString *error)
             ++tag;
         }
         if (!found) {
-            *error = QStringLiteral("--tune %1 is not one of the tunes; see tessor encode "
-                                    "--help.")
+            *error = QCoreApplication::translate(
+                         "EncodeSetup", "--tune %1 is not one of the tunes; see tessor encode "
+                                        "--help.")
                          .arg(*o.tune);
             return false;
         }
@@ -185,7 +191,8 @@ bool applyValues(EncodeSettings &s, const EncodeOptions &o, QString *error)
         else if (*o.level == QLatin1String("baseline-3.0"))
             s.level = Level::Baseline30;
         else {
-            *error = QStringLiteral("--level takes none, 4.1 or baseline-3.0, not \"%1\".")
+            *error = QCoreApplication::translate(
+                         "EncodeSetup", "--level takes none, 4.1 or baseline-3.0, not \"%1\".")
                          .arg(*o.level);
             return false;
         }
@@ -195,8 +202,9 @@ bool applyValues(EncodeSettings &s, const EncodeOptions &o, QString *error)
         if (terms.size() != 2 || !isCount(terms.at(0)) || !isCount(terms.at(1)) ||
             terms.at(0).toInt() < 1 || terms.at(1).toInt() < 1 || terms.at(0).toInt() > 65535 ||
             terms.at(1).toInt() > 65535) {
-            *error = QStringLiteral("--sar takes X:Y, two whole numbers from 1 to 65535, not "
-                                    "\"%1\".")
+            *error = QCoreApplication::translate(
+                         "EncodeSetup", "--sar takes X:Y, two whole numbers from 1 to 65535, not "
+                                        "\"%1\".")
                          .arg(*o.sar);
             return false;
         }
@@ -210,7 +218,9 @@ bool applyValues(EncodeSettings &s, const EncodeOptions &o, QString *error)
     if (o.depth) {
         const std::optional<int> depth = ColourOptions::depthFromText(*o.depth);
         if (!depth) {
-            *error = QStringLiteral("--depth takes 8 or 10, not \"%1\".").arg(*o.depth);
+            *error =
+                QCoreApplication::translate("EncodeSetup", "--depth takes 8 or 10, not \"%1\".")
+                    .arg(*o.depth);
             return false;
         }
         s.outputDepth = *depth;
@@ -236,8 +246,9 @@ Result prepare(const EncodeOptions &o)
         const std::optional<QByteArray> bytes =
             WholeFile::readSmall(o.settingsFile, Preset::largestFile, &unread);
         if (!bytes)
-            return refusal(2, QStringLiteral("Settings file not read"),
-                           QStringLiteral("%1 could not be read: %2.").arg(o.settingsFile, unread));
+            return refusal(2, QCoreApplication::translate("EncodeSetup", "Settings file not read"),
+                           QCoreApplication::translate("EncodeSetup", "%1 could not be read: %2.")
+                               .arg(o.settingsFile, unread));
         QJsonParseError parseError;
         const QJsonDocument document = QJsonDocument::fromJson(*bytes, &parseError);
         QString why;
@@ -249,8 +260,9 @@ Result prepare(const EncodeOptions &o)
                 read = preset->appliedTo(s);
                 containerExtension = preset->extension();
             } else {
-                return refusal(2, QStringLiteral("Preset not read"),
-                               QStringLiteral("%1 is not a preset Tessor can use: %2.")
+                return refusal(2, QCoreApplication::translate("EncodeSetup", "Preset not read"),
+                               QCoreApplication::translate("EncodeSetup",
+                                                           "%1 is not a preset Tessor can use: %2.")
                                    .arg(o.settingsFile, why));
             }
         } else if (document.isObject()) {
@@ -266,11 +278,12 @@ Result prepare(const EncodeOptions &o)
         } else
             why = parseError.error != QJsonParseError::NoError
                       ? parseError.errorString()
-                      : QStringLiteral("it holds no JSON object");
+                      : QCoreApplication::translate("EncodeSetup", "it holds no JSON object");
         if (!read)
             return refusal(
-                2, QStringLiteral("Settings file not read"),
-                QStringLiteral("%1 is not a settings record: %2").arg(o.settingsFile, why));
+                2, QCoreApplication::translate("EncodeSetup", "Settings file not read"),
+                QCoreApplication::translate("EncodeSetup", "%1 is not a settings record: %2")
+                    .arg(o.settingsFile, why));
         s = std::move(*read);
     }
     // This installation's encoder, wherever the one of the day the record was made lived.
@@ -283,14 +296,17 @@ Result prepare(const EncodeOptions &o)
     if (newSource)
         s.source = o.source;
     if (s.source.isEmpty())
-        return refusal(1, QStringLiteral("No source file"),
-                       QStringLiteral("You have not selected a source file."));
+        return refusal(
+            1, QCoreApplication::translate("EncodeSetup", "No source file"),
+            QCoreApplication::translate("EncodeSetup", "You have not selected a source file."));
     if (!QFileInfo::exists(s.source))
-        return refusal(1, QStringLiteral("Source File Not Found"),
-                       QStringLiteral("The source file could not be found."));
+        return refusal(
+            1, QCoreApplication::translate("EncodeSetup", "Source File Not Found"),
+            QCoreApplication::translate("EncodeSetup", "The source file could not be found."));
     const MediaProbe::Result probe = MediaProbe::probe(s.source);
     if (!probe.document)
-        return refusal(1, QStringLiteral("Could not read the file"), probe.failure);
+        return refusal(1, QCoreApplication::translate("EncodeSetup", "Could not read the file"),
+                       probe.failure);
     const SourceChecks::VideoSource video =
         SourceChecks::readVideoSource(s.source, *probe.document);
     if (video.refusal)
@@ -310,7 +326,8 @@ Result prepare(const EncodeOptions &o)
             s.audioSource.clear();
             s.audioSourceFacts.reset();
         }
-        if (o.destination.isEmpty()) {
+        // -o of a preview is its frame's file; the job's destination is only proposed.
+        if (o.destination.isEmpty() || o.previewAt) {
             // The container of the record's destination, as the form's choice would stand.
             const bool mkv = s.destination.endsWith(QLatin1String(".mkv"), Qt::CaseInsensitive);
             if (containerExtension.isEmpty())
@@ -319,17 +336,19 @@ Result prepare(const EncodeOptions &o)
             s.destination = FormDefaults::destinationFor(s.source, containerExtension);
         }
     }
-    if (!o.destination.isEmpty())
+    if (!o.destination.isEmpty() && !o.previewAt)
         s.destination = o.destination;
 
     if (o.audioSource) {
         if (!QFileInfo::exists(*o.audioSource))
-            return refusal(
-                1, QStringLiteral("Audio File Not Found"),
-                QStringLiteral("The audio source %1 could not be found.").arg(*o.audioSource));
+            return refusal(1, QCoreApplication::translate("EncodeSetup", "Audio File Not Found"),
+                           QCoreApplication::translate("EncodeSetup",
+                                                       "The audio source %1 could not be found.")
+                               .arg(*o.audioSource));
         const MediaProbe::Result audio = MediaProbe::probe(*o.audioSource);
         if (!audio.document)
-            return refusal(1, QStringLiteral("Could not read the file"), audio.failure);
+            return refusal(1, QCoreApplication::translate("EncodeSetup", "Could not read the file"),
+                           audio.failure);
         if (const auto refused = SourceChecks::checkAudioSource(*audio.document))
             return refusal(1, refused->title, refused->text);
         s.audioSource = *o.audioSource;
@@ -338,7 +357,7 @@ Result prepare(const EncodeOptions &o)
 
     QString error;
     if (!applyValues(s, o, &error))
-        return refusal(2, QStringLiteral("Bad value"), error);
+        return refusal(2, QCoreApplication::translate("EncodeSetup", "Bad value"), error);
     // The depth the form proposes for the source, unless the line or a record chose one.
     const std::optional<ColourFacts> colour = ColourOptions::sourceColour(s);
     if (!o.depth && o.settingsFile.isEmpty() && colour && colour->wantsTenBits() &&
@@ -348,7 +367,8 @@ Result prepare(const EncodeOptions &o)
         return refusal(2, refused->title, refused->text);
 
     if (!PictureOptions::findCrop(s, &error))
-        return refusal(1, QStringLiteral("Automatic crop failed"), error);
+        return refusal(1, QCoreApplication::translate("EncodeSetup", "Automatic crop failed"),
+                       error);
 
     EncodeChecks::Request request;
     request.source = s.source;
@@ -358,10 +378,11 @@ Result prepare(const EncodeOptions &o)
     request.sourceAccepted = video.width >= 1 && video.height >= 1;
     if (const auto refused = EncodeChecks::check(request))
         return refusal(1, refused->title, refused->text);
-    if (!o.overwrite && !o.printCommand && QFileInfo::exists(s.destination))
+    if (!o.overwrite && !o.printCommand && !o.previewAt && QFileInfo::exists(s.destination))
         return refusal(
-            1, QStringLiteral("Destination file exists"),
-            QStringLiteral("%1 exists. Add --overwrite to replace it.").arg(s.destination));
+            1, QCoreApplication::translate("EncodeSetup", "Destination file exists"),
+            QCoreApplication::translate("EncodeSetup", "%1 exists. Add --overwrite to replace it.")
+                .arg(s.destination));
 
     Result result;
     result.settings = std::move(s);

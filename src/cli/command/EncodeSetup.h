@@ -28,7 +28,8 @@ struct Result {
 };
 
 // Reads the files and runs the checks. The destination must not exist unless the options
-// allow it (`--overwrite`) or only the commands are wanted.
+// allow it (`--overwrite`) or only the commands or a preview's frame are wanted (-o is then
+// the frame's file, and the job's destination the one proposed).
 Result prepare(const EncodeOptions &options);
 
 // The values the options give, written over `settings`; reads no file. False, with `error`

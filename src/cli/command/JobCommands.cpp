@@ -1,8 +1,9 @@
 #include "command/JobCommands.h"
 
 #include "audio/AacConversion.h"
-#include "encoder/CommandLine.h"
+#include "audio/AacTracks.h"
 #include "job/StandaloneScript.h"
+#include <QCoreApplication>
 
 namespace JobCommands
 {
@@ -13,11 +14,21 @@ Text shellText(const EncodeSettings &settings, int sourceWidth, int sourceHeight
     Text result;
     QList<QStringList> commands;
     QStringList temporaries;
-    QString aacPath;
-    // In the order the job starts them: the audio is converted before the first pass.
+    QStringList aacPaths;
+    // In the order the job starts them: the audio is converted before the first pass, each
+    // kept track of the source in turn when the choice keeps others than the first.
+    AacTracks::Plan plan;
     if (settings.needsAacPreEncode()) {
+        plan = AacTracks::plan(settings);
+        if (plan.failed()) {
+            result.title = AacTracks::failureTitle();
+            result.text = AacTracks::failureText(settings, plan);
+            return result;
+        }
+    }
+    if (settings.needsAacPreEncode() && !plan.keepsNone()) {
         AacConversion::Prepared prepared =
-            AacConversion::prepare(settings, settings.audioSource, folder);
+            AacConversion::prepare(settings, settings.audioSource, folder, plan.tracks);
         if (!prepared.conversion) {
             result.title = prepared.failure.title;
             result.text = prepared.failure.text;
@@ -25,16 +36,19 @@ Text shellText(const EncodeSettings &settings, int sourceWidth, int sourceHeight
         }
         for (const AudioConversion::Step &step : prepared.conversion->steps())
             commands.append(QStringList{step.program} + step.arguments);
-        temporaries << prepared.files.aiffPath << prepared.files.aacPath;
-        aacPath = prepared.files.aacPath;
+        for (const AudioTemporaryFiles::Pair &pair : std::as_const(prepared.files)) {
+            temporaries << pair.aiffPath << pair.aacPath;
+            aacPaths << pair.aacPath;
+        }
         AacConversion::discard(prepared.files);
     }
     for (int pass = 1; pass <= settings.passes(); ++pass) {
         const QStringList arguments =
-            CommandLine::build(settings, pass, aacPath, sourceWidth, sourceHeight);
+            AacTracks::passArguments(settings, plan, pass, aacPaths, sourceWidth, sourceHeight);
         if (arguments.isEmpty()) {
-            result.title = QStringLiteral("Encoder not found");
-            result.text = QStringLiteral(
+            result.title = QCoreApplication::translate("JobCommands", "Encoder not found");
+            result.text = QCoreApplication::translate(
+                "JobCommands",
                 "Tessor's x264 encoder is missing from its installation. Reinstall Tessor.");
             return result;
         }

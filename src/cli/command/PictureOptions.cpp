@@ -2,6 +2,7 @@
 
 #include "picture/CropDetection.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace PictureOptions
@@ -23,9 +24,11 @@ bool apply(PictureSettings &picture, const std::optional<QString> &crop,
             const std::optional<CropEdges> edges = CropEdges::fromText(*crop);
             if (!edges || edges->left % 2 || edges->top % 2 || edges->right % 2 ||
                 edges->bottom % 2) {
-                *error = QStringLiteral("--crop takes auto, none or L,T,R,B (four even numbers "
-                                        "of pixels), not \"%1\".")
-                             .arg(*crop);
+                *error =
+                    QCoreApplication::translate(
+                        "PictureOptions", "--crop takes auto, none or L,T,R,B (four even numbers "
+                                          "of pixels), not \"%1\".")
+                        .arg(*crop);
                 return false;
             }
             picture.cropMode = CropMode::Custom;
@@ -53,9 +56,11 @@ bool apply(PictureSettings &picture, const std::optional<QString> &crop,
             picture.scaleHeight = sized.captured(2).toInt();
             picture.scaleLines = 0;
         } else {
-            *error = QStringLiteral("--scale takes source, a height in lines (720) or a size "
-                                    "WIDTHxHEIGHT (1280x720), from 2 to 16384, not \"%1\".")
-                         .arg(*scale);
+            *error =
+                QCoreApplication::translate(
+                    "PictureOptions", "--scale takes source, a height in lines (720) or a size "
+                                      "WIDTHxHEIGHT (1280x720), from 2 to 16384, not \"%1\".")
+                    .arg(*scale);
             return false;
         }
     }

@@ -68,16 +68,17 @@ QString ProgressReport::sizeText(qint64 bytes)
 
 QString ProgressReport::line(const Figures &f)
 {
-    QString text = QStringLiteral("%1%  pass %2/%3")
+    QString text = QCoreApplication::translate("ProgressReport", "%1%  pass %2/%3")
                        .arg(QString::number(f.percent, 'f', 1))
                        .arg(f.pass)
                        .arg(f.passes);
     if (!f.fps.isEmpty())
-        text += QStringLiteral("  %1 fps").arg(f.fps);
+        text += QCoreApplication::translate("ProgressReport", "  %1 fps").arg(f.fps);
     if (!f.eta.isEmpty())
-        text += QStringLiteral("  eta %1").arg(f.eta);
+        text += QCoreApplication::translate("ProgressReport", "  eta %1").arg(f.eta);
     if (f.estimatedBytes)
-        text += QStringLiteral("  est. size %1").arg(sizeText(*f.estimatedBytes));
+        text += QCoreApplication::translate("ProgressReport", "  est. size %1")
+                    .arg(sizeText(*f.estimatedBytes));
     // Pass 2 starts again at 0 %: the whole job's figure says how far the encode is.
     if (f.passes > 1)
         text += QCoreApplication::translate("ProgressReport", "  %1 % of the job")
@@ -124,7 +125,8 @@ void ProgressReport::follow(EncodeJob *job, double frameRate)
             return;
         event({{QStringLiteral("event"), QStringLiteral("audio")}});
         if (m_mode == Mode::Terminal || m_mode == Mode::Plain)
-            print(m_out, QStringLiteral("Converting the audio...\n"));
+            print(m_out,
+                  QCoreApplication::translate("ProgressReport", "Converting the audio...\n"));
     });
     connect(job, &EncodeJob::passStarted, this, [this](int pass, int passes) {
         endLine();
@@ -184,7 +186,8 @@ void ProgressReport::follow(EncodeJob *job, double frameRate)
             if (!line.isEmpty() && m_mode != Mode::Json)
                 print(m_mode == Mode::Quiet ? m_err : m_out, line + QLatin1Char('\n'));
             else if (m_mode == Mode::Terminal || m_mode == Mode::Plain)
-                print(m_out, QStringLiteral("Done: %1\n").arg(job->settings().destination));
+                print(m_out, QCoreApplication::translate("ProgressReport", "Done: %1\n")
+                                 .arg(job->settings().destination));
             break;
         case JobEnd::Failed:
             event({{QStringLiteral("event"), QStringLiteral("failed")},
@@ -213,5 +216,7 @@ void ProgressReport::stoppedBySignal(int signal)
     endLine();
     event({{QStringLiteral("event"), QStringLiteral("cancelled")},
            {QStringLiteral("signal"), signal}});
-    error(QStringLiteral("tessor: stopped by signal %1; nothing was written.").arg(signal));
+    error(QCoreApplication::translate("ProgressReport",
+                                      "tessor: stopped by signal %1; nothing was written.")
+              .arg(signal));
 }

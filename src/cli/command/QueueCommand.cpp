@@ -33,11 +33,6 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QueueCommand", text);
-}
-
 void err(const QString &text);
 
 // The cause of the first write to standard output that failed; 0 while all arrived.
@@ -50,7 +45,8 @@ void out(const QString &text)
         lostOutput != 0)
         return;
     lostOutput = errno ? errno : EIO;
-    err(tr("tessor: Standard output could not be written (%1).\n")
+    err(QCoreApplication::translate("QueueCommand",
+                                    "tessor: Standard output could not be written (%1).\n")
             .arg(QString::fromLocal8Bit(std::strerror(lostOutput))));
 }
 
@@ -61,7 +57,9 @@ void err(const QString &text)
 
 int usage(const QString &why)
 {
-    err(QStringLiteral("tessor queue: %1\nTry 'tessor queue --help'.\n").arg(why));
+    err(QCoreApplication::translate("QueueCommand",
+                                    "tessor queue: %1\nTry 'tessor queue --help'.\n")
+            .arg(why));
     return 2;
 }
 
@@ -85,7 +83,8 @@ bool readJobs(const QString &directory, QList<QueueJob> *jobs)
     } else {
         problem = file.errorString();
     }
-    err(QStringLiteral("tessor: The saved queue could not be read\n%1: %2.\n")
+    err(QCoreApplication::translate("QueueCommand",
+                                    "tessor: The saved queue could not be read\n%1: %2.\n")
             .arg(QDir::toNativeSeparators(path), problem));
     return false;
 }
@@ -110,22 +109,25 @@ struct OpenQueue : QueueSessionClient {
             const QueueLock &lock = session.lock();
             // The window's words speak of encoding in this window; here there is none.
             const QString why =
-                lock.holder() > 0
-                    ? QStringLiteral("Tessor (process %1) is using the job queue, so it is left "
-                                     "alone. Run the queue in Tessor's window, or quit Tessor "
-                                     "and run this command again.")
-                          .arg(lock.holder())
-                    : lock.refusal();
+                lock.holder() > 0 ? QCoreApplication::translate(
+                                        "QueueCommand",
+                                        "Tessor (process %1) is using the job queue, so it is left "
+                                        "alone. Run the queue in Tessor's window, or quit Tessor "
+                                        "and run this command again.")
+                                        .arg(lock.holder())
+                                  : lock.refusal();
             err(QStringLiteral("tessor: %1\n%2\n").arg(lock.refusalTitle(), why));
             return false;
         }
         const QueueStore::Loaded loaded = session.load();
         if (!loaded.keptAs.isEmpty() || session.store().leavesFileAlone()) {
-            err(QStringLiteral("tessor: The saved queue could not be read\n%1: %2.%3\n")
+            err(QCoreApplication::translate(
+                    "QueueCommand", "tessor: The saved queue could not be read\n%1: %2.%3\n")
                     .arg(QDir::toNativeSeparators(session.store().filePath()), loaded.problem,
                          loaded.keptAs.isEmpty()
                              ? QString()
-                             : QStringLiteral(" Tessor kept the file as %1.")
+                             : QCoreApplication::translate("QueueCommand",
+                                                           " Tessor kept the file as %1.")
                                    .arg(QDir::toNativeSeparators(loaded.keptAs))));
             return false;
         }
@@ -141,8 +143,9 @@ struct OpenQueue : QueueSessionClient {
         // Said once in a command's life, however many saves fail.
         if (std::exchange(saveFailureTold, true))
             return;
-        err(QStringLiteral("tessor: The queue could not be saved\n%1: %2. The saved file was "
-                           "left as it was.\n")
+        err(QCoreApplication::translate(
+                "QueueCommand", "tessor: The queue could not be saved\n%1: %2. The saved file was "
+                                "left as it was.\n")
                 .arg(QDir::toNativeSeparators(filePath), error));
     }
 
@@ -162,7 +165,7 @@ QString rowText(int row, const QueueJob &job)
 {
     QString state = jobStateKey(job.state);
     if (job.state == JobState::Running || job.state == JobState::Interrupted)
-        state += QStringLiteral(" (pass %1/%2, %3%)")
+        state += QCoreApplication::translate("QueueCommand", " (pass %1/%2, %3%)")
                      .arg(job.pass)
                      .arg(job.passes)
                      .arg(QString::number(job.percent, 'f', 1));
@@ -182,8 +185,10 @@ int list(const QString &directory)
         return 1;
     if (jobs.isEmpty()) {
         // On standard error: a script reading the rows still gets none.
-        err(tr("tessor: The queue is empty. Add jobs with 'tessor queue add' or in Tessor's "
-               "queue window.\n"));
+        err(QCoreApplication::translate(
+            "QueueCommand",
+            "tessor: The queue is empty. Add jobs with 'tessor queue add' or in Tessor's "
+            "queue window.\n"));
         return 0;
     }
     // A job is only running while a live app or command holds the queue; one left marked
@@ -211,7 +216,8 @@ int place(const QString &word, qsizetype count)
 int remove(const QStringList &arguments, const QString &directory)
 {
     if (arguments.size() != 1 || arguments.constFirst().startsWith(QLatin1Char('-')))
-        return usage(tr("queue remove takes the number of one job, as queue list shows it."));
+        return usage(QCoreApplication::translate(
+            "QueueCommand", "queue remove takes the number of one job, as queue list shows it."));
     // Only the queue changes: the runner starts no job.
     JobRunner idle(nullptr);
     OpenQueue open(directory, &idle);
@@ -219,8 +225,10 @@ int remove(const QStringList &arguments, const QString &directory)
         return 1;
     const int n = place(arguments.constFirst(), open.queue().jobs().size());
     if (n == 0) {
-        err(tr("tessor: There is no job %1 in the queue; tessor queue list shows their "
-               "numbers.\n")
+        err(QCoreApplication::translate(
+                "QueueCommand",
+                "tessor: There is no job %1 in the queue; tessor queue list shows their "
+                "numbers.\n")
                 .arg(arguments.constFirst()));
         return 1;
     }
@@ -229,14 +237,15 @@ int remove(const QStringList &arguments, const QString &directory)
     open.queue().remove(job.id);
     if (open.saveFailed())
         return 1;
-    out(tr("Removed job %1: %2\n").arg(n).arg(job.source));
+    out(QCoreApplication::translate("QueueCommand", "Removed job %1: %2\n").arg(n).arg(job.source));
     return 0;
 }
 
 int clear(const QStringList &arguments, const QString &directory)
 {
     if (arguments != QStringList{QStringLiteral("--done")})
-        return usage(tr("queue clear takes --done: it removes the jobs that are done."));
+        return usage(QCoreApplication::translate(
+            "QueueCommand", "queue clear takes --done: it removes the jobs that are done."));
     // Only the queue changes: the runner starts no job.
     JobRunner idle(nullptr);
     OpenQueue open(directory, &idle);
@@ -251,7 +260,7 @@ int clear(const QStringList &arguments, const QString &directory)
         open.queue().remove(id);
     if (open.saveFailed())
         return 1;
-    out(tr("Removed %1 done jobs; %2 left in the queue.\n")
+    out(QCoreApplication::translate("QueueCommand", "Removed %1 done jobs; %2 left in the queue.\n")
             .arg(done.size())
             .arg(open.queue().jobs().size()));
     return 0;
@@ -265,7 +274,8 @@ int add(const QStringList &arguments, const QString &directory)
         return 0;
     }
     if (parsed.result == EncodeOptions::Result::Error) {
-        err(QStringLiteral("tessor queue add: %1\nTry 'tessor queue add --help'.\n")
+        err(QCoreApplication::translate("QueueCommand",
+                                        "tessor queue add: %1\nTry 'tessor queue add --help'.\n")
                 .arg(parsed.error));
         return 2;
     }
@@ -275,7 +285,8 @@ int add(const QStringList &arguments, const QString &directory)
         return setup.status;
     }
     if (!setup.warning.isEmpty())
-        err(QStringLiteral("tessor: warning: %1\n").arg(setup.warning));
+        err(QCoreApplication::translate("QueueCommand", "tessor: warning: %1\n")
+                .arg(setup.warning));
     // Only the queue changes: the runner starts no job.
     JobRunner idle(nullptr);
     OpenQueue open(directory, &idle);
@@ -312,8 +323,9 @@ int runQueue(const QStringList &arguments, const QString &directory)
         else if (argument == QLatin1String("--quiet"))
             quiet = true;
         else
-            return usage(
-                QStringLiteral("queue run takes --json or --quiet, not \"%1\".").arg(argument));
+            return usage(QCoreApplication::translate(
+                             "QueueCommand", "queue run takes --json or --quiet, not \"%1\".")
+                             .arg(argument));
     }
     // The report is the runner's first client, so that it hears each job before the queue's
     // row does.
@@ -354,8 +366,10 @@ int runQueue(const QStringList &arguments, const QString &directory)
     if (const int signal = TerminationSignals::lastSignal())
         return 128 + signal;
     if (failed > 0) {
-        err(QStringLiteral("tessor: %1 of the jobs in this run failed; tessor queue list shows "
-                           "each one's error.\n")
+        err(QCoreApplication::translate(
+                "QueueCommand",
+                "tessor: %1 of the jobs in this run failed; tessor queue list shows "
+                "each one's error.\n")
                 .arg(failed));
         return 1;
     }
@@ -379,8 +393,9 @@ int exportJobs(const QStringList &arguments, const QString &directory)
     QStringList rest = arguments;
     const bool table = rest.removeAll(QStringLiteral("--table")) > 0;
     if (rest.size() != 1 || rest.constFirst().startsWith(QLatin1Char('-')))
-        return usage(QStringLiteral("queue export takes one folder for the jobs' settings "
-                                    "files, and --table."));
+        return usage(QCoreApplication::translate(
+            "QueueCommand", "queue export takes one folder for the jobs' settings "
+                            "files, and --table."));
     const QString folder = rest.constFirst();
     QList<QueueJob> jobs;
     if (!readJobs(directory, &jobs))
@@ -405,9 +420,11 @@ int exportJobs(const QStringList &arguments, const QString &directory)
             row.columns = {tablePath(row.settingsFile), tablePath(job.source),
                            tablePath(job.destination)};
             if (row.columns.contains(QString())) {
-                err(QStringLiteral("tessor: Job %1 (%2) has a file outside the current folder. "
-                                   "Run the export from a folder that holds the jobs' sources, "
-                                   "destinations and FOLDER.\n")
+                err(QCoreApplication::translate(
+                        "QueueCommand",
+                        "tessor: Job %1 (%2) has a file outside the current folder. "
+                        "Run the export from a folder that holds the jobs' sources, "
+                        "destinations and FOLDER.\n")
                         .arg(place)
                         .arg(job.source));
                 return 1;
@@ -416,14 +433,17 @@ int exportJobs(const QStringList &arguments, const QString &directory)
         rows.append(row);
     }
     if (!QDir().mkpath(folder)) {
-        err(QStringLiteral("tessor: The folder %1 could not be made.\n").arg(folder));
+        err(QCoreApplication::translate("QueueCommand",
+                                        "tessor: The folder %1 could not be made.\n")
+                .arg(folder));
         return 1;
     }
     for (const Row &row : std::as_const(rows)) {
         const QString failure = WholeFile::write(
             row.settingsFile, QJsonDocument(row.job->settings).toJson(QJsonDocument::Indented));
         if (!failure.isEmpty()) {
-            err(QStringLiteral("tessor: %1 could not be written: %2.\n")
+            err(QCoreApplication::translate("QueueCommand",
+                                            "tessor: %1 could not be written: %2.\n")
                     .arg(row.settingsFile, failure));
             return 1;
         }
@@ -454,7 +474,8 @@ int run(const QStringList &arguments, const QString &directory)
 
 QString helpText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "QueueCommand",
         "Usage: tessor queue list\n"
         "       tessor queue add [options] SOURCE\n"
         "       tessor queue remove N\n"
@@ -489,7 +510,7 @@ int dispatch(const QStringList &arguments, const QString &directory)
 {
     using QueueCommand::helpText;
     if (arguments.isEmpty())
-        return usage(QStringLiteral("No queue command was given."));
+        return usage(QCoreApplication::translate("QueueCommand", "No queue command was given."));
     const QString &command = arguments.constFirst();
     const QStringList rest = arguments.mid(1);
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
@@ -498,7 +519,8 @@ int dispatch(const QStringList &arguments, const QString &directory)
     }
     if (command == QLatin1String("list"))
         return rest.isEmpty() ? list(directory)
-                              : usage(QStringLiteral("queue list takes no arguments."));
+                              : usage(QCoreApplication::translate(
+                                    "QueueCommand", "queue list takes no arguments."));
     if (command == QLatin1String("add"))
         return add(rest, directory);
     if (command == QLatin1String("run"))
@@ -509,7 +531,8 @@ int dispatch(const QStringList &arguments, const QString &directory)
         return remove(rest, directory);
     if (command == QLatin1String("clear"))
         return clear(rest, directory);
-    return usage(QStringLiteral("\"%1\" is not a queue command.").arg(command));
+    return usage(
+        QCoreApplication::translate("QueueCommand", "\"%1\" is not a queue command.").arg(command));
 }
 
 } // namespace

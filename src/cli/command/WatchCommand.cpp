@@ -26,11 +26,6 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WatchCommand", text);
-}
-
 void out(const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), stdout);
@@ -44,7 +39,9 @@ void err(const QString &text)
 
 int usage(const QString &why)
 {
-    err(QStringLiteral("tessor watch: %1\nTry 'tessor watch --help'.\n").arg(why));
+    err(QCoreApplication::translate("WatchCommand",
+                                    "tessor watch: %1\nTry 'tessor watch --help'.\n")
+            .arg(why));
     return 2;
 }
 
@@ -102,9 +99,11 @@ struct WatchClient : QueueSessionClient {
     {
         if (std::exchange(saveFailureTold, true))
             return;
-        log.write(
-            QStringLiteral("problem"), filePath,
-            tr("The queue could not be saved: %1. Free some space in the data folder.").arg(error));
+        log.write(QStringLiteral("problem"), filePath,
+                  QCoreApplication::translate(
+                      "WatchCommand",
+                      "The queue could not be saved: %1. Free some space in the data folder.")
+                      .arg(error));
     }
     void jobSkipped(const QueueJob &job, const QString &line) override
     {
@@ -120,10 +119,13 @@ QString entryRow(int place, const WatchEntry &entry)
 {
     return QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\n")
         .arg(place)
-        .arg(entry.folder, entry.subfolders ? tr("with subfolders") : tr("this folder only"),
+        .arg(entry.folder,
+             entry.subfolders ? QCoreApplication::translate("WatchCommand", "with subfolders")
+                              : QCoreApplication::translate("WatchCommand", "this folder only"),
              entry.settingsLabel(), entry.destination,
-             entry.startQueue ? tr("starts the queue") : tr("jobs wait"),
-             tr("settle %1 s").arg(entry.settleSeconds));
+             entry.startQueue ? QCoreApplication::translate("WatchCommand", "starts the queue")
+                              : QCoreApplication::translate("WatchCommand", "jobs wait"),
+             QCoreApplication::translate("WatchCommand", "settle %1 s").arg(entry.settleSeconds));
 }
 
 // A settings record or a preset file, read as `tessor encode --settings` reads it.
@@ -133,7 +135,8 @@ bool readSettingsFile(const QString &path, WatchEntry *entry, QString *error)
     const std::optional<QByteArray> bytes =
         WholeFile::readSmall(path, Preset::largestFile, &unread);
     if (!bytes) {
-        *error = tr("%1 could not be read: %2.").arg(path, unread);
+        *error = QCoreApplication::translate("WatchCommand", "%1 could not be read: %2.")
+                     .arg(path, unread);
         return false;
     }
     QJsonParseError parseError;
@@ -142,7 +145,9 @@ bool readSettingsFile(const QString &path, WatchEntry *entry, QString *error)
     if (document.isObject() && Preset::isPresetDocument(document.object())) {
         const std::optional<Preset> preset = Preset::fromJson(document.object(), &why);
         if (!preset) {
-            *error = tr("%1 is not a preset Tessor can use: %2.").arg(path, why);
+            *error = QCoreApplication::translate("WatchCommand",
+                                                 "%1 is not a preset Tessor can use: %2.")
+                         .arg(path, why);
             return false;
         }
         entry->settings = preset->appliedTo(FormDefaults::settings());
@@ -160,11 +165,13 @@ bool readSettingsFile(const QString &path, WatchEntry *entry, QString *error)
             }
         }
     } else {
-        why = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                           : tr("it holds no JSON object");
+        why = parseError.error != QJsonParseError::NoError
+                  ? parseError.errorString()
+                  : QCoreApplication::translate("WatchCommand", "it holds no JSON object");
     }
     if (!read) {
-        *error = tr("%1 is not a settings record: %2").arg(path, why);
+        *error = QCoreApplication::translate("WatchCommand", "%1 is not a settings record: %2")
+                     .arg(path, why);
         return false;
     }
     // The record's container is that of its destination; its files are not the watch's.
@@ -192,10 +199,12 @@ int add(const QStringList &arguments, const QString &directory)
         };
         if (argument == QLatin1String("--to")) {
             if (!value(&destination))
-                return usage(tr("--to takes the folder the encoded files go to."));
+                return usage(QCoreApplication::translate(
+                    "WatchCommand", "--to takes the folder the encoded files go to."));
         } else if (argument == QLatin1String("--settings")) {
             if (!value(&settingsFile))
-                return usage(tr("--settings takes a preset or settings file."));
+                return usage(QCoreApplication::translate(
+                    "WatchCommand", "--settings takes a preset or settings file."));
         } else if (argument == QLatin1String("--subfolders")) {
             entry.subfolders = true;
         } else if (argument == QLatin1String("--start")) {
@@ -207,18 +216,24 @@ int add(const QStringList &arguments, const QString &directory)
                 entry.settleSeconds = seconds.toInt(&number);
             if (!number || entry.settleSeconds < 1 ||
                 entry.settleSeconds > WatchEntry::longestSettleSeconds)
-                return usage(tr("--settle takes a whole number of seconds from 1 to %1.")
-                                 .arg(WatchEntry::longestSettleSeconds));
+                return usage(
+                    QCoreApplication::translate(
+                        "WatchCommand", "--settle takes a whole number of seconds from 1 to %1.")
+                        .arg(WatchEntry::longestSettleSeconds));
         } else if (argument.startsWith(QLatin1Char('-'))) {
-            return usage(tr("\"%1\" is not an option of watch add.").arg(argument));
+            return usage(
+                QCoreApplication::translate("WatchCommand", "\"%1\" is not an option of watch add.")
+                    .arg(argument));
         } else if (folder.isEmpty()) {
             folder = argument;
         } else {
-            return usage(tr("watch add takes one folder."));
+            return usage(
+                QCoreApplication::translate("WatchCommand", "watch add takes one folder."));
         }
     }
     if (folder.isEmpty() || destination.isEmpty())
-        return usage(tr("watch add takes a FOLDER and --to DESTFOLDER."));
+        return usage(QCoreApplication::translate("WatchCommand",
+                                                 "watch add takes a FOLDER and --to DESTFOLDER."));
     entry.folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     entry.destination = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
     if (const QString problem = entry.folderProblem(); !problem.isEmpty()) {
@@ -233,7 +248,9 @@ int add(const QStringList &arguments, const QString &directory)
         }
     }
     if (!QDir().mkpath(entry.destination)) {
-        err(tr("tessor: The folder %1 could not be made.\n").arg(entry.destination));
+        err(QCoreApplication::translate("WatchCommand",
+                                        "tessor: The folder %1 could not be made.\n")
+                .arg(entry.destination));
         return 1;
     }
     // The videos there now are noted before the list names the folder, so that a watch that
@@ -241,13 +258,16 @@ int add(const QStringList &arguments, const QString &directory)
     WatchMemory memory(directory);
     const QString failure = FolderWatch::rememberPresentFiles(entry, memory);
     if (!failure.isEmpty())
-        err(tr("tessor: The files already in the folder could not be noted (%1): they may be "
-               "queued too.\n")
+        err(QCoreApplication::translate(
+                "WatchCommand",
+                "tessor: The files already in the folder could not be noted (%1): they may be "
+                "queued too.\n")
                 .arg(failure));
     QString error;
     const int place = WatchList(directory).add(entry, &error);
     if (place == 0) {
-        err(tr("tessor: The folder was not added\n%1\n").arg(error));
+        err(QCoreApplication::translate("WatchCommand", "tessor: The folder was not added\n%1\n")
+                .arg(error));
         return 1;
     }
     out(entryRow(place, entry));
@@ -259,12 +279,16 @@ int list(const QString &directory)
     QString error;
     const std::optional<QList<WatchEntry>> entries = WatchList(directory).load(&error);
     if (!entries) {
-        err(tr("tessor: The list of watched folders could not be read\n%1.\n").arg(error));
+        err(QCoreApplication::translate(
+                "WatchCommand", "tessor: The list of watched folders could not be read\n%1.\n")
+                .arg(error));
         return 1;
     }
     if (entries->isEmpty()) {
-        err(tr("tessor: No folder is watched. Add one with 'tessor watch add' or in the queue "
-               "window's Watch Folders.\n"));
+        err(QCoreApplication::translate(
+            "WatchCommand",
+            "tessor: No folder is watched. Add one with 'tessor watch add' or in the queue "
+            "window's Watch Folders.\n"));
         return 0;
     }
     int place = 0;
@@ -278,7 +302,8 @@ int remove(const QStringList &arguments, const QString &directory)
     bool number = false;
     const int n = arguments.size() == 1 ? arguments.constFirst().toInt(&number) : 0;
     if (!number)
-        return usage(tr("watch remove takes the number of one entry, as watch list shows it."));
+        return usage(QCoreApplication::translate(
+            "WatchCommand", "watch remove takes the number of one entry, as watch list shows it."));
     QString error;
     QString removed;
     const bool changed = WatchList(directory).change(
@@ -288,15 +313,19 @@ int remove(const QStringList &arguments, const QString &directory)
         },
         &error);
     if (!changed) {
-        err(tr("tessor: The list of watched folders could not be changed\n%1.\n").arg(error));
+        err(QCoreApplication::translate(
+                "WatchCommand", "tessor: The list of watched folders could not be changed\n%1.\n")
+                .arg(error));
         return 1;
     }
     if (removed.isEmpty()) {
-        err(tr("tessor: There is no entry %1; tessor watch list shows their numbers.\n")
+        err(QCoreApplication::translate(
+                "WatchCommand",
+                "tessor: There is no entry %1; tessor watch list shows their numbers.\n")
                 .arg(arguments.constFirst()));
         return 1;
     }
-    out(tr("No longer watched: %1\n").arg(removed));
+    out(QCoreApplication::translate("WatchCommand", "No longer watched: %1\n").arg(removed));
     return 0;
 }
 
@@ -307,7 +336,9 @@ int runWatch(const QStringList &arguments, const QString &directory)
         if (argument == QLatin1String("--json"))
             json = true;
         else
-            return usage(tr("watch takes --json, or one of add, list and remove, not \"%1\".")
+            return usage(QCoreApplication::translate(
+                             "WatchCommand",
+                             "watch takes --json, or one of add, list and remove, not \"%1\".")
                              .arg(argument));
     }
     const EventLog log(json);
@@ -356,8 +387,10 @@ int runWatch(const QStringList &arguments, const QString &directory)
         const QueueStore::Loaded loaded = session.load();
         if (!loaded.keptAs.isEmpty() || session.store().leavesFileAlone()) {
             log.write(QStringLiteral("problem"), session.store().filePath(),
-                      tr("The saved queue could not be read (%1). Open Tessor's window, which "
-                         "keeps it aside and starts an empty queue.")
+                      QCoreApplication::translate(
+                          "WatchCommand",
+                          "The saved queue could not be read (%1). Open Tessor's window, which "
+                          "keeps it aside and starts an empty queue.")
                           .arg(loaded.problem));
             status = 1;
             loop.quit();
@@ -370,8 +403,10 @@ int runWatch(const QStringList &arguments, const QString &directory)
         watch.start();
         if (watch.entries().isEmpty())
             log.write(QStringLiteral("problem"), QString(),
-                      tr("No folder is watched yet. Add one with 'tessor watch add FOLDER --to "
-                         "DESTFOLDER'; this watch takes it up then."));
+                      QCoreApplication::translate(
+                          "WatchCommand",
+                          "No folder is watched yet. Add one with 'tessor watch add FOLDER --to "
+                          "DESTFOLDER'; this watch takes it up then."));
         return true;
     };
     QTimer retry;
@@ -388,8 +423,10 @@ int runWatch(const QStringList &arguments, const QString &directory)
         }
         // Only the holder of the queue watches: this one takes over when the other lets go.
         log.write(QStringLiteral("waiting"), QString(),
-                  tr("Tessor (process %1) holds the job queue and watches the folders while it "
-                     "runs; this watch starts when it ends.")
+                  QCoreApplication::translate(
+                      "WatchCommand",
+                      "Tessor (process %1) holds the job queue and watches the folders while it "
+                      "runs; this watch starts when it ends.")
                       .arg(lock.holder()));
         retry.start();
     }
@@ -412,7 +449,9 @@ int dispatch(const QStringList &arguments, const QString &directory)
     if (command == QLatin1String("add"))
         return add(rest, directory);
     if (command == QLatin1String("list"))
-        return rest.isEmpty() ? list(directory) : usage(tr("watch list takes no arguments."));
+        return rest.isEmpty() ? list(directory)
+                              : usage(QCoreApplication::translate(
+                                    "WatchCommand", "watch list takes no arguments."));
     if (command == QLatin1String("remove"))
         return remove(rest, directory);
     return runWatch(arguments, directory);
@@ -430,36 +469,38 @@ int run(const QStringList &arguments, const QString &directory)
 
 QString helpText()
 {
-    return tr("Usage: tessor watch [--json]\n"
-              "       tessor watch add FOLDER --to DESTFOLDER [--settings FILE] [--subfolders]\n"
-              "                        [--start] [--settle SECONDS]\n"
-              "       tessor watch list\n"
-              "       tessor watch remove N\n"
-              "Watched folders: a new video in one becomes a waiting job once it is complete\n"
-              "(its size and time unchanged for the settle time, no process writing to it).\n\n"
-              "  (none)   Watch the folders until SIGTERM or SIGINT, holding the job queue as\n"
-              "           tessor queue run does, and run the queue for entries made with\n"
-              "           --start. One line per event (time, event, file). While Tessor's\n"
-              "           window holds the queue, the window watches and this waits for it.\n"
-              "  add      Watch FOLDER. Videos already in it are left alone: only new files\n"
-              "           are queued.\n"
-              "  list     One entry a line: its number, folder, subfolders, settings,\n"
-              "           destination, start, settle time (fields separated by tabs).\n"
-              "  remove   Stop watching entry N (its number in list); no file is touched.\n\n"
-              "Options of tessor watch:\n"
-              "  --json              One JSON object a line per event.\n"
-              "Options of tessor watch add:\n"
-              "  --to DESTFOLDER     Where the encoded files go; a file in a subfolder goes to\n"
-              "                      the same subfolder there.\n"
-              "  --settings FILE     A preset or settings file (default: the form's start-up\n"
-              "                      settings).\n"
-              "  --subfolders        Watch the subfolders too.\n"
-              "  --start             Start the queue by itself when a file is queued.\n"
-              "  --settle SECONDS    How long a new file must hold still (default 30).\n\n"
-              "A file is queued once, ever: renamed, touched, or after its job was done,\n"
-              "failed or removed, it is not queued again.\n"
-              "Exit status: 0 done; 1 the list or the queue could not be used; 2 bad usage;\n"
-              "130 or 143 after SIGINT or SIGTERM (the running job comes back interrupted).\n");
+    return QCoreApplication::translate(
+        "WatchCommand",
+        "Usage: tessor watch [--json]\n"
+        "       tessor watch add FOLDER --to DESTFOLDER [--settings FILE] [--subfolders]\n"
+        "                        [--start] [--settle SECONDS]\n"
+        "       tessor watch list\n"
+        "       tessor watch remove N\n"
+        "Watched folders: a new video in one becomes a waiting job once it is complete\n"
+        "(its size and time unchanged for the settle time, no process writing to it).\n\n"
+        "  (none)   Watch the folders until SIGTERM or SIGINT, holding the job queue as\n"
+        "           tessor queue run does, and run the queue for entries made with\n"
+        "           --start. One line per event (time, event, file). While Tessor's\n"
+        "           window holds the queue, the window watches and this waits for it.\n"
+        "  add      Watch FOLDER. Videos already in it are left alone: only new files\n"
+        "           are queued.\n"
+        "  list     One entry a line: its number, folder, subfolders, settings,\n"
+        "           destination, start, settle time (fields separated by tabs).\n"
+        "  remove   Stop watching entry N (its number in list); no file is touched.\n\n"
+        "Options of tessor watch:\n"
+        "  --json              One JSON object a line per event.\n"
+        "Options of tessor watch add:\n"
+        "  --to DESTFOLDER     Where the encoded files go; a file in a subfolder goes to\n"
+        "                      the same subfolder there.\n"
+        "  --settings FILE     A preset or settings file (default: the form's start-up\n"
+        "                      settings).\n"
+        "  --subfolders        Watch the subfolders too.\n"
+        "  --start             Start the queue by itself when a file is queued.\n"
+        "  --settle SECONDS    How long a new file must hold still (default 30).\n\n"
+        "A file is queued once, ever: renamed, touched, or after its job was done,\n"
+        "failed or removed, it is not queued again.\n"
+        "Exit status: 0 done; 1 the list or the queue could not be used; 2 bad usage;\n"
+        "130 or 143 after SIGINT or SIGTERM (the running job comes back interrupted).\n");
 }
 
 } // namespace WatchCommand

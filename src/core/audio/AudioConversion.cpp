@@ -1,5 +1,7 @@
 #include "audio/AudioConversion.h"
 
+#include "audio/AudioTemporaryFiles.h"
+
 #include "process/HelperLifetime.h"
 #include "process/OutputHold.h"
 #include "process/StoppedGroupGuard.h"
@@ -182,6 +184,7 @@ void AudioConversion::stepEnded()
         emit finished(m_steps.at(m_next).name);
         return;
     }
+    AudioTemporaryFiles::remove(m_steps.at(m_next).spentFile);
     emit progress(m_steps.at(m_next).done);
     ++m_next;
     startStep();

@@ -25,6 +25,9 @@ public:
         QStringList arguments;
         QString announce; // appended before it starts
         QString done;     // appended once it has exited
+        // A file no later step reads, removed once this step has succeeded: a conversion of
+        // several tracks then holds one uncompressed soundtrack on disk at a time, not all.
+        QString spentFile;
     };
 
     explicit AudioConversion(QList<Step> steps, QObject *parent = nullptr);

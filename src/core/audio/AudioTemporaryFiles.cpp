@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -33,7 +34,7 @@ bool reserve(const QString &path, int *error)
 }
 } // namespace
 
-Pair create(const QString &directory)
+Pair create(const QString &directory, bool withMark)
 {
     Pair pair;
     pair.directory = directory;
@@ -54,13 +55,14 @@ Pair create(const QString &directory)
         int twinError = 0;
         if (!reserve(aacPath, &twinError)) {
             ::unlink(name.constData());
-        } else if (!reserve(pendingPath, &twinError)) {
+        } else if (withMark && !reserve(pendingPath, &twinError)) {
             ::unlink(name.constData());
             remove(aacPath);
         } else {
             pair.aiffPath = aiffPath;
             pair.aacPath = aacPath;
-            pair.pendingPath = pendingPath;
+            if (withMark)
+                pair.pendingPath = pendingPath;
             return pair;
         }
         if (twinError != EEXIST) {
@@ -68,7 +70,7 @@ Pair create(const QString &directory)
             return pair;
         }
     }
-    pair.error = QStringLiteral("no unused name was found");
+    pair.error = QCoreApplication::translate("AudioTemporaryFiles", "no unused name was found");
     return pair;
 }
 

@@ -71,7 +71,9 @@ std::optional<int> readDepth(const QJsonObject &json, QString *error)
     if (value.isDouble() && (value.toDouble() == 8 || value.toDouble() == 10))
         return value.toInt();
     if (error)
-        *error = QStringLiteral("The encode settings' \"%1\" must be 8 or 10.").arg(key);
+        *error = QCoreApplication::translate("ColourOptions",
+                                             "The encode settings' \"%1\" must be 8 or 10.")
+                     .arg(key);
     return std::nullopt;
 }
 

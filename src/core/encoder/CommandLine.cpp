@@ -18,7 +18,7 @@ QString psyValue(const QString &text)
 } // namespace
 
 QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString &aacPath,
-                               int sourceWidth, int sourceHeight)
+                               int sourceWidth, int sourceHeight, const QStringList &moreAacPaths)
 {
     if (s.x264Path.isEmpty())
         return {};
@@ -113,6 +113,8 @@ QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString 
             args << "--acodec"
                  << "copy"
                  << "--audiofile" << aacPath;
+            for (const QString &more : moreAacPaths)
+                args << "--audiofile" << more;
             break;
         case AudioMode::Mp3ByQuality:
             args << "--acodec"
@@ -147,7 +149,9 @@ QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString 
     }
 
     // The source's other tracks: nothing for the default choice, so the vector stays as it was.
-    args << s.tracks.encoderArguments();
+    // A separate audio file replaces the source's audio, so no rule picks among its tracks;
+    // with the rule, the encoder takes its audio files for the kept tracks of the source.
+    args << s.tracks.encoderArguments(!separateAudio || s.audioSource.isEmpty());
 
     args << "-o" << s.destination << s.source;
     return args;

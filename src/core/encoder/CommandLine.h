@@ -13,8 +13,11 @@ namespace CommandLine
 // Runs nothing and reads nothing but its arguments. Empty when no pass can start: no x264
 // path, or an AAC mode that needs a converted file and was given none. A source size with an
 // odd side adds x264's crop filter (OddSizeCrop); an unknown or even size adds nothing. The
-// picture's own crop and size join it in one filter chain (PictureGeometry).
+// picture's own crop and size join it in one filter chain (PictureGeometry). Where the AAC
+// modes convert several of the source's tracks (AacTracks), `aacPath` is the first one's and
+// `moreAacPaths` the others', in the source's order: each comes after its own "--audiofile".
 QStringList build(const EncodeSettings &settings, int pass, const QString &aacPath,
-                  int sourceWidth = -1, int sourceHeight = -1);
+                  int sourceWidth = -1, int sourceHeight = -1,
+                  const QStringList &moreAacPaths = {});
 
 } // namespace CommandLine

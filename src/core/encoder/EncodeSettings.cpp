@@ -2,6 +2,8 @@
 
 #include "encoder/ColourOptions.h"
 
+#include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QSet>
 #include <cmath>
@@ -62,6 +64,7 @@ const QLatin1String sourceFactsKey("sourceFacts");
 const QLatin1String audioSourceFactsKey("audioSourceFacts");
 const QLatin1String pictureKey("picture");
 const QLatin1String tracksKey("tracks");
+const QLatin1String crfRangeKey("crfRange");
 
 // JSON has no NaN or infinity; a slider can still hold one, so those travel as text.
 QJsonValue doubleToJson(double value)
@@ -103,7 +106,12 @@ std::optional<int> intFromJson(const QJsonValue &value)
 
 int EncodeSettings::passes() const
 {
-    return rateMode == RateMode::ConstantQuality ? 1 : 2;
+    return rateMode == RateMode::ConstantQuality || rateMode == RateMode::TargetQuality ? 1 : 2;
+}
+
+bool EncodeSettings::needsSamples() const
+{
+    return rateMode == RateMode::TargetSize || rateMode == RateMode::TargetQuality;
 }
 
 bool EncodeSettings::needsAacPreEncode() const
@@ -137,6 +145,8 @@ QJsonObject EncodeSettings::toJson() const
         json.insert(pictureKey, picture.toJson());
     if (!tracks.isDefault())
         json.insert(tracksKey, tracks.toJson());
+    if (crfLow != defaultCrfLow || crfHigh != defaultCrfHigh)
+        json.insert(crfRangeKey, QJsonArray{crfLow, crfHigh});
     ColourOptions::writeDepth(json, outputDepth);
     return json;
 }
@@ -150,31 +160,42 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
     };
 
     if (!json.contains(formatKey))
-        return refuse(QStringLiteral("The encode settings have no \"format\" key."));
+        return refuse(QCoreApplication::translate("EncodeSettings",
+                                                  "The encode settings have no \"format\" key."));
     const std::optional<int> format = intFromJson(json.value(formatKey));
     if (!format)
-        return refuse(QStringLiteral("The encode settings' \"format\" must be a whole number."));
+        return refuse(QCoreApplication::translate(
+            "EncodeSettings", "The encode settings' \"format\" must be a whole number."));
     if (*format != formatVersion)
-        return refuse(QStringLiteral("The encode settings are in format %1; this version of "
-                                     "Tessor reads format %2 only.")
+        return refuse(QCoreApplication::translate(
+                          "EncodeSettings", "The encode settings are in format %1; this version of "
+                                            "Tessor reads format %2 only.")
                           .arg(*format)
                           .arg(formatVersion));
 
-    QSet<QString> known{formatKey,  sourceFactsKey, audioSourceFactsKey,
-                        pictureKey, tracksKey,      QLatin1String(ColourOptions::depthKey)};
+    QSet<QString> known{formatKey,
+                        sourceFactsKey,
+                        audioSourceFactsKey,
+                        pictureKey,
+                        tracksKey,
+                        crfRangeKey,
+                        QLatin1String(ColourOptions::depthKey)};
     for (const Key &key : keys)
         known.insert(QLatin1String(key.name));
     for (const QString &name : json.keys()) {
         if (!known.contains(name))
-            return refuse(
-                QStringLiteral("The encode settings have an unknown key \"%1\".").arg(name));
+            return refuse(QCoreApplication::translate(
+                              "EncodeSettings", "The encode settings have an unknown key \"%1\".")
+                              .arg(name));
     }
 
     EncodeSettings settings;
     for (const Key &key : keys) {
         const QString name = QLatin1String(key.name);
         if (!json.contains(name))
-            return refuse(QStringLiteral("The encode settings have no \"%1\" key.").arg(name));
+            return refuse(QCoreApplication::translate("EncodeSettings",
+                                                      "The encode settings have no \"%1\" key.")
+                              .arg(name));
         const QJsonValue value = json.value(name);
         QString expected;
         std::visit(
@@ -185,28 +206,29 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
                     if (value.isString())
                         target = value.toString();
                     else
-                        expected = QStringLiteral("a text");
+                        expected = QCoreApplication::translate("EncodeSettings", "a text");
                 } else if constexpr (std::is_same_v<Value, bool>) {
                     if (value.isBool())
                         target = value.toBool();
                     else
-                        expected = QStringLiteral("true or false");
+                        expected = QCoreApplication::translate("EncodeSettings", "true or false");
                 } else if constexpr (std::is_same_v<Value, double>) {
                     if (const std::optional<double> number = doubleFromJson(value))
                         target = *number;
                     else
-                        expected = QStringLiteral("a number");
+                        expected = QCoreApplication::translate("EncodeSettings", "a number");
                 } else {
                     if (const std::optional<int> number = intFromJson(value))
                         target = static_cast<Value>(*number);
                     else
-                        expected = QStringLiteral("a whole number");
+                        expected = QCoreApplication::translate("EncodeSettings", "a whole number");
                 }
             },
             key.field);
         if (!expected.isEmpty())
-            return refuse(
-                QStringLiteral("The encode settings' \"%1\" must be %2.").arg(name, expected));
+            return refuse(QCoreApplication::translate("EncodeSettings",
+                                                      "The encode settings' \"%1\" must be %2.")
+                              .arg(name, expected));
     }
     for (const auto &[name, facts] :
          {std::pair{sourceFactsKey, &EncodeSettings::sourceFacts},
@@ -215,9 +237,11 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
             continue;
         settings.*facts = SourceFacts::fromJson(json.value(name));
         if (!(settings.*facts))
-            return refuse(QStringLiteral("The encode settings' \"%1\" must be the facts of a "
-                                         "probed file.")
-                              .arg(name));
+            return refuse(
+                QCoreApplication::translate("EncodeSettings",
+                                            "The encode settings' \"%1\" must be the facts of a "
+                                            "probed file.")
+                    .arg(name));
     }
     if (json.contains(pictureKey)) {
         const std::optional<PictureSettings> picture =
@@ -229,9 +253,20 @@ std::optional<EncodeSettings> EncodeSettings::fromJson(const QJsonObject &json, 
     if (json.contains(tracksKey)) {
         const std::optional<TrackChoice> tracks = TrackChoice::fromJson(json.value(tracksKey));
         if (!tracks)
-            return refuse(QStringLiteral("The encode settings' \"tracks\" must hold the audio "
-                                         "and subtitle rules and whether chapters are kept."));
+            return refuse(QCoreApplication::translate(
+                "EncodeSettings", "The encode settings' \"tracks\" must hold the audio "
+                                  "and subtitle rules and whether chapters are kept."));
         settings.tracks = *tracks;
+    }
+    if (json.contains(crfRangeKey)) {
+        const QJsonArray range = json.value(crfRangeKey).toArray();
+        const int low = range.size() == 2 ? intFromJson(range.at(0)).value_or(-1) : -1;
+        const int high = range.size() == 2 ? intFromJson(range.at(1)).value_or(-1) : -1;
+        if (low < 0 || high > 51 || low >= high)
+            return refuse(QStringLiteral("The encode settings' \"crfRange\" must be two whole "
+                                         "numbers, the lower first, from 0 to 51."));
+        settings.crfLow = low;
+        settings.crfHigh = high;
     }
     QString depthError;
     const std::optional<int> depth = ColourOptions::readDepth(json, &depthError);

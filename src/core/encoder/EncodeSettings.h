@@ -20,7 +20,15 @@ struct EncodeSettings {
     QString audioSource; // empty: no audio
 
     RateMode rateMode = RateMode::ConstantQuality;
-    QString rateValue; // the CRF value or the bitrate, as typed
+    // As typed: the CRF value, the bitrate in kbit/s, a target size ("700M", "4.7G") or a
+    // target SSIM in dB ("20.0").
+    QString rateValue;
+    // The CRFs a target quality's search may choose between; written under "crfRange" only
+    // when not these, so a record that never asked for one reads and writes as before.
+    static constexpr int defaultCrfLow = 16;
+    static constexpr int defaultCrfHigh = 30;
+    int crfLow = defaultCrfLow;
+    int crfHigh = defaultCrfHigh;
     QString presetTitle;
     QString tuneTitle;
     Level level = Level::Unrestricted;
@@ -67,8 +75,11 @@ struct EncodeSettings {
     // The depth x264 writes, 8 or 10 (ColourOptions: its key is in the JSON form only for 10).
     int outputDepth = 8;
 
-    // 1 for constant quality, 2 for any other rate mode.
+    // 1 for constant quality and a target quality (one pass at the CRF found), 2 for any other
+    // rate mode.
     int passes() const;
+    // A target size or quality: the job measures samples of its source before its first pass.
+    bool needsSamples() const;
     // The AAC modes with an audio source: Tessor converts the audio itself before each pass.
     bool needsAacPreEncode() const;
 

@@ -1,5 +1,6 @@
 #include "encoder/EncoderChoices.h"
 
+#include <QCoreApplication>
 #include <cstddef>
 
 namespace EncoderChoices
@@ -24,6 +25,21 @@ template <typename Row, std::size_t N> const Row *withTag(const Row (&rows)[N], 
 }
 
 } // namespace
+
+QString shownPresetTitle(const QString &title)
+{
+    return QCoreApplication::translate("PresetTitles", title.toUtf8().constData());
+}
+
+QString shownTuneTitle(const QString &title)
+{
+    return QCoreApplication::translate("TuneTitles", title.toUtf8().constData());
+}
+
+QString shownAudioQualityTitle(const QString &title)
+{
+    return QCoreApplication::translate("AudioQualityTitles", title.toUtf8().constData());
+}
 
 const Preset *presetWithTitle(const QString &title)
 {

@@ -8,8 +8,10 @@
 // hold a value outside its enum (a popup can be given any item): every reader says what such
 // a tag does.
 
-// encodeMode: 0 is constant quality (one pass); any other tag is an average bitrate (two).
-enum class RateMode : int { ConstantQuality = 0, Bitrate = 1 };
+// encodeMode: 0 is constant quality (one pass); 1 an average bitrate (two). 2 is a target
+// size: two passes at the bitrate that makes the whole file that size; 3 a target quality:
+// one pass at the CRF a search on samples found for an SSIM. Any other tag is a bitrate.
+enum class RateMode : int { ConstantQuality = 0, Bitrate = 1, TargetSize = 2, TargetQuality = 3 };
 
 // containerRadio: 1 is MP4; any other tag is Matroska.
 enum class Container : int { Mp4 = 1, Mkv = 2 };
@@ -52,11 +54,17 @@ struct Preset {
     const char *title;
     const char *keyword;
 };
-inline constexpr Preset presets[] = {{"Placebo", "placebo"},      {"Very Slow", "veryslow"},
-                                     {"Slower", "slower"},        {"Slow", "slow"},
-                                     {"Medium", "medium"},        {"Fast", "fast"},
-                                     {"Faster", "faster"},        {"Very Fast", "veryfast"},
-                                     {"Super Fast", "superfast"}, {"Ultra Fast", "ultrafast"}};
+inline constexpr Preset presets[] = {
+    {QT_TRANSLATE_NOOP("PresetTitles", "Placebo"), "placebo"},
+    {QT_TRANSLATE_NOOP("PresetTitles", "Very Slow"), "veryslow"},
+    {QT_TRANSLATE_NOOP("PresetTitles", "Slower"), "slower"},
+    {QT_TRANSLATE_NOOP("PresetTitles", "Slow"), "slow"},
+    {QT_TRANSLATE_NOOP("PresetTitles", "Medium"), "medium"},
+    {QT_TRANSLATE_NOOP("PresetTitles", "Fast"), "fast"},
+    {QT_TRANSLATE_NOOP("PresetTitles", "Faster"), "faster"},
+    {QT_TRANSLATE_NOOP("PresetTitles", "Very Fast"), "veryfast"},
+    {QT_TRANSLATE_NOOP("PresetTitles", "Super Fast"), "superfast"},
+    {QT_TRANSLATE_NOOP("PresetTitles", "Ultra Fast"), "ultrafast"}};
 // "Medium", x264's own default.
 inline constexpr int defaultPresetTag = 4;
 
@@ -73,11 +81,11 @@ struct Tune {
     double psyTrellis;
 };
 inline constexpr Tune tunes[] = {
-    {"Default", "default", 0, 0, 1.0, 1.0, 0.0},
-    {"Animation", "animation", 1, 1, 0.6, 0.4, 0.0},
-    {"Film", "film", -1, -1, 1.0, 1.0, 0.15},
-    {"Grain", "grain", -2, -2, 0.5, 1.0, 0.25},
-    {"Fastdecode", "fastdecode", 0, 0, 0.6, 0.4, 0.0},
+    {QT_TRANSLATE_NOOP("TuneTitles", "Default"), "default", 0, 0, 1.0, 1.0, 0.0},
+    {QT_TRANSLATE_NOOP("TuneTitles", "Animation"), "animation", 1, 1, 0.6, 0.4, 0.0},
+    {QT_TRANSLATE_NOOP("TuneTitles", "Film"), "film", -1, -1, 1.0, 1.0, 0.15},
+    {QT_TRANSLATE_NOOP("TuneTitles", "Grain"), "grain", -2, -2, 0.5, 1.0, 0.25},
+    {QT_TRANSLATE_NOOP("TuneTitles", "Fastdecode"), "fastdecode", 0, 0, 0.6, 0.4, 0.0},
 };
 
 // The AAC quality menu's items, tag = position, with afconvert's "-q" value for each.
@@ -86,13 +94,18 @@ struct AacQuality {
     const char *value;
 };
 inline constexpr AacQuality aacQualities[] = {
-    {"Lowest", "0"}, {"Low", "32"}, {"Medium", "64"}, {"High", "96"}, {"Highest", "127"}};
+    {QT_TRANSLATE_NOOP("AudioQualityTitles", "Lowest"), "0"},
+    {QT_TRANSLATE_NOOP("AudioQualityTitles", "Low"), "32"},
+    {QT_TRANSLATE_NOOP("AudioQualityTitles", "Medium"), "64"},
+    {QT_TRANSLATE_NOOP("AudioQualityTitles", "High"), "96"},
+    {QT_TRANSLATE_NOOP("AudioQualityTitles", "Highest"), "127"}};
 
 // The titles of the other quality menus, tag = position: the MP3 qualities (x264's
 // --aquality takes the tag) and the bitrates in kbit/s (--abitrate and afconvert take the
 // title).
-inline constexpr const char *mp3Qualities[] = {"0 (best)", "1", "2", "3", "4",
-                                               "5",        "6", "7", "8", "9 (smallest)"};
+inline constexpr const char *mp3Qualities[] = {
+    QT_TRANSLATE_NOOP("AudioQualityTitles", "0 (best)"),    "1", "2", "3", "4", "5", "6", "7", "8",
+    QT_TRANSLATE_NOOP("AudioQualityTitles", "9 (smallest)")};
 inline constexpr const char *aacBitrates[] = {"64", "96", "128", "160", "192", "256", "320"};
 inline constexpr const char *mp3Bitrates[] = {"96", "128", "160", "192", "224", "256", "320"};
 
@@ -103,6 +116,13 @@ inline constexpr int defaultAacQualityTag = 3;
 inline constexpr int defaultAacBitrateTag = 3;
 inline constexpr int defaultMp3QualityTag = 2;
 inline constexpr int defaultMp3BitrateTag = 3;
+
+// What a popup shows for a title of these tables: its translation. The titles themselves
+// are what the settings record, presets and the queue's file keep, so those read the same
+// in every language; a title of no table is shown as it is.
+QString shownPresetTitle(const QString &title);
+QString shownTuneTitle(const QString &title);
+QString shownAudioQualityTitle(const QString &title);
 
 // Lookups; null when no row has that title or tag (titles compare exactly).
 const Preset *presetWithTitle(const QString &title);

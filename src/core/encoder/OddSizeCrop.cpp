@@ -1,5 +1,6 @@
 #include "encoder/OddSizeCrop.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -62,13 +63,14 @@ QString OddSizeCrop::panelLine(int width, int height) const
 {
     QString what;
     if (right > 0 && bottom > 0)
-        what = QStringLiteral("its last column and row are");
+        what = QCoreApplication::translate("OddSizeCrop", "its last column and row are");
     else if (right > 0)
-        what = QStringLiteral("its last column is");
+        what = QCoreApplication::translate("OddSizeCrop", "its last column is");
     else
-        what = QStringLiteral("its last row is");
-    return QStringLiteral("The source is %1x%2, an odd size x264 cannot encode in 4:2:0: %3 "
-                          "cropped, and the video is %4x%5.\n")
+        what = QCoreApplication::translate("OddSizeCrop", "its last row is");
+    return QCoreApplication::translate(
+               "OddSizeCrop", "The source is %1x%2, an odd size x264 cannot encode in 4:2:0: %3 "
+                              "cropped, and the video is %4x%5.\n")
         .arg(width)
         .arg(height)
         .arg(what)

@@ -12,10 +12,10 @@ const QLatin1String chaptersKey("chapters");
 
 } // namespace
 
-QStringList TrackChoice::encoderArguments() const
+QStringList TrackChoice::encoderArguments(bool audioRule) const
 {
     QStringList args;
-    if (audio != TrackChoice().audio)
+    if (audioRule && audio != TrackChoice().audio)
         args << QStringLiteral("--audio-tracks") << audio;
     if (subtitles != TrackChoice().subtitles)
         args << QStringLiteral("--subtitle-tracks") << subtitles;

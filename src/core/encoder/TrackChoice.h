@@ -23,8 +23,9 @@ struct TrackChoice {
     // every subtitle track and the chapters. It adds nothing to the encoder's vector.
     bool isDefault() const { return *this == TrackChoice(); }
 
-    // The bundled encoder's options for this choice, empty for the default.
-    QStringList encoderArguments() const;
+    // The bundled encoder's options for this choice, empty for the default; without the audio
+    // rule unless `audioRule` (a separate audio file has no tracks of the source to pick).
+    QStringList encoderArguments(bool audioRule = true) const;
 
     // A rule in its written form ("All" → "all", " eng , 2" → "eng,2"); empty when it is not a
     // rule, with `error` saying why.

@@ -1,5 +1,6 @@
 #include "job/EarlyEnd.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace EarlyEnd
@@ -20,7 +21,8 @@ QString note(qint64 encoded, qint64 announced)
     // only a clear shortfall is worth a word.
     if (announced <= 0 || encoded < 0 || encoded * 100 >= announced * 95)
         return {};
-    return QStringLiteral("Done, but the source ended early: %1 of %2 frames")
+    return QCoreApplication::translate("EarlyEnd",
+                                       "Done, but the source ended early: %1 of %2 frames")
         .arg(encoded)
         .arg(announced);
 }

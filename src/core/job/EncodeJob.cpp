@@ -1,6 +1,7 @@
 #include "job/EncodeJob.h"
 
 #include "audio/AacConversion.h"
+#include "audio/AacTracks.h"
 #include "audio/AudioConversion.h"
 #include "audio/AudioTemporaryFiles.h"
 #include "encoder/CommandLine.h"
@@ -37,10 +38,13 @@ constexpr qsizetype kTailLines = 12;
 QString endingOf(const ProcessOutcome &outcome, const QString &program)
 {
     if (!outcome.started)
-        return QStringLiteral("%1 could not be started.").arg(program);
+        return QCoreApplication::translate("EncodeJob", "%1 could not be started.").arg(program);
     if (outcome.exited)
-        return QStringLiteral("%1 ended with status %2.").arg(program).arg(outcome.exitCode);
-    return QStringLiteral("%1 was stopped by signal %2 (%3) from outside Tessor.")
+        return QCoreApplication::translate("EncodeJob", "%1 ended with status %2.")
+            .arg(program)
+            .arg(outcome.exitCode);
+    return QCoreApplication::translate("EncodeJob",
+                                       "%1 was stopped by signal %2 (%3) from outside Tessor.")
         .arg(program)
         .arg(outcome.signal)
         .arg(QString::fromLocal8Bit(strsignal(outcome.signal)));
@@ -53,18 +57,22 @@ bool hasEnded(JobPhase phase)
 
 // The bundled encoder's line as it waits for the AAC before its remux.
 const QString encoderWaitsLine = QStringLiteral("x264 audio: waiting\n");
-const QString waitingLine = QStringLiteral("Waiting for the audio conversion\u2026\n");
+// A function, not a constant: a translation is loaded after static initialisation.
+QString waitingLine()
+{
+    return QCoreApplication::translate("EncodeJob", "Waiting for the audio conversion\u2026\n");
+}
 
 const QString audioCheckOption = QStringLiteral("--audio-check");
 const QString audioWaitOption = QStringLiteral("--audio-wait");
 
-// A pass started while its AAC is still being made: the encoder checks the audio source
-// before its first frame, and waits for the AAC (while `pendingPath` exists) only where it
-// reads it, at its remux.
+// A pass started while its AACs are still being made: the encoder checks the audio source
+// before its first frame, and waits for the AACs (while `pendingPath` exists) only where it
+// reads them, at its remux. Told after the last of them.
 QStringList withAudioInProgress(QStringList arguments, const QString &audioSource,
                                 const QString &pendingPath)
 {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--audiofile"));
+    const qsizetype at = arguments.lastIndexOf(QStringLiteral("--audiofile"));
     if (at < 0 || at + 2 > arguments.size())
         return arguments;
     arguments.insert(at + 2, audioCheckOption);
@@ -91,7 +99,9 @@ struct EncodeJob::Held {
     std::optional<FileIdentity> audioSourceIdentity;
     // The destination is this job's while it runs.
     DestinationClaim claim;
-    AudioTemporaryFiles::Pair audioStepFiles;
+    // Which of the source's tracks the AAC modes convert.
+    AacTracks::Plan aacPlan;
+    QList<AudioTemporaryFiles::Pair> audioStepFiles;
 };
 
 QStringList EncodeJob::withoutAudioInProgress(QStringList arguments)
@@ -178,10 +188,19 @@ void EncodeJob::start(int firstPass)
     m_cropLine += CropDetection::findForJob(m_settings.picture, m_settings.source,
                                             m_held->sourceIdentity, m_held->source);
     // The audio is converted once, beside the passes: no pass reads it before its remux, and
-    // the one that does waits there for it.
-    if (m_settings.needsAacPreEncode() && !startAudioStep()) {
-        endWithoutPass();
-        return;
+    // the one that does waits there for it. A choice that keeps no track converts nothing.
+    if (m_settings.needsAacPreEncode()) {
+        m_held->aacPlan = AacTracks::plan(m_settings);
+        if (m_held->aacPlan.failed()) {
+            emit alertRequested(AacTracks::failureTitle(),
+                                AacTracks::failureText(m_settings, m_held->aacPlan));
+            endWithoutPass();
+            return;
+        }
+        if (!m_held->aacPlan.keepsNone() && !startAudioStep()) {
+            endWithoutPass();
+            return;
+        }
     }
     startPass();
 }
@@ -193,15 +212,16 @@ void EncodeJob::startPass()
     QStringList arguments =
         m_settings.x264Path.isEmpty()
             ? QStringList()
-            : CommandLine::build(m_settings, m_pass, m_audioFile, pictureWidth(), pictureHeight());
+            : AacTracks::passArguments(m_settings, m_held->aacPlan, m_pass, m_audioFiles,
+                                       pictureWidth(), pictureHeight());
     if (arguments.isEmpty()) {
         endWithoutPass();
         return;
     }
-    // Every pass is given the job's one AAC; while it is being made, the pass is told so.
+    // Every pass is given the job's AACs; while they are being made, the pass is told so.
     if (m_audioStep) {
         arguments = withAudioInProgress(std::move(arguments), m_settings.audioSource,
-                                        m_held->audioStepFiles.pendingPath);
+                                        m_held->audioStepFiles.value(0).pendingPath);
         // The last pass muxes the AAC and waits for it at its end: a conversion kept below
         // the encoder's priority would only lengthen that wait, and a busy machine would
         // starve it until then. It gets the app's priority, as the same commands typed one
@@ -230,26 +250,27 @@ void EncodeJob::startPass()
 bool EncodeJob::startAudioStep()
 {
     if (!m_folder) {
-        emit alertRequested(QStringLiteral("Audio conversion failed"),
-                            QStringLiteral("Tessor has no folder for its temporary files."));
+        emit alertRequested(QCoreApplication::translate("EncodeJob", "Audio conversion failed"),
+                            QCoreApplication::translate(
+                                "EncodeJob", "Tessor has no folder for its temporary files."));
         return false;
     }
-    AacConversion::Prepared prepared =
-        AacConversion::prepare(m_settings, m_settings.audioSource, *m_folder);
+    AacConversion::Prepared prepared = AacConversion::prepare(m_settings, m_settings.audioSource,
+                                                              *m_folder, m_held->aacPlan.tracks);
     if (!prepared.conversion) {
         emit alertRequested(prepared.failure.title, prepared.failure.text);
         return false;
     }
-    emit temporariesMade(
-        {prepared.files.aiffPath, prepared.files.aacPath, prepared.files.pendingPath});
+    emit temporariesMade(prepared.paths());
     m_audioStep = std::move(prepared.conversion);
     m_audioStep->setErrorsEchoed(m_converterErrorsEchoed);
     m_held->audioStepFiles = prepared.files;
-    m_audioFile = prepared.files.aacPath;
+    for (const AudioTemporaryFiles::Pair &pair : std::as_const(prepared.files))
+        m_audioFiles << pair.aacPath;
     m_audioLines.clear();
     // The job is under way from here: it can be cancelled.
     setPhase(JobPhase::Audio);
-    // Both converters are told before the first pass's encoder, in the order they run: a
+    // The converters are told before the first pass's encoder, in the order they run: a
     // record of the job's commands then reads as a script that works.
     for (const AudioConversion::Step &step : m_audioStep->steps())
         emit commandStarting(QStringList{step.program} + step.arguments);
@@ -279,12 +300,12 @@ void EncodeJob::audioStepFinished(const QString &failedStep)
         if (const std::shared_ptr<TaskWrapper> task = std::exchange(m_task, nullptr))
             task->stopProcess();
     }
-    // On success the mark goes here, and a pass waiting for the AAC goes on.
+    // On success the mark goes here, and a pass waiting for the AACs goes on.
     AacConversion::Failure failure;
-    const QString aac =
+    const QStringList aacs =
         AacConversion::conclude(std::exchange(m_held->audioStepFiles, {}), m_settings.audioSource,
                                 failedStep, finished->lastRun(), &failure);
-    if (aac.isEmpty()) {
+    if (aacs.isEmpty()) {
         // A converter whose file was cut short, replaced or removed under it failed because
         // of that change, and the change is what the user must hear of.
         if (sourceChanged())
@@ -315,8 +336,9 @@ void EncodeJob::stopAudioStep()
 
 void EncodeJob::removeAudioFile()
 {
-    // The job's AAC served its passes; nothing needs it any more.
-    AudioTemporaryFiles::remove(std::exchange(m_audioFile, QString()));
+    // The job's AACs served its passes; nothing needs them any more.
+    for (const QString &aac : std::exchange(m_audioFiles, {}))
+        AudioTemporaryFiles::remove(aac);
 }
 
 void EncodeJob::readOutputAs(int pass, int passes)
@@ -462,7 +484,7 @@ void EncodeJob::appendOutput(const QString &chunk)
         const QString rest = QString(chunk).remove(encoderWaitsLine);
         if (!rest.isEmpty())
             handleOutput(rest);
-        emit outputShown(waitingLine);
+        emit outputShown(waitingLine());
         return;
     }
     handleOutput(chunk);
@@ -583,7 +605,7 @@ void EncodeJob::endWithoutPass()
     m_task.reset();
     m_ranNoPass = true;
     setPhase(JobPhase::Failed);
-    emit finished(JobEnd::Failed, QStringLiteral("No pass could start."));
+    emit finished(JobEnd::Failed, QCoreApplication::translate("EncodeJob", "No pass could start."));
 }
 
 void EncodeJob::endDone()

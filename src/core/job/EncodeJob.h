@@ -24,22 +24,23 @@ struct Failure;
 // option), it converts the audio when an AAC mode asks for it, beside the passes (the pass
 // that reads the AAC waits for it at its remux), and runs each pass's encoder, reads the encoder's
 // output (OutputClassifier) and ends done, failed or cancelled. It owns its pass count, its audio
-// step, the task wrapper of the running pass and the AAC file every pass is given; the AAC and the
-// step's files go when the job ends, whichever way. It knows no widget: its clients (the panel, the
-// queue, the title, the notification, the sleep inhibitor, the job's record) follow its signals,
-// which all describe this job.
+// step, the task wrapper of the running pass and the AAC files every pass is given (one per
+// converted track); the AACs and the step's files go when the job ends, whichever way. It knows no
+// widget: its clients (the panel, the queue, the title, the notification, the sleep inhibitor, the
+// job's record) follow its signals, which all describe this job.
 //
 // Signals in the order a job gives them: temporariesMade once the audio step has made its
-// files; commandStarting before each program (the two audio converters as their step starts,
-// then each pass's encoder); phaseChanged on every change of phase; passStarted as a pass's encoder
-// starts; for each chunk of its output outputReceived, then what the chunk asks for (outputShown,
-// progress, attentionRequested, alertRequested); the audio step's lines and the crop of an
-// odd-sized source as outputShown; finished once, last but for the alert of a failure that
-// printed no error line of its own or of a failed audio conversion, which follows it (the clients
-// hear of the end before an alert waits for the user). sizeEstimated follows outputReceived
-// for a chunk with a progress line, before what the chunk asks for. pausedChanged comes
-// whenever the user pauses or resumes, between any two of the others; no progress is reported
-// while paused, and a job that ends while paused ends without a pausedChanged(false).
+// files; commandStarting before each program (the audio converters as their step starts, avconv
+// and afconvert for each converted track, then each pass's encoder); phaseChanged on every change
+// of phase; passStarted as a pass's encoder starts; for each chunk of its output outputReceived,
+// then what the chunk asks for (outputShown, progress, attentionRequested, alertRequested); the
+// audio step's lines and the crop of an odd-sized source as outputShown; finished once, last but
+// for the alert of a failure that printed no error line of its own or of a failed audio conversion,
+// which follows it (the clients hear of the end before an alert waits for the user). sizeEstimated
+// follows outputReceived for a chunk with a progress line, before what the chunk asks for.
+// pausedChanged comes whenever the user pauses or resumes, between any two of the others; no
+// progress is reported while paused, and a job that ends while paused ends without a
+// pausedChanged(false).
 class EncodeJob : public QObject, public TaskWrapperController
 {
     Q_OBJECT
@@ -211,9 +212,9 @@ private:
     QString m_errorLine;
     std::shared_ptr<TaskWrapper> m_task;
     std::unique_ptr<AudioConversion> m_audioStep;
-    // The AAC made for this job: every pass is given this one file, which is whole once the
-    // audio step has ended.
-    QString m_audioFile;
+    // The AACs made for this job, one per converted track: every pass is given these files,
+    // which are whole once the audio step has ended.
+    QStringList m_audioFiles;
     // The audio step's lines so far while it runs: a pass's start empties the view, and
     // they are shown again after it.
     QString m_audioLines;

@@ -1,5 +1,7 @@
 #include "job/JobLog.h"
 
+#include <QCoreApplication>
+
 void JobLog::clear()
 {
     *this = JobLog();
@@ -37,8 +39,10 @@ QByteArray JobLog::text() const
     if (m_dropped > 0) {
         if (!all.endsWith('\n'))
             all += '\n';
-        all += QByteArrayLiteral("[... ") + QByteArray::number(m_dropped) +
-               QByteArrayLiteral(" bytes of output left out here ...]\n");
+        all += QCoreApplication::translate("JobLog", "[... %1 bytes of output left out here ...]")
+                   .arg(m_dropped)
+                   .toUtf8() +
+               '\n';
     }
     for (const QByteArray &piece : m_tail)
         all += piece;

@@ -48,7 +48,8 @@ EncodeJob *JobRunner::startQueued(const QueueJob &entry, QString *error)
     if (!settings)
         return nullptr;
     if (m_encoderPath.isEmpty()) {
-        *error = QStringLiteral(
+        *error = QCoreApplication::translate(
+            "JobRunner",
             "Tessor's x264 encoder is missing from its installation. Reinstall Tessor.");
         return nullptr;
     }

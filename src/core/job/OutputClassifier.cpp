@@ -3,6 +3,7 @@
 #include "job/ProgressPattern.h"
 #include "platform/TextReadings.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace
@@ -164,13 +165,14 @@ QStringList unexplainedLines(const QString &lines)
 
 QString alertTitle()
 {
-    return QStringLiteral("Encode failed");
+    return QCoreApplication::translate("OutputClassifier", "Encode failed");
 }
 
 QString alertText(const QString &errorText)
 {
     // The text is data: joined, never used as a format.
-    return QStringLiteral("Encode failed, error message was: ") + errorText;
+    return QCoreApplication::translate("OutputClassifier", "Encode failed, error message was: ") +
+           errorText;
 }
 
 } // namespace OutputClassifier

@@ -2,6 +2,7 @@
 
 #include "encoder/EncodeSettings.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -50,10 +51,10 @@ std::optional<Planned> planned(const EncodeSettings &settings, double seconds, d
 
 QString plannedText(const Planned &planned)
 {
-    QString text = QStringLiteral("\u2248 %1 for %2")
+    QString text = QCoreApplication::translate("SizeEstimate", "\u2248 %1 for %2")
                        .arg(sizeText(planned.bytes), durationText(planned.seconds));
     if (planned.audioLeftOut)
-        text += QStringLiteral(" (video only)");
+        text += QCoreApplication::translate("SizeEstimate", " (video only)");
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Bundle.h"
 #include "process/SyncProcess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace MediaProbe
@@ -12,8 +13,9 @@ QString toolFor(QString *failure)
 {
     QString tool = Bundle::pathForResource(QStringLiteral("mediainfo"));
     if (tool.isNull())
-        *failure = QStringLiteral("The helper program \"mediainfo\" is missing from %1 or "
-                                  "is not executable. Reinstall Tessor to restore it.")
+        *failure = QCoreApplication::translate(
+                       "MediaProbe", "The helper program \"mediainfo\" is missing from %1 or "
+                                     "is not executable. Reinstall Tessor to restore it.")
                        .arg(QDir::toNativeSeparators(Bundle::directory()));
     return tool;
 }
@@ -29,8 +31,9 @@ Result fromRun(const QString &tool, const SyncProcess::Result &run)
 {
     Result result;
     if (!run.started) {
-        result.failure = QStringLiteral("The helper program \"mediainfo\" (%1) could not be "
-                                        "started: %2. Reinstall Tessor to restore it.")
+        result.failure = QCoreApplication::translate(
+                             "MediaProbe", "The helper program \"mediainfo\" (%1) could not be "
+                                           "started: %2. Reinstall Tessor to restore it.")
                              .arg(QDir::toNativeSeparators(tool), run.error);
         return result;
     }
@@ -42,14 +45,16 @@ Result fromRun(const QString &tool, const SyncProcess::Result &run)
     if (!run.succeeded() && document->nodesForXPath(QStringLiteral("./Mediainfo")).isEmpty()) {
         const QString said = QString::fromLocal8Bit(run.output).trimmed();
         result.failure =
-            QStringLiteral("The helper program \"mediainfo\" (%1) failed: %2. "
-                           "Reinstall Tessor, or install Debian's mediainfo "
-                           "package.")
+            QCoreApplication::translate("MediaProbe",
+                                        "The helper program \"mediainfo\" (%1) failed: %2. "
+                                        "Reinstall Tessor, or install Debian's mediainfo "
+                                        "package.")
                 .arg(QDir::toNativeSeparators(tool),
                      said.isEmpty()
-                         ? (run.crashed
-                                ? QStringLiteral("it crashed")
-                                : QStringLiteral("it ended with status %1").arg(run.exitCode))
+                         ? (run.crashed ? QCoreApplication::translate("MediaProbe", "it crashed")
+                                        : QCoreApplication::translate("MediaProbe",
+                                                                      "it ended with status %1")
+                                              .arg(run.exitCode))
                          : said);
         return result;
     }

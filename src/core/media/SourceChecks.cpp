@@ -2,6 +2,7 @@
 
 #include "encoder/OddSizeCrop.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace SourceChecks
@@ -12,9 +13,10 @@ std::optional<Refusal> checkPictureSize(const QString &path, int width, int heig
 {
     const QString name = QFileInfo(path).fileName();
     if (OddSizeCrop::isTooSmall(width, height)) {
-        return Refusal{QStringLiteral("Picture too small"),
-                       QStringLiteral("%1 is %2x%3 pixels. x264 needs a picture of at least "
-                                      "2x2 pixels; choose another source.")
+        return Refusal{QCoreApplication::translate("SourceChecks", "Picture too small"),
+                       QCoreApplication::translate(
+                           "SourceChecks", "%1 is %2x%3 pixels. x264 needs a picture of at least "
+                                           "2x2 pixels; choose another source.")
                            .arg(name)
                            .arg(width)
                            .arg(height)};
@@ -28,15 +30,17 @@ std::optional<Refusal> checkPictureSize(const QString &path, int width, int heig
     const bool oddHeight = height % 2 != 0;
     if ((subsampling == QLatin1String("4:2:0") && (oddWidth || oddHeight)) ||
         (subsampling == QLatin1String("4:2:2") && oddWidth)) {
-        return Refusal{QStringLiteral("Odd picture size"),
-                       QStringLiteral("%1 is %2x%3 pixels with %4 colour, which x264 cannot read "
-                                      "at an odd size. Convert it to an even size first (for "
-                                      "example with ffmpeg's crop filter), then choose the "
-                                      "converted file.")
-                           .arg(name)
-                           .arg(width)
-                           .arg(height)
-                           .arg(subsampling)};
+        return Refusal{
+            QCoreApplication::translate("SourceChecks", "Odd picture size"),
+            QCoreApplication::translate("SourceChecks",
+                                        "%1 is %2x%3 pixels with %4 colour, which x264 cannot read "
+                                        "at an odd size. Convert it to an even size first (for "
+                                        "example with ffmpeg's crop filter), then choose the "
+                                        "converted file.")
+                .arg(name)
+                .arg(width)
+                .arg(height)
+                .arg(subsampling)};
     }
     return std::nullopt;
 }
@@ -47,16 +51,19 @@ VideoSource readVideoSource(const QString &path, const ProbeDocument &document)
     const QList<ProbeDocument::Node> videoTracks = document.nodesForXPath(ProbeQuery::videoTracks);
     source.hasAudio = !document.nodesForXPath(ProbeQuery::audioTracks).isEmpty();
     if (videoTracks.isEmpty()) {
-        source.refusal = Refusal{QStringLiteral("No video stream found"),
-                                 QStringLiteral("No video stream was found in the file.")};
+        source.refusal = Refusal{
+            QCoreApplication::translate("SourceChecks", "No video stream found"),
+            QCoreApplication::translate("SourceChecks", "No video stream was found in the file.")};
         return source;
     }
     const ProbeDocument::Node &firstVideo = videoTracks.constFirst();
     const QList<ProbeDocument::Node> heights = firstVideo.nodesForXPath(ProbeQuery::height);
     const QList<ProbeDocument::Node> widths = firstVideo.nodesForXPath(ProbeQuery::width);
     if (heights.isEmpty() || widths.isEmpty()) {
-        source.refusal = Refusal{QStringLiteral("No video size found"),
-                                 QStringLiteral("The size of the video stream could not be read.")};
+        source.refusal =
+            Refusal{QCoreApplication::translate("SourceChecks", "No video size found"),
+                    QCoreApplication::translate("SourceChecks",
+                                                "The size of the video stream could not be read.")};
         return source;
     }
     source.height = pixelSize(heights.constFirst().stringValue());
@@ -69,8 +76,9 @@ VideoSource readVideoSource(const QString &path, const ProbeDocument &document)
 std::optional<Refusal> checkAudioSource(const ProbeDocument &document)
 {
     if (document.nodesForXPath(ProbeQuery::audioTracks).isEmpty())
-        return Refusal{QStringLiteral("No audio stream found"),
-                       QStringLiteral("No audio stream was found in the file.")};
+        return Refusal{
+            QCoreApplication::translate("SourceChecks", "No audio stream found"),
+            QCoreApplication::translate("SourceChecks", "No audio stream was found in the file.")};
     return std::nullopt;
 }
 

@@ -32,7 +32,9 @@ QString failedSample(const SyncProcess::Result &result)
     const QString lastLine = output.section(QLatin1Char('\n'), -1).trimmed();
     return QCoreApplication::translate("CropDetection",
                                        "ffmpeg could not read the source's picture: %1")
-        .arg(lastLine.isEmpty() ? QStringLiteral("exit status %1").arg(result.exitCode) : lastLine);
+        .arg(lastLine.isEmpty() ? QCoreApplication::translate("CropDetection", "exit status %1")
+                                      .arg(result.exitCode)
+                                : lastLine);
 }
 
 QString noPicture()

@@ -1,5 +1,6 @@
 #include "picture/PictureSettings.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -159,11 +160,13 @@ std::optional<PictureSettings> PictureSettings::fromJson(const QJsonValue &value
 {
     auto refuse = [error](const QString &why) {
         if (error)
-            *error = QStringLiteral("The encode settings' \"picture\" %1.").arg(why);
+            *error = QCoreApplication::translate("PictureSettings",
+                                                 "The encode settings' \"picture\" %1.")
+                         .arg(why);
         return std::nullopt;
     };
     if (!value.isObject())
-        return refuse(QStringLiteral("must be an object"));
+        return refuse(QCoreApplication::translate("PictureSettings", "must be an object"));
     const QJsonObject json = value.toObject();
     PictureSettings settings;
 
@@ -174,7 +177,8 @@ std::optional<PictureSettings> PictureSettings::fromJson(const QJsonValue &value
     else if (cropMode == custom)
         settings.cropMode = CropMode::Custom;
     else if (cropMode != none)
-        return refuse(QStringLiteral("crop must have a \"mode\" of none, auto or custom"));
+        return refuse(QCoreApplication::translate(
+            "PictureSettings", "crop must have a \"mode\" of none, auto or custom"));
     if (cropJson.contains(edgesKey)) {
         const QJsonObject edges = cropJson.value(edgesKey).toObject();
         int *targets[] = {&settings.crop.left, &settings.crop.top, &settings.crop.right,
@@ -183,19 +187,22 @@ std::optional<PictureSettings> PictureSettings::fromJson(const QJsonValue &value
         for (int i = 0; i < 4; ++i) {
             const std::optional<int> side = sideFromJson(edges.value(QLatin1String(names[i])), 0);
             if (!side)
-                return refuse(QStringLiteral("crop's \"%1\" must be a whole number from 0 to %2")
-                                  .arg(QLatin1String(names[i]))
-                                  .arg(largestSide));
+                return refuse(
+                    QCoreApplication::translate("PictureSettings",
+                                                "crop's \"%1\" must be a whole number from 0 to %2")
+                        .arg(QLatin1String(names[i]))
+                        .arg(largestSide));
             *targets[i] = *side;
         }
     } else if (settings.cropMode == CropMode::Custom) {
-        return refuse(QStringLiteral("crop has no \"edges\""));
+        return refuse(QCoreApplication::translate("PictureSettings", "crop has no \"edges\""));
     }
     if (cropJson.contains(foundForKey)) {
         settings.cropFoundFor = identityFromJson(cropJson.value(foundForKey));
         if (!settings.cropFoundFor || settings.cropMode != CropMode::Automatic)
-            return refuse(QStringLiteral("crop's \"foundFor\" must be a file's identity, with an "
-                                         "automatic crop"));
+            return refuse(QCoreApplication::translate(
+                "PictureSettings", "crop's \"foundFor\" must be a file's identity, with an "
+                                   "automatic crop"));
     } else if (settings.cropMode == CropMode::Automatic) {
         // Edges without the file they were found on belong to no file.
         settings.crop = CropEdges();
@@ -207,21 +214,26 @@ std::optional<PictureSettings> PictureSettings::fromJson(const QJsonValue &value
         settings.scaleMode = ScaleMode::Lines;
         const std::optional<int> height = sideFromJson(scaleJson.value(heightKey), 2);
         if (!height)
-            return refuse(QStringLiteral("scale's \"height\" must be a whole number from 2 to %1")
-                              .arg(largestSide));
+            return refuse(
+                QCoreApplication::translate(
+                    "PictureSettings", "scale's \"height\" must be a whole number from 2 to %1")
+                    .arg(largestSide));
         settings.scaleLines = *height;
     } else if (scaleMode == custom) {
         settings.scaleMode = ScaleMode::Custom;
         const std::optional<int> width = sideFromJson(scaleJson.value(widthKey), 2);
         const std::optional<int> height = sideFromJson(scaleJson.value(heightKey), 2);
         if (!width || !height)
-            return refuse(QStringLiteral("scale's \"width\" and \"height\" must be whole numbers "
-                                         "from 2 to %1")
+            return refuse(QCoreApplication::translate(
+                              "PictureSettings",
+                              "scale's \"width\" and \"height\" must be whole numbers "
+                              "from 2 to %1")
                               .arg(largestSide));
         settings.scaleWidth = *width;
         settings.scaleHeight = *height;
     } else if (scaleMode != source) {
-        return refuse(QStringLiteral("scale must have a \"mode\" of source, lines or custom"));
+        return refuse(QCoreApplication::translate(
+            "PictureSettings", "scale must have a \"mode\" of source, lines or custom"));
     }
     return settings;
 }

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -62,12 +63,14 @@ std::optional<QByteArray> readSmall(const QString &path, qint64 limit, QString *
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
         return refuse(S_ISDIR(info.st_mode)
-                          ? QStringLiteral("it is a folder")
-                          : QStringLiteral("it is not a regular file (a device or a pipe, say)"));
+                          ? QCoreApplication::translate("WholeFile", "it is a folder")
+                          : QCoreApplication::translate(
+                                "WholeFile", "it is not a regular file (a device or a pipe, say)"));
     }
     const auto tooLarge = [&](qint64 size) {
         const QLocale locale;
-        return refuse(QStringLiteral("it is %1, and a file of this kind may have %2 at most")
+        return refuse(QCoreApplication::translate(
+                          "WholeFile", "it is %1, and a file of this kind may have %2 at most")
                           .arg(locale.formattedDataSize(size, 1, QLocale::DataSizeSIFormat),
                                locale.formattedDataSize(limit, 1, QLocale::DataSizeSIFormat)));
     };

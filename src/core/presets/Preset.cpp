@@ -5,6 +5,7 @@
 #include "encoder/FormDefaults.h"
 #include "platform/TextReadings.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QRegularExpression>
@@ -30,7 +31,7 @@ const QLatin1String versionKey("version");
 
 QString keyError(const char *key, const QString &why)
 {
-    return QStringLiteral("the \"%1\" %2").arg(QLatin1String(key), why);
+    return QCoreApplication::translate("Preset", "the \"%1\" %2").arg(QLatin1String(key), why);
 }
 
 // Digits only, as the form's number fields take them (no sign, no blanks).
@@ -57,10 +58,11 @@ QString checkStrength(const char *valueKey, double value, const char *textKey, c
                       double maximum)
 {
     if (!std::isfinite(value) || value < 0 || value > maximum)
-        return keyError(valueKey, QStringLiteral("must be from 0 to %1").arg(maximum));
+        return keyError(valueKey,
+                        QCoreApplication::translate("Preset", "must be from 0 to %1").arg(maximum));
     if (text != FormDefaults::strengthText(value))
-        return keyError(textKey,
-                        QStringLiteral("must read \"%1\"").arg(FormDefaults::strengthText(value)));
+        return keyError(textKey, QCoreApplication::translate("Preset", "must read \"%1\"")
+                                     .arg(FormDefaults::strengthText(value)));
     return {};
 }
 
@@ -184,27 +186,33 @@ std::optional<Preset> Preset::fromJson(const QJsonObject &json, QString *error)
         return std::nullopt;
     };
     if (!isPresetDocument(json))
-        return refuse(QStringLiteral("the \"format\" key does not say \"%1\": this is not a "
-                                     "Tessor preset")
+        return refuse(QCoreApplication::translate(
+                          "Preset", "the \"format\" key does not say \"%1\": this is not a "
+                                    "Tessor preset")
                           .arg(formatName));
     const QJsonValue version = json.value(versionKey);
     if (!version.isDouble() || version.toDouble() != std::trunc(version.toDouble()) ||
         version.toDouble() < 1)
-        return refuse(keyError("version", QStringLiteral("must be a whole number from 1")));
+        return refuse(keyError(
+            "version", QCoreApplication::translate("Preset", "must be a whole number from 1")));
     if (version.toDouble() > formatVersion)
-        return refuse(QStringLiteral("the \"version\" is %1, made by a newer Tessor; this one "
-                                     "reads version %2. Update Tessor to use this preset")
+        return refuse(QCoreApplication::translate(
+                          "Preset", "the \"version\" is %1, made by a newer Tessor; this one "
+                                    "reads version %2. Update Tessor to use this preset")
                           .arg(version.toDouble())
                           .arg(formatVersion));
     if (!json.value(nameKey).isString() || json.value(nameKey).toString().trimmed().isEmpty())
-        return refuse(keyError("name", QStringLiteral("must be a text that is not empty")));
+        return refuse(keyError(
+            "name", QCoreApplication::translate("Preset", "must be a text that is not empty")));
     const QString container = json.value(containerKey).toString();
     if (container != QLatin1String("mp4") && container != QLatin1String("mkv"))
-        return refuse(keyError("container", QStringLiteral("must be \"mp4\" or \"mkv\"")));
+        return refuse(keyError(
+            "container", QCoreApplication::translate("Preset", "must be \"mp4\" or \"mkv\"")));
     for (const QString &key : pathKeys()) {
         if (json.contains(key))
-            return refuse(
-                QStringLiteral("the \"%1\" key names a file; a preset holds none").arg(key));
+            return refuse(QCoreApplication::translate(
+                              "Preset", "the \"%1\" key names a file; a preset holds none")
+                              .arg(key));
     }
 
     // The rest is a settings record without its paths: read by the record's own reader.
@@ -219,8 +227,12 @@ std::optional<Preset> Preset::fromJson(const QJsonObject &json, QString *error)
     std::optional<EncodeSettings> settings = EncodeSettings::fromJson(record, &why);
     if (!settings) {
         // The record's words, with the preset's name for the thing read.
-        why.replace(QStringLiteral("The encode settings' "), QStringLiteral("the "));
-        why.replace(QStringLiteral("The encode settings have"), QStringLiteral("the preset has"));
+        // Each pair is the start of the record's messages (EncodeSettings) and the preset's
+        // own words for it: a translation keeps the first as the record's translation has it.
+        why.replace(QCoreApplication::translate("Preset", "The encode settings' "),
+                    QCoreApplication::translate("Preset", "the "));
+        why.replace(QCoreApplication::translate("Preset", "The encode settings have"),
+                    QCoreApplication::translate("Preset", "the preset has"));
         if (why.endsWith(QLatin1Char('.')))
             why.chop(1);
         return refuse(why);
@@ -242,14 +254,16 @@ std::optional<Preset> Preset::fromDocument(const QByteArray &document, QString *
     const QJsonDocument json = QJsonDocument::fromJson(document, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         if (error)
-            *error = QStringLiteral("the file is damaged: it is not valid JSON (%1 at byte %2)")
+            *error = QCoreApplication::translate(
+                         "Preset", "the file is damaged: it is not valid JSON (%1 at byte %2)")
                          .arg(parseError.errorString())
                          .arg(parseError.offset);
         return std::nullopt;
     }
     if (!json.isObject()) {
         if (error)
-            *error = QStringLiteral("the file is damaged: it holds no JSON object");
+            *error = QCoreApplication::translate("Preset",
+                                                 "the file is damaged: it holds no JSON object");
         return std::nullopt;
     }
     return fromJson(json.object(), error);
@@ -258,37 +272,45 @@ std::optional<Preset> Preset::fromDocument(const QByteArray &document, QString *
 QString Preset::check(const EncodeSettings &s)
 {
     if (s.rateMode != RateMode::ConstantQuality && s.rateMode != RateMode::Bitrate)
-        return keyError("rateMode", QStringLiteral("must be 0 (constant quality) or 1 (bitrate)"));
+        return keyError("rateMode", QCoreApplication::translate(
+                                        "Preset", "must be 0 (constant quality) or 1 (bitrate)"));
     if (s.rateMode == RateMode::ConstantQuality ? !decimalIn(s.rateValue, 0, 51)
                                                 : !wholeNumberIn(s.rateValue, 1, 1000000))
-        return keyError("rateValue", s.rateMode == RateMode::ConstantQuality
-                                         ? QStringLiteral("must be a CRF from 0 to 51")
-                                         : QStringLiteral("must be a bitrate from 1 to 1000000"));
+        return keyError(
+            "rateValue",
+            s.rateMode == RateMode::ConstantQuality
+                ? QCoreApplication::translate("Preset", "must be a CRF from 0 to 51")
+                : QCoreApplication::translate("Preset", "must be a bitrate from 1 to 1000000"));
     if (!EncoderChoices::presetWithTitle(s.presetTitle))
-        return keyError("presetTitle", QStringLiteral("names no x264 preset of the form"));
+        return keyError("presetTitle",
+                        QCoreApplication::translate("Preset", "names no x264 preset of the form"));
     const EncoderChoices::Tune *tune = EncoderChoices::tuneWithTitle(s.tuneTitle);
     if (!tune)
-        return keyError("tuneTitle", QStringLiteral("names no tune of the form"));
+        return keyError("tuneTitle",
+                        QCoreApplication::translate("Preset", "names no tune of the form"));
     if (s.level != Level::Unrestricted && s.level != Level::Level41 && s.level != Level::Baseline30)
-        return keyError("level", QStringLiteral("must be 0, 1 or 2"));
+        return keyError("level", QCoreApplication::translate("Preset", "must be 0, 1 or 2"));
 
     for (const auto &[key, text] : {std::pair{"deblockA", s.deblockA}, {"deblockB", s.deblockB}}) {
         static const QRegularExpression integer(QStringLiteral("^-?[0-9]$"));
         if (!integer.match(text).hasMatch() || std::abs(text.toInt()) > 6 ||
             text == QLatin1String("-0"))
-            return keyError(key, QStringLiteral("must be a whole number from -6 to 6"));
+            return keyError(
+                key, QCoreApplication::translate("Preset", "must be a whole number from -6 to 6"));
     }
     if (QString why = checkStrength("vaqStrength", s.vaqStrength, "vaqText", s.vaqText, 2);
         !why.isEmpty())
         return why;
     const std::optional<double> psyRD = strengthOf(s.psyRDText, 2);
     if (!psyRD)
-        return keyError("psyRDText", QStringLiteral("must be \"Off\" or a value up to 2 with "
-                                                    "six decimals"));
+        return keyError("psyRDText", QCoreApplication::translate(
+                                         "Preset", "must be \"Off\" or a value up to 2 with "
+                                                   "six decimals"));
     const std::optional<double> psyTrellis = strengthOf(s.psyTrellisText, 1);
     if (!psyTrellis)
-        return keyError("psyTrellisText", QStringLiteral("must be \"Off\" or a value up to 1 "
-                                                         "with six decimals"));
+        return keyError("psyTrellisText",
+                        QCoreApplication::translate("Preset", "must be \"Off\" or a value up to 1 "
+                                                              "with six decimals"));
     if (QString why = checkStrength("fadeCompensation", s.fadeCompensation, "fadeCompensationText",
                                     s.fadeCompensationText, 1);
         !why.isEmpty())
@@ -297,29 +319,35 @@ QString Preset::check(const EncodeSettings &s)
     EncodeSettings tuned = s;
     FormDefaults::applyTune(tuned, static_cast<int>(tune - EncoderChoices::tunes));
     if (!s.deblockChanged && (s.deblockA != tuned.deblockA || s.deblockB != tuned.deblockB))
-        return keyError("deblockChanged", QStringLiteral("is false, but the deblocking values "
-                                                         "are not the tune's"));
+        return keyError("deblockChanged",
+                        QCoreApplication::translate("Preset", "is false, but the deblocking values "
+                                                              "are not the tune's"));
     if (!s.vaqChanged && (s.vaqStrength != tuned.vaqStrength || s.vaqText != tuned.vaqText))
         return keyError("vaqChanged",
-                        QStringLiteral("is false, but the AQ strength is not the tune's"));
+                        QCoreApplication::translate(
+                            "Preset", "is false, but the AQ strength is not the tune's"));
     if (!s.psyRDChanged &&
         (s.psyRDText != tuned.psyRDText || s.psyTrellisText != tuned.psyTrellisText))
         return keyError("psyRDChanged",
-                        QStringLiteral("is false, but the psy values are not the tune's"));
+                        QCoreApplication::translate(
+                            "Preset", "is false, but the psy values are not the tune's"));
 
     if (!wholeNumberIn(s.sarX, 1, 65535))
-        return keyError("sarX", QStringLiteral("must be a whole number from 1 to 65535"));
+        return keyError("sarX", QCoreApplication::translate(
+                                    "Preset", "must be a whole number from 1 to 65535"));
     if (!wholeNumberIn(s.sarY, 1, 65535))
-        return keyError("sarY", QStringLiteral("must be a whole number from 1 to 65535"));
+        return keyError("sarY", QCoreApplication::translate(
+                                    "Preset", "must be a whole number from 1 to 65535"));
     if (s.customFlags.contains(QLatin1Char('\n')) || s.customFlags.contains(QLatin1Char('\r')))
-        return keyError("customFlags", QStringLiteral("must be one line"));
+        return keyError("customFlags", QCoreApplication::translate("Preset", "must be one line"));
     if (ColourOptions::depthRefusal(s))
-        return keyError(
-            ColourOptions::depthKey,
-            QStringLiteral("is 10, which the Baseline level (\"level\" 2) cannot hold"));
+        return keyError(ColourOptions::depthKey,
+                        QCoreApplication::translate(
+                            "Preset", "is 10, which the Baseline level (\"level\" 2) cannot hold"));
 
     if (s.audioMode < AudioMode::AacByQuality || s.audioMode > AudioMode::Copy)
-        return keyError("audioMode", QStringLiteral("must be a whole number from 0 to 5"));
+        return keyError("audioMode", QCoreApplication::translate(
+                                         "Preset", "must be a whole number from 0 to 5"));
     // ALAC and copy show no quality; the popup keeps the one of the menu shown before.
     bool quality = qualityInMenu(s.audioMode, s.audioQualityTag, s.audioQualityTitle);
     if (s.audioMode == AudioMode::Alac || s.audioMode == AudioMode::Copy)
@@ -328,7 +356,8 @@ QString Preset::check(const EncodeSettings &s)
                                                s.audioQualityTitle);
     if (!quality)
         return keyError("audioQualityTag",
-                        QStringLiteral("and \"audioQualityTitle\" name no item of the audio "
-                                       "quality menu"));
+                        QCoreApplication::translate(
+                            "Preset", "and \"audioQualityTitle\" name no item of the audio "
+                                      "quality menu"));
     return {};
 }

@@ -3,6 +3,7 @@
 #include "platform/WholeFile.h"
 #include "queue/QueueStore.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -123,7 +124,8 @@ std::optional<Preset> PresetStore::load(const QString &name, QString *error) con
 {
     const QString path = locate(name);
     if (!QFileInfo::exists(path)) {
-        *error = QStringLiteral("There is no preset named \"%1\".").arg(name);
+        *error = QCoreApplication::translate("PresetStore", "There is no preset named \"%1\".")
+                     .arg(name);
         return std::nullopt;
     }
     QString why;
@@ -154,7 +156,7 @@ std::optional<QString> PresetStore::existingName(const QString &name) const
 bool PresetStore::save(const Preset &preset, QString *error) const
 {
     if (!QDir().mkpath(m_directory)) {
-        *error = QStringLiteral("The folder %1 could not be made.")
+        *error = QCoreApplication::translate("PresetStore", "The folder %1 could not be made.")
                      .arg(QDir::toNativeSeparators(m_directory));
         return false;
     }
@@ -228,7 +230,7 @@ bool PresetStore::startsWithLastUsed() const
 bool PresetStore::setStartsWithLastUsed(bool on, QString *error) const
 {
     if (!QDir().mkpath(m_directory)) {
-        *error = QStringLiteral("The folder %1 could not be made.")
+        *error = QCoreApplication::translate("PresetStore", "The folder %1 could not be made.")
                      .arg(QDir::toNativeSeparators(m_directory));
         return false;
     }

@@ -9,6 +9,13 @@
 
 AsyncProcess::AsyncProcess(QObject *parent) : QObject(parent) {}
 
+void AsyncProcess::setEnvironmentVariable(const QString &name, const QString &value)
+{
+    if (m_environment.isEmpty())
+        m_environment = QProcessEnvironment::systemEnvironment();
+    m_environment.insert(name, value);
+}
+
 AsyncProcess::~AsyncProcess()
 {
     stop();
@@ -24,6 +31,8 @@ void AsyncProcess::start(const QString &program, const QStringList &arguments, i
     process->setProgram(program);
     process->setArguments(arguments);
     process->setProcessChannelMode(QProcess::MergedChannels);
+    if (!m_environment.isEmpty())
+        process->setProcessEnvironment(m_environment);
     // Nothing of the terminal: a helper that asks would wait for ever.
     process->setStandardInputFile(QProcess::nullDevice());
     HelperLifetime::tieToApp(*process, niceIncrement, true);

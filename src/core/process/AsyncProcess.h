@@ -25,6 +25,8 @@ public:
     void start(const QString &program, const QStringList &arguments, int niceIncrement = 0);
     // Stops the running program and its group at once; no `finished` comes for it.
     void stop();
+    // A variable of the environment the next programs start with, beside the app's own.
+    void setEnvironmentVariable(const QString &name, const QString &value);
 
 signals:
     void finished(const SyncProcess::Result &result);
@@ -33,6 +35,7 @@ private:
     void ended();
 
     QProcess *m_process = nullptr;
+    QProcessEnvironment m_environment;
     SyncProcess::Result m_result;
     // Which start a late failure report belongs to: one of a stopped start is dropped.
     quint64 m_run = 0;

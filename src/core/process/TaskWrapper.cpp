@@ -5,6 +5,7 @@
 #include "process/StoppedGroupGuard.h"
 #include "process/TaskWrapperController.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
@@ -220,9 +221,11 @@ void TaskWrapper::launch()
     }
 
     if (error != 0) {
-        d->launchFailure = QStringLiteral("%1 [error]: cannot start %2: %3\n")
-                               .arg(QFileInfo(path).fileName(), path,
-                                    QString::fromLocal8Bit(std::strerror(error)));
+        // In the encoder's own line form: "[error]" is what the output classifier looks for.
+        d->launchFailure = QFileInfo(path).fileName() + QStringLiteral(" [error]: ") +
+                           QCoreApplication::translate("TaskWrapper", "cannot start %1: %2")
+                               .arg(path, QString::fromLocal8Bit(std::strerror(error))) +
+                           QLatin1Char('\n');
         // Delivered from the event loop like any output, never from inside the caller's
         // startProcess.
         QTimer::singleShot(0, this, &TaskWrapper::deliverLaunchFailure);

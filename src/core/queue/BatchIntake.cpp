@@ -7,6 +7,7 @@
 #include "queue/JobQueue.h"
 #include "queue/QueueConflicts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -76,7 +77,10 @@ void BatchIntake::step()
     if (m_cancelled) {
         for (; m_next < toLook; ++m_next)
             m_outcomes.append(
-                {m_sources.at(m_next), {}, QStringLiteral("not looked at: cancelled"), {}});
+                {m_sources.at(m_next),
+                 {},
+                 QCoreApplication::translate("BatchIntake", "not looked at: cancelled"),
+                 {}});
     }
     if (m_next >= toLook) {
         m_outcomes.append(m_refused);
@@ -119,7 +123,7 @@ BatchIntake::Outcome BatchIntake::look(const QString &path) const
             : QDir(m_folder).filePath(QDir(m_root).relativeFilePath(QFileInfo(source).path()));
     Outcome outcome{source, destinationIn(QDir::cleanPath(folder), source, m_extension), {}, {}};
     if (!QFileInfo(source).isFile())
-        outcome.skipped = QStringLiteral("not found, or not a file");
+        outcome.skipped = QCoreApplication::translate("BatchIntake", "not found, or not a file");
     return outcome;
 }
 
@@ -139,7 +143,8 @@ BatchIntake::Outcome BatchIntake::takeProbed(Outcome outcome, const MediaProbe::
     for (const Outcome &earlier : std::as_const(m_outcomes)) {
         if (earlier.skipped.isEmpty() &&
             QueueConflicts::sameFile(earlier.destination, outcome.destination)) {
-            outcome.skipped = QStringLiteral("%1 is the destination of %2, added just before")
+            outcome.skipped = QCoreApplication::translate(
+                                  "BatchIntake", "%1 is the destination of %2, added just before")
                                   .arg(QDir::toNativeSeparators(outcome.destination),
                                        QFileInfo(earlier.source).fileName());
             return outcome;
@@ -150,12 +155,14 @@ BatchIntake::Outcome BatchIntake::takeProbed(Outcome outcome, const MediaProbe::
         return outcome;
     }
     if (QFileInfo::exists(outcome.destination)) {
-        outcome.skipped = QStringLiteral("%1 exists; Tessor does not replace it without asking")
+        outcome.skipped = QCoreApplication::translate(
+                              "BatchIntake", "%1 exists; Tessor does not replace it without asking")
                               .arg(QDir::toNativeSeparators(outcome.destination));
         return outcome;
     }
     if (QueueConflicts::sameFile(outcome.destination, source)) {
-        outcome.skipped = QStringLiteral("its destination would be the source itself");
+        outcome.skipped = QCoreApplication::translate("BatchIntake",
+                                                      "its destination would be the source itself");
         return outcome;
     }
 
@@ -188,7 +195,9 @@ int BatchIntake::addedCount() const
 
 QString BatchIntake::summaryTitle() const
 {
-    return QStringLiteral("Added %1 of %2 files to the queue").arg(addedCount()).arg(total());
+    return QCoreApplication::translate("BatchIntake", "Added %1 of %2 files to the queue")
+        .arg(addedCount())
+        .arg(total());
 }
 
 QString BatchIntake::summaryText() const
@@ -213,11 +222,13 @@ QString BatchIntake::summaryText() const
                    .arg(m_otherFiles);
     QStringList parts;
     if (!added.isEmpty())
-        parts << QStringLiteral("Added:\n") + added.join(QLatin1Char('\n'));
+        parts << QCoreApplication::translate("BatchIntake", "Added:\n") +
+                     added.join(QLatin1Char('\n'));
     if (!skipped.isEmpty())
-        parts << QStringLiteral("Skipped:\n") + skipped.join(QLatin1Char('\n'));
+        parts << QCoreApplication::translate("BatchIntake", "Skipped:\n") +
+                     skipped.join(QLatin1Char('\n'));
     if (!added.isEmpty())
-        parts << QStringLiteral("The encoded files go to %1.")
+        parts << QCoreApplication::translate("BatchIntake", "The encoded files go to %1.")
                      .arg(QDir::toNativeSeparators(m_folder));
     return parts.join(QStringLiteral("\n\n"));
 }

@@ -23,11 +23,6 @@ namespace FolderWalk
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FolderWalk", text);
-}
-
 // A folder is known by its device and inode: a link, a bind mount or another path to the
 // same folder is the same folder.
 using FolderKey = std::pair<quint64, quint64>;
@@ -87,7 +82,8 @@ struct Walker {
         }
         DIR *dir = ::opendir(QFile::encodeName(folder).constData());
         if (!dir) {
-            skip(folder, tr("could not be read (%1)").arg(QString::fromLocal8Bit(strerror(errno))));
+            skip(folder, QCoreApplication::translate("FolderWalk", "could not be read (%1)")
+                             .arg(QString::fromLocal8Bit(strerror(errno))));
             return;
         }
         QStringList files;
@@ -115,8 +111,9 @@ struct Walker {
         const int readError = errno;
         ::closedir(dir);
         if (readError != 0)
-            skip(folder, tr("could not be read to its end (%1)")
-                             .arg(QString::fromLocal8Bit(strerror(readError))));
+            skip(folder,
+                 QCoreApplication::translate("FolderWalk", "could not be read to its end (%1)")
+                     .arg(QString::fromLocal8Bit(strerror(readError))));
 
         std::sort(files.begin(), files.end(), [this](const QString &a, const QString &b) {
             return collator.compare(a, b) < 0;
@@ -131,16 +128,21 @@ struct Walker {
                 return;
             }
             if (hasExcluded && key == excluded) {
-                skip(path, tr("the folder the encoded files go to; not read"));
+                skip(path, QCoreApplication::translate(
+                               "FolderWalk", "the folder the encoded files go to; not read"));
                 continue;
             }
             if (visited.contains(key)) {
-                skip(path, tr("a link to a folder read already; not read again"));
+                skip(path, QCoreApplication::translate(
+                               "FolderWalk", "a link to a folder read already; not read again"));
                 continue;
             }
             if (depth + 1 > options.maxDepth) {
-                skip(path, tr("below the depth limit (%1 levels under the chosen folder); not read")
-                               .arg(options.maxDepth));
+                skip(path,
+                     QCoreApplication::translate(
+                         "FolderWalk",
+                         "below the depth limit (%1 levels under the chosen folder); not read")
+                         .arg(options.maxDepth));
                 continue;
             }
             visited.insert(key);
@@ -158,7 +160,8 @@ Result walk(const QString &root, const Options &options)
     struct stat st {
     };
     if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        walker.skip(folder, tr("not found, or not a folder"));
+        walker.skip(folder,
+                    QCoreApplication::translate("FolderWalk", "not found, or not a folder"));
         return walker.result;
     }
     walker.visited.insert(keyOf(st));

@@ -1,5 +1,6 @@
 #include "queue/QueueConflicts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,17 +55,20 @@ std::optional<Conflict> find(const QList<QueueJob> &jobs, const QString &destina
 Message message(const Conflict &conflict, const QueueJob &other)
 {
     const QString job =
-        QStringLiteral("job %1 (%2 → %3)")
+        QCoreApplication::translate("QueueConflicts", "job %1 (%2 → %3)")
             .arg(conflict.row + 1)
             .arg(QFileInfo(other.source).fileName(), QFileInfo(other.destination).fileName());
     if (conflict.kind == Conflict::SameDestination)
-        return {QStringLiteral("Destination already queued"),
-                QStringLiteral("Queued %1 already writes this destination. Choose another "
-                               "destination, or remove that job from the queue.")
+        return {QCoreApplication::translate("QueueConflicts", "Destination already queued"),
+                QCoreApplication::translate(
+                    "QueueConflicts", "Queued %1 already writes this destination. Choose another "
+                                      "destination, or remove that job from the queue.")
                     .arg(job)};
-    return {QStringLiteral("Destination is a queued source"),
-            QStringLiteral("This destination is the source of queued %1, which would read it "
-                           "after this job had replaced it. Choose another destination.")
+    return {QCoreApplication::translate("QueueConflicts", "Destination is a queued source"),
+            QCoreApplication::translate(
+                "QueueConflicts",
+                "This destination is the source of queued %1, which would read it "
+                "after this job had replaced it. Choose another destination.")
                 .arg(job)};
 }
 

@@ -1,5 +1,6 @@
 #include "queue/QueueDocument.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -64,22 +65,25 @@ bool wholeNumber(const QJsonValue &value, double max)
 std::optional<QueueJob> jobFromJson(const QJsonValue &value, int index, QString *error)
 {
     const auto fail = [&](const QString &why) {
-        *error = QStringLiteral("job %1: %2").arg(index + 1).arg(why);
+        *error = QCoreApplication::translate("QueueDocument", "job %1: %2").arg(index + 1).arg(why);
         return std::nullopt;
     };
     if (!value.isObject())
-        return fail(QStringLiteral("is not an object"));
+        return fail(QCoreApplication::translate("QueueDocument", "is not an object"));
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!jobKeys().contains(it.key()) && !optionalJobKeys().contains(it.key()))
-            return fail(QStringLiteral("unknown field \"%1\"").arg(it.key()));
+            return fail(
+                QCoreApplication::translate("QueueDocument", "unknown field \"%1\"").arg(it.key()));
     }
     for (const QString &key : jobKeys()) {
         if (!object.contains(key))
-            return fail(QStringLiteral("missing field \"%1\"").arg(key));
+            return fail(
+                QCoreApplication::translate("QueueDocument", "missing field \"%1\"").arg(key));
     }
     const auto mistyped = [&](const char *key) {
-        return fail(QStringLiteral("field \"%1\" has the wrong type").arg(QLatin1String(key)));
+        return fail(QCoreApplication::translate("QueueDocument", "field \"%1\" has the wrong type")
+                        .arg(QLatin1String(key)));
     };
 
     QueueJob job;
@@ -89,13 +93,14 @@ std::optional<QueueJob> jobFromJson(const QJsonValue &value, int index, QString 
     }
     job.id = object.value("id").toString();
     if (job.id.isEmpty())
-        return fail(QStringLiteral("empty id"));
+        return fail(QCoreApplication::translate("QueueDocument", "empty id"));
     job.source = object.value("source").toString();
     job.destination = object.value("destination").toString();
     job.errorLine = object.value("error").toString();
     const auto state = jobStateFromKey(object.value("state").toString());
     if (!state)
-        return fail(QStringLiteral("unknown state \"%1\"").arg(object.value("state").toString()));
+        return fail(QCoreApplication::translate("QueueDocument", "unknown state \"%1\"")
+                        .arg(object.value(QStringLiteral("state")).toString()));
     job.state = *state;
 
     const QJsonValue size = object.value("sourceSize");
@@ -157,23 +162,24 @@ std::optional<QList<QueueJob>> fromJson(const QByteArray &document, QString *err
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(document, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("not valid JSON (%1 at byte %2)")
+        *error = QCoreApplication::translate("QueueDocument", "not valid JSON (%1 at byte %2)")
                      .arg(parseError.errorString())
                      .arg(parseError.offset);
         return std::nullopt;
     }
     if (!json.isObject() || json.object().value("format").toString() != kFormatName) {
-        *error = QStringLiteral("not a Tessor queue");
+        *error = QCoreApplication::translate("QueueDocument", "not a Tessor queue");
         return std::nullopt;
     }
     const QJsonObject root = json.object();
     const QJsonValue version = root.value("version");
     if (!wholeNumber(version, 1e9) || version.toInt() < 1) {
-        *error = QStringLiteral("no format version");
+        *error = QCoreApplication::translate("QueueDocument", "no format version");
         return std::nullopt;
     }
     if (version.toInt() != kFormatVersion) {
-        *error = QStringLiteral("format version %1, this Tessor reads version %2")
+        *error = QCoreApplication::translate("QueueDocument",
+                                             "format version %1, this Tessor reads version %2")
                      .arg(version.toInt())
                      .arg(kFormatVersion);
         return std::nullopt;
@@ -181,12 +187,13 @@ std::optional<QList<QueueJob>> fromJson(const QByteArray &document, QString *err
     for (auto it = root.begin(); it != root.end(); ++it) {
         if (it.key() != QLatin1String("format") && it.key() != QLatin1String("version") &&
             it.key() != QLatin1String("jobs")) {
-            *error = QStringLiteral("unknown field \"%1\"").arg(it.key());
+            *error =
+                QCoreApplication::translate("QueueDocument", "unknown field \"%1\"").arg(it.key());
             return std::nullopt;
         }
     }
     if (!root.value("jobs").isArray()) {
-        *error = QStringLiteral("no list of jobs");
+        *error = QCoreApplication::translate("QueueDocument", "no list of jobs");
         return std::nullopt;
     }
 
@@ -198,7 +205,9 @@ std::optional<QList<QueueJob>> fromJson(const QByteArray &document, QString *err
         if (!job)
             return std::nullopt;
         if (ids.contains(job->id)) {
-            *error = QStringLiteral("job %1: the id of an earlier job").arg(i + 1);
+            *error =
+                QCoreApplication::translate("QueueDocument", "job %1: the id of an earlier job")
+                    .arg(i + 1);
             return std::nullopt;
         }
         ids.insert(job->id);

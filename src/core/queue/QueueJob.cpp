@@ -3,6 +3,7 @@
 #include "encoder/EncodeSettings.h"
 #include "presets/Preset.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <array>
@@ -74,13 +75,15 @@ std::optional<EncodeSettings> QueueJob::settingsRecord(QString *error) const
     QString why;
     std::optional<EncodeSettings> read = EncodeSettings::fromJson(settings, &why);
     if (!read) {
-        *error = QStringLiteral("The saved settings could not be read: %1").arg(why);
+        *error = QCoreApplication::translate("QueueJob", "The saved settings could not be read: %1")
+                     .arg(why);
         return std::nullopt;
     }
     // The queue file can be edited, or come from elsewhere: a value no control could hold
     // would reach x264 as it stands, or silently drop an option.
     if (const QString unfit = Preset::check(*read); !unfit.isEmpty()) {
-        *error = QStringLiteral("The saved settings cannot be used: %1.").arg(unfit);
+        *error = QCoreApplication::translate("QueueJob", "The saved settings cannot be used: %1.")
+                     .arg(unfit);
         return std::nullopt;
     }
     return read;

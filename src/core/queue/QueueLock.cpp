@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <csignal>
 
@@ -46,16 +47,18 @@ bool QueueLock::acquire()
         QString application;
         m_lock.getLockInfo(&pid, &host, &application);
         m_holder = pid;
-        m_refusalTitle = QStringLiteral("The job queue is in use");
+        m_refusalTitle = QCoreApplication::translate("QueueLock", "The job queue is in use");
         m_refusal =
             isQueueCommand(pid)
-                ? QStringLiteral("A tessor queue command (process %1) is using the job queue. "
-                                 "This window can still encode one file at a time; add jobs "
-                                 "to the queue when the command has ended.")
+                ? QCoreApplication::translate(
+                      "QueueLock", "A tessor queue command (process %1) is using the job queue. "
+                                   "This window can still encode one file at a time; add jobs "
+                                   "to the queue when the command has ended.")
                       .arg(pid)
-                : QStringLiteral("Another Tessor window (process %1) is using the job queue. "
-                                 "This window can still encode one file at a time; add jobs "
-                                 "to the queue in the other window.")
+                : QCoreApplication::translate(
+                      "QueueLock", "Another Tessor window (process %1) is using the job queue. "
+                                   "This window can still encode one file at a time; add jobs "
+                                   "to the queue in the other window.")
                       .arg(pid);
         return false;
     }
@@ -64,20 +67,24 @@ bool QueueLock::acquire()
     const QFileInfo info(m_directory);
     QString what;
     if (!info.exists())
-        what = QStringLiteral("The folder %1, where Tessor keeps the job queue, does not exist "
-                              "and could not be created.")
+        what = QCoreApplication::translate(
+                   "QueueLock", "The folder %1, where Tessor keeps the job queue, does not exist "
+                                "and could not be created.")
                    .arg(folder);
     else if (!info.isDir())
-        what = QStringLiteral("%1, where Tessor keeps the job queue, is a file, not a folder.")
+        what = QCoreApplication::translate(
+                   "QueueLock", "%1, where Tessor keeps the job queue, is a file, not a folder.")
                    .arg(folder);
     else
-        what = QStringLiteral("The folder %1, where Tessor keeps the job queue, cannot be "
-                              "written to.")
+        what = QCoreApplication::translate(
+                   "QueueLock", "The folder %1, where Tessor keeps the job queue, cannot be "
+                                "written to.")
                    .arg(folder);
-    m_refusalTitle = QStringLiteral("The job queue cannot be saved");
-    m_refusal = what + QStringLiteral(" This window can still encode one file at a time. To use "
-                                      "the queue, make the folder writable and start Tessor "
-                                      "again.");
+    m_refusalTitle = QCoreApplication::translate("QueueLock", "The job queue cannot be saved");
+    m_refusal = what + QCoreApplication::translate(
+                           "QueueLock", " This window can still encode one file at a time. To use "
+                                        "the queue, make the folder writable and start Tessor "
+                                        "again.");
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "queue/QueuePreflight.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -31,13 +32,15 @@ QString skipLine(Finding finding)
 {
     switch (finding) {
     case Finding::SourceMissing:
-        return QStringLiteral("The source file could not be found.");
+        return QCoreApplication::translate("QueuePreflight", "The source file could not be found.");
     case Finding::SourceChanged:
-        return QStringLiteral("Not encoded: the source changed after the job was added.");
+        return QCoreApplication::translate(
+            "QueuePreflight", "Not encoded: the source changed after the job was added.");
     case Finding::DestinationFolder:
-        return QStringLiteral("The destination is a folder.");
+        return QCoreApplication::translate("QueuePreflight", "The destination is a folder.");
     case Finding::DestinationAppeared:
-        return QStringLiteral("Not overwritten: the destination appeared after the job was added.");
+        return QCoreApplication::translate(
+            "QueuePreflight", "Not overwritten: the destination appeared after the job was added.");
     case Finding::Ready:
         break;
     }

@@ -3,6 +3,7 @@
 #include "platform/WholeFile.h"
 #include "queue/QueueDocument.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -66,12 +67,14 @@ QueueStore::Loaded QueueStore::load()
 bool QueueStore::save(const QList<QueueJob> &jobs, QString *error) const
 {
     if (m_leaveFileAlone) {
-        *error = QStringLiteral("the saved queue there could not be read, so Tessor does not "
-                                "write over it");
+        *error = QCoreApplication::translate(
+            "QueueStore", "the saved queue there could not be read, so Tessor does not "
+                          "write over it");
         return false;
     }
     if (!QDir().mkpath(m_directory)) {
-        *error = QStringLiteral("cannot create the folder %1").arg(m_directory);
+        *error = QCoreApplication::translate("QueueStore", "cannot create the folder %1")
+                     .arg(m_directory);
         return false;
     }
     const QString failure = WholeFile::write(filePath(), QueueDocument::toJson(jobs));

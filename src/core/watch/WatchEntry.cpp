@@ -39,7 +39,9 @@ std::optional<WatchEntry> WatchEntry::fromJson(const QJsonObject &json, QString 
     const auto text = [&](const char *key, QString *into) {
         const QJsonValue value = json.value(QLatin1String(key));
         if (!value.isString()) {
-            *error = QStringLiteral("the \"%1\" key is missing or not a text").arg(key);
+            *error =
+                QCoreApplication::translate("WatchEntry", "the \"%1\" key is missing or not a text")
+                    .arg(key);
             return false;
         }
         *into = value.toString();
@@ -48,7 +50,9 @@ std::optional<WatchEntry> WatchEntry::fromJson(const QJsonObject &json, QString 
     const auto flag = [&](const char *key, bool *into) {
         const QJsonValue value = json.value(QLatin1String(key));
         if (!value.isBool()) {
-            *error = QStringLiteral("the \"%1\" key is missing or not true or false").arg(key);
+            *error = QCoreApplication::translate("WatchEntry",
+                                                 "the \"%1\" key is missing or not true or false")
+                         .arg(key);
             return false;
         }
         *into = value.toBool();
@@ -61,24 +65,26 @@ std::optional<WatchEntry> WatchEntry::fromJson(const QJsonObject &json, QString 
     const QJsonValue settle = json.value(QStringLiteral("settle"));
     if (!settle.isDouble() || settle.toDouble() != double(settle.toInt()) || settle.toInt() < 1 ||
         settle.toInt() > longestSettleSeconds) {
-        *error = QStringLiteral("the \"settle\" key is not a number of seconds from 1 to %1")
+        *error = QCoreApplication::translate(
+                     "WatchEntry", "the \"settle\" key is not a number of seconds from 1 to %1")
                      .arg(longestSettleSeconds);
         return std::nullopt;
     }
     entry.settleSeconds = settle.toInt();
     if (entry.extension != QLatin1String(".mp4") && entry.extension != QLatin1String(".mkv")) {
-        *error = QStringLiteral("the \"extension\" key is neither .mp4 nor .mkv");
+        *error = QCoreApplication::translate("WatchEntry",
+                                             "the \"extension\" key is neither .mp4 nor .mkv");
         return std::nullopt;
     }
     if (!QDir::isAbsolutePath(entry.folder) || !QDir::isAbsolutePath(entry.destination)) {
-        *error = QStringLiteral("a folder is not an absolute path");
+        *error = QCoreApplication::translate("WatchEntry", "a folder is not an absolute path");
         return std::nullopt;
     }
     QString why;
     const std::optional<EncodeSettings> settings =
         EncodeSettings::fromJson(json.value(QStringLiteral("settings")).toObject(), &why);
     if (!settings) {
-        *error = QStringLiteral("the \"settings\" key: %1").arg(why);
+        *error = QCoreApplication::translate("WatchEntry", "the \"settings\" key: %1").arg(why);
         return std::nullopt;
     }
     entry.settings = *settings;
@@ -130,17 +136,19 @@ std::optional<QList<WatchEntry>> fromDocument(const QByteArray &document, QStrin
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(document, &parseError);
     if (!json.isObject()) {
-        *error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                              : QStringLiteral("no JSON object");
+        *error = parseError.error != QJsonParseError::NoError
+                     ? parseError.errorString()
+                     : QCoreApplication::translate("WatchEntry", "no JSON object");
         return std::nullopt;
     }
     const QJsonObject root = json.object();
     if (root.value(QStringLiteral("format")).toString() != formatName) {
-        *error = QStringLiteral("it is not a list of watched folders");
+        *error = QCoreApplication::translate("WatchEntry", "it is not a list of watched folders");
         return std::nullopt;
     }
     if (root.value(QStringLiteral("version")).toInt() != formatVersion) {
-        *error = QStringLiteral("it was written by another version of Tessor");
+        *error = QCoreApplication::translate("WatchEntry",
+                                             "it was written by another version of Tessor");
         return std::nullopt;
     }
     QList<WatchEntry> entries;
@@ -150,7 +158,7 @@ std::optional<QList<WatchEntry>> fromDocument(const QByteArray &document, QStrin
         QString why;
         std::optional<WatchEntry> entry = WatchEntry::fromJson(value.toObject(), &why);
         if (!entry) {
-            *error = QStringLiteral("entry %1: %2").arg(place).arg(why);
+            *error = QCoreApplication::translate("WatchEntry", "entry %1: %2").arg(place).arg(why);
             return std::nullopt;
         }
         entries.append(std::move(*entry));

@@ -34,13 +34,13 @@ std::optional<QList<WatchEntry>> WatchList::load(QString *error) const
 bool WatchList::change(const std::function<void(QList<WatchEntry> &)> &change, QString *error) const
 {
     if (!QDir().mkpath(m_directory)) {
-        *error = QStringLiteral("the folder %1 could not be made")
+        *error = QCoreApplication::translate("WatchList", "the folder %1 could not be made")
                      .arg(QDir::toNativeSeparators(m_directory));
         return false;
     }
     QLockFile lock(filePath() + QStringLiteral(".lock"));
     if (!lock.tryLock(5000)) {
-        *error = QStringLiteral("%1 is being changed by another Tessor")
+        *error = QCoreApplication::translate("WatchList", "%1 is being changed by another Tessor")
                      .arg(QDir::toNativeSeparators(filePath()));
         return false;
     }

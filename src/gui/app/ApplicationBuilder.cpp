@@ -4,6 +4,7 @@
 #include "form/DepthSection.h"
 #include "form/JobEditor.h"
 #include "form/QuitGuard.h"
+#include "form/SliderLabelText.h"
 #include "form/TessorController.h"
 #include "form/TracksSection.h"
 #include "form/TypedSourceField.h"
@@ -15,6 +16,8 @@
 #include "panel/PanelSize.h"
 #include "picture/PictureSection.h"
 #include "presets/PresetStore.h"
+#include "preview/PreviewOpener.h"
+#include "queue/AfterQueue.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
 #include "queue/QueueWindow.h"
@@ -112,37 +115,45 @@ void buildFiles(TessorController *c, QGroupBox *box)
         grid->addWidget(field, r, 1);
         grid->addWidget(button, r, 2);
     };
-    c->sourceFileBox = named(new QLineEdit, "sourceFileBox",
-                             "The video to encode; x264 reads it as its input file");
+    c->sourceFileBox =
+        named(new QLineEdit, "sourceFileBox",
+              TessorController::tr("The video to encode; x264 reads it as its input file"));
     c->sourceBrowseButton =
-        named(new QPushButton("&Choose…"), "sourceBrowseButton", "Choose the source video");
-    c->sourceBrowseButton->setAccessibleName("Choose source video…");
+        named(new QPushButton(TessorController::tr("&Choose…")), "sourceBrowseButton",
+              TessorController::tr("Choose the source video"));
+    c->sourceBrowseButton->setAccessibleName(TessorController::tr("Choose source video…"));
     c->audioSourceFileBox =
         named(new QLineEdit, "audioSourceFileBox",
-              "Where the soundtrack comes from (--audiofile); empty means no audio");
-    c->audioSourceBrowseButton = named(new QPushButton("C&hoose…"), "audioSourceBrowseButton",
-                                       "Choose a separate audio file");
-    c->audioSourceBrowseButton->setAccessibleName("Choose audio source…");
-    c->destFileBox = named(new QLineEdit, "destFileBox",
-                           "The file x264 writes (-o); it must end in .mkv or .mp4");
-    c->destBrowseButton = named(new QPushButton("Ch&oose…"), "destBrowseButton",
-                                "Choose where to save the encoded file");
-    c->destBrowseButton->setAccessibleName("Choose destination…");
-    fileRow(0, "&Source:", c->sourceFileBox, c->sourceBrowseButton);
-    fileRow(1, "&Audio source:", c->audioSourceFileBox, c->audioSourceBrowseButton);
-    fileRow(2, "&Destination:", c->destFileBox, c->destBrowseButton);
+              TessorController::tr(
+                  "Where the soundtrack comes from (--audiofile); empty means no audio"));
+    c->audioSourceBrowseButton =
+        named(new QPushButton(TessorController::tr("C&hoose…")), "audioSourceBrowseButton",
+              TessorController::tr("Choose a separate audio file"));
+    c->audioSourceBrowseButton->setAccessibleName(TessorController::tr("Choose audio source…"));
+    c->destFileBox =
+        named(new QLineEdit, "destFileBox",
+              TessorController::tr("The file x264 writes (-o); it must end in .mkv or .mp4"));
+    c->destBrowseButton =
+        named(new QPushButton(TessorController::tr("Ch&oose…")), "destBrowseButton",
+              TessorController::tr("Choose where to save the encoded file"));
+    c->destBrowseButton->setAccessibleName(TessorController::tr("Choose destination…"));
+    fileRow(0, TessorController::tr("&Source:"), c->sourceFileBox, c->sourceBrowseButton);
+    fileRow(1, TessorController::tr("&Audio source:"), c->audioSourceFileBox,
+            c->audioSourceBrowseButton);
+    fileRow(2, TessorController::tr("&Destination:"), c->destFileBox, c->destBrowseButton);
 
     // The container belongs with the destination whose name it sets: on its line.
     c->containerRadio = named(new RadioGroup, "containerRadio");
-    c->containerRadio->addOption("MP&4", tagOf(Container::Mp4), "Write an MP4 file (-o name.mp4)");
-    c->containerRadio->addOption("MK&V", tagOf(Container::Mkv),
-                                 "Write a Matroska file (-o name.mkv)");
+    c->containerRadio->addOption(TessorController::tr("MP&4"), tagOf(Container::Mp4),
+                                 TessorController::tr("Write an MP4 file (-o name.mp4)"));
+    c->containerRadio->addOption(TessorController::tr("MK&V"), tagOf(Container::Mkv),
+                                 TessorController::tr("Write a Matroska file (-o name.mkv)"));
     // The source's other tracks, read when the source is chosen (TracksSection); picture
     // subtitles are marked as left out while the destination is an .mp4.
     // The track list's button goes on the container's line, which has room to spare: the
     // source's line holds the crop.
     c->tracksSection = new TracksSection(box);
-    grid->addWidget(new QLabel("Container:"), 2, 3);
+    grid->addWidget(new QLabel(TessorController::tr("Container:")), 2, 3);
     auto *containerLine = new QHBoxLayout;
     containerLine->addWidget(c->containerRadio);
     containerLine->addStretch(1);
@@ -162,19 +173,25 @@ void buildVideo(TessorController *c, QGroupBox *box)
     auto *form = new QFormLayout(box);
     form->setLabelAlignment(Qt::AlignRight);
 
-    c->encodeMode = named(new PopUp, "encodeMode",
-                          "Constant quality in one pass (--crf) or an average bitrate in two "
-                          "passes (--bitrate, --pass)");
-    c->encodeMode->addItem("Constant quality (CRF, one pass)", tagOf(RateMode::ConstantQuality));
-    c->encodeMode->addItem("Average bitrate (two passes)", tagOf(RateMode::Bitrate));
-    form->addRow("&Rate control:", c->encodeMode);
+    c->encodeMode = named(
+        new PopUp, "encodeMode",
+        TessorController::tr("Constant quality in one pass (--crf) or an average bitrate in two "
+                             "passes (--bitrate, --pass)"));
+    c->encodeMode->addItem(TessorController::tr("Constant quality (CRF, one pass)"),
+                           tagOf(RateMode::ConstantQuality));
+    c->encodeMode->addItem(TessorController::tr("Average bitrate (two passes)"),
+                           tagOf(RateMode::Bitrate));
+    form->addRow(TessorController::tr("&Rate control:"), c->encodeMode);
 
-    c->quantLabel = named(new QLabel("Quantizer:"), "quantLabel");
-    c->quantizer = named(new QLineEdit("20"), "quantizer",
-                         "The value of --crf (0 to 51, lower is better) or of --bitrate (kbit/s)");
+    c->quantLabel = named(new QLabel(TessorController::tr("Quantizer:")), "quantLabel");
+    c->quantizer =
+        named(new QLineEdit("20"), "quantizer",
+              TessorController::tr(
+                  "The value of --crf (0 to 51, lower is better) or of --bitrate (kbit/s)"));
     c->quantizer->setMaximumWidth(110);
     c->quantLabel->setBuddy(c->quantizer);
-    c->quantStepper = named(new Stepper, "quantStepper", "Step the rate value");
+    c->quantStepper =
+        named(new Stepper, "quantStepper", TessorController::tr("Step the rate value"));
     c->quantStepper->setMinValue(0);
     c->quantStepper->setMaxValue(51);
     c->quantStepper->setIncrement(1);
@@ -182,12 +199,12 @@ void buildVideo(TessorController *c, QGroupBox *box)
     // The caption says which value the field holds: a constant rate factor, which x264 takes
     // with decimals, or a whole bitrate in kbit/s.
     QLabel *quantLabel = c->quantLabel;
-    pairField(c->quantizer, c->quantStepper, "the rate value", [quantLabel] {
-        if (quantLabel->text() == QLatin1String("Bitrate:"))
+    pairField(c->quantizer, c->quantStepper, TessorController::tr("the rate value"), [quantLabel] {
+        if (quantLabel->text() == TessorController::tr("Bitrate:"))
             return NumberRule{1, 1000000, false};
         return NumberRule{0, 51, true};
     });
-    c->rateUnitLabel = named(new QLabel("kbit/s"), "rateUnitLabel");
+    c->rateUnitLabel = named(new QLabel(TessorController::tr("kbit/s")), "rateUnitLabel");
     c->sizeEstimateLabel = named(new QLabel, "sizeEstimateLabel");
     // The estimate goes under the bitrate, shown in bitrate mode: beside it, it would widen
     // the form past a small screen, and a row of its own would make it too tall for one.
@@ -198,32 +215,39 @@ void buildVideo(TessorController *c, QGroupBox *box)
     rate->addWidget(c->sizeEstimateLabel);
     form->addRow(c->quantLabel, rate);
 
-    c->presetMode = named(new PopUp, "presetMode",
-                          "--preset: slower presets give smaller files at the same quality");
+    c->presetMode = named(
+        new PopUp, "presetMode",
+        TessorController::tr("--preset: slower presets give smaller files at the same quality"));
     int tag = 0;
     for (const EncoderChoices::Preset &preset : EncoderChoices::presets)
-        c->presetMode->addItem(QString::fromLatin1(preset.title), tag++);
+        c->presetMode->addItem(QString::fromLatin1(preset.title), tag++,
+                               EncoderChoices::shownPresetTitle(QString::fromLatin1(preset.title)));
     c->presetMode->selectItemWithTag(EncoderChoices::defaultPresetTag);
 
-    c->tuneMode = named(new PopUp, "tuneMode",
-                        "--tune: loads the tune's deblocking, AQ and psy values into Tuning");
+    c->tuneMode = named(
+        new PopUp, "tuneMode",
+        TessorController::tr("--tune: loads the tune's deblocking, AQ and psy values into Tuning"));
     tag = 0;
     for (const EncoderChoices::Tune &tune : EncoderChoices::tunes)
-        c->tuneMode->addItem(QString::fromLatin1(tune.title), tag++);
+        c->tuneMode->addItem(QString::fromLatin1(tune.title), tag++,
+                             EncoderChoices::shownTuneTitle(QString::fromLatin1(tune.title)));
     // Preset and tune share a line: both are short words, and the form must fit small
     // screens.
     auto *presetAndTune = row({c->presetMode});
     presetAndTune->insertSpacing(1, 6);
-    presetAndTune->insertWidget(2, caption("&Tune:", c->tuneMode));
+    presetAndTune->insertWidget(2, caption(TessorController::tr("&Tune:"), c->tuneMode));
     presetAndTune->insertWidget(3, c->tuneMode);
-    form->addRow(caption("&Preset:", c->presetMode), presetAndTune);
+    form->addRow(caption(TessorController::tr("&Preset:"), c->presetMode), presetAndTune);
 
     c->levelPopUp =
-        named(new PopUp, "levelPopUp", "--level and --profile restrictions for older players");
-    c->levelPopUp->addItem("No restriction", tagOf(Level::Unrestricted));
-    c->levelPopUp->addItem("Level 4.1 (Blu-ray, most TVs)", tagOf(Level::Level41));
-    c->levelPopUp->addItem("Baseline, level 3.0 (old phones)", tagOf(Level::Baseline30));
-    form->addRow("Compati&bility:", c->levelPopUp);
+        named(new PopUp, "levelPopUp",
+              TessorController::tr("--level and --profile restrictions for older players"));
+    c->levelPopUp->addItem(TessorController::tr("No restriction"), tagOf(Level::Unrestricted));
+    c->levelPopUp->addItem(TessorController::tr("Level 4.1 (Blu-ray, most TVs)"),
+                           tagOf(Level::Level41));
+    c->levelPopUp->addItem(TessorController::tr("Baseline, level 3.0 (old phones)"),
+                           tagOf(Level::Baseline30));
+    form->addRow(TessorController::tr("Compati&bility:"), c->levelPopUp);
     // The depth goes on the rate's line, the one with room to spare: beside the level popup's
     // long titles it would widen the form past a small screen. Every letter of its caption
     // is another control's key already; Tab reaches it right after the rate.
@@ -231,20 +255,23 @@ void buildVideo(TessorController *c, QGroupBox *box)
     c->depthPopUp = c->depthSection->popUp();
     c->sourceColourLabel = c->depthSection->sourceLine();
     rateRow->insertSpacing(3, 12);
-    rateRow->insertWidget(4, caption("Depth:", c->depthPopUp));
+    rateRow->insertWidget(4, caption(TessorController::tr("Depth:"), c->depthPopUp));
     rateRow->insertWidget(5, c->depthPopUp);
     QWidget::setTabOrder(c->quantStepper, c->depthPopUp);
 
-    c->onlyKeyframesCheckBox = named(new QCheckBox("&Keyframes only"), "onlyKeyframesCheckBox",
-                                     "--keyint 1: every frame is a keyframe (for editing)");
-    c->displayStatsCheckBox = named(new QCheckBox("Qualit&y statistics"), "displayStatsCheckBox",
-                                    "--psnr --ssim: report PSNR and SSIM at the end");
+    c->onlyKeyframesCheckBox =
+        named(new QCheckBox(TessorController::tr("&Keyframes only")), "onlyKeyframesCheckBox",
+              TessorController::tr("--keyint 1: every frame is a keyframe (for editing)"));
+    c->displayStatsCheckBox =
+        named(new QCheckBox(TessorController::tr("Qualit&y statistics")), "displayStatsCheckBox",
+              TessorController::tr("--psnr --ssim: report PSNR and SSIM at the end"));
     form->addRow("", row({c->onlyKeyframesCheckBox, c->displayStatsCheckBox}));
 
-    c->customFlags = named(new QLineEdit, "customFlags",
-                           "Further x264 options, separated by single spaces (e.g. --ref 4)");
-    c->customFlags->setPlaceholderText("e.g. --ref 4 --bframes 5");
-    form->addRow("E&xtra options:", c->customFlags);
+    c->customFlags = named(
+        new QLineEdit, "customFlags",
+        TessorController::tr("Further x264 options, separated by single spaces (e.g. --ref 4)"));
+    c->customFlags->setPlaceholderText(TessorController::tr("e.g. --ref 4 --bframes 5"));
+    form->addRow(TessorController::tr("E&xtra options:"), c->customFlags);
 }
 
 void buildTuning(TessorController *c, QGroupBox *box)
@@ -262,52 +289,60 @@ void buildTuning(TessorController *c, QGroupBox *box)
     };
 
     c->deblockASlider = named(new DoubleSlider(-6, 6, 1), "deblockASlider",
-                              "--filter: deblocking strength (alpha)");
+                              TessorController::tr("--filter: deblocking strength (alpha)"));
     c->deblockASlider->setDoubleValue(0);
     c->deblockALabel = valueLabel("deblockALabel", "0");
-    sliderRow("Deblock stre&ngth:", c->deblockASlider, c->deblockALabel);
+    sliderRow(TessorController::tr("Deblock stre&ngth:"), c->deblockASlider, c->deblockALabel);
     c->deblockBSlider = named(new DoubleSlider(-6, 6, 1), "deblockBSlider",
-                              "--filter: deblocking threshold (beta)");
+                              TessorController::tr("--filter: deblocking threshold (beta)"));
     c->deblockBSlider->setDoubleValue(0);
     c->deblockBLabel = valueLabel("deblockBLabel", "0");
-    sliderRow("Deb&lock threshold:", c->deblockBSlider, c->deblockBLabel);
+    sliderRow(TessorController::tr("Deb&lock threshold:"), c->deblockBSlider, c->deblockBLabel);
 
-    c->VAQSlider = named(new DoubleSlider(0, 2, 0.05), "VAQSlider",
-                         "--aq-strength: adaptive quantization strength; Off is --aq-mode 0");
+    c->VAQSlider = named(
+        new DoubleSlider(0, 2, 0.05), "VAQSlider",
+        TessorController::tr("--aq-strength: adaptive quantization strength; Off is --aq-mode 0"));
     c->VAQSlider->setDoubleValue(1.0);
-    c->VAQLabel = valueLabel("VAQLabel", "1.000000");
-    c->VAQAutoCheckBox = named(new QCheckBox("Auto"), "VAQAutoCheckBox",
-                               "--aq-mode 2 --aq-strength 1: automatic variance AQ");
-    c->VAQAutoCheckBox->setAccessibleName("Automatic AQ strength");
-    sliderRow("AQ stren&gth:", c->VAQSlider, c->VAQLabel, c->VAQAutoCheckBox);
+    c->VAQLabel = valueLabel("VAQLabel", SliderLabelText::shown(QStringLiteral("1.000000")));
+    c->VAQAutoCheckBox =
+        named(new QCheckBox(TessorController::tr("Auto")), "VAQAutoCheckBox",
+              TessorController::tr("--aq-mode 2 --aq-strength 1: automatic variance AQ"));
+    c->VAQAutoCheckBox->setAccessibleName(TessorController::tr("Automatic AQ strength"));
+    sliderRow(TessorController::tr("AQ stren&gth:"), c->VAQSlider, c->VAQLabel, c->VAQAutoCheckBox);
 
     c->RDSlider = named(new DoubleSlider(0, 2, 0.05), "RDSlider",
-                        "--psy-rd: psychovisual rate-distortion strength");
+                        TessorController::tr("--psy-rd: psychovisual rate-distortion strength"));
     c->RDSlider->setDoubleValue(1.0);
-    c->RDLabel = valueLabel("RDLabel", "1.000000");
-    sliderRow("Psy-RD:", c->RDSlider, c->RDLabel);
+    c->RDLabel = valueLabel("RDLabel", SliderLabelText::shown(QStringLiteral("1.000000")));
+    sliderRow(TessorController::tr("Psy-RD:"), c->RDSlider, c->RDLabel);
 
-    c->TrellisSlider = named(new DoubleSlider(0, 1, 0.05), "TrellisSlider",
-                             "--psy-rd: psychovisual trellis strength (second value)");
+    c->TrellisSlider =
+        named(new DoubleSlider(0, 1, 0.05), "TrellisSlider",
+              TessorController::tr("--psy-rd: psychovisual trellis strength (second value)"));
     c->TrellisSlider->setDoubleValue(0);
-    c->TrellisLabel = valueLabel("TrellisLabel", "Off");
-    sliderRow("Psy-trellis:", c->TrellisSlider, c->TrellisLabel);
+    c->TrellisLabel = valueLabel("TrellisLabel", SliderLabelText::shown(QStringLiteral("Off")));
+    sliderRow(TessorController::tr("Psy-trellis:"), c->TrellisSlider, c->TrellisLabel);
 
-    c->fadeCompensationSlider =
-        named(new DoubleSlider(0, 1, 0.05), "fadeCompensationSlider",
-              "Fade compensation has no effect with this encoder: x264's weighted "
-              "prediction (--weightp, on by default in most presets) "
-              "handles fades.");
+    c->fadeCompensationSlider = named(
+        new DoubleSlider(0, 1, 0.05), "fadeCompensationSlider",
+        TessorController::tr("Fade compensation has no effect with this encoder: x264's weighted "
+                             "prediction (--weightp, on by default in most presets) "
+                             "handles fades."));
     c->fadeCompensationSlider->setDoubleValue(0);
-    c->fadeCompLabel = valueLabel("fadeCompLabel", "Off");
-    sliderRow("&Fade compensation:", c->fadeCompensationSlider, c->fadeCompLabel);
+    c->fadeCompLabel = valueLabel("fadeCompLabel", SliderLabelText::shown(QStringLiteral("Off")));
+    sliderRow(TessorController::tr("&Fade compensation:"), c->fadeCompensationSlider,
+              c->fadeCompLabel);
 
-    c->SARXField = named(new QLineEdit("1"), "SARXField", "--sar: horizontal term");
-    c->SARYField = named(new QLineEdit("1"), "SARYField", "--sar: vertical term");
-    c->SARXField->setAccessibleName("Sample aspect, horizontal term");
-    c->SARYField->setAccessibleName("Sample aspect, vertical term");
-    c->SARXStepper = named(new Stepper, "SARXStepper", "Step the horizontal term");
-    c->SARYStepper = named(new Stepper, "SARYStepper", "Step the vertical term");
+    c->SARXField =
+        named(new QLineEdit("1"), "SARXField", TessorController::tr("--sar: horizontal term"));
+    c->SARYField =
+        named(new QLineEdit("1"), "SARYField", TessorController::tr("--sar: vertical term"));
+    c->SARXField->setAccessibleName(TessorController::tr("Sample aspect, horizontal term"));
+    c->SARYField->setAccessibleName(TessorController::tr("Sample aspect, vertical term"));
+    c->SARXStepper =
+        named(new Stepper, "SARXStepper", TessorController::tr("Step the horizontal term"));
+    c->SARYStepper =
+        named(new Stepper, "SARYStepper", TessorController::tr("Step the vertical term"));
     for (QLineEdit *field : {c->SARXField, c->SARYField})
         field->setMaximumWidth(60);
     for (Stepper *stepper : {c->SARXStepper, c->SARYStepper}) {
@@ -318,18 +353,20 @@ void buildTuning(TessorController *c, QGroupBox *box)
     }
     // The terms an H.264 stream can carry.
     const auto sarRule = [] { return NumberRule{1, 65535, false}; };
-    pairField(c->SARXField, c->SARXStepper, "the horizontal term", sarRule);
-    pairField(c->SARYField, c->SARYStepper, "the vertical term", sarRule);
-    c->ARAutoCalc = named(new PopUp, "ARAutoCalc",
-                          "Compute --sar from the source size for this display aspect ratio");
-    c->ARAutoCalc->setAccessibleName("Sample aspect for a display shape");
-    c->ARAutoCalc->addItem("Square pixels", tagOf(DisplayAspect::Square));
-    c->ARAutoCalc->addItem("Display 4:3", tagOf(DisplayAspect::Ratio4x3));
-    c->ARAutoCalc->addItem("Display 16:9", tagOf(DisplayAspect::Ratio16x9));
-    c->ARAutoCalc->addItem("Display 1.78:1", tagOf(DisplayAspect::Ratio178));
-    c->ARAutoCalc->addItem("Display 2.35:1", tagOf(DisplayAspect::Ratio235));
-    c->ARAutoCalc->addItem("Display 1:1", tagOf(DisplayAspect::Ratio1x1));
-    grid->addWidget(caption("Sa&mple aspect:", c->SARXField), r, 0, Qt::AlignRight);
+    pairField(c->SARXField, c->SARXStepper, TessorController::tr("the horizontal term"), sarRule);
+    pairField(c->SARYField, c->SARYStepper, TessorController::tr("the vertical term"), sarRule);
+    c->ARAutoCalc = named(
+        new PopUp, "ARAutoCalc",
+        TessorController::tr("Compute --sar from the source size for this display aspect ratio"));
+    c->ARAutoCalc->setAccessibleName(TessorController::tr("Sample aspect for a display shape"));
+    c->ARAutoCalc->addItem(TessorController::tr("Square pixels"), tagOf(DisplayAspect::Square));
+    c->ARAutoCalc->addItem(TessorController::tr("Display 4:3"), tagOf(DisplayAspect::Ratio4x3));
+    c->ARAutoCalc->addItem(TessorController::tr("Display 16:9"), tagOf(DisplayAspect::Ratio16x9));
+    c->ARAutoCalc->addItem(TessorController::tr("Display 1.78:1"), tagOf(DisplayAspect::Ratio178));
+    c->ARAutoCalc->addItem(TessorController::tr("Display 2.35:1"), tagOf(DisplayAspect::Ratio235));
+    c->ARAutoCalc->addItem(TessorController::tr("Display 1:1"), tagOf(DisplayAspect::Ratio1x1));
+    grid->addWidget(caption(TessorController::tr("Sa&mple aspect:"), c->SARXField), r, 0,
+                    Qt::AlignRight);
     // The two terms and their steppers read as one ratio, closer together than other rows.
     QHBoxLayout *sar = row({c->SARXField, c->SARXStepper, new QLabel(":"), c->SARYField,
                             c->SARYStepper, c->ARAutoCalc});
@@ -341,28 +378,32 @@ void buildTuning(TessorController *c, QGroupBox *box)
 void buildAudio(TessorController *c, QGroupBox *box)
 {
     auto *layout = new QHBoxLayout(box);
-    c->audioMode = named(new PopUp, "audioMode",
-                         "--acodec: how the soundtrack is written into the destination");
-    c->audioMode->addItem("AAC, by quality", tagOf(AudioMode::AacByQuality));
-    c->audioMode->addItem("AAC, by bitrate", tagOf(AudioMode::AacByBitrate));
-    c->audioMode->addItem("MP3, by quality", tagOf(AudioMode::Mp3ByQuality));
-    c->audioMode->addItem("MP3, by bitrate", tagOf(AudioMode::Mp3ByBitrate));
-    c->audioMode->addItem("Apple Lossless (ALAC)", tagOf(AudioMode::Alac));
-    c->audioMode->addItem("Copy unchanged", tagOf(AudioMode::Copy));
+    c->audioMode =
+        named(new PopUp, "audioMode",
+              TessorController::tr("--acodec: how the soundtrack is written into the destination"));
+    c->audioMode->addItem(TessorController::tr("AAC, by quality"), tagOf(AudioMode::AacByQuality));
+    c->audioMode->addItem(TessorController::tr("AAC, by bitrate"), tagOf(AudioMode::AacByBitrate));
+    c->audioMode->addItem(TessorController::tr("MP3, by quality"), tagOf(AudioMode::Mp3ByQuality));
+    c->audioMode->addItem(TessorController::tr("MP3, by bitrate"), tagOf(AudioMode::Mp3ByBitrate));
+    c->audioMode->addItem(TessorController::tr("Apple Lossless (ALAC)"), tagOf(AudioMode::Alac));
+    c->audioMode->addItem(TessorController::tr("Copy unchanged"), tagOf(AudioMode::Copy));
     c->audioMode->selectItemWithTag(tagOf(AudioMode::Mp3ByQuality));
-    layout->addWidget(caption("Aud&io:", c->audioMode));
+    layout->addWidget(caption(TessorController::tr("Aud&io:"), c->audioMode));
     layout->addWidget(c->audioMode, 1);
 
     QObject *owner = box;
     QList<Menu::Item> aacQualityItems;
     for (const EncoderChoices::AacQuality &quality : EncoderChoices::aacQualities)
-        aacQualityItems.append({QString::fromLatin1(quality.title), int(aacQualityItems.size())});
+        aacQualityItems.append(
+            {QString::fromLatin1(quality.title), int(aacQualityItems.size()),
+             EncoderChoices::shownAudioQualityTitle(QString::fromLatin1(quality.title))});
     c->aacqualityMenu = menu(owner, "aacqualityMenu", aacQualityItems);
     // The menus' titles are the core's tables, which the command line reads as well.
     auto titles = [](const auto &table) {
         QList<Menu::Item> items;
         for (const char *title : table)
-            items.append({QString::fromLatin1(title), int(items.size())});
+            items.append({QString::fromLatin1(title), int(items.size()),
+                          EncoderChoices::shownAudioQualityTitle(QString::fromLatin1(title))});
         return items;
     };
     c->aacqualityMenu->setDefaultTag(EncoderChoices::defaultAacQualityTag);
@@ -372,10 +413,11 @@ void buildAudio(TessorController *c, QGroupBox *box)
     c->mp3QualityMenu->setDefaultTag(EncoderChoices::defaultMp3QualityTag);
     c->mp3bitrateMenu = menu(owner, "mp3bitrateMenu", titles(EncoderChoices::mp3Bitrates));
     c->mp3bitrateMenu->setDefaultTag(EncoderChoices::defaultMp3BitrateTag);
-    c->audioQualityLabel = named(new QLabel("Quality:"), "audioQualityLabel");
-    c->audioQuality = named(new PopUp, "audioQuality",
-                            "--aquality (MP3 VBR quality) or --abitrate (kbit/s); AAC is made "
-                            "before encoding");
+    c->audioQualityLabel = named(new QLabel(TessorController::tr("Quality:")), "audioQualityLabel");
+    c->audioQuality = named(
+        new PopUp, "audioQuality",
+        TessorController::tr("--aquality (MP3 VBR quality) or --abitrate (kbit/s); AAC is made "
+                             "before encoding"));
     c->audioQualityLabel->setBuddy(c->audioQuality);
     layout->addSpacing(6);
     layout->addWidget(c->audioQualityLabel);
@@ -398,7 +440,8 @@ void connectQueue(TessorController *c, QWidget *panel, QPushButton *addButton,
     QueueRunner *runner = c->queueRunner;
     auto *panelButton = panel->findChild<QPushButton *>("queuePanelButton");
     const auto update = [runner, queueButton, panelButton] {
-        queueButton->setText(QStringLiteral("Q&ueue (%1)").arg(runner->queue().waitingCount()));
+        queueButton->setText(
+            TessorController::tr("Q&ueue (%1)").arg(runner->queue().waitingCount()));
         panelButton->setVisible(runner->isRunning());
     };
     QObject::connect(&runner->queue(), &JobQueue::changed, queueButton, update);
@@ -500,13 +543,15 @@ Application buildApplication()
     auto *c = named(new TessorController(window), "controller");
 
     auto *layout = new QVBoxLayout(window);
-    c->textLabel =
-        named(new QLabel("Choose a source, set the options, then press Encode."), "textLabel");
+    c->textLabel = named(
+        new QLabel(TessorController::tr("Choose a source, set the options, then press Encode.")),
+        "textLabel");
     // The user's presets sit above the form they fill in.
-    c->presetsButton = named(new QPushButton("O&wn Presets"), "presetsButton",
-                             "Presets you keep: apply one to the form, save the form as one, "
-                             "import or export them as files");
-    c->presetsButton->setAccessibleName("Own presets");
+    c->presetsButton =
+        named(new QPushButton(TessorController::tr("O&wn Presets")), "presetsButton",
+              TessorController::tr("Presets you keep: apply one to the form, save the form as one, "
+                                   "import or export them as files"));
+    c->presetsButton->setAccessibleName(TessorController::tr("Own presets"));
     c->presetsMenu = named(new QMenu(c->presetsButton), "presetsMenu");
     c->presetsButton->setMenu(c->presetsMenu);
     QObject::connect(c->presetsMenu, &QMenu::aboutToShow, c, [c] { c->refreshPresetsMenu(); });
@@ -515,36 +560,39 @@ Application buildApplication()
     top->addWidget(c->presetsButton);
     layout->addLayout(top);
 
-    auto *files = new QGroupBox("Files");
+    auto *files = new QGroupBox(TessorController::tr("Files"));
     buildFiles(c, files);
     layout->addWidget(files);
 
     auto *middle = new QHBoxLayout;
-    auto *video = new QGroupBox("Video");
+    auto *video = new QGroupBox(TessorController::tr("Video"));
     buildVideo(c, video);
     // What the chosen source's picture is: a line of its own under the files, there only
     // once a source says it.
     static_cast<QGridLayout *>(files->layout())->addWidget(c->sourceColourLabel, 3, 1, 1, 4);
-    auto *tuning = new QGroupBox("Tuning");
+    auto *tuning = new QGroupBox(TessorController::tr("Tuning"));
     buildTuning(c, tuning);
     middle->addWidget(video, 1);
     middle->addWidget(tuning, 1);
     layout->addLayout(middle);
 
-    auto *audio = new QGroupBox("Audio");
+    auto *audio = new QGroupBox(TessorController::tr("Audio"));
     buildAudio(c, audio);
 
-    auto *encodeButton =
-        named(new QPushButton("&Encode"), "encodeButton", "Check the files and start x264");
-    auto *addToQueueButton = named(new QPushButton("Add to &Queue"), "addToQueueButton",
-                                   "Check the files and put this encode in the queue; the "
-                                   "form stays as it is for the next one");
-    auto *queueButton =
-        named(new QPushButton("Q&ueue"), "queueButton", "Show the queue of waiting jobs");
+    auto *encodeButton = named(new QPushButton(TessorController::tr("&Encode")), "encodeButton",
+                               TessorController::tr("Check the files and start x264"));
+    auto *addToQueueButton =
+        named(new QPushButton(TessorController::tr("Add to &Queue")), "addToQueueButton",
+              TessorController::tr("Check the files and put this encode in the queue; the "
+                                   "form stays as it is for the next one"));
+    auto *queueButton = named(new QPushButton(TessorController::tr("Q&ueue")), "queueButton",
+                              TessorController::tr("Show the queue of waiting jobs"));
     // Return in any field presses Encode, as in a dialog.
     (new WindowKeys(window))->setDefaultButton(encodeButton);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(audio, 1);
+    // A frame as these settings encode it, in a window of its own (gui/preview).
+    new PreviewOpener(c, window, bottom, queueButton);
     bottom->addWidget(queueButton, 0, Qt::AlignBottom);
     bottom->addWidget(addToQueueButton, 0, Qt::AlignBottom);
     bottom->addWidget(encodeButton, 0, Qt::AlignBottom);
@@ -588,6 +636,8 @@ Application buildApplication()
     QObject::connect(c->jobRunner(), &JobRunner::jobStarted, c,
                      [c](EncodeJob *job) { c->rememberLastUsed(job->settings()); });
     auto *queueWindow = static_cast<QueueWindow *>(c->queueWindow);
+    // "Quit Tessor" once the queue is done quits as Ctrl+Q does.
+    queueWindow->afterQueue()->setQuit([quitGuard] { quitGuard->quit(); });
     queueWindow->setIntakeSources(&c->presetStore(), [c] { return c->formPreset(); });
     QObject::connect(c, &TessorController::presetsChanged, queueWindow,
                      &QueueWindow::refreshPresetChoice);

@@ -5,8 +5,10 @@
 #include "platform/AppTemporaryFolder.h"
 #include "platform/TerminationSignals.h"
 #include "platform/UnexpectedExit.h"
+#include "queue/UnsavedQueueGuard.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 int runApplication(const std::function<void(Application &)> &started,
@@ -15,7 +17,14 @@ int runApplication(const std::function<void(Application &)> &started,
     AppTemporaryFolder::removeAbandoned();
     Application app = buildApplication();
     TessorController *controller = app.controller;
-    TerminationSignals::quitApplicationOnSignal([controller] { controller->quitOnSignal(); });
+    // The session ends the app: the job stops, and the queue is saved once more, since nobody
+    // can be asked about what its file does not hold.
+    const QPointer<UnsavedQueueGuard> unsavedQueue = app.window->findChild<UnsavedQueueGuard *>();
+    TerminationSignals::quitApplicationOnSignal([controller, unsavedQueue] {
+        controller->quitOnSignal();
+        if (unsavedQueue)
+            unsavedQueue->saveWithoutAsking();
+    });
     // Made now rather than at the first job, so that a second app starting meanwhile sees
     // this one as alive. When it cannot be made, the job that needs it says why.
     controller->temporaryFolder().create();

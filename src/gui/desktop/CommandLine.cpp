@@ -1,6 +1,7 @@
 #include "desktop/CommandLine.h"
 
 #include "BuildConfig.h"
+#include <QCoreApplication>
 
 namespace CommandLine
 {
@@ -24,11 +25,13 @@ Request parse(const QStringList &arguments)
         } else if (argument == QLatin1String("-v") || argument == QLatin1String("--version")) {
             return Request{Request::Action::Version, {}, {}};
         } else if (refusal.isEmpty()) {
-            refusal = QStringLiteral("unknown option '%1'").arg(argument);
+            refusal =
+                QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument);
         }
     }
     if (refusal.isEmpty() && files.size() > 1)
-        refusal = QStringLiteral("one file at a time, %1 were given").arg(files.size());
+        refusal = QCoreApplication::translate("CommandLine", "one file at a time, %1 were given")
+                      .arg(files.size());
     if (!refusal.isEmpty())
         return Request{Request::Action::Error, {}, refusal};
     if (!files.isEmpty())
@@ -38,7 +41,8 @@ Request parse(const QStringList &arguments)
 
 QString helpText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: tessor [FILE]\n"
         "       tessor encode [options] SOURCE   (without a window: tessor encode --help)\n"
         "       tessor queue list|add|run|export (the saved queue: tessor queue --help)\n"

@@ -13,6 +13,7 @@
 #include "panel/PanelTitleProgress.h"
 #include "widgets/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
@@ -52,18 +53,23 @@ void DesktopIntegration::reportSettingsProblem()
     const QString file = QDir::toNativeSeparators(m_places->fileName());
     if (!m_places->keptAs().isEmpty())
         Dialogs::alert(
-            QStringLiteral("Tessor's settings could not be read"),
-            QStringLiteral("%1: %2. Tessor moved the file, unchanged, to %3 and starts "
-                           "a new one: the folders the file panels open in and the "
-                           "window's place are remembered again from now on.")
+            QCoreApplication::translate("DesktopIntegration",
+                                        "Tessor's settings could not be read"),
+            QCoreApplication::translate(
+                "DesktopIntegration", "%1: %2. Tessor moved the file, unchanged, to %3 and starts "
+                                      "a new one: the folders the file panels open in and the "
+                                      "window's place are remembered again from now on.")
                 .arg(file, m_places->problem(), QDir::toNativeSeparators(m_places->keptAs())));
     else
-        Dialogs::alert(QStringLiteral("Tessor's settings could not be read"),
-                       QStringLiteral("%1: %2. Tessor could not move it aside either, so it "
-                                      "leaves the file as it is and remembers no folders or "
-                                      "window place this time. Make the file readable, or "
-                                      "move it away, and start Tessor again.")
-                           .arg(file, m_places->problem()));
+        Dialogs::alert(
+            QCoreApplication::translate("DesktopIntegration",
+                                        "Tessor's settings could not be read"),
+            QCoreApplication::translate("DesktopIntegration",
+                                        "%1: %2. Tessor could not move it aside either, so it "
+                                        "leaves the file as it is and remembers no folders or "
+                                        "window place this time. Make the file readable, or "
+                                        "move it away, and start Tessor again.")
+                .arg(file, m_places->problem()));
 }
 
 void DesktopIntegration::openArgument(const QString &argument, const QString &workingDirectory)

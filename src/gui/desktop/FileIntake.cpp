@@ -1,5 +1,6 @@
 #include "desktop/FileIntake.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,13 +10,18 @@ namespace FileIntake
 namespace
 {
 
-const QString kAccepts = QStringLiteral(
-    "Tessor takes one video file on this computer as the source, or one file with sound "
-    "dropped on the audio source.");
+// A function, not a constant: a translation is loaded after static initialisation.
+QString accepts()
+{
+    return QCoreApplication::translate(
+        "FileIntake",
+        "Tessor takes one video file on this computer as the source, or one file with sound "
+        "dropped on the audio source.");
+}
 
 Intake refuse(const QString &title, const QString &why)
 {
-    return Intake{{}, title, why + QLatin1Char(' ') + kAccepts};
+    return Intake{{}, title, why + QLatin1Char(' ') + accepts()};
 }
 
 QString shown(const QUrl &url)
@@ -28,23 +34,28 @@ QString shown(const QUrl &url)
 Intake fromUrls(const QList<QUrl> &urls)
 {
     if (urls.isEmpty())
-        return refuse(QStringLiteral("Nothing to open"), QStringLiteral("No file was given."));
+        return refuse(QCoreApplication::translate("FileIntake", "Nothing to open"),
+                      QCoreApplication::translate("FileIntake", "No file was given."));
     if (urls.size() > 1)
-        return refuse(QStringLiteral("Only one file at a time"),
-                      QStringLiteral("%1 items were dropped.").arg(urls.size()));
+        return refuse(
+            QCoreApplication::translate("FileIntake", "Only one file at a time"),
+            QCoreApplication::translate("FileIntake", "%1 items were dropped.").arg(urls.size()));
     const QUrl &url = urls.constFirst();
     if (!url.isLocalFile())
-        return refuse(
-            QStringLiteral("Not a local file"),
-            QStringLiteral("\u201c%1\u201d is not a file on this computer.").arg(shown(url)));
+        return refuse(QCoreApplication::translate("FileIntake", "Not a local file"),
+                      QCoreApplication::translate("FileIntake",
+                                                  "\u201c%1\u201d is not a file on this computer.")
+                          .arg(shown(url)));
     const QString path = QDir::cleanPath(url.toLocalFile());
     const QFileInfo info(path);
     if (!info.exists())
-        return refuse(QStringLiteral("File not found"),
-                      QStringLiteral("\u201c%1\u201d does not exist.").arg(path));
+        return refuse(
+            QCoreApplication::translate("FileIntake", "File not found"),
+            QCoreApplication::translate("FileIntake", "\u201c%1\u201d does not exist.").arg(path));
     if (info.isDir())
-        return refuse(QStringLiteral("A folder cannot be encoded"),
-                      QStringLiteral("\u201c%1\u201d is a folder.").arg(path));
+        return refuse(
+            QCoreApplication::translate("FileIntake", "A folder cannot be encoded"),
+            QCoreApplication::translate("FileIntake", "\u201c%1\u201d is a folder.").arg(path));
     return Intake{info.absoluteFilePath(), {}, {}};
 }
 

@@ -5,6 +5,7 @@
 #include "job/JobRunner.h"
 #include "queue/QueueRunner.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
@@ -27,11 +28,11 @@ QString JobEndNotifier::summary(JobEnd outcome)
 {
     switch (outcome) {
     case JobEnd::Done:
-        return QStringLiteral("Encode finished");
+        return QCoreApplication::translate("JobEndNotifier", "Encode finished");
     case JobEnd::Failed:
-        return QStringLiteral("Encode failed");
+        return QCoreApplication::translate("JobEndNotifier", "Encode failed");
     case JobEnd::Cancelled:
-        return QStringLiteral("Encode cancelled");
+        return QCoreApplication::translate("JobEndNotifier", "Encode cancelled");
     }
     return {};
 }
@@ -44,7 +45,8 @@ void JobEndNotifier::jobEnded(const QString &destinationPath, JobEnd outcome, co
     const QFileInfo destination(destinationPath);
     // A done job that has more to say (a source that ended early) says it instead.
     send(outcome == JobEnd::Done && !remark.isEmpty() ? remark : summary(outcome),
-         QStringLiteral("%1\nin %2").arg(destination.fileName(), destination.absolutePath()));
+         QCoreApplication::translate("JobEndNotifier", "%1\nin %2")
+             .arg(destination.fileName(), destination.absolutePath()));
 }
 
 void JobEndNotifier::followQueue(QueueRunner *queue)

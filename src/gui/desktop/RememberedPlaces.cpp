@@ -2,6 +2,7 @@
 
 #include "desktop/WindowPlacement.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -76,8 +77,11 @@ RememberedPlaces::RememberedPlaces()
         return;
     m_damaged = true;
     const bool unreadable = status == QSettings::AccessError;
-    m_problem = unreadable ? QStringLiteral("it could not be read (check its permissions)")
-                           : QStringLiteral("it is not a settings file Tessor can read");
+    m_problem = unreadable
+                    ? QCoreApplication::translate("RememberedPlaces",
+                                                  "it could not be read (check its permissions)")
+                    : QCoreApplication::translate("RememberedPlaces",
+                                                  "it is not a settings file Tessor can read");
     // Kept aside before anything is written: the user may want what is in it.
     const QFileInfo file(m_settings.fileName());
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));

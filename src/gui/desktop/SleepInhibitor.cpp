@@ -3,6 +3,7 @@
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -43,7 +44,8 @@ void SleepInhibitor::acquire(const QString &destination)
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
     const QString name = QFileInfo(destination).fileName();
     inhibit << QStringLiteral("sleep") << QStringLiteral("Tessor")
-            << QStringLiteral("Encoding %1").arg(name) << QStringLiteral("block");
+            << QCoreApplication::translate("SleepInhibitor", "Encoding %1").arg(name)
+            << QStringLiteral("block");
     // Asked without waiting, so a slow or absent logind never holds up the pass.
     m_asking = true;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(inhibit), this);

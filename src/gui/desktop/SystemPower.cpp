@@ -1,5 +1,6 @@
 #include "desktop/SystemPower.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -14,7 +15,11 @@ void SystemPower::request(Action action)
     if (!bus.isConnected()) {
         // Reported from the event loop, as an answer of logind would be.
         QMetaObject::invokeMethod(
-            this, [this] { emit failed(QStringLiteral("there is no system bus to reach logind")); },
+            this,
+            [this] {
+                emit failed(QCoreApplication::translate("SystemPower",
+                                                        "there is no system bus to reach logind"));
+            },
             Qt::QueuedConnection);
         return;
     }
@@ -33,8 +38,10 @@ void SystemPower::request(Action action)
                 }
                 const QDBusError error = reply.error();
                 if (error.type() == QDBusError::ServiceUnknown)
-                    emit failed(QStringLiteral("logind is not running on this system"));
+                    emit failed(QCoreApplication::translate(
+                        "SystemPower", "logind is not running on this system"));
                 else
-                    emit failed(QStringLiteral("logind refused: %1").arg(error.message()));
+                    emit failed(QCoreApplication::translate("SystemPower", "logind refused: %1")
+                                    .arg(error.message()));
             });
 }

@@ -37,7 +37,8 @@ QString TessorController::audioEncode(const QString &audioSourcePath)
     }
     AacConversion::Failure failure;
     QString aac = AacConversion::conclude(prepared.files, audioSourcePath, failedStep,
-                                          conversion->lastRun(), &failure);
+                                          conversion->lastRun(), &failure)
+                      .value(0);
     if (aac.isEmpty()) {
         Dialogs::alert(failure.title, failure.text);
         return {};
@@ -55,19 +56,18 @@ void TessorController::changeAudioMode(QObject *)
     };
     const int mode = audioMode->selectedTag();
     // Indexed by the modes that have a quality choice, AacByQuality to Mp3ByBitrate.
-    const Row rows[] = {{aacqualityMenu, "Quality:"},
-                        {aacbitrateMenu, "Bitrate:"},
-                        {mp3QualityMenu, "Quality:"},
-                        {mp3bitrateMenu, "Bitrate:"}};
+    const Row rows[] = {{aacqualityMenu, QT_TRANSLATE_NOOP("TessorController", "Quality:")},
+                        {aacbitrateMenu, QT_TRANSLATE_NOOP("TessorController", "Bitrate:")},
+                        {mp3QualityMenu, QT_TRANSLATE_NOOP("TessorController", "Quality:")},
+                        {mp3bitrateMenu, QT_TRANSLATE_NOOP("TessorController", "Bitrate:")}};
     if (mode >= tagOf(AudioMode::AacByQuality) && mode <= tagOf(AudioMode::Mp3ByBitrate)) {
         audioQualityLabel->setHidden(false);
         audioQuality->setHidden(false);
         audioQuality->setMenu(rows[mode].menu);
-        audioQualityLabel->setText(QString::fromLatin1(rows[mode].caption));
+        audioQualityLabel->setText(tr(rows[mode].caption));
         // Told apart from the rate value's "Bitrate:" for those who hear the form.
-        audioQuality->setAccessibleName(rows[mode].caption[0] == 'B'
-                                            ? QStringLiteral("Audio bitrate")
-                                            : QStringLiteral("Audio quality"));
+        audioQuality->setAccessibleName(rows[mode].caption[0] == 'B' ? tr("Audio bitrate")
+                                                                     : tr("Audio quality"));
     } else if (mode == tagOf(AudioMode::Alac) || mode == tagOf(AudioMode::Copy)) {
         audioQualityLabel->setHidden(true);
         audioQuality->setHidden(true);

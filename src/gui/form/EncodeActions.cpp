@@ -19,8 +19,7 @@ void TessorController::encode(QObject *)
     if (m_quitting || !passesEncodeChecks())
         return;
     if (QFileInfo::exists(destFileBox->text()) &&
-        !Dialogs::question(QStringLiteral("Confirm Overwrite"),
-                           overwriteQuestion(destFileBox->text())))
+        !Dialogs::question(tr("Confirm Overwrite"), overwriteQuestion(destFileBox->text())))
         return;
     startJob();
 }
@@ -47,23 +46,22 @@ bool TessorController::passesEncodeChecks()
 bool TessorController::passesValueChecks()
 {
     if (!quantizer->hasAcceptableInput()) {
-        const bool bitrate = quantLabel->text() == QLatin1String("Bitrate:");
-        Dialogs::alert(bitrate ? QStringLiteral("No valid bitrate")
-                               : QStringLiteral("No valid quantizer"),
-                       bitrate ? QStringLiteral("The bitrate is a whole number of kbit/s from 1 "
-                                                "to 1000000. Enter one and try again.")
-                               : QStringLiteral("The quantizer (the constant rate factor) is a "
-                                                "number from 0 to 51; lower is better, 18 to 28 "
-                                                "is usual. Enter one and try again."));
+        const bool bitrate = quantLabel->text() == tr("Bitrate:");
+        Dialogs::alert(bitrate ? tr("No valid bitrate") : tr("No valid quantizer"),
+                       bitrate ? tr("The bitrate is a whole number of kbit/s from 1 "
+                                    "to 1000000. Enter one and try again.")
+                               : tr("The quantizer (the constant rate factor) is a "
+                                    "number from 0 to 51; lower is better, 18 to 28 "
+                                    "is usual. Enter one and try again."));
         quantizer->setFocus();
         return false;
     }
     for (QLineEdit *field : {SARXField, SARYField}) {
         if (!field->hasAcceptableInput()) {
-            Dialogs::alert(QStringLiteral("No valid sample aspect ratio"),
-                           QStringLiteral("Both terms of the sample aspect ratio are whole "
-                                          "numbers from 1 to 65535 (1:1 for square pixels). "
-                                          "Enter them and try again."));
+            Dialogs::alert(tr("No valid sample aspect ratio"),
+                           tr("Both terms of the sample aspect ratio are whole "
+                              "numbers from 1 to 65535 (1:1 for square pixels). "
+                              "Enter them and try again."));
             field->setFocus();
             return false;
         }
@@ -179,8 +177,8 @@ bool TessorController::confirmQuit()
 QString TessorController::overwriteQuestion(const QString &destination)
 {
     // The described question first, then the file it is about, on a line of its own.
-    return QStringLiteral("Destination file exists. Do you want to overwrite?") +
-           QStringLiteral("\n\n") + QFileInfo(destination).absoluteFilePath();
+    return tr("Destination file exists. Do you want to overwrite?") + QStringLiteral("\n\n") +
+           QFileInfo(destination).absoluteFilePath();
 }
 
 void TessorController::quitOnSignal()

@@ -29,7 +29,7 @@ bool mp4Chosen(const RadioGroup *containerRadio)
 // than passed over; the action still changes nothing.
 void alertProbeFailure(const QString &why)
 {
-    Dialogs::alert(QStringLiteral("Could not read the file"), why);
+    Dialogs::alert(TessorController::tr("Could not read the file"), why);
 }
 
 } // namespace

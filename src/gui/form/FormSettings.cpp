@@ -3,6 +3,7 @@
 #include "encoder/EncodeSettings.h"
 #include "form/ControllerState.h"
 #include "form/DepthSection.h"
+#include "form/SliderLabelText.h"
 #include "form/TracksSection.h"
 #include "picture/PictureSection.h"
 #include "presets/Preset.h"
@@ -52,13 +53,13 @@ EncodeSettings TessorController::encodeSettings() const
     s.deblockChanged = state.deblockChanged;
     s.vaqAuto = ticked(VAQAutoCheckBox);
     s.vaqStrength = VAQSlider->doubleValue();
-    s.vaqText = VAQLabel->text();
+    s.vaqText = SliderLabelText::recorded(VAQLabel->text());
     s.vaqChanged = state.vaqChanged;
-    s.psyRDText = RDLabel->text();
-    s.psyTrellisText = TrellisLabel->text();
+    s.psyRDText = SliderLabelText::recorded(RDLabel->text());
+    s.psyTrellisText = SliderLabelText::recorded(TrellisLabel->text());
     s.psyRDChanged = state.psyRDChanged;
     s.fadeCompensation = fadeCompensationSlider->doubleValue();
-    s.fadeCompensationText = fadeCompLabel->text();
+    s.fadeCompensationText = SliderLabelText::recorded(fadeCompLabel->text());
 
     s.sarX = SARXField->text();
     s.sarY = SARYField->text();

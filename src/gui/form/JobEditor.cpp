@@ -293,7 +293,7 @@ void JobEditor::updateJob()
     // that appeared since, is asked about as Add to Queue asks.
     const bool exists = QFileInfo::exists(destination);
     if (exists && !m_edit.overwriteAgreed(destination) &&
-        !Dialogs::question(QStringLiteral("Confirm Overwrite"),
+        !Dialogs::question(tr("Confirm Overwrite"),
                            TessorController::overwriteQuestion(destination)))
         return;
 

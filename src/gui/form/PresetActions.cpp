@@ -26,12 +26,23 @@
 namespace
 {
 
-const QString presetsTitle = QStringLiteral("O&wn Presets");
+// A function, not a constant: a translation is loaded after static initialisation.
+QString presetsTitle()
+{
+    return TessorController::tr("O&wn Presets");
+}
+
+// The "Last used" preset is kept under its English name, which its file is named after; it is
+// shown in the user's language.
+QString shownName(const QString &name)
+{
+    return name == PresetStore::lastUsedName ? TessorController::tr("Last used") : name;
+}
 
 int tagOfTitle(const PopUp *popup, const QString &title)
 {
     for (int i = 0; i < popup->count(); ++i) {
-        if (popup->itemText(i) == title)
+        if (popup->titleOfItem(i) == title)
             return popup->itemData(i).toInt();
     }
     return -1;
@@ -79,9 +90,9 @@ bool TessorController::applyPreset(const Preset &preset)
 {
     const EncodeSettings &s = preset.settings;
     if (const QString unfit = Preset::check(s); !unfit.isEmpty()) {
-        Dialogs::alert(QStringLiteral("The preset cannot be applied"),
-                       QStringLiteral("In the preset \"%1\", %2. The form was not changed.")
-                           .arg(preset.name, unfit));
+        Dialogs::alert(
+            tr("The preset cannot be applied"),
+            tr("In the preset \"%1\", %2. The form was not changed.").arg(preset.name, unfit));
         return false;
     }
 
@@ -157,13 +168,14 @@ void TessorController::showSelectedPreset()
     // The name is data: a "&" in it is shown, not taken as a key. A long one is cut short, so
     // that it cannot widen the form past a small screen; the description has it whole.
     QString name = presetsButton->fontMetrics().elidedText(
-        selectedPreset, Qt::ElideMiddle, presetsButton->fontMetrics().averageCharWidth() * 28);
+        shownName(selectedPreset), Qt::ElideMiddle,
+        presetsButton->fontMetrics().averageCharWidth() * 28);
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    presetsButton->setText(selectedPreset.isEmpty() ? presetsTitle
-                                                    : presetsTitle + QStringLiteral(": ") + name);
+    presetsButton->setText(selectedPreset.isEmpty() ? presetsTitle()
+                                                    : presetsTitle() + QStringLiteral(": ") + name);
     presetsButton->setAccessibleDescription(selectedPreset.isEmpty()
-                                                ? QStringLiteral("No preset chosen")
-                                                : QStringLiteral("Chosen: %1").arg(selectedPreset));
+                                                ? tr("No preset chosen")
+                                                : tr("Chosen: %1").arg(shownName(selectedPreset)));
 }
 
 void TessorController::presetChosen(const QString &name)
@@ -171,8 +183,8 @@ void TessorController::presetChosen(const QString &name)
     QString error;
     const std::optional<Preset> preset = m_presetStore->load(name, &error);
     if (!preset) {
-        Dialogs::alert(QStringLiteral("The preset could not be read"),
-                       error + QStringLiteral(" The form was not changed."));
+        Dialogs::alert(tr("The preset could not be read"),
+                       error + tr(" The form was not changed."));
         return;
     }
     if (!applyPreset(*preset))
@@ -186,8 +198,8 @@ std::optional<Preset> TessorController::formAsPreset(const QString &name)
     Preset preset = formPreset();
     preset.name = name;
     if (const QString unfit = Preset::check(preset.settings); !unfit.isEmpty()) {
-        Dialogs::alert(QStringLiteral("The preset was not saved"),
-                       QStringLiteral("On the form, %1. Correct it, then save again.").arg(unfit));
+        Dialogs::alert(tr("The preset was not saved"),
+                       tr("On the form, %1. Correct it, then save again.").arg(unfit));
         return std::nullopt;
     }
     return preset;
@@ -198,7 +210,7 @@ QString TessorController::askPresetName(const QString &title, const QString &ini
 {
     QString offered = initial;
     for (;;) {
-        const QString typed = Dialogs::askText(title, QStringLiteral("Preset name:"), offered);
+        const QString typed = Dialogs::askText(title, tr("Preset name:"), offered);
         if (typed.isNull())
             return {};
         QString name = typed.simplified();
@@ -207,17 +219,18 @@ QString TessorController::askPresetName(const QString &title, const QString &ini
         const bool again = !keep.isEmpty();
         offered = typed;
         if (name.isEmpty()) {
-            Dialogs::alert(QStringLiteral("The preset needs a name"),
-                           QStringLiteral("Type a name for the preset, then try again."));
+            Dialogs::alert(tr("The preset needs a name"),
+                           tr("Type a name for the preset, then try again."));
             if (again)
                 continue;
             return {};
         }
-        if (name.compare(PresetStore::lastUsedName, Qt::CaseInsensitive) == 0) {
-            Dialogs::alert(QStringLiteral("That name is taken"),
-                           QStringLiteral("\"%1\" is kept for the settings of the last job "
-                                          "Tessor started. Choose another name.")
-                               .arg(PresetStore::lastUsedName));
+        if (name.compare(PresetStore::lastUsedName, Qt::CaseInsensitive) == 0 ||
+            name.compare(shownName(PresetStore::lastUsedName), Qt::CaseInsensitive) == 0) {
+            Dialogs::alert(tr("That name is taken"),
+                           tr("\"%1\" is kept for the settings of the last job "
+                              "Tessor started. Choose another name.")
+                               .arg(shownName(PresetStore::lastUsedName)));
             if (again)
                 continue;
             return {};
@@ -226,9 +239,9 @@ QString TessorController::askPresetName(const QString &title, const QString &ini
         const bool sameFile =
             !keep.isEmpty() && m_presetStore->filePath(keep) == m_presetStore->filePath(name);
         if (existing && !sameFile &&
-            !Dialogs::question(QStringLiteral("Replace the preset?"),
-                               QStringLiteral("A preset named \"%1\" exists. Do you want to "
-                                              "replace it?")
+            !Dialogs::question(tr("Replace the preset?"),
+                               tr("A preset named \"%1\" exists. Do you want to "
+                                  "replace it?")
                                    .arg(*existing))) {
             if (again)
                 continue;
@@ -243,14 +256,14 @@ void TessorController::presetSaveAs(QObject *)
     // The form is checked before a name is asked for: no name is typed in vain.
     if (!formAsPreset(QStringLiteral("-")))
         return;
-    const QString name = askPresetName(QStringLiteral("Save Preset"), {}, {});
+    const QString name = askPresetName(tr("Save Preset"), {}, {});
     if (name.isNull())
         return;
     const std::optional<Preset> preset = formAsPreset(name);
     QString error;
     if (!m_presetStore->save(*preset, &error)) {
-        Dialogs::alert(QStringLiteral("The preset was not saved"),
-                       QStringLiteral("%1 could not be written: %2.")
+        Dialogs::alert(tr("The preset was not saved"),
+                       tr("%1 could not be written: %2.")
                            .arg(QDir::toNativeSeparators(m_presetStore->filePath(name)), error));
         return;
     }
@@ -269,8 +282,8 @@ void TessorController::presetUpdate(QObject *)
     QString error;
     if (!m_presetStore->save(*preset, &error))
         Dialogs::alert(
-            QStringLiteral("The preset was not updated"),
-            QStringLiteral("%1 could not be written: %2.")
+            tr("The preset was not updated"),
+            tr("%1 could not be written: %2.")
                 .arg(QDir::toNativeSeparators(m_presetStore->filePath(selectedPreset)), error));
 }
 
@@ -278,13 +291,12 @@ void TessorController::presetRename(QObject *)
 {
     if (selectedPreset.isEmpty())
         return;
-    const QString name =
-        askPresetName(QStringLiteral("Rename Preset"), selectedPreset, selectedPreset);
+    const QString name = askPresetName(tr("Rename Preset"), selectedPreset, selectedPreset);
     if (name.isNull() || name == selectedPreset)
         return;
     QString error;
     if (!m_presetStore->rename(selectedPreset, name, &error)) {
-        Dialogs::alert(QStringLiteral("The preset was not renamed"), error);
+        Dialogs::alert(tr("The preset was not renamed"), error);
         return;
     }
     selectedPreset = name;
@@ -296,14 +308,14 @@ void TessorController::presetDelete(QObject *)
 {
     if (selectedPreset.isEmpty())
         return;
-    if (!Dialogs::question(QStringLiteral("Delete the preset?"),
-                           QStringLiteral("The preset \"%1\" will be deleted. The form keeps "
-                                          "its settings.")
+    if (!Dialogs::question(tr("Delete the preset?"),
+                           tr("The preset \"%1\" will be deleted. The form keeps "
+                              "its settings.")
                                .arg(selectedPreset)))
         return;
     QString error;
     if (!m_presetStore->remove(selectedPreset, &error)) {
-        Dialogs::alert(QStringLiteral("The preset was not deleted"), error);
+        Dialogs::alert(tr("The preset was not deleted"), error);
         return;
     }
     selectedPreset.clear();
@@ -319,9 +331,9 @@ void TessorController::presetImport(QObject *)
     QString error;
     std::optional<Preset> preset = PresetStore::importFile(path, &error);
     if (!preset) {
-        Dialogs::alert(QStringLiteral("The preset could not be imported"),
-                       QStringLiteral("%1: %2. Nothing was changed.")
-                           .arg(QDir::toNativeSeparators(path), error));
+        Dialogs::alert(
+            tr("The preset could not be imported"),
+            tr("%1: %2. Nothing was changed.").arg(QDir::toNativeSeparators(path), error));
         return;
     }
     // Extra options reach x264 as they stand, and some of them write files (--output,
@@ -334,9 +346,9 @@ void TessorController::presetImport(QObject *)
         constexpr qsizetype shownInView = 20000;
         const bool elided = flags.size() > shownInline;
         const QString inlineFlags = shortened(flags, shownInline);
-        QString text = QStringLiteral("The preset \"%1\" passes these options to x264 as they "
-                                      "stand:\n\n%2\n\nImport it only if you trust where it "
-                                      "came from.")
+        QString text = tr("The preset \"%1\" passes these options to x264 as they "
+                          "stand:\n\n%2\n\nImport it only if you trust where it "
+                          "came from.")
                            .arg(shortened(preset->name, 200), inlineFlags);
         QString whole;
         if (elided) {
@@ -348,22 +360,21 @@ void TessorController::presetImport(QObject *)
                               tr("\n… and %1 more characters.").arg(flags.size() - shownInView)
                         : flags;
         }
-        if (!Dialogs::question(QStringLiteral("Import a preset with extra options?"), text, whole))
+        if (!Dialogs::question(tr("Import a preset with extra options?"), text, whole))
             return;
     }
     if (preset->name.compare(PresetStore::lastUsedName, Qt::CaseInsensitive) == 0)
         preset->name = QFileInfo(path).completeBaseName();
     if (const std::optional<QString> existing = m_presetStore->existingName(preset->name);
-        existing &&
-        !Dialogs::question(QStringLiteral("Replace the preset?"),
-                           QStringLiteral("A preset named \"%1\" exists. Do you want to replace "
+        existing && !Dialogs::question(tr("Replace the preset?"),
+                                       tr("A preset named \"%1\" exists. Do you want to replace "
                                           "it with the imported one?")
-                               .arg(*existing)))
+                                           .arg(*existing)))
         return;
     if (!m_presetStore->save(*preset, &error)) {
         Dialogs::alert(
-            QStringLiteral("The preset could not be imported"),
-            QStringLiteral("%1 could not be written: %2.")
+            tr("The preset could not be imported"),
+            tr("%1 could not be written: %2.")
                 .arg(QDir::toNativeSeparators(m_presetStore->filePath(preset->name)), error));
         return;
     }
@@ -379,7 +390,7 @@ void TessorController::presetExport(QObject *)
     QString error;
     const std::optional<Preset> preset = m_presetStore->load(selectedPreset, &error);
     if (!preset) {
-        Dialogs::alert(QStringLiteral("The preset could not be read"), error);
+        Dialogs::alert(tr("The preset could not be read"), error);
         return;
     }
     const QString path =
@@ -387,9 +398,9 @@ void TessorController::presetExport(QObject *)
     if (path.isNull())
         return;
     if (!PresetStore::exportFile(*preset, path, &error))
-        Dialogs::alert(QStringLiteral("The preset was not exported"),
-                       QStringLiteral("%1 could not be written: %2.")
-                           .arg(QDir::toNativeSeparators(path), error));
+        Dialogs::alert(
+            tr("The preset was not exported"),
+            tr("%1 could not be written: %2.").arg(QDir::toNativeSeparators(path), error));
 }
 
 void TessorController::toggleStartWithLastUsed(QObject *)
@@ -397,8 +408,8 @@ void TessorController::toggleStartWithLastUsed(QObject *)
     const bool on = !m_presetStore->startsWithLastUsed();
     QString error;
     if (!m_presetStore->setStartsWithLastUsed(on, &error))
-        Dialogs::alert(QStringLiteral("The setting was not saved"),
-                       QStringLiteral("%1 Tessor starts as before.").arg(error));
+        Dialogs::alert(tr("The setting was not saved"),
+                       tr("%1 Tessor starts as before.").arg(error));
 }
 
 void TessorController::startFromLastUsed()
@@ -416,14 +427,13 @@ void TessorController::rememberLastUsed(const EncodeSettings &settings)
     // start from them, so the last ones it could stay.
     if (const QString unfit = Preset::check(preset.settings); !unfit.isEmpty()) {
         DiagnosticLog::write(
-            QStringLiteral("The \"Last used\" preset was kept as it was: in the job's settings, %1")
+            tr("The \"Last used\" preset was kept as it was: in the job's settings, %1")
                 .arg(unfit));
         return;
     }
     QString error;
     if (!m_presetStore->save(preset, &error))
-        DiagnosticLog::write(
-            QStringLiteral("The \"Last used\" preset could not be written: %1").arg(error));
+        DiagnosticLog::write(tr("The \"Last used\" preset could not be written: %1").arg(error));
 }
 
 void TessorController::refreshPresetsMenu()
@@ -441,9 +451,9 @@ void TessorController::refreshPresetsMenu()
     const QFontMetrics metrics(presetsMenu->font());
     presetsMenu->setToolTipsVisible(true);
     for (const Preset &preset : listing.presets) {
-        QString label =
-            metrics.elidedText(preset.name, Qt::ElideMiddle, metrics.averageCharWidth() * 40);
-        const bool elided = label != preset.name;
+        QString label = metrics.elidedText(shownName(preset.name), Qt::ElideMiddle,
+                                           metrics.averageCharWidth() * 40);
+        const bool elided = label != shownName(preset.name);
         label.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction *action = presetsMenu->addAction(label);
         if (elided)
@@ -457,10 +467,10 @@ void TessorController::refreshPresetsMenu()
         connect(action, &QAction::triggered, this, [this, name] { presetChosen(name); });
     }
     if (listing.presets.isEmpty())
-        presetsMenu->addAction(QStringLiteral("No presets yet"))->setEnabled(false);
+        presetsMenu->addAction(tr("No presets yet"))->setEnabled(false);
     for (const QString &problem : listing.problems) {
         QAction *broken = presetsMenu->addAction(
-            QStringLiteral("Unreadable preset file: %1")
+            tr("Unreadable preset file: %1")
                 .arg(QFileInfo(problem.section(QLatin1Char(':'), 0, 0)).fileName()));
         broken->setEnabled(false);
         broken->setToolTip(problem);
@@ -474,15 +484,15 @@ void TessorController::refreshPresetsMenu()
         connect(a, &QAction::triggered, this, [this, action, a] { (this->*action)(a); });
         return a;
     };
-    item(QStringLiteral("&Save As…"), &TessorController::presetSaveAs, true);
-    item(QStringLiteral("&Update"), &TessorController::presetUpdate, chosen);
-    item(QStringLiteral("&Rename…"), &TessorController::presetRename, chosen);
-    item(QStringLiteral("&Delete"), &TessorController::presetDelete, chosen);
+    item(tr("&Save As…"), &TessorController::presetSaveAs, true);
+    item(tr("&Update"), &TessorController::presetUpdate, chosen);
+    item(tr("&Rename…"), &TessorController::presetRename, chosen);
+    item(tr("&Delete"), &TessorController::presetDelete, chosen);
     presetsMenu->addSeparator();
-    item(QStringLiteral("&Import…"), &TessorController::presetImport, true);
-    item(QStringLiteral("&Export…"), &TessorController::presetExport, chosen);
+    item(tr("&Import…"), &TessorController::presetImport, true);
+    item(tr("&Export…"), &TessorController::presetExport, chosen);
     presetsMenu->addSeparator();
-    QAction *start = item(QStringLiteral("Start With &Last Used Settings"),
+    QAction *start = item(tr("Start With &Last Used Settings"),
                           &TessorController::toggleStartWithLastUsed, true);
     start->setCheckable(true);
     start->setChecked(m_presetStore->startsWithLastUsed());

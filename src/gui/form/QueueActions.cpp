@@ -23,7 +23,7 @@ void TessorController::addToQueue(QObject *)
 {
     if (!queueRunner || !queueRunner->isAvailable()) {
         Dialogs::alert(queueRunner ? queueRunner->unavailableTitle()
-                                   : QStringLiteral("The job queue is not available"),
+                                   : tr("The job queue is not available"),
                        queueRunner ? queueRunner->unavailableReason() : QString());
         return;
     }
@@ -39,8 +39,7 @@ void TessorController::addToQueue(QObject *)
         return;
     }
     const bool exists = QFileInfo::exists(destination);
-    if (exists &&
-        !Dialogs::question(QStringLiteral("Confirm Overwrite"), overwriteQuestion(destination)))
+    if (exists && !Dialogs::question(tr("Confirm Overwrite"), overwriteQuestion(destination)))
         return;
 
     // The job runs later, maybe after a restart from another working directory: its paths

@@ -13,8 +13,17 @@
 namespace
 {
 
-const QString quantizerCaption = QStringLiteral("Quantizer:");
-const QString bitrateCaption = QStringLiteral("Bitrate:");
+// The caption names the mode, in the user's language. Functions, not constants: a
+// translation is loaded after static initialisation.
+QString quantizerCaption()
+{
+    return TessorController::tr("Quantizer:");
+}
+
+QString bitrateCaption()
+{
+    return TessorController::tr("Bitrate:");
+}
 
 // A stepper action comes either from the stepper or from its field (editingFinished), and
 // both read as an integer the same way the form reads any number. Anything else sent it by
@@ -58,21 +67,21 @@ void TessorController::changeRateMode(QObject *)
     const bool constantQuality = encodeMode->selectedTag() == tagOf(RateMode::ConstantQuality);
     const QString caption = quantLabel->text();
 
-    if (constantQuality && caption == bitrateCaption) {
+    if (constantQuality && caption == bitrateCaption()) {
         DiagnosticLog::write(QStringLiteral("Shifing to CRF Mode..."));
         const int leftBitrate = quantizer->hasAcceptableInput()
                                     ? TextReadings::intValue(quantizer->text())
                                     : quantStepper->intValue();
-        quantLabel->setText(quantizerCaption);
+        quantLabel->setText(quantizerCaption());
         quantizer->setText(QString::number(state.savedQuantizer));
         setRateStepper(quantStepper, 51, state.savedQuantizer);
         state.savedBitrate = leftBitrate;
-    } else if (!constantQuality && caption == quantizerCaption) {
+    } else if (!constantQuality && caption == quantizerCaption()) {
         DiagnosticLog::write(QStringLiteral("Shifing to Bitrate Mode..."));
         const int leftQuantizer = quantizer->hasAcceptableInput()
                                       ? TextReadings::intValue(quantizer->text())
                                       : quantStepper->intValue();
-        quantLabel->setText(bitrateCaption);
+        quantLabel->setText(bitrateCaption());
         quantizer->setText(QString::number(state.savedBitrate));
         setRateStepper(quantStepper, 1000000, state.savedBitrate);
         state.savedQuantizer = leftQuantizer;

@@ -44,8 +44,8 @@ void TessorController::updateSizeEstimate()
     sizeEstimateLabel->setText(planned ? SizeEstimate::plannedText(*planned) : QString());
     sizeEstimateLabel->setToolTip(
         planned && planned->audioLeftOut
-            ? QStringLiteral("The size of the video at this bitrate. The audio of this mode "
-                             "has no size known beforehand and is not counted.")
-            : QStringLiteral("The size of the file at this bitrate, its audio included"));
+            ? tr("The size of the video at this bitrate. The audio of this mode "
+                 "has no size known beforehand and is not counted.")
+            : tr("The size of the file at this bitrate, its audio included"));
     sizeEstimateLabel->setVisible(planned.has_value());
 }

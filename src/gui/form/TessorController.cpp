@@ -48,8 +48,8 @@ void TessorController::awakeFromNib()
     state.totalPasses = 1;
     state.currentPass = 0;
     audioQuality->setMenu(mp3QualityMenu);
-    audioQualityLabel->setText(QStringLiteral("Quality:"));
-    audioQuality->setAccessibleName(QStringLiteral("Audio quality"));
+    audioQualityLabel->setText(tr("Quality:"));
+    audioQuality->setAccessibleName(tr("Audio quality"));
 }
 
 void TessorController::setX264Path(const QString &path)

@@ -1,5 +1,6 @@
 #include "encoder/EncoderChoices.h"
 #include "form/ControllerState.h"
+#include "form/SliderLabelText.h"
 #include "form/TessorController.h"
 #include "platform/TextReadings.h"
 #include "widgets/DoubleSlider.h"
@@ -12,11 +13,13 @@ namespace
 {
 
 // The command-line builder copies these label texts into the encoder's arguments, so a
-// slider at zero must read "Off" and any other value exactly six decimals. NaN is not zero.
+// slider at zero must read "Off" and any other value exactly six decimals (shown in the
+// user's language, read back as they are: SliderLabelText). NaN is not zero.
 void showStrength(const DoubleSlider *slider, QLabel *label)
 {
     const double value = slider->doubleValue();
-    label->setText(value == 0.0 ? QStringLiteral("Off") : TextReadings::formatFixed(value));
+    label->setText(SliderLabelText::shown(value == 0.0 ? QStringLiteral("Off")
+                                                       : TextReadings::formatFixed(value)));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -20,20 +21,22 @@ namespace
 QString copyText()
 {
     // Alt+C is the panel's own button ("Cancel", "Close").
-    return QStringLiteral("Copy Co&mmand");
+    return QCoreApplication::translate("PanelActions", "Copy Co&mmand");
 }
 
 } // namespace
 
 PanelActions::PanelActions(QWidget *panel, JobRecord *record, JobRunner *runner)
     : QObject(record), m_record(record), m_copy(new QPushButton(copyText())),
-      m_save(new QPushButton(QStringLiteral("Save &Log\u2026")))
+      m_save(new QPushButton(QCoreApplication::translate("PanelActions", "Save &Log\u2026")))
 {
     m_copy->setObjectName(QStringLiteral("copyCommandButton"));
-    m_copy->setToolTip(QStringLiteral(
+    m_copy->setToolTip(QCoreApplication::translate(
+        "PanelActions",
         "Copy the job's command lines, quoted for a shell, to run the same job in a terminal"));
     m_save->setObjectName(QStringLiteral("saveLogButton"));
-    m_save->setToolTip(QStringLiteral("Save everything the programs printed during the job"));
+    m_save->setToolTip(QCoreApplication::translate(
+        "PanelActions", "Save everything the programs printed during the job"));
     auto *panelButton = panel->findChild<QPushButton *>(QStringLiteral("closePanelButton"));
     if (QBoxLayout *row = rowHolding(panel->layout(), panelButton)) {
         row->insertWidget(0, m_copy);
@@ -77,7 +80,7 @@ void PanelActions::refresh()
 void PanelActions::copyCommand()
 {
     QApplication::clipboard()->setText(m_record->shellCommands());
-    m_copy->setText(QStringLiteral("Copied"));
+    m_copy->setText(QCoreApplication::translate("PanelActions", "Copied"));
     m_copiedShown.start();
 }
 
@@ -90,12 +93,15 @@ void PanelActions::saveLog()
     const QString failure = writeLog(path);
     if (failure.isNull())
         return;
-    Dialogs::alert(QStringLiteral("Could not save the log"),
-                   QStringLiteral("%1: %2. %3 Free some space on that disk, or choose another "
-                                  "folder or name.")
-                       .arg(path, failure,
-                            replacing ? QStringLiteral("The file that was there is unchanged.")
-                                      : QStringLiteral("No file was made.")));
+    Dialogs::alert(
+        QCoreApplication::translate("PanelActions", "Could not save the log"),
+        QCoreApplication::translate("PanelActions",
+                                    "%1: %2. %3 Free some space on that disk, or choose another "
+                                    "folder or name.")
+            .arg(path, failure,
+                 replacing ? QCoreApplication::translate("PanelActions",
+                                                         "The file that was there is unchanged.")
+                           : QCoreApplication::translate("PanelActions", "No file was made.")));
 }
 
 QString PanelActions::writeLog(const QString &path) const

@@ -65,11 +65,11 @@ void PanelController::build()
 {
     auto *panel = named(new QWidget(nullptr, Qt::Window), "encodePanel");
     encodePanel = panel;
-    panel->setWindowTitle("Tessor — Encoding");
+    panel->setWindowTitle(QCoreApplication::translate("PanelController", "Tessor — Encoding"));
     auto *layout = new QVBoxLayout(panel);
     panel->setWindowRole("encodePanel");
     progBar = named(new DoubleProgressBar, "progBar");
-    progBar->setAccessibleName("Encoding progress");
+    progBar->setAccessibleName(QCoreApplication::translate("PanelController", "Encoding progress"));
     completeLabel = named(new QLabel(" "), "completeLabel");
     fpsLabel = named(new QLabel(" "), "fpsLabel");
     etaLabel = named(new QLabel(" "), "etaLabel");
@@ -87,23 +87,28 @@ void PanelController::build()
     textWindow->setReadOnly(true);
     textWindow->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     textWindow->setMaximumBlockCount(0);
-    textWindow->setAccessibleName("Encoder output");
+    textWindow->setAccessibleName(QCoreApplication::translate("PanelController", "Encoder output"));
     // Nothing is typed into the output: Tab moves on, as everywhere else.
     textWindow->setTabChangesFocus(true);
     layout->addWidget(textWindow, 1);
-    closePanelButton = named(new QPushButton(ProgressPanel::cancelTitle), "closePanelButton");
+    closePanelButton = named(new QPushButton(ProgressPanel::shownTitle(ProgressPanel::cancelTitle)),
+                             "closePanelButton");
     closePanelButton->setToolTip(QCoreApplication::translate(
         "ProgressPanel", "Cancel the job (it asks first), or close the panel once the job has "
                          "ended; Alt+C or Escape"));
     connect(closePanelButton, &QPushButton::clicked, this, &PanelController::clickButton);
     // Shown while the queue runs: the form, which opens the queue window, is hidden then.
-    auto *showQueue = named(new QPushButton("Show &Queue"), "queuePanelButton");
-    showQueue->setToolTip("Show the queue this job belongs to");
+    auto *showQueue =
+        named(new QPushButton(QCoreApplication::translate("PanelController", "Show &Queue")),
+              "queuePanelButton");
+    showQueue->setToolTip(
+        QCoreApplication::translate("PanelController", "Show the queue this job belongs to"));
     showQueue->setVisible(false);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(showQueue);
     buttons->addStretch(1);
-    buttons->addWidget(named(new QPushButton(PanelPause::pauseTitle), "pausePanelButton"));
+    buttons->addWidget(
+        named(new QPushButton(PanelPause::shownTitle(PanelPause::pauseTitle)), "pausePanelButton"));
     buttons->addWidget(closePanelButton);
     layout->addLayout(buttons);
     panel->resize(640, 420);
@@ -264,17 +269,21 @@ void PanelController::clickButton()
     if (job && job->isQueued()) {
         // A queued job: the user may want the rest of the queue to go on without it.
         const int answer = Dialogs::choice(
-            QStringLiteral("Confirm Cancel Encode"),
-            QStringLiteral("Cancel only this job and go on with the queue, or stop the "
-                           "queue too?"),
-            {QStringLiteral("Keep Encoding"), QStringLiteral("Cancel This Job"),
-             QStringLiteral("Stop Queue")});
+            QCoreApplication::translate("PanelController", "Confirm Cancel Encode"),
+            QCoreApplication::translate(
+                "PanelController", "Cancel only this job and go on with the queue, or stop the "
+                                   "queue too?"),
+            {QCoreApplication::translate("PanelController", "Keep Encoding"),
+             QCoreApplication::translate("PanelController", "Cancel This Job"),
+             QCoreApplication::translate("PanelController", "Stop Queue")});
         if (answer == 0)
             return;
         if (answer == 2)
             emit queueStopRequested();
-    } else if (!Dialogs::question(QStringLiteral("Confirm Cancel Encode"),
-                                  QStringLiteral("Are you sure you want to cancel encoding?"))) {
+    } else if (!Dialogs::question(
+                   QCoreApplication::translate("PanelController", "Confirm Cancel Encode"),
+                   QCoreApplication::translate("PanelController",
+                                               "Are you sure you want to cancel encoding?"))) {
         return;
     }
     // A confirmed cancel: the job stops its step and ends cancelled, whatever ended while the

@@ -5,16 +5,22 @@
 #include "panel/PanelController.h"
 #include "widgets/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
-const QString PanelPause::pauseTitle = QStringLiteral("&Pause");
-const QString PanelPause::resumeTitle = QStringLiteral("R&esume");
+const QString PanelPause::pauseTitle = QStringLiteral(QT_TRANSLATE_NOOP("PanelPause", "&Pause"));
+const QString PanelPause::resumeTitle = QStringLiteral(QT_TRANSLATE_NOOP("PanelPause", "R&esume"));
+
+QString PanelPause::shownTitle(const QString &title)
+{
+    return QCoreApplication::translate("PanelPause", title.toUtf8().constData());
+}
 
 PanelPause::PanelPause(JobRunner *runner, PanelController *panel, QPushButton *button)
     : QObject(runner), m_panel(panel), m_button(button)
 {
-    m_button->setToolTip(
-        QStringLiteral("Stop the encode where it stands and go on later; nothing is lost"));
+    m_button->setToolTip(QCoreApplication::translate(
+        "PanelPause", "Stop the encode where it stands and go on later; nothing is lost"));
     connect(runner, &JobRunner::jobStarted, this, &PanelPause::follow);
     connect(m_button, &QPushButton::clicked, this, &PanelPause::toggle);
     refresh();
@@ -49,10 +55,12 @@ void PanelPause::toggle()
         return;
     }
     if (!m_job->pause())
-        Dialogs::alert(QStringLiteral("The encode could not be paused"),
-                       QStringLiteral("Tessor could not stop the programs of this job safely, so "
-                                      "it lets them run on. Cancel the job if you need the "
-                                      "computer's full power now."));
+        Dialogs::alert(
+            QCoreApplication::translate("PanelPause", "The encode could not be paused"),
+            QCoreApplication::translate("PanelPause",
+                                        "Tessor could not stop the programs of this job safely, so "
+                                        "it lets them run on. Cancel the job if you need the "
+                                        "computer's full power now."));
 }
 
 void PanelPause::refresh()
@@ -60,6 +68,6 @@ void PanelPause::refresh()
     const bool paused = m_job && m_job->isPaused();
     const bool pausable = m_job && m_job->isRunning() &&
                           (m_job->phase() == JobPhase::Audio || m_job->phase() == JobPhase::Pass);
-    m_button->setText(paused ? resumeTitle : pauseTitle);
+    m_button->setText(shownTitle(paused ? resumeTitle : pauseTitle));
     m_button->setEnabled(paused || pausable);
 }

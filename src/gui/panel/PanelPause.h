@@ -21,8 +21,10 @@ public:
     // What the button does: pauses the running job, or resumes it.
     void toggle();
 
+    // The titles in English; the button shows them in the user's language.
     static const QString pauseTitle;
     static const QString resumeTitle;
+    static QString shownTitle(const QString &title);
 
 private:
     void follow(EncodeJob *job);

@@ -4,6 +4,7 @@
 #include "job/JobRunner.h"
 #include "job/SizeEstimate.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -16,12 +17,14 @@ void PanelSize::follow(EncodeJob *job)
 {
     m_label->clear();
     connect(job, &EncodeJob::sizeEstimated, this, [this](qint64 bytes) {
-        m_label->setText(QStringLiteral("Estimated size: ") + SizeEstimate::sizeText(bytes));
+        m_label->setText(QCoreApplication::translate("PanelSize", "Estimated size: ") +
+                         SizeEstimate::sizeText(bytes));
     });
     connect(job, &EncodeJob::finished, this, [this, job](JobEnd end) {
         const QFileInfo file(job->settings().destination);
         if (end == JobEnd::Done && file.isFile())
-            m_label->setText(QStringLiteral("Size: ") + SizeEstimate::sizeText(file.size()));
+            m_label->setText(QCoreApplication::translate("PanelSize", "Size: ") +
+                             SizeEstimate::sizeText(file.size()));
         else
             m_label->clear();
     });

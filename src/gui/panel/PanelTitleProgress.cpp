@@ -4,6 +4,7 @@
 #include "job/JobPercent.h"
 #include "job/JobRunner.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QWidget>
 #include <algorithm>
@@ -51,17 +52,23 @@ QString PanelTitleProgress::title() const
     case Phase::Idle:
         return m_idleTitle;
     case Phase::Starting:
-        return QStringLiteral("Starting") + kSeparator + m_destinationName;
+        return QCoreApplication::translate("PanelTitleProgress", "Starting") + kSeparator +
+               m_destinationName;
     case Phase::Running: {
         if (!m_job)
             return m_idleTitle;
         // Whole percents only, never rounded up: 100% is shown once the pass has finished.
         const double percent = m_job->percent();
         const int whole = std::isfinite(percent) ? static_cast<int>(std::floor(percent)) : 0;
-        QString title = (m_job->isPaused() ? QStringLiteral("Paused") + kSeparator : QString()) +
-                        QStringLiteral("%1%").arg(std::clamp(whole, 0, 100)) + kSeparator +
-                        QStringLiteral("Pass %1/%2").arg(m_job->pass()).arg(m_job->passes()) +
-                        kSeparator;
+        QString title =
+            (m_job->isPaused()
+                 ? QCoreApplication::translate("PanelTitleProgress", "Paused") + kSeparator
+                 : QString()) +
+            QStringLiteral("%1%").arg(std::clamp(whole, 0, 100)) + kSeparator +
+            QCoreApplication::translate("PanelTitleProgress", "Pass %1/%2")
+                .arg(m_job->pass())
+                .arg(m_job->passes()) +
+            kSeparator;
         // The pass's own percent starts again at 0 for pass 2: the job's tells how far it is.
         if (m_job->passes() > 1) {
             const double job = wholeJobPercent(m_job->pass(), m_job->passes(), percent);
@@ -72,11 +79,14 @@ QString PanelTitleProgress::title() const
     case Phase::Ended:
         switch (m_outcome) {
         case JobEnd::Done:
-            return QStringLiteral("Done") + kSeparator + m_destinationName;
+            return QCoreApplication::translate("PanelTitleProgress", "Done") + kSeparator +
+                   m_destinationName;
         case JobEnd::Failed:
-            return QStringLiteral("Failed") + kSeparator + m_destinationName;
+            return QCoreApplication::translate("PanelTitleProgress", "Failed") + kSeparator +
+                   m_destinationName;
         case JobEnd::Cancelled:
-            return QStringLiteral("Cancelled") + kSeparator + m_destinationName;
+            return QCoreApplication::translate("PanelTitleProgress", "Cancelled") + kSeparator +
+                   m_destinationName;
         }
     }
     return m_idleTitle;

@@ -4,14 +4,23 @@
 #include "widgets/DoubleProgressBar.h"
 #include "widgets/TextView.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
-const QString ProgressPanel::cancelTitle = QStringLiteral("Cancel");
-const QString ProgressPanel::doneTitle = QStringLiteral("Done!");
-const QString ProgressPanel::closeTitle = QStringLiteral("Close");
+const QString ProgressPanel::cancelTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("ProgressPanel", "Cancel"));
+const QString ProgressPanel::doneTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("ProgressPanel", "Done!"));
+const QString ProgressPanel::closeTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("ProgressPanel", "Close"));
+
+QString ProgressPanel::shownTitle(const QString &title)
+{
+    return QCoreApplication::translate("ProgressPanel", title.toUtf8().constData());
+}
 
 void ProgressPanel::showText(const QString &text)
 {
@@ -28,7 +37,7 @@ void ProgressPanel::clearView()
 void ProgressPanel::showJobStarting()
 {
     c.progBar->setDoubleValue(0.0);
-    c.completeLabel->setText(QStringLiteral("Starting…"));
+    c.completeLabel->setText(QCoreApplication::translate("ProgressPanel", "Starting…"));
     c.fpsLabel->clear();
     c.etaLabel->clear();
 }
@@ -39,17 +48,23 @@ void ProgressPanel::showProgress(int pass, int passes, double percent, const QSt
     c.progBar->setDoubleValue(percent);
     // The completion text reads the bar back after it was set.
     c.completeLabel->setText(
-        QString::asprintf("%.1f%% Completed, Pass %d/%d", c.progBar->doubleValue(), pass, passes));
+        QCoreApplication::translate("ProgressPanel", "%1% Completed, Pass %2/%3")
+            .arg(QString::asprintf("%.1f", c.progBar->doubleValue()))
+            .arg(pass)
+            .arg(passes));
     if (!fps.isNull())
-        c.fpsLabel->setText(QStringLiteral("FPS: ") + fps);
-    c.etaLabel->setText(QStringLiteral("Remaining: ") + eta);
+        c.fpsLabel->setText(QCoreApplication::translate("ProgressPanel", "FPS: %1").arg(fps));
+    c.etaLabel->setText(QCoreApplication::translate("ProgressPanel", "Remaining: %1").arg(eta));
 }
 
 void ProgressPanel::showPaused(int pass, int passes, double percent)
 {
     c.progBar->setDoubleValue(percent);
     c.completeLabel->setText(
-        QString::asprintf("Paused at %.1f%%, Pass %d/%d", c.progBar->doubleValue(), pass, passes));
+        QCoreApplication::translate("ProgressPanel", "Paused at %1%, Pass %2/%3")
+            .arg(QString::asprintf("%.1f", c.progBar->doubleValue()))
+            .arg(pass)
+            .arg(passes));
     c.fpsLabel->clear();
     c.etaLabel->clear();
 }
@@ -58,19 +73,27 @@ void ProgressPanel::showResumed(int pass, int passes, double percent)
 {
     c.progBar->setDoubleValue(percent);
     c.completeLabel->setText(
-        QString::asprintf("%.1f%% Completed, Pass %d/%d", c.progBar->doubleValue(), pass, passes));
+        QCoreApplication::translate("ProgressPanel", "%1% Completed, Pass %2/%3")
+            .arg(QString::asprintf("%.1f", c.progBar->doubleValue()))
+            .arg(pass)
+            .arg(passes));
 }
 
 void ProgressPanel::showFailure(int pass, int passes)
 {
-    c.completeLabel->setText(QStringLiteral("Encode failed, Pass %1/%2").arg(pass).arg(passes));
+    c.completeLabel->setText(
+        QCoreApplication::translate("ProgressPanel", "Encode failed, Pass %1/%2")
+            .arg(pass)
+            .arg(passes));
     // Nothing remains to wait for.
     c.etaLabel->clear();
 }
 
 void ProgressPanel::showCancelled(int pass, int passes)
 {
-    c.completeLabel->setText(QStringLiteral("Cancelled, Pass %1/%2").arg(pass).arg(passes));
+    c.completeLabel->setText(QCoreApplication::translate("ProgressPanel", "Cancelled, Pass %1/%2")
+                                 .arg(pass)
+                                 .arg(passes));
     c.etaLabel->clear();
 }
 
@@ -81,5 +104,5 @@ void ProgressPanel::showRemark(const QString &remark)
 
 void ProgressPanel::setButton(const QString &title)
 {
-    c.closePanelButton->setText(title);
+    c.closePanelButton->setText(shownTitle(title));
 }

@@ -37,9 +37,12 @@ public:
     // is only shown: the panel's state is PanelController's, never read back from here.
     void setButton(const QString &title);
 
+    // The button's titles in English, as the panel's state names them; the button shows
+    // them in the user's language (shownTitle).
     static const QString cancelTitle;
     static const QString doneTitle;
     static const QString closeTitle;
+    static QString shownTitle(const QString &title);
 
 private:
     PanelController &c;

@@ -4,9 +4,11 @@
 #include "queue/QueueRunner.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,13 +29,13 @@ QString AfterQueue::title(Choice choice)
 {
     switch (choice) {
     case Choice::Nothing:
-        return QStringLiteral("Do nothing");
+        return QCoreApplication::translate("AfterQueue", "Do nothing");
     case Choice::Quit:
-        return QStringLiteral("Quit Tessor");
+        return QCoreApplication::translate("AfterQueue", "Quit Tessor");
     case Choice::Suspend:
-        return QStringLiteral("Suspend");
+        return QCoreApplication::translate("AfterQueue", "Suspend");
     case Choice::PowerOff:
-        return QStringLiteral("Power off");
+        return QCoreApplication::translate("AfterQueue", "Power off");
     }
     return {};
 }
@@ -51,21 +53,23 @@ QString AfterQueue::countdownText() const
     QString what;
     switch (m_acting) {
     case Choice::Quit:
-        what = QStringLiteral("Tessor will quit");
+        what = QCoreApplication::translate("AfterQueue", "Tessor will quit");
         break;
     case Choice::Suspend:
-        what = QStringLiteral("The computer will suspend");
+        what = QCoreApplication::translate("AfterQueue", "The computer will suspend");
         break;
     case Choice::PowerOff:
-        what = QStringLiteral("The computer will power off");
+        what = QCoreApplication::translate("AfterQueue", "The computer will power off");
         break;
     case Choice::Nothing:
         break;
     }
-    return QStringLiteral("The queue is done. %1 in %2 second%3.")
-        .arg(what)
-        .arg(m_left)
-        .arg(m_left == 1 ? QString() : QStringLiteral("s"));
+    //: %1 is what follows: "Tessor will quit", "The computer will suspend", ...
+    return (m_left == 1
+                ? QCoreApplication::translate("AfterQueue", "The queue is done. %1 in 1 second.")
+                      .arg(what)
+                : QCoreApplication::translate("AfterQueue", "The queue is done. %1 in %2 seconds.")
+                      .arg(what, QLocale().toString(m_left)));
 }
 
 void AfterQueue::begin()
@@ -76,14 +80,14 @@ void AfterQueue::begin()
     m_left = std::max(m_countdownSeconds, 0);
     m_dialog = new QDialog;
     m_dialog->setObjectName(QStringLiteral("afterQueueDialog"));
-    m_dialog->setWindowTitle(QStringLiteral("Tessor — Queue Done"));
+    m_dialog->setWindowTitle(QCoreApplication::translate("AfterQueue", "Tessor — Queue Done"));
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Closing the dialog is a cancel; the app goes on whether or not it is open.
     m_dialog->setAttribute(Qt::WA_QuitOnClose, false);
     m_message = new QLabel(countdownText());
     m_message->setObjectName(QStringLiteral("afterQueueMessage"));
     m_message->setWordWrap(true);
-    m_button = new QPushButton(QStringLiteral("Cancel"));
+    m_button = new QPushButton(QCoreApplication::translate("AfterQueue", "Cancel"));
     m_button->setObjectName(QStringLiteral("afterQueueCancelButton"));
     m_button->setDefault(true);
     auto *buttons = new QHBoxLayout;
@@ -144,11 +148,16 @@ void AfterQueue::act()
         return;
     if (acting == Choice::Quit) {
         closeDialog();
-        QCoreApplication::quit();
+        if (m_quit)
+            m_quit();
+        else
+            QCoreApplication::quit();
         return;
     }
-    m_message->setText(acting == Choice::Suspend ? QStringLiteral("Suspending the computer…")
-                                                 : QStringLiteral("Powering off the computer…"));
+    m_message->setText(
+        acting == Choice::Suspend
+            ? QCoreApplication::translate("AfterQueue", "Suspending the computer…")
+            : QCoreApplication::translate("AfterQueue", "Powering off the computer…"));
     m_button->setEnabled(false);
     auto *power = new SystemPower(this);
     connect(power, &SystemPower::accepted, this, [this, power] {
@@ -157,10 +166,14 @@ void AfterQueue::act()
     });
     connect(power, &SystemPower::failed, this, [this, power, acting](const QString &reason) {
         power->deleteLater();
-        refused(QStringLiteral("The computer could not be %1: %2. Tessor did nothing else.")
-                    .arg(acting == Choice::Suspend ? QStringLiteral("suspended")
-                                                   : QStringLiteral("powered off"),
-                         reason));
+        refused((acting == Choice::Suspend
+                     ? QCoreApplication::translate(
+                           "AfterQueue",
+                           "The computer could not be suspended: %1. Tessor did nothing else.")
+                     : QCoreApplication::translate(
+                           "AfterQueue",
+                           "The computer could not be powered off: %1. Tessor did nothing else."))
+                    .arg(reason));
     });
     power->request(acting == Choice::Suspend ? SystemPower::Action::Suspend
                                              : SystemPower::Action::PowerOff);
@@ -171,7 +184,7 @@ void AfterQueue::refused(const QString &reason)
     if (!m_dialog)
         return;
     m_message->setText(reason);
-    m_button->setText(QStringLiteral("Close"));
+    m_button->setText(QCoreApplication::translate("AfterQueue", "Close"));
     m_button->setEnabled(true);
     m_dialog->raise();
     QApplication::alert(m_dialog);

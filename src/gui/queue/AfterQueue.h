@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -32,6 +34,10 @@ public:
 
     // The countdown's length; tests shorten it.
     void setCountdownSeconds(int seconds) { m_countdownSeconds = seconds; }
+    // How "Quit Tessor" quits: the app's own way out (QuitGuard::quit, which asks about a queue
+    // its file does not hold, even with the form hidden behind the panel, where Qt's own quit
+    // would close only the windows on screen); Qt's quit when nobody said.
+    void setQuit(std::function<void()> quit) { m_quit = std::move(quit); }
     // Starts the countdown of the choice, as the end of a run does; nothing for "nothing".
     void begin();
     // The countdown's dialog while it counts or says why it could not act; null otherwise.
@@ -58,4 +64,5 @@ private:
     QLabel *m_message = nullptr;
     QPushButton *m_button = nullptr;
     QTimer *m_timer = nullptr;
+    std::function<void()> m_quit;
 };

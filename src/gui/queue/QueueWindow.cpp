@@ -19,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -69,7 +70,7 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     : QWidget(parent, Qt::Window), m_runner(runner)
 {
     setObjectName(QStringLiteral("queueWindow"));
-    setWindowTitle(QStringLiteral("Tessor — Queue"));
+    setWindowTitle(QCoreApplication::translate("QueueWindow", "Tessor — Queue"));
     setWindowRole(QStringLiteral("queueWindow"));
     // Before the "When done" countdown is made: its dialog, shown at the same end, stays on top.
     connect(runner, &QueueRunner::runEnded, this, [this](int, int failed, bool) {
@@ -112,24 +113,29 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     header->setSectionResizeMode(StateColumn, QHeaderView::Interactive);
     header->setSectionResizeMode(QueueTableModel::SizeColumn, QHeaderView::ResizeToContents);
 
-    m_start = button(QStringLiteral("&Start Queue"), "startQueueButton",
-                     QStringLiteral("Run the waiting jobs one after another, from the top"));
-    m_stopAfter = button(QStringLiteral("Sto&p After This Job"), "stopAfterJobButton",
-                         QStringLiteral("Let the running job finish, then start no other"));
+    m_start = button(QCoreApplication::translate("QueueWindow", "&Start Queue"), "startQueueButton",
+                     QCoreApplication::translate(
+                         "QueueWindow", "Run the waiting jobs one after another, from the top"));
+    m_stopAfter = button(QCoreApplication::translate("QueueWindow", "Sto&p After This Job"),
+                         "stopAfterJobButton",
+                         QCoreApplication::translate(
+                             "QueueWindow", "Let the running job finish, then start no other"));
     m_stopAfter->setCheckable(true);
-    m_pause = button(QStringLiteral("P&ause"), "pauseQueueButton",
-                     QStringLiteral("Stop the running job where it stands, to go on later"));
+    m_pause = button(QCoreApplication::translate("QueueWindow", "P&ause"), "pauseQueueButton",
+                     QCoreApplication::translate(
+                         "QueueWindow", "Stop the running job where it stands, to go on later"));
     m_afterQueue = new AfterQueue(runner, this);
     m_whenDone = new QComboBox;
     m_whenDone->setObjectName(QStringLiteral("afterQueueChoice"));
-    m_whenDone->setToolTip(QStringLiteral(
+    m_whenDone->setToolTip(QCoreApplication::translate(
+        "QueueWindow",
         "What happens once the queue has run, after a minute in which it can be cancelled"));
     for (AfterQueue::Choice choice : {AfterQueue::Choice::Nothing, AfterQueue::Choice::Quit,
                                       AfterQueue::Choice::Suspend, AfterQueue::Choice::PowerOff})
         m_whenDone->addItem(AfterQueue::title(choice), static_cast<int>(choice));
-    auto *whenDoneLabel = new QLabel(QStringLiteral("&When done:"));
+    auto *whenDoneLabel = new QLabel(QCoreApplication::translate("QueueWindow", "&When done:"));
     whenDoneLabel->setBuddy(m_whenDone);
-    m_whenDone->setAccessibleName(QStringLiteral("When done"));
+    m_whenDone->setAccessibleName(QCoreApplication::translate("QueueWindow", "When done"));
     connect(m_whenDone, &QComboBox::activated, this, [this](int index) {
         m_afterQueue->setChoice(
             static_cast<AfterQueue::Choice>(m_whenDone->itemData(index).toInt()));
@@ -137,16 +143,20 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     connect(m_afterQueue, &AfterQueue::choiceChanged, this, [this](AfterQueue::Choice choice) {
         m_whenDone->setCurrentIndex(m_whenDone->findData(static_cast<int>(choice)));
     });
-    m_up = button(QStringLiteral("Move &Up"), "moveJobUpButton",
-                  QStringLiteral("Run this job earlier"));
-    m_down = button(QStringLiteral("Move &Down"), "moveJobDownButton",
-                    QStringLiteral("Run this job later"));
-    m_remove = button(QStringLiteral("&Remove"), "removeJobButton",
-                      QStringLiteral("Take this job out of the queue; no file is touched"));
-    m_retry = button(QStringLiteral("Re&try"), "retryJobButton",
-                     QStringLiteral("Put a failed, cancelled or interrupted job back in line"));
-    m_openFolder = button(QStringLiteral("&Open Folder"), "openJobFolderButton",
-                          QStringLiteral("Show the folder that holds this job's encoded file"));
+    m_up = button(QCoreApplication::translate("QueueWindow", "Move &Up"), "moveJobUpButton",
+                  QCoreApplication::translate("QueueWindow", "Run this job earlier"));
+    m_down = button(QCoreApplication::translate("QueueWindow", "Move &Down"), "moveJobDownButton",
+                    QCoreApplication::translate("QueueWindow", "Run this job later"));
+    m_remove = button(QCoreApplication::translate("QueueWindow", "&Remove"), "removeJobButton",
+                      QCoreApplication::translate(
+                          "QueueWindow", "Take this job out of the queue; no file is touched"));
+    m_retry = button(QCoreApplication::translate("QueueWindow", "Re&try"), "retryJobButton",
+                     QCoreApplication::translate(
+                         "QueueWindow", "Put a failed, cancelled or interrupted job back in line"));
+    m_openFolder =
+        button(QCoreApplication::translate("QueueWindow", "&Open Folder"), "openJobFolderButton",
+               QCoreApplication::translate("QueueWindow",
+                                           "Show the folder that holds this job's encoded file"));
     m_edit = button(tr("Ed&it"), "editJobButton",
                     tr("Change this waiting job's files and settings on the form"));
     m_watchFolders = button(tr("Watc&h Folders…"), "watchFoldersButton",
@@ -159,25 +169,29 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     buttons->addStretch(1);
     for (QPushButton *b : {m_up, m_down, m_remove, m_retry, m_openFolder})
         buttons->addWidget(b);
-    auto *tableLabel = new QLabel(QStringLiteral("&Jobs:"));
+    auto *tableLabel = new QLabel(QCoreApplication::translate("QueueWindow", "&Jobs:"));
     tableLabel->setBuddy(m_table);
     // A table's name is not taken from its caption.
-    m_table->setAccessibleName(QStringLiteral("Jobs"));
+    m_table->setAccessibleName(QCoreApplication::translate("QueueWindow", "Jobs"));
     // Many videos at once, beside the list they go into; usable while a job runs.
-    m_addFiles = button(QStringLiteral("Add &Files…"), "addFilesButton",
-                        QStringLiteral("Add several videos as waiting jobs, each with the "
-                                       "settings chosen beside; you can also drop files here"));
+    m_addFiles = button(QCoreApplication::translate("QueueWindow", "Add &Files…"), "addFilesButton",
+                        QCoreApplication::translate(
+                            "QueueWindow", "Add several videos as waiting jobs, each with the "
+                                           "settings chosen beside; you can also drop files here"));
     m_presetChoice = new QComboBox;
     m_presetChoice->setObjectName(QStringLiteral("newJobsPresetChoice"));
-    m_presetChoice->setToolTip(QStringLiteral("The settings the added videos are encoded with"));
-    m_presetChoice->setAccessibleName(QStringLiteral("Settings for added files"));
+    m_presetChoice->setToolTip(QCoreApplication::translate(
+        "QueueWindow", "The settings the added videos are encoded with"));
+    m_presetChoice->setAccessibleName(
+        QCoreApplication::translate("QueueWindow", "Settings for added files"));
     // A long preset name is cut short in the list (whole in its tooltip): the choice keeps
     // a width of its own rather than the longest name's.
     m_presetChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_presetChoice->setMinimumContentsLength(24);
     // Its list is made at once here (the size follows the items), and heard on its own.
-    m_presetChoice->view()->setAccessibleName(QStringLiteral("Settings to choose from"));
-    auto *choiceLabel = new QLabel(QStringLiteral("&New jobs use:"));
+    m_presetChoice->view()->setAccessibleName(
+        QCoreApplication::translate("QueueWindow", "Settings to choose from"));
+    auto *choiceLabel = new QLabel(QCoreApplication::translate("QueueWindow", "&New jobs use:"));
     choiceLabel->setBuddy(m_presetChoice);
     auto *top = new QHBoxLayout;
     top->addWidget(tableLabel);
@@ -346,15 +360,17 @@ QString QueueWindow::stateText(const QueueJob &job, bool paused)
 {
     switch (job.state) {
     case JobState::Waiting:
-        return QStringLiteral("Waiting");
+        return QCoreApplication::translate("QueueWindow", "Waiting");
     case JobState::Running: {
         if (job.pass < 1 || job.passes < 1)
-            return paused ? QStringLiteral("Paused") : QStringLiteral("Running");
-        QString text = (paused ? QStringLiteral("Paused, pass %1/%2, %3 %")
-                               : QStringLiteral("Running, pass %1/%2, %3 %"))
-                           .arg(job.pass)
-                           .arg(job.passes)
-                           .arg(job.percent, 0, 'f', 1);
+            return paused ? QCoreApplication::translate("QueueWindow", "Paused")
+                          : QCoreApplication::translate("QueueWindow", "Running");
+        QString text =
+            (paused ? QCoreApplication::translate("QueueWindow", "Paused, pass %1/%2, %3 %")
+                    : QCoreApplication::translate("QueueWindow", "Running, pass %1/%2, %3 %"))
+                .arg(job.pass)
+                .arg(job.passes)
+                .arg(job.percent, 0, 'f', 1);
         // A pass's percent starts again at the second pass: the whole job's says how far it is.
         if (job.passes > 1)
             text += tr(", %1 % of the job")
@@ -363,15 +379,18 @@ QString QueueWindow::stateText(const QueueJob &job, bool paused)
     }
     case JobState::Done:
         // A job done with a remark ("Done, but the source ended early: ...") says it whole.
-        return job.errorLine.isEmpty() ? QStringLiteral("Done") : job.errorLine;
+        return job.errorLine.isEmpty() ? QCoreApplication::translate("QueueWindow", "Done")
+                                       : job.errorLine;
     case JobState::Failed:
-        return job.errorLine.isEmpty() ? QStringLiteral("Failed")
-                                       : QStringLiteral("Failed: ") + job.errorLine;
+        return job.errorLine.isEmpty()
+                   ? QCoreApplication::translate("QueueWindow", "Failed")
+                   : QCoreApplication::translate("QueueWindow", "Failed: %1").arg(job.errorLine);
     case JobState::Cancelled:
-        return job.errorLine.isEmpty() ? QStringLiteral("Cancelled")
-                                       : QStringLiteral("Cancelled: ") + job.errorLine;
+        return job.errorLine.isEmpty()
+                   ? QCoreApplication::translate("QueueWindow", "Cancelled")
+                   : QCoreApplication::translate("QueueWindow", "Cancelled: %1").arg(job.errorLine);
     case JobState::Interrupted:
-        return QStringLiteral("Interrupted");
+        return QCoreApplication::translate("QueueWindow", "Interrupted");
     }
     return {};
 }
@@ -393,7 +412,8 @@ QString QueueWindow::sizeText(const QueueJob &job, double seconds, double audioS
     if (!planned)
         return {};
     return QStringLiteral("\u2248 ") + SizeEstimate::sizeText(planned->bytes) +
-           (planned->audioLeftOut ? QStringLiteral(" (video only)") : QString());
+           (planned->audioLeftOut ? QCoreApplication::translate("QueueWindow", " (video only)")
+                                  : QString());
 }
 
 double QueueWindow::audioSeconds(const QueueJob &job)
@@ -516,7 +536,8 @@ void QueueWindow::updateButtons()
     m_stopAfter->setEnabled(m_runner->isRunning());
     m_stopAfter->setChecked(m_runner->stopAfterCurrent());
     const bool paused = m_runner->isPaused();
-    m_pause->setText(paused ? QStringLiteral("R&esume") : QStringLiteral("P&ause"));
+    m_pause->setText(paused ? QCoreApplication::translate("QueueWindow", "R&esume")
+                            : QCoreApplication::translate("QueueWindow", "P&ause"));
     m_pause->setEnabled(paused || (m_runner->isRunning() && !m_runner->currentId().isEmpty()));
     m_up->setEnabled(movable && row > 0 && !runningAt(row - 1));
     m_down->setEnabled(movable && row + 1 < queue.jobs().size() && !runningAt(row + 1));
@@ -556,9 +577,11 @@ void QueueWindow::togglePause()
         return;
     }
     if (!m_runner->pauseCurrent())
-        Dialogs::alert(QStringLiteral("The job could not be paused"),
-                       QStringLiteral("No job of the queue is running at the moment, or Tessor "
-                                      "could not stop its programs safely; the queue goes on."));
+        Dialogs::alert(
+            QCoreApplication::translate("QueueWindow", "The job could not be paused"),
+            QCoreApplication::translate("QueueWindow",
+                                        "No job of the queue is running at the moment, or Tessor "
+                                        "could not stop its programs safely; the queue goes on."));
 }
 
 void QueueWindow::removeSelected()
@@ -590,9 +613,10 @@ void QueueWindow::openSelectedFolder()
         return;
     const QString folder = QFileInfo(job->destination).absolutePath();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        Dialogs::alert(QStringLiteral("The folder could not be opened"),
-                       QStringLiteral("No program to show folders was found for %1. Open it "
-                                      "with your file manager.")
+        Dialogs::alert(QCoreApplication::translate("QueueWindow", "The folder could not be opened"),
+                       QCoreApplication::translate(
+                           "QueueWindow", "No program to show folders was found for %1. Open it "
+                                          "with your file manager.")
                            .arg(QDir::toNativeSeparators(folder)));
 }
 
@@ -608,7 +632,8 @@ void QueueWindow::refreshPresetChoice()
     const QString chosen = m_presetChoice->currentData().toString();
     const QSignalBlocker blocker(m_presetChoice);
     m_presetChoice->clear();
-    m_presetChoice->addItem(QStringLiteral("The form's settings"), QString());
+    m_presetChoice->addItem(QCoreApplication::translate("QueueWindow", "The form's settings"),
+                            QString());
     if (m_presets) {
         const QFontMetrics metrics(m_presetChoice->font());
         for (const Preset &preset : m_presets->list().presets) {
@@ -731,20 +756,25 @@ void QueueWindow::addBatch(const QStringList &paths, const QStringList &refused,
         QString error;
         const std::optional<Preset> stored = m_presets->load(presetName, &error);
         if (!stored) {
-            Dialogs::alert(QStringLiteral("The files were not added"),
-                           QStringLiteral("The preset could not be read: %1").arg(error));
+            Dialogs::alert(
+                QCoreApplication::translate("QueueWindow", "The files were not added"),
+                QCoreApplication::translate("QueueWindow", "The preset could not be read: %1")
+                    .arg(error));
             return;
         }
         preset = *stored;
     }
     // Checked once, before any folder is asked for: every job would carry the same fault.
     if (const QString unfit = Preset::check(preset.settings); !unfit.isEmpty()) {
-        Dialogs::alert(QStringLiteral("The files were not added"),
-                       QStringLiteral("In %1, %2. Correct it, then add the files again.")
-                           .arg(presetName.isEmpty()
-                                    ? QStringLiteral("the form's settings")
-                                    : QStringLiteral("the preset \"%1\"").arg(presetName),
-                                unfit));
+        Dialogs::alert(
+            QCoreApplication::translate("QueueWindow", "The files were not added"),
+            QCoreApplication::translate("QueueWindow",
+                                        "In %1, %2. Correct it, then add the files again.")
+                .arg(presetName.isEmpty()
+                         ? QCoreApplication::translate("QueueWindow", "the form's settings")
+                         : QCoreApplication::translate("QueueWindow", "the preset \"%1\"")
+                               .arg(presetName),
+                     unfit));
         return;
     }
     const QString folder =
@@ -779,10 +809,11 @@ void QueueWindow::addBatch(const QStringList &paths, const QStringList &refused,
     m_runner->holdSaveAlerts(true);
     updateButtons();
     // Not modal: the queue stays in reach while the files are looked at.
-    auto *progress = new QProgressDialog(QStringLiteral("Reading the videos…"),
-                                         QStringLiteral("Cancel"), 0, batch->total(), this);
+    auto *progress = new QProgressDialog(
+        QCoreApplication::translate("QueueWindow", "Reading the videos…"),
+        QCoreApplication::translate("QueueWindow", "Cancel"), 0, batch->total(), this);
     progress->setObjectName(QStringLiteral("addFilesProgress"));
-    progress->setWindowTitle(QStringLiteral("Add Files"));
+    progress->setWindowTitle(QCoreApplication::translate("QueueWindow", "Add Files"));
     progress->setWindowModality(Qt::NonModal);
     progress->setAutoReset(false);
     progress->setAutoClose(false);
@@ -793,10 +824,11 @@ void QueueWindow::addBatch(const QStringList &paths, const QStringList &refused,
     connect(batch, &BatchIntake::progressed, progress,
             [progress](int done, int total, const QString &source) {
                 progress->setValue(done);
-                progress->setLabelText(QStringLiteral("Reading %1 (%2 of %3)…")
-                                           .arg(QFileInfo(source).fileName())
-                                           .arg(done + 1)
-                                           .arg(total));
+                progress->setLabelText(
+                    QCoreApplication::translate("QueueWindow", "Reading %1 (%2 of %3)…")
+                        .arg(QFileInfo(source).fileName())
+                        .arg(done + 1)
+                        .arg(total));
             });
     connect(batch, &BatchIntake::finished, this, [this, batch, progress] {
         progress->hide();
@@ -859,9 +891,10 @@ void QueueWindow::dropEvent(QDropEvent *event)
     // After the drop has ended: no dialog may run inside it.
     QTimer::singleShot(0, this, [this, paths, refused] {
         if (paths.isEmpty())
-            Dialogs::alert(QStringLiteral("Nothing to add"),
-                           QStringLiteral("Only video files on this computer can be added to "
-                                          "the queue."));
+            Dialogs::alert(QCoreApplication::translate("QueueWindow", "Nothing to add"),
+                           QCoreApplication::translate(
+                               "QueueWindow", "Only video files on this computer can be added to "
+                                              "the queue."));
         // A folder dropped alone is added as Add Folder adds it.
         else if (paths.size() == 1 && refused.isEmpty() && QFileInfo(paths.first()).isDir())
             addFolderFrom(paths.first());

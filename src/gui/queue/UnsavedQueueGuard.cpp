@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QWidget>
 
+#include <cstdio>
+
 UnsavedQueueGuard::UnsavedQueueGuard(QWidget *window, QueueRunner *runner)
     : QObject(window), m_runner(runner)
 {
@@ -50,17 +52,11 @@ bool UnsavedQueueGuard::mayQuit()
     if (!m_runner->hasUnsavedChanges() || m_runner->saveNow())
         return true;
     for (;;) {
-        const int unsaved = m_runner->unsavedJobCount();
-        const QString what =
-            unsaved > 1    ? tr("%1 jobs in the queue are not in its saved file").arg(unsaved)
-            : unsaved == 1 ? tr("One job in the queue is not in its saved file")
-                           : tr("The latest changes to the queue are not in its saved file");
         const int answer = Dialogs::choice(
             questionTitle(),
-            tr("%1 (%2: %3). What is not saved is lost if Tessor quits now. Export the queue "
-               "to a file on another disk, or go back and free some space first.")
-                .arg(what, QDir::toNativeSeparators(m_runner->store().filePath()),
-                     m_runner->saveError()),
+            tr("%1. What is not saved is lost if Tessor quits now. Export the queue to a file "
+               "on another disk, or go back and free some space first.")
+                .arg(unsavedText()),
             {goBackButton(), exportButton(), quitButton()});
         if (answer == 0)
             return false;
@@ -69,6 +65,37 @@ bool UnsavedQueueGuard::mayQuit()
         if (exportQueue())
             return true;
     }
+}
+
+bool UnsavedQueueGuard::saveWithoutAsking()
+{
+    if (!m_runner->hasUnsavedChanges())
+        return true;
+    // A failure is said below, not in an alert that nobody would see.
+    m_runner->holdSaveAlerts(true);
+    const bool saved = m_runner->saveNow();
+    m_runner->holdSaveAlerts(false);
+    if (saved)
+        return true;
+    const QByteArray line =
+        (QStringLiteral("tessor: ") +
+         tr("%1. Tessor was told to end, so what is not saved is lost.").arg(unsavedText()) +
+         QLatin1Char('\n'))
+            .toLocal8Bit();
+    std::fputs(line.constData(), stderr);
+    std::fflush(stderr);
+    return false;
+}
+
+QString UnsavedQueueGuard::unsavedText() const
+{
+    const int unsaved = m_runner->unsavedJobCount();
+    const QString what =
+        unsaved > 1    ? tr("%1 jobs in the queue are not in its saved file").arg(unsaved)
+        : unsaved == 1 ? tr("One job in the queue is not in its saved file")
+                       : tr("The latest changes to the queue are not in its saved file");
+    return tr("%1 (%2: %3)")
+        .arg(what, QDir::toNativeSeparators(m_runner->store().filePath()), m_runner->saveError());
 }
 
 bool UnsavedQueueGuard::exportQueue()

@@ -4,6 +4,7 @@
 #include "widgets/FileFilters.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -72,7 +73,8 @@ void alert(const QString &title, const QString &informativeText)
     OutputHold::Guard guard;
     QMessageBox box(activeWindow());
     prepare(box, title, informativeText, QMessageBox::Warning);
-    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    box.setDefaultButton(
+        box.addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole));
     run(box);
 }
 
@@ -81,7 +83,8 @@ void inform(const QString &title, const QString &informativeText)
     OutputHold::Guard guard;
     QMessageBox box(activeWindow());
     prepare(box, title, informativeText, QMessageBox::Information);
-    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    box.setDefaultButton(
+        box.addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole));
     run(box);
 }
 
@@ -90,7 +93,8 @@ void informList(const QString &title, const QString &informativeText)
     OutputHold::Guard guard;
     QMessageBox box(activeWindow());
     prepare(box, title, informativeText, QMessageBox::Information);
-    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    box.setDefaultButton(
+        box.addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole));
     // The text goes into a scrolling area in the label's own place: a list of hundreds of
     // lines would otherwise make the box taller than any screen, with OK off its bottom.
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
@@ -144,8 +148,10 @@ bool question(const QString &title, const QString &informativeText, const QStrin
     prepare(box, title, informativeText, QMessageBox::Question);
     if (!details.isEmpty())
         box.setDetailedText(details);
-    QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::RejectRole);
-    QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::AcceptRole);
+    QPushButton *no =
+        box.addButton(QCoreApplication::translate("Dialogs", "No"), QMessageBox::RejectRole);
+    QPushButton *yes =
+        box.addButton(QCoreApplication::translate("Dialogs", "Yes"), QMessageBox::AcceptRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     run(box);
@@ -176,7 +182,8 @@ PanelFolders *panelFolders = nullptr;
 
 QStringList presetFilters()
 {
-    return {QStringLiteral("Tessor presets (*.json)"), QStringLiteral("All Files (*)")};
+    return {QCoreApplication::translate("Dialogs", "Tessor presets (*.json)"),
+            QCoreApplication::translate("Dialogs", "All Files (*)")};
 }
 
 // Runs the panel in its remembered folder, or else the proposed path's, offers the proposed
@@ -211,19 +218,19 @@ QString panelTitle(Panel panel)
 {
     switch (panel) {
     case Panel::Source:
-        return QStringLiteral("Choose the source video");
+        return QCoreApplication::translate("Dialogs", "Choose the source video");
     case Panel::AudioSource:
-        return QStringLiteral("Choose the audio source");
+        return QCoreApplication::translate("Dialogs", "Choose the audio source");
     case Panel::Destination:
-        return QStringLiteral("Save the encoded video as");
+        return QCoreApplication::translate("Dialogs", "Save the encoded video as");
     case Panel::Log:
-        return QStringLiteral("Save the job's log as");
+        return QCoreApplication::translate("Dialogs", "Save the job's log as");
     case Panel::Sources:
-        return QStringLiteral("Choose the videos to add to the queue");
+        return QCoreApplication::translate("Dialogs", "Choose the videos to add to the queue");
     case Panel::DestinationFolder:
-        return QStringLiteral("Choose the folder for the encoded videos");
+        return QCoreApplication::translate("Dialogs", "Choose the folder for the encoded videos");
     case Panel::Preset:
-        return QStringLiteral("Choose a preset file");
+        return QCoreApplication::translate("Dialogs", "Choose a preset file");
     case Panel::PresetExport:
         return QCoreApplication::translate("Dialogs", "Export the preset as");
     case Panel::QueueExport:

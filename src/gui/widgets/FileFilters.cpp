@@ -2,6 +2,7 @@
 
 #include "VideoTypes.h"
 
+#include <QCoreApplication>
 #include <QMimeDatabase>
 
 namespace FileFilters
@@ -22,7 +23,7 @@ QString filter(const QString &name, const QStringList &patterns)
 
 QString allFiles()
 {
-    return QStringLiteral("All Files (*)");
+    return QCoreApplication::translate("FileFilters", "All Files (*)");
 }
 
 } // namespace
@@ -49,7 +50,7 @@ QStringList videos()
     // Without a MIME database every file is offered, as the last filter does anyway.
     if (patterns.isEmpty())
         return {allFiles()};
-    return {filter(QStringLiteral("Videos"), patterns), allFiles()};
+    return {filter(QCoreApplication::translate("FileFilters", "Videos"), patterns), allFiles()};
 }
 
 QStringList audioSources()
@@ -66,7 +67,8 @@ QStringList audioSources()
     const QStringList patterns = patternsOf(videoTypes() + audioTypes);
     if (patterns.isEmpty())
         return {allFiles()};
-    return {filter(QStringLiteral("Audio and Videos"), patterns), allFiles()};
+    return {filter(QCoreApplication::translate("FileFilters", "Audio and Videos"), patterns),
+            allFiles()};
 }
 
 } // namespace FileFilters

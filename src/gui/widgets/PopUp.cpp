@@ -4,11 +4,24 @@
 
 #include <QSignalBlocker>
 
+namespace
+{
+
+// Where an item that shows another text than its title keeps its title.
+constexpr int titleRole = Qt::UserRole + 1;
+
+} // namespace
+
 PopUp::PopUp(QWidget *parent) : QComboBox(parent) {}
 
-void PopUp::addItem(const QString &title, int tag)
+void PopUp::addItem(const QString &title, int tag, const QString &shown)
 {
-    QComboBox::addItem(title, tag);
+    if (shown.isEmpty() || shown == title) {
+        QComboBox::addItem(title, tag);
+        return;
+    }
+    QComboBox::addItem(shown, tag);
+    setItemData(count() - 1, title, titleRole);
 }
 
 void PopUp::setMenu(Menu *menu)
@@ -18,7 +31,7 @@ void PopUp::setMenu(Menu *menu)
     clear();
     if (menu) {
         for (const Menu::Item &item : menu->items())
-            addItem(item.title, item.tag);
+            addItem(item.title, item.tag, item.shown);
     }
     setCurrentIndex(count() > 0 ? 0 : -1);
     if (menu && menu->defaultTag() >= 0)
@@ -34,9 +47,15 @@ int PopUp::selectedTag() const
 
 QString PopUp::titleOfSelectedItem() const
 {
-    if (currentIndex() < 0)
+    return titleOfItem(currentIndex());
+}
+
+QString PopUp::titleOfItem(int index) const
+{
+    if (index < 0 || index >= count())
         return {};
-    return currentText();
+    const QVariant title = itemData(index, titleRole);
+    return title.isValid() ? title.toString() : itemText(index);
 }
 
 bool PopUp::selectItemWithTag(int tag)

@@ -1,5 +1,6 @@
 #include "widgets/Stepper.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOptionFocusRect>
@@ -55,9 +56,9 @@ void Stepper::attachField(QLineEdit *field)
 
 void Stepper::setSubject(const QString &subject)
 {
-    setAccessibleName(QStringLiteral("Step ") + subject);
-    m_up->setAccessibleName(QStringLiteral("Step %1 up").arg(subject));
-    m_down->setAccessibleName(QStringLiteral("Step %1 down").arg(subject));
+    setAccessibleName(QCoreApplication::translate("Stepper", "Step %1").arg(subject));
+    m_up->setAccessibleName(QCoreApplication::translate("Stepper", "Step %1 up").arg(subject));
+    m_down->setAccessibleName(QCoreApplication::translate("Stepper", "Step %1 down").arg(subject));
 }
 
 int Stepper::directionOf(const QKeyEvent *event)
