@@ -13,6 +13,7 @@
 #include "job/EncodeJob.h"
 #include "job/JobRecord.h"
 #include "media/VideoFacts.h"
+#include "picture/PictureFilters.h"
 #include "picture/PictureSection.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/Bundle.h"
@@ -45,6 +46,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -139,6 +141,8 @@ private slots:
     void twoJobsToOneDestination_data();
     void twoJobsToOneDestination();
     void pictureThroughTheFormAndTheLine();
+    void decodingThroughTheFormAndTheLine();
+    void signalWhileTheJobLooksAtItsSource();
     void previewAtWritesTheFrame();
     void watchAddListRemove();
     void watchAddRefusals_data();
@@ -1515,6 +1519,114 @@ void CliTest::pictureThroughTheFormAndTheLine()
     QCOMPARE(
         StreamProbe::streams(written, QStringLiteral("v:0"), QStringLiteral("stream=width,height")),
         QStringLiteral("214,120"));
+}
+
+namespace
+{
+
+// Fields of 50 pictures a second woven into 25 frames, top field first.
+MediaFixtures::Clip interlaced(double seconds)
+{
+    MediaFixtures::Clip clip;
+    clip.audio = false;
+    clip.seconds = seconds;
+    clip.frameRate = 50;
+    clip.videoCodec = QStringLiteral("mpeg2video");
+    clip.extraArguments = {"-vf",      "tinterlace=interleave_top,setfield=tff",
+                           "-flags",   "+ildct+ilme",
+                           "-q:v",     "2",
+                           "-pix_fmt", "yuv420p"};
+    return clip;
+}
+
+} // namespace
+
+// Deinterlace and a burned-in track chosen on the form: the job's commands (Copy Command)
+// hand them to the bundled x264, and `tessor encode --print-command` with the same options
+// prints the same commands.
+void CliTest::decodingThroughTheFormAndTheLine()
+{
+    const QString video = m_media->filePath(QStringLiteral("woven.mkv"));
+    QVERIFY(m_tools.makeClip(video, interlaced(2)));
+    const QString srt = m_media->filePath(QStringLiteral("words.srt"));
+    QVERIFY(WholeFile::write(srt, "1\n00:00:00,500 --> 00:00:01,500\nWords\n").isNull());
+    const QString source = m_media->filePath(QStringLiteral("episode.mkv"));
+    QProcess mux;
+    mux.start(MediaFixtures::ffmpegPath(), {"-nostdin", "-v", "error", "-i", video, "-i", srt,
+                                            "-map", "0", "-map", "1", "-c", "copy", source});
+    QVERIFY(mux.waitForFinished(kJobTimeout));
+    QCOMPARE(mux.exitCode(), 0);
+
+    QString formCommands;
+    {
+        Application app = buildApplication();
+        auto desktop = std::make_unique<DesktopIntegration>(app);
+        TessorController *c = app.controller;
+        PictureFilters *filters = c->pictureSection->filters;
+        c->openSource(source);
+        chooseItem(filters->deinterlacePopUp, static_cast<int>(DeinterlaceMode::Automatic));
+        QTRY_COMPARE_WITH_TIMEOUT(filters->fieldsStatus->text(),
+                                  QStringLiteral("Interlaced, top field first"), kJobTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(filters->burnPopUp->findData(1) >= 0, kJobTimeout);
+        chooseItem(filters->burnPopUp, 1);
+        QSignalSpy ended(c, &TessorController::jobEnded);
+        c->encode(nullptr);
+        QVERIFY(ended.wait(kJobTimeout));
+        QCOMPARE(ended.constFirst().constFirst().value<JobEnd>(), JobEnd::Done);
+        formCommands = desktop->record().shellCommands();
+        desktop.reset();
+        destroyApplication(app);
+    }
+    QVERIFY2(formCommands.contains(QStringLiteral(" --deinterlace --burn-subtitles 1 ")),
+             qPrintable(formCommands));
+    QVERIFY(QFile::remove(m_media->filePath(QStringLiteral("episode-export.mp4"))));
+
+    const Run printed = tessor({QStringLiteral("encode"), source, QStringLiteral("--print-command"),
+                                QStringLiteral("--deinterlace"), QStringLiteral("auto"),
+                                QStringLiteral("--burn-subtitles"), QStringLiteral("1")});
+    QCOMPARE(printed.status, 0);
+    QCOMPARE(withoutRandomNames(printed.out), withoutRandomNames(formCommands));
+
+    // What the line cannot take is said at once, with the status of a wrong value.
+    for (const QStringList &wrong :
+         {QStringList{QStringLiteral("--deinterlace"), QStringLiteral("yes")},
+          QStringList{QStringLiteral("--burn-subtitles"), QStringLiteral("0")},
+          QStringList{QStringLiteral("--burn-subtitles"), m_media->filePath("none.srt")}}) {
+        const Run refused = tessor(
+            QStringList{QStringLiteral("encode"), source, QStringLiteral("--print-command")} +
+            wrong);
+        QCOMPARE(refused.status, 2);
+        QVERIFY2(refused.err.contains(wrong.first()), qPrintable(refused.err));
+    }
+}
+
+// `tessor encode` looks for the automatic crop and interlacing in its job's Starting phase,
+// with its event loop turning: a signal meanwhile stops it there, before any pass, and the
+// samples' ffmpeg goes with it.
+void CliTest::signalWhileTheJobLooksAtItsSource()
+{
+    const QString source = m_media->filePath(QStringLiteral("long woven.mkv"));
+    QVERIFY(m_tools.makeClip(source, interlaced(60)));
+    const QString destination = m_media->filePath(QStringLiteral("looked.mkv"));
+    QProcess process;
+    process.setProcessEnvironment(cliEnvironment(m_data.path(), m_tmp->path()));
+    process.start(appPath(),
+                  {QStringLiteral("encode"), source, QStringLiteral("-o"), destination,
+                   QStringLiteral("--json"), QStringLiteral("--crop"), QStringLiteral("auto"),
+                   QStringLiteral("--deinterlace"), QStringLiteral("auto")});
+    QVERIFY(process.waitForStarted());
+    const QString sampled = QStringLiteral("file:") + source;
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessTable::mentioning(sampled).isEmpty(), kJobTimeout);
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(kJobTimeout));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 128 + SIGTERM);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(out.contains(QStringLiteral("\"event\":\"cancelled\"")), qPrintable(out));
+    QVERIFY2(!out.contains(QStringLiteral("\"event\":\"pass\"")), qPrintable(out));
+    QTRY_VERIFY(ProcessTable::mentioning(sampled).isEmpty());
+    QVERIFY(!QFile::exists(destination));
+    QCOMPARE(leftTemporaries(), QStringList());
 }
 
 // `tessor watch add`, `list` and `remove` change the list the window shows; a preset file

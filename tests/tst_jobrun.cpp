@@ -213,6 +213,13 @@ void JobRunTest::initTestCase()
     MediaFixtures::Clip withAudio = silent;
     withAudio.audio = true;
     QVERIFY(!m_tools.clip("sound.mkv", withAudio).isEmpty());
+    // Long enough that x264's indexing lines are read before its closing block: a chunk that
+    // holds "indexing" is never shown, and a one-second clip can come out in one read.
+    MediaFixtures::Clip steady = silent;
+    steady.seconds = 4.0;
+    steady.width = 320;
+    steady.height = 240;
+    QVERIFY(!m_tools.clip("steady.mkv", steady).isEmpty());
 }
 
 EncodeSettings JobRunTest::settings(const QString &source, const QString &destination) const
@@ -235,7 +242,7 @@ void JobRunTest::crfJobWithTheRealEncoder()
     QVERIFY2(!Bundle::pathForResource(QStringLiteral("x264")).isEmpty(), "no bundled x264");
     QTemporaryDir out;
     const QString destination = out.filePath(QStringLiteral("out.mkv"));
-    EncodeJob job(settings(clip("silent.mkv"), destination), &m_folder);
+    EncodeJob job(settings(clip("steady.mkv"), destination), &m_folder);
     JobListener listener(&job);
     QCOMPARE(job.passes(), 1);
     job.start();
@@ -251,7 +258,7 @@ void JobRunTest::crfJobWithTheRealEncoder()
     QVERIFY(listener.lastProgress.second.isNull());
     QCOMPARE(listener.events.at(listener.events.size() - 3), QStringLiteral("progress 1/1"));
     QCOMPARE(listener.commands.first().mid(listener.commands.first().size() - 3),
-             (QStringList{"-o", destination, clip("silent.mkv")}));
+             (QStringList{"-o", destination, clip("steady.mkv")}));
     QVERIFY(QFileInfo(destination).size() > 1000);
     QCOMPARE(job.phase(), JobPhase::Done);
     QVERIFY(!job.isRunning());
@@ -615,7 +622,8 @@ void JobRunTest::runnerRunsOneJobAtATime()
     const EncodeSettings s = settings(clip("silent.mkv"), out.filePath(QStringLiteral("a.mkv")));
     EncodeJob *first = runner.start(s);
     QVERIFY(first);
-    QCOMPARE(heard, (QStringList{"started 1", "pass"}));
+    // The job reads its source's facts beside the event loop, then starts its pass.
+    QTRY_COMPARE_WITH_TIMEOUT(heard, (QStringList{"started 1", "pass"}), kJobTimeout);
     QVERIFY(runner.isBusy());
     QCOMPARE(runner.job(), first);
     QVERIFY(!runner.start(s));

@@ -8,6 +8,7 @@
 #include "media/MediaProbe.h"
 #include "picture/CropDetection.h"
 #include "picture/PictureGeometry.h"
+#include "picture/SampleRunner.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/Bundle.h"
 #include "presets/Preset.h"
@@ -308,18 +309,18 @@ void PictureTest::recordRefusesWhatNoFormHolds()
 void PictureTest::samplesSpreadOverTheSource()
 {
     // A short source is read whole, in one go.
-    QCOMPARE(CropDetection::samples(2.0).size(), 1);
-    QCOMPARE(CropDetection::samples(2.0).first().seconds, 0.0);
+    QCOMPARE(SampleRunner::samples(2.0).size(), 1);
+    QCOMPARE(SampleRunner::samples(2.0).first().seconds, 0.0);
     // An hour: ten samples, one in the middle of each tenth, none past the end.
-    const QList<CropDetection::Sample> hour = CropDetection::samples(3600);
-    QCOMPARE(hour.size(), CropDetection::sampleCount);
+    const QList<SampleRunner::Sample> hour = SampleRunner::samples(3600);
+    QCOMPARE(hour.size(), SampleRunner::sampleCount);
     for (int i = 0; i < hour.size(); ++i) {
         const double middle = hour.at(i).start + hour.at(i).seconds / 2;
         QCOMPARE(middle, 360.0 * i + 180.0);
     }
     // Unknown duration: the samples' worth from the start.
-    QCOMPARE(CropDetection::samples(0).size(), 1);
-    QVERIFY(CropDetection::samples(0).first().seconds > 0);
+    QCOMPARE(SampleRunner::samples(0).size(), 1);
+    QVERIFY(SampleRunner::samples(0).first().seconds > 0);
 }
 
 void PictureTest::automaticCropHoldsForEveryFrame_data()

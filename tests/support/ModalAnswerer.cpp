@@ -20,6 +20,11 @@ void ModalAnswerer::clickButton(const QString &buttonText)
     m_queue.append(Answer{Answer::Button, buttonText, {}});
 }
 
+void ModalAnswerer::clickAccept()
+{
+    m_queue.append(Answer{Answer::Accept, {}, {}});
+}
+
 void ModalAnswerer::chooseFile(const QString &path)
 {
     m_queue.append(Answer{Answer::File, path, {}});
@@ -45,6 +50,10 @@ void ModalAnswerer::poll()
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || m_handled.contains(QPointer<QWidget>(modal)))
         return;
+    if (m_inspector && !m_inspected.contains(QPointer<QWidget>(modal))) {
+        m_inspected.append(modal);
+        m_inspector(modal);
+    }
     if (m_queue.isEmpty())
         return;
     m_handled.append(modal);
@@ -59,6 +68,15 @@ void ModalAnswerer::poll()
                 }
             }
             qWarning("ModalAnswerer: no button %s", qPrintable(answer.value));
+        }
+        if (answer.kind == Answer::Accept) {
+            for (QAbstractButton *button : box->buttons()) {
+                if (box->buttonRole(button) == QMessageBox::AcceptRole ||
+                    box->buttonRole(button) == QMessageBox::YesRole) {
+                    button->click();
+                    return;
+                }
+            }
         }
         box->reject();
         return;
@@ -106,6 +124,11 @@ void ModalAnswerer::poll()
         } else {
             input->reject();
         }
+        return;
+    }
+    // Any other dialog (the Watch Folders list, the track list) can be cancelled.
+    if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && answer.kind == Answer::Cancel) {
+        dialog->reject();
         return;
     }
     qWarning("ModalAnswerer: unknown modal %s", modal->metaObject()->className());

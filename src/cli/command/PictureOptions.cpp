@@ -1,8 +1,10 @@
 #include "command/PictureOptions.h"
 
 #include "picture/CropDetection.h"
+#include "picture/InterlaceDetection.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace PictureOptions
@@ -67,13 +69,67 @@ bool apply(PictureSettings &picture, const std::optional<QString> &crop,
     return true;
 }
 
-bool findCrop(EncodeSettings &settings, QString *error)
+bool applyDecoding(PictureSettings &picture, const std::optional<QString> &deinterlace,
+                   const std::optional<QString> &burnSubtitles, QString *error)
+{
+    if (deinterlace) {
+        const QString mode = deinterlace->toLower();
+        if (mode == QLatin1String("auto"))
+            picture.deinterlace = DeinterlaceMode::Automatic;
+        else if (mode == QLatin1String("on"))
+            picture.deinterlace = DeinterlaceMode::On;
+        else if (mode == QLatin1String("off"))
+            picture.deinterlace = DeinterlaceMode::Off;
+        else {
+            *error = QCoreApplication::translate("PictureOptions",
+                                                 "--deinterlace takes auto, on or off, not \"%1\".")
+                         .arg(*deinterlace);
+            return false;
+        }
+        picture.fieldsFound.reset();
+        picture.fieldsFoundFor.reset();
+    }
+    if (burnSubtitles) {
+        static const QRegularExpression number(QStringLiteral("^[0-9]{1,2}$"));
+        picture.burnTrack = 0;
+        picture.burnFile.clear();
+        if (number.match(*burnSubtitles).hasMatch()) {
+            picture.burnTrack = burnSubtitles->toInt();
+            if (picture.burnTrack < 1) {
+                *error = QCoreApplication::translate("PictureOptions",
+                                                     "--burn-subtitles takes a subtitle track "
+                                                     "from 1, or a subtitle file, not \"%1\".")
+                             .arg(*burnSubtitles);
+                return false;
+            }
+        } else if (burnSubtitles->compare(QLatin1String("none"), Qt::CaseInsensitive) != 0) {
+            const QFileInfo file(*burnSubtitles);
+            if (burnSubtitles->isEmpty() || !file.isFile() || !file.isReadable()) {
+                *error = QCoreApplication::translate("PictureOptions",
+                                                     "--burn-subtitles: \"%1\" is not a "
+                                                     "subtitle track number or a subtitle file "
+                                                     "that can be read.")
+                             .arg(*burnSubtitles);
+                return false;
+            }
+            // Absolute, so that a job run from elsewhere, or later from the queue, finds it,
+            // and a name of digits alone is never taken for a track.
+            picture.burnFile = file.absoluteFilePath();
+        }
+    }
+    return true;
+}
+
+bool findAutomatic(EncodeSettings &settings, QString *error)
 {
     const std::optional<FileIdentity> identity = FileIdentity::of(settings.source);
-    if (!settings.picture.needsDetection(identity))
-        return true;
     // The chooser's probe read the file just now; it is the one to look at.
     const VideoFacts video = settings.sourceFacts ? settings.sourceFacts->video : VideoFacts();
+    if (settings.picture.needsFieldDetection(identity))
+        InterlaceDetection::applyToJob(settings.picture, identity,
+                                       InterlaceDetection::detect(settings.source, video.seconds));
+    if (!settings.picture.needsDetection(identity))
+        return true;
     const CropDetection::Result result =
         CropDetection::detect(settings.source, video.width, video.height, video.seconds);
     if (!result.found) {

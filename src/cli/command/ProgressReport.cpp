@@ -4,6 +4,7 @@
 #include "job/JobPercent.h"
 #include "job/PausedTime.h"
 #include "job/SizeEstimate.h"
+#include "platform/ShownNumbers.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -60,20 +61,24 @@ void ProgressReport::error(const QString &text)
 QString ProgressReport::sizeText(qint64 bytes)
 {
     if (bytes >= 1'000'000'000)
-        return QString::number(bytes / 1e9, 'f', 2) + QStringLiteral(" GB");
+        return QCoreApplication::translate("ProgressReport", "%1 GB")
+            .arg(ShownNumbers::decimal(bytes / 1e9, 2));
     if (bytes >= 1'000'000)
-        return QString::number(bytes / 1e6, 'f', 1) + QStringLiteral(" MB");
-    return QString::number(bytes / 1e3, 'f', 0) + QStringLiteral(" kB");
+        return QCoreApplication::translate("ProgressReport", "%1 MB")
+            .arg(ShownNumbers::decimal(bytes / 1e6, 1));
+    return QCoreApplication::translate("ProgressReport", "%1 kB")
+        .arg(ShownNumbers::decimal(bytes / 1e3, 0));
 }
 
 QString ProgressReport::line(const Figures &f)
 {
     QString text = QCoreApplication::translate("ProgressReport", "%1%  pass %2/%3")
-                       .arg(QString::number(f.percent, 'f', 1))
+                       .arg(ShownNumbers::decimal(f.percent, 1))
                        .arg(f.pass)
                        .arg(f.passes);
     if (!f.fps.isEmpty())
-        text += QCoreApplication::translate("ProgressReport", "  %1 fps").arg(f.fps);
+        text += QCoreApplication::translate("ProgressReport", "  %1 fps")
+                    .arg(ShownNumbers::fromC(f.fps));
     if (!f.eta.isEmpty())
         text += QCoreApplication::translate("ProgressReport", "  eta %1").arg(f.eta);
     if (f.estimatedBytes)
@@ -120,7 +125,21 @@ void ProgressReport::follow(EncodeJob *job, double frameRate)
            {QStringLiteral("source"), s.source},
            {QStringLiteral("destination"), s.destination},
            {QStringLiteral("passes"), s.passes()}});
+    // A target's samples: what they settled, and later the estimate against the file.
+    connect(job, &EncodeJob::logged, this, [this](const QString &text) {
+        if (m_mode == Mode::Terminal || m_mode == Mode::Plain) {
+            endLine();
+            print(m_out, text);
+        }
+    });
+    connect(job, &EncodeJob::estimated, this, [this](const Estimate &estimate) {
+        QJsonObject json = estimate.toJson();
+        json.insert(QStringLiteral("event"), QStringLiteral("estimate"));
+        event(json);
+    });
     connect(job, &EncodeJob::phaseChanged, this, [this](JobPhase phase) {
+        if (phase == JobPhase::Sampling)
+            event({{QStringLiteral("event"), QStringLiteral("sampling")}});
         if (phase != JobPhase::Audio)
             return;
         event({{QStringLiteral("event"), QStringLiteral("audio")}});
@@ -177,12 +196,17 @@ void ProgressReport::follow(EncodeJob *job, double frameRate)
     connect(job, &EncodeJob::finished, this, [this, job](JobEnd end, const QString &line) {
         endLine();
         switch (end) {
-        case JobEnd::Done:
-            event({{QStringLiteral("event"), QStringLiteral("done")},
-                   {QStringLiteral("destination"), job->settings().destination},
-                   {QStringLiteral("remark"), line},
-                   {QStringLiteral("size"), double(QFileInfo(job->settings().destination).size())},
-                   {QStringLiteral("elapsed"), std::round(m_elapsed.elapsed() / 100.0) / 10.0}});
+        case JobEnd::Done: {
+            QJsonObject done{
+                {QStringLiteral("event"), QStringLiteral("done")},
+                {QStringLiteral("destination"), job->settings().destination},
+                {QStringLiteral("remark"), line},
+                {QStringLiteral("size"), double(QFileInfo(job->settings().destination).size())},
+                {QStringLiteral("elapsed"), std::round(m_elapsed.elapsed() / 100.0) / 10.0}};
+            if (job->estimate())
+                done.insert(QStringLiteral("estimatedSize"), double(job->estimate()->bytes));
+            event(done);
+        }
             if (!line.isEmpty() && m_mode != Mode::Json)
                 print(m_mode == Mode::Quiet ? m_err : m_out, line + QLatin1Char('\n'));
             else if (m_mode == Mode::Terminal || m_mode == Mode::Plain)

@@ -8,6 +8,7 @@
 #include "platform/AppTemporaryFolder.h"
 #include "platform/Bundle.h"
 #include "platform/ShellQuoting.h"
+#include "platform/ShownNumbers.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WholeFile.h"
 #include "queue/JobQueue.h"
@@ -168,7 +169,7 @@ QString rowText(int row, const QueueJob &job)
         state += QCoreApplication::translate("QueueCommand", " (pass %1/%2, %3%)")
                      .arg(job.pass)
                      .arg(job.passes)
-                     .arg(QString::number(job.percent, 'f', 1));
+                     .arg(ShownNumbers::decimal(job.percent, 1));
     QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5")
                        .arg(row)
                        .arg(state, job.source, job.destination,

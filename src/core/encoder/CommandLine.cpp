@@ -95,6 +95,12 @@ QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString 
                                   .filterChain();
         !chain.isEmpty())
         args << "--vf" << chain;
+    // What only ffmpeg does, through the bundled x264's decoding path; nothing for a picture
+    // that asks neither, which x264 goes on reading itself.
+    if (s.picture.deinterlaces())
+        args << "--deinterlace";
+    if (const QString burn = s.picture.burnSpec(); !burn.isEmpty())
+        args << "--burn-subtitles" << burn;
 
     // Split at runs of blanks: a stray or doubled blank must not become an empty argument,
     // which x264 would take for an input file named ''.

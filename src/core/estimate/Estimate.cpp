@@ -34,11 +34,6 @@ QString inUnit(qint64 bytes, const Unit &unit)
     return number(static_cast<double>(bytes) / unit.size);
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Estimate", text);
-}
-
 } // namespace
 
 namespace EstimateTexts
@@ -54,17 +49,18 @@ QString duration(double seconds)
 {
     const qint64 whole = std::isfinite(seconds) && seconds > 0 ? std::llround(seconds) : 0;
     if (whole < 60)
-        return tr("%1 s").arg(QLocale().toString(whole));
+        return QCoreApplication::translate("Estimate", "%1 s").arg(QLocale().toString(whole));
     const qint64 minutes = (whole + 30) / 60;
     if (minutes < 60)
-        return tr("%1 min").arg(QLocale().toString(minutes));
-    return tr("%1 h %2 min")
+        return QCoreApplication::translate("Estimate", "%1 min").arg(QLocale().toString(minutes));
+    return QCoreApplication::translate("Estimate", "%1 h %2 min")
         .arg(QLocale().toString(minutes / 60), QLocale().toString(minutes % 60));
 }
 
 QString predictedAgainstActual(qint64 estimatedBytes, qint64 actualBytes)
 {
-    return tr("Estimated %1, got %2").arg(size(estimatedBytes), size(actualBytes));
+    return QCoreApplication::translate("Estimate", "Estimated %1, got %2")
+        .arg(size(estimatedBytes), size(actualBytes));
 }
 
 } // namespace EstimateTexts
@@ -77,16 +73,17 @@ QString Estimate::text() const
     const QString band =
         oneUnit ? inUnit(lowBytes, unit) + QChar(0x2013) + inUnit(highBytes, unit)
                 : EstimateTexts::size(lowBytes) + QChar(0x2013) + EstimateTexts::size(highBytes);
-    QString text = tr("\u2248 %1 (%2), \u2248 %3")
+    QString text = QCoreApplication::translate("Estimate", "\u2248 %1 (%2), \u2248 %3")
                        .arg(EstimateTexts::size(bytes), band, EstimateTexts::duration(seconds));
     if (crf)
-        text = tr("CRF %1, %2").arg(QLocale().toString(*crf, 'g', 3), text);
+        text = QCoreApplication::translate("Estimate", "CRF %1, %2")
+                   .arg(QLocale().toString(*crf, 'g', 3), text);
     return text;
 }
 
 QString Estimate::timeBandText() const
 {
-    return tr("The encode takes %1 to %2 on this computer.")
+    return QCoreApplication::translate("Estimate", "The encode takes %1 to %2 on this computer.")
         .arg(EstimateTexts::duration(lowSeconds), EstimateTexts::duration(highSeconds));
 }
 

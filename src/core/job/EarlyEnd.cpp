@@ -1,4 +1,5 @@
 #include "job/EarlyEnd.h"
+#include "platform/ShownNumbers.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -23,8 +24,7 @@ QString note(qint64 encoded, qint64 announced)
         return {};
     return QCoreApplication::translate("EarlyEnd",
                                        "Done, but the source ended early: %1 of %2 frames")
-        .arg(encoded)
-        .arg(announced);
+        .arg(ShownNumbers::whole(encoded), ShownNumbers::whole(announced));
 }
 
 } // namespace EarlyEnd

@@ -6,14 +6,18 @@
 #include "audio/AudioTemporaryFiles.h"
 #include "encoder/CommandLine.h"
 #include "encoder/OddSizeCrop.h"
+#include "estimate/SampleEstimation.h"
+#include "estimate/TargetSize.h"
 #include "job/DestinationClaim.h"
 #include "job/EarlyEnd.h"
+#include "job/JobPreparation.h"
 #include "job/OutputClassifier.h"
 #include "job/PausedTime.h"
 #include "job/SizeEstimate.h"
 #include "media/FileIdentity.h"
 #include "media/VideoFacts.h"
 #include "picture/CropDetection.h"
+#include "picture/InterlaceDetection.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/TextReadings.h"
 #include "process/HelperTemporaries.h"
@@ -22,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cstring>
 #include <optional>
@@ -167,26 +172,89 @@ void EncodeJob::start(int firstPass)
     if (!m_settings.audioSource.isEmpty() && m_settings.audioSource != m_settings.source)
         m_held->audioSourceIdentity = FileIdentity::of(m_settings.audioSource);
     // The probe made when the source was chosen holds while the file is the one it read: a
-    // file replaced or changed since (a queued job may run days later) is read again now.
+    // file replaced or changed since (a queued job may run days later) is read again now, and
+    // so is what an automatic crop or deinterlace found on another file, or on none yet. That
+    // reading runs beside the event loop: the window stays in use, and the job can be
+    // cancelled, while the source is looked at.
     const std::optional<SourceFacts> &known = m_settings.sourceFacts;
-    m_held->source = known && m_held->sourceIdentity && known->identity == *m_held->sourceIdentity
-                         ? known->video
-                         : VideoFacts::probe(m_settings.source);
+    const bool factsHeld =
+        known && m_held->sourceIdentity && known->identity == *m_held->sourceIdentity;
+    JobPreparation::Needs wanted;
+    wanted.facts = !factsHeld;
     // The colour the vector keeps is the file's as it is now: read once here when the choice's
     // probe did not read it or read another file.
-    if (!(known && m_held->sourceIdentity && known->identity == *m_held->sourceIdentity &&
-          known->colour)) {
-        SourceFacts now = known ? *known : SourceFacts{};
-        now.identity = m_held->sourceIdentity.value_or(FileIdentity{});
-        now.video = m_held->source;
-        now.colour = ColourFacts::probe(m_settings.source);
-        m_settings.sourceFacts = now;
+    wanted.colour = !(factsHeld && known->colour);
+    wanted.crop = m_settings.picture.needsDetection(m_held->sourceIdentity);
+    wanted.fields = m_settings.picture.needsFieldDetection(m_held->sourceIdentity);
+    // A job without an encoder ends as it starts, telling why: there is nothing to read for.
+    const JobPreparation::Needs needs = m_settings.x264Path.isEmpty()
+                                            ? JobPreparation::Needs()
+                                            : JobPreparation::runnable(wanted, m_settings.source);
+    if (!needs.any()) {
+        // What cannot be read is unknown, as a reading that found nothing leaves it.
+        m_held->source = factsHeld ? known->video : VideoFacts();
+        if (wanted.colour) {
+            SourceFacts now = known ? *known : SourceFacts{};
+            now.identity = m_held->sourceIdentity.value_or(FileIdentity{});
+            now.video = m_held->source;
+            now.colour = ColourFacts();
+            m_settings.sourceFacts = now;
+        }
+        startSteps();
+        return;
     }
+    m_preparation = std::make_unique<JobPreparation>();
+    connect(m_preparation.get(), &JobPreparation::ready, this, [this, needs = wanted] {
+        // Destroyed from the event loop, not from inside its own signal.
+        JobPreparation *done = m_preparation.release();
+        done->deleteLater();
+        const std::optional<SourceFacts> &held = m_settings.sourceFacts;
+        m_held->source = needs.facts ? done->facts() : held->video;
+        if (needs.colour) {
+            SourceFacts now = held ? *held : SourceFacts{};
+            now.identity = m_held->sourceIdentity.value_or(FileIdentity{});
+            now.video = m_held->source;
+            now.colour = done->colour();
+            m_settings.sourceFacts = now;
+        }
+        if (needs.crop)
+            m_detectionLines +=
+                CropDetection::applyToJob(m_settings.picture, m_held->sourceIdentity, done->crop());
+        if (needs.fields)
+            m_detectionLines += InterlaceDetection::applyToJob(
+                m_settings.picture, m_held->sourceIdentity, done->fields());
+        startSteps();
+    });
+    if (needs.crop || needs.fields)
+        emit outputShown(
+            QCoreApplication::translate("EncodeJob", "Looking at the source's picture\u2026\n"));
+    m_preparation->start(m_settings.source, needs, factsHeld ? known->video : VideoFacts());
+}
+
+void EncodeJob::startSteps()
+{
     const OddSizeCrop crop =
         OddSizeCrop::forSource(pictureWidth(), pictureHeight(), m_settings.customFlags);
     m_cropLine = crop.isNeeded() ? crop.panelLine(pictureWidth(), pictureHeight()) : QString();
-    m_cropLine += CropDetection::findForJob(m_settings.picture, m_settings.source,
-                                            m_held->sourceIdentity, m_held->source);
+    m_cropLine += std::exchange(m_detectionLines, QString());
+    if (m_settings.needsSamples() && !m_resolvedRate) {
+        startSampling();
+        return;
+    }
+    startAudioAndPasses();
+}
+
+void EncodeJob::setEstimate(const Estimate &estimate, const std::optional<EncodeSettings> &resolved)
+{
+    if (m_pass > 0)
+        return;
+    m_estimate = estimate;
+    if (resolved && resolved->passes() == m_settings.passes() && !resolved->needsSamples())
+        m_resolvedRate = std::pair{resolved->rateMode, resolved->rateValue};
+}
+
+void EncodeJob::startAudioAndPasses()
+{
     // The audio is converted once, beside the passes: no pass reads it before its remux, and
     // the one that does waits there for it. A choice that keeps no track converts nothing.
     if (m_settings.needsAacPreEncode()) {
@@ -205,15 +273,92 @@ void EncodeJob::start(int firstPass)
     startPass();
 }
 
+void EncodeJob::note(const QString &line)
+{
+    emit outputShown(line + QLatin1Char('\n'));
+    emit logged(line + QLatin1Char('\n'));
+}
+
+void EncodeJob::startSampling()
+{
+    setPhase(JobPhase::Sampling);
+    note(m_settings.rateMode == RateMode::TargetSize
+             ? QCoreApplication::translate("EncodeJob",
+                                           "Measuring samples of the source for the target "
+                                           "size of %1\u2026")
+                   .arg(m_settings.rateValue)
+             : QCoreApplication::translate("EncodeJob",
+                                           "Searching the CRF for an SSIM of %1 dB on samples "
+                                           "of the source (CRF %2 to %3)\u2026")
+                   .arg(m_settings.rateValue)
+                   .arg(m_settings.crfLow)
+                   .arg(m_settings.crfHigh));
+    // Part of the job: at the job's own priority, not an estimate's in the background.
+    m_sampling = std::make_unique<SampleEstimation>(m_folder);
+    m_sampling->setNiceness(0);
+    connect(m_sampling.get(), &SampleEstimation::finished, this,
+            [this](const SampleEstimation::Result &result) {
+                samplingFinished(result.succeeded, result.error, result.estimate,
+                                 result.resolved.rateMode, result.resolved.rateValue);
+            });
+    m_sampling->start(m_settings);
+}
+
+void EncodeJob::samplingFinished(bool succeeded, const QString &error, const Estimate &estimate,
+                                 RateMode mode, const QString &value)
+{
+    // Destroyed from the event loop, not from inside its own signal.
+    m_sampling.release()->deleteLater();
+    if (m_silent)
+        return;
+    if (!succeeded) {
+        endRefused(
+            m_settings.rateMode == RateMode::TargetSize
+                ? QCoreApplication::translate("EncodeJob", "The target size cannot be met")
+                : QCoreApplication::translate("EncodeJob", "The target quality cannot be searched"),
+            error);
+        return;
+    }
+    m_resolvedRate = std::pair{mode, value};
+    m_estimate = estimate;
+    emit estimated(estimate);
+    if (m_settings.rateMode == RateMode::TargetSize)
+        note(QCoreApplication::translate("EncodeJob",
+                                         "Target size %1: %2 kbit/s for the video; the audio "
+                                         "(%3) and the container (%4) measured on %5 samples")
+                 .arg(EstimateTexts::size(estimate.bytes), value,
+                      EstimateTexts::size(estimate.audioBytes),
+                      EstimateTexts::size(estimate.overheadBytes))
+                 .arg(estimate.samples));
+    else
+        note(QCoreApplication::translate("EncodeJob",
+                                         "Target SSIM %1 dB: CRF %2 (%3 dB on %4 samples, %5 "
+                                         "encodes each), %6")
+                 .arg(m_settings.rateValue, value,
+                      QLocale().toString(estimate.ssimDecibels.value_or(0), 'f', 2))
+                 .arg(estimate.samples)
+                 .arg(estimate.encodes)
+                 .arg(estimate.text()));
+    startAudioAndPasses();
+}
+
 void EncodeJob::startPass()
 {
     if (m_silent)
         return;
+    // A target's passes run at the rate its samples settled.
+    EncodeSettings pass = m_settings;
+    if (m_resolvedRate && m_settings.rateMode == RateMode::TargetSize) {
+        pass = TargetSize::resolved(m_settings, m_resolvedRate->second.toInt());
+    } else if (m_resolvedRate) {
+        pass.rateMode = m_resolvedRate->first;
+        pass.rateValue = m_resolvedRate->second;
+    }
     QStringList arguments =
-        m_settings.x264Path.isEmpty()
+        pass.x264Path.isEmpty()
             ? QStringList()
-            : AacTracks::passArguments(m_settings, m_held->aacPlan, m_pass, m_audioFiles,
-                                       pictureWidth(), pictureHeight());
+            : AacTracks::passArguments(pass, m_held->aacPlan, m_pass, m_audioFiles, pictureWidth(),
+                                       pictureHeight());
     if (arguments.isEmpty()) {
         endWithoutPass();
         return;
@@ -358,6 +503,8 @@ void EncodeJob::cancel()
     // stopProcess has returned.
     m_cancelRequested = true;
     setPhase(JobPhase::Stopping);
+    // Still looking at the source: nothing has run yet that needs stopping but the look.
+    stopPreparation();
     // Only the pipe has been held while the question was open: the pass may have ended meanwhile,
     // and its end is read below as the cancel's.
     // The encoder first: the converters' files go with them, and an encoder waiting for the
@@ -366,6 +513,8 @@ void EncodeJob::cancel()
         task->stopProcess();
     m_task.reset();
     stopAudioStep();
+    // Samples under way stop where they stand, and their files go.
+    m_sampling.reset();
     m_cancelRequested = false;
     // No pass was left to stop: the job is simply cancelled.
     if (isRunning())
@@ -424,14 +573,24 @@ void EncodeJob::forgetPause()
     m_paused = false;
 }
 
+void EncodeJob::stopPreparation()
+{
+    if (JobPreparation *preparation = m_preparation.release()) {
+        preparation->stop();
+        preparation->deleteLater();
+    }
+}
+
 void EncodeJob::stopSilently()
 {
     m_silent = true;
     forgetPause();
+    stopPreparation();
     if (const std::shared_ptr<TaskWrapper> task = std::exchange(m_task, nullptr))
         task->stopProcess();
     stopAudioStep();
     removeAudioFile();
+    m_sampling.reset();
     m_held->claim.release();
     if (isRunning())
         m_phase = JobPhase::Cancelled;
@@ -621,6 +780,9 @@ void EncodeJob::endDone()
     m_errorLine = EarlyEnd::note(EarlyEnd::encodedFrames(m_passOutputTail).value_or(-1),
                                  m_held->source.frameCount);
     m_task.reset();
+    // What the estimate said, against what came of it.
+    if (const QFileInfo file(m_settings.destination); m_estimate && file.isFile())
+        note(EstimateTexts::predictedAgainstActual(m_estimate->bytes, file.size()));
     setPhase(JobPhase::Done);
     emit finished(JobEnd::Done, m_errorLine);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "encoder/EncodeSettings.h"
+#include "estimate/Estimate.h"
 #include "job/JobEnd.h"
 #include "job/JobPhase.h"
 #include "process/TaskWrapperController.h"
@@ -10,9 +11,12 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class AppTemporaryFolder;
 class AudioConversion;
+class SampleEstimation;
+class JobPreparation;
 class TaskWrapper;
 struct ProcessOutcome;
 namespace AacConversion
@@ -29,18 +33,20 @@ struct Failure;
 // widget: its clients (the panel, the queue, the title, the notification, the sleep inhibitor, the
 // job's record) follow its signals, which all describe this job.
 //
-// Signals in the order a job gives them: temporariesMade once the audio step has made its
-// files; commandStarting before each program (the audio converters as their step starts, avconv
-// and afconvert for each converted track, then each pass's encoder); phaseChanged on every change
-// of phase; passStarted as a pass's encoder starts; for each chunk of its output outputReceived,
-// then what the chunk asks for (outputShown, progress, attentionRequested, alertRequested); the
-// audio step's lines and the crop of an odd-sized source as outputShown; finished once, last but
-// for the alert of a failure that printed no error line of its own or of a failed audio conversion,
-// which follows it (the clients hear of the end before an alert waits for the user). sizeEstimated
-// follows outputReceived for a chunk with a progress line, before what the chunk asks for.
-// pausedChanged comes whenever the user pauses or resumes, between any two of the others; no
-// progress is reported while paused, and a job that ends while paused ends without a
-// pausedChanged(false).
+// Signals in the order a job gives them: outputShown("Looking at the source's picture…") from
+// start() when its Starting phase must detect an automatic crop or deinterlace (that phase
+// reads the source beside the event loop, JobPreparation); temporariesMade once the audio step has
+// made its files; commandStarting before each program (the audio converters as their step
+// starts, avconv and afconvert for each converted track, then each pass's encoder); phaseChanged
+// on every change of phase; passStarted as a pass's encoder starts; for each chunk of its output
+// outputReceived, then what the chunk asks for (outputShown, progress, attentionRequested,
+// alertRequested); the audio step's lines and the crop of an odd-sized source as outputShown;
+// finished once, last but for the alert of a failure that printed no error line of its own or of
+// a failed audio conversion, which follows it (the clients hear of the end before an alert waits
+// for the user). sizeEstimated follows outputReceived for a chunk with a progress line, before
+// what the chunk asks for. pausedChanged comes whenever the user pauses or resumes, between any
+// two of the others; no progress is reported while paused, and a job that ends while paused ends
+// without a pausedChanged(false).
 class EncodeJob : public QObject, public TaskWrapperController
 {
     Q_OBJECT
@@ -87,10 +93,20 @@ public:
         m_knownWidth = width;
         m_knownHeight = height;
     }
+    // What an estimate by samples said of this job's file, to be told against the file made
+    // ("Estimated 1.21 GB, got 1.18 GB"). With `resolved`, the rate a target's samples
+    // settled on for these very settings (its bitrate or CRF), so the job need not measure
+    // them again. Before start().
+    void setEstimate(const Estimate &estimate, const std::optional<EncodeSettings> &resolved = {});
+    const std::optional<Estimate> &estimate() const { return m_estimate; }
+
     // The picture size the job's vectors are built for (an odd side is cropped).
     int pictureWidth() const;
     int pictureHeight() const;
 
+    // A target size or quality first measures samples of the source (phase Sampling), which
+    // settle the bitrate or the CRF of its passes, or refuse the target with the reason (the
+    // job then fails, as a refused start does).
     // Takes the source's size and frame count from the record's facts while the file is the
     // one they were read from, else reads them now (a queued job may run days later, and the
     // file is what this job will encode), then runs the
@@ -148,6 +164,11 @@ signals:
     void pausedChanged(bool paused);
     // A new estimate of the output's final size, in bytes (estimatedBytes()).
     void sizeEstimated(qint64 bytes);
+    // A target's samples have settled its rate, with this estimate of the file (estimate()).
+    void estimated(const Estimate &estimate);
+    // A line of the job's own for its log, besides the programs' output: what a target's
+    // samples settled, the estimate against the file made. Each also comes as outputShown.
+    void logged(const QString &text);
     // The running pass's progress; a null `fps` leaves the last one standing. The speed and
     // the time left leave out the time the pass was paused.
     void progress(int pass, int passes, double percent, const QString &fps, const QString &eta);
@@ -160,9 +181,16 @@ signals:
 
 private:
     void setPhase(JobPhase phase);
+    void startSteps();
+    void startAudioAndPasses();
+    void stopPreparation();
     void forgetPause();
     void reportProgress(const QString &chunk, double percent, QString fps, QString eta);
     void startPass();
+    void startSampling();
+    void samplingFinished(bool succeeded, const QString &error, const Estimate &estimate,
+                          RateMode mode, const QString &value);
+    void note(const QString &line);
     bool startAudioStep();
     void audioStepFinished(const QString &failedStep);
     void stopAudioStep();
@@ -197,8 +225,12 @@ private:
     // The destination did not exist at the start: nothing the job did not write may be
     // replaced by its result.
     bool m_destinationIsNew = false;
-    // Said in the panel at the start of every pass when the source's odd size is cropped.
+    // Said in the panel at the start of every pass when the source's odd size is cropped, or an
+    // automatic crop or deinterlace could not look at the source.
     QString m_cropLine;
+    QString m_detectionLines;
+    // Reads the source before the first step when the record does not hold what it needs.
+    std::unique_ptr<JobPreparation> m_preparation;
     bool m_ranNoPass = false;
     // Set by stopSilently: nothing more is reported.
     bool m_silent = false;
@@ -212,6 +244,10 @@ private:
     QString m_errorLine;
     std::shared_ptr<TaskWrapper> m_task;
     std::unique_ptr<AudioConversion> m_audioStep;
+    std::unique_ptr<SampleEstimation> m_sampling;
+    std::optional<Estimate> m_estimate;
+    // The rate the passes run at when it is not the record's: a target's, once settled.
+    std::optional<std::pair<RateMode, QString>> m_resolvedRate;
     // The AACs made for this job, one per converted track: every pass is given these files,
     // which are whole once the audio step has ended.
     QStringList m_audioFiles;

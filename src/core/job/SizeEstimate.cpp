@@ -1,6 +1,7 @@
 #include "job/SizeEstimate.h"
 
 #include "encoder/EncodeSettings.h"
+#include "platform/ShownNumbers.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -30,7 +31,9 @@ std::optional<int> audioKilobits(const EncodeSettings &settings)
 
 std::optional<Planned> planned(const EncodeSettings &settings, double seconds, double audioSeconds)
 {
-    if (settings.rateMode == RateMode::ConstantQuality || !std::isfinite(seconds) || seconds <= 0)
+    // A target's size is the samples' to tell (estimate/), not a bitrate's.
+    if (settings.rateMode == RateMode::ConstantQuality || settings.needsSamples() ||
+        !std::isfinite(seconds) || seconds <= 0)
         return std::nullopt;
     bool ok = false;
     const double video = settings.rateValue.trimmed().toDouble(&ok);
@@ -80,14 +83,16 @@ QString sizeText(qint64 bytes)
         double size;
         const char *name;
     };
-    static constexpr Unit units[] = {{1e9, "GB"}, {1e6, "MB"}, {1e3, "kB"}};
+    static constexpr Unit units[] = {{1e9, QT_TRANSLATE_NOOP("SizeEstimate", "%1 GB")},
+                                     {1e6, QT_TRANSLATE_NOOP("SizeEstimate", "%1 MB")},
+                                     {1e3, QT_TRANSLATE_NOOP("SizeEstimate", "%1 kB")}};
     for (const Unit &unit : units) {
         const double value = static_cast<double>(bytes) / unit.size;
         // 999.6 MB would read "1000 MB": it is "1.00 GB" instead.
         if (value >= 0.9995 || unit.size == 1e3) {
             const int decimals = value >= 99.95 ? 0 : value >= 9.995 ? 1 : 2;
-            return QString::number(value, 'f', decimals) + QLatin1Char(' ') +
-                   QLatin1String(unit.name);
+            return QCoreApplication::translate("SizeEstimate", unit.name)
+                .arg(ShownNumbers::decimal(value, decimals));
         }
     }
     return {};

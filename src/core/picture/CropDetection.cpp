@@ -1,8 +1,5 @@
 #include "picture/CropDetection.h"
 
-#include "platform/Bundle.h"
-#include "process/SyncProcess.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -11,32 +8,6 @@
 namespace
 {
 
-QString toolPath()
-{
-    return Bundle::pathForResource(QStringLiteral("ffmpeg"));
-}
-
-QString missingTool()
-{
-    return QCoreApplication::translate("CropDetection",
-                                       "Tessor's ffmpeg helper is missing from its installation. "
-                                       "Install Tessor again, or choose a custom crop.");
-}
-
-QString failedSample(const SyncProcess::Result &result)
-{
-    if (!result.started)
-        return QCoreApplication::translate("CropDetection", "ffmpeg could not start: %1")
-            .arg(result.error);
-    const QString output = QString::fromUtf8(result.output).trimmed();
-    const QString lastLine = output.section(QLatin1Char('\n'), -1).trimmed();
-    return QCoreApplication::translate("CropDetection",
-                                       "ffmpeg could not read the source's picture: %1")
-        .arg(lastLine.isEmpty() ? QCoreApplication::translate("CropDetection", "exit status %1")
-                                      .arg(result.exitCode)
-                                : lastLine);
-}
-
 QString noPicture()
 {
     return QCoreApplication::translate("CropDetection",
@@ -44,43 +15,6 @@ QString noPicture()
 }
 
 } // namespace
-
-QList<CropDetection::Sample> CropDetection::samples(double durationSeconds)
-{
-    const double together = sampleCount * sampleSeconds;
-    if (!(durationSeconds > 0))
-        return {{0.0, together}};
-    // Seeking costs more than decoding a few seconds more.
-    if (durationSeconds <= 2 * together)
-        return {{0.0, 0.0}};
-    QList<Sample> list;
-    const double step = durationSeconds / sampleCount;
-    for (int i = 0; i < sampleCount; ++i)
-        list.append({step * i + (step - sampleSeconds) / 2, sampleSeconds});
-    return list;
-}
-
-QStringList CropDetection::arguments(const QString &source, const Sample &sample)
-{
-    // "file:" and an absolute path: a name with a colon is never taken for a protocol, one
-    // with a leading dash never for an option.
-    QStringList args{QStringLiteral("-nostats"), QStringLiteral("-loglevel"),
-                     QStringLiteral("info")};
-    // A sample starts at the keyframe before its time: any frame there shows the bars as well,
-    // and nothing is decoded only to be thrown away on the way to the exact time.
-    if (sample.start > 0)
-        args << QStringLiteral("-noaccurate_seek") << QStringLiteral("-ss")
-             << QString::number(sample.start, 'f', 3);
-    args << QStringLiteral("-i") << QStringLiteral("file:") + QFileInfo(source).absoluteFilePath();
-    if (sample.seconds > 0)
-        args << QStringLiteral("-t") << QString::number(sample.seconds, 'f', 3);
-    // skip=0 and reset=0: every frame counts, and the extent only grows over the sample.
-    args << QStringLiteral("-map") << QStringLiteral("0:v:0") << QStringLiteral("-vf")
-         << QStringLiteral("cropdetect=limit=24:round=2:reset=0:skip=0") << QStringLiteral("-an")
-         << QStringLiteral("-sn") << QStringLiteral("-dn") << QStringLiteral("-f")
-         << QStringLiteral("null") << QStringLiteral("-");
-    return args;
-}
 
 CropDetection::Extent CropDetection::Extent::united(const Extent &other) const
 {
@@ -123,21 +57,12 @@ CropDetection::Result CropDetection::detect(const QString &source, int width, in
                                             double durationSeconds)
 {
     Result result;
-    const QString tool = toolPath();
-    if (tool.isNull()) {
-        result.error = missingTool();
-        return result;
-    }
     Extent extent;
-    for (const Sample &sample : samples(durationSeconds)) {
-        const SyncProcess::Result run =
-            SyncProcess::run(tool, arguments(source, sample), SyncProcess::Output::Capture);
-        if (!run.succeeded()) {
-            result.error = failedSample(run);
-            return result;
-        }
-        extent = extent.united(readExtent(run.output));
-    }
+    result.error = SampleRunner::runAll(
+        source, durationSeconds, filter(),
+        [&extent](const QByteArray &output) { extent = extent.united(readExtent(output)); });
+    if (!result.error.isEmpty())
+        return result;
     if (!extent.isKnown()) {
         result.error = noPicture();
         return result;
@@ -147,15 +72,11 @@ CropDetection::Result CropDetection::detect(const QString &source, int width, in
     return result;
 }
 
-QString CropDetection::findForJob(PictureSettings &picture, const QString &source,
-                                  const std::optional<FileIdentity> &identity,
-                                  const VideoFacts &facts)
+QString CropDetection::applyToJob(PictureSettings &picture,
+                                  const std::optional<FileIdentity> &identity, const Result &result)
 {
-    if (!picture.needsDetection(identity))
-        return QString();
     picture.crop = CropEdges();
     picture.cropFoundFor.reset();
-    const Result result = detect(source, facts.width, facts.height, facts.seconds);
     if (!result.found || !identity)
         return QCoreApplication::translate("CropDetection",
                                            "The automatic crop found nothing to crop: %1 The "
@@ -168,62 +89,33 @@ QString CropDetection::findForJob(PictureSettings &picture, const QString &sourc
 
 CropDetection::CropDetection(QObject *parent) : QObject(parent)
 {
-    connect(&m_process, &AsyncProcess::finished, this, &CropDetection::sampleFinished);
+    connect(&m_runner, &SampleRunner::finished, this, &CropDetection::samplesRead);
 }
 
 void CropDetection::start(const QString &source, int width, int height, double durationSeconds)
 {
-    stop();
-    m_source = source;
     m_width = width;
     m_height = height;
-    m_samples = samples(durationSeconds);
-    m_next = 0;
     m_extent = Extent();
-    m_running = true;
-    startSample();
+    m_runner.start(source, durationSeconds, filter(), [this](const QByteArray &output) {
+        m_extent = m_extent.united(readExtent(output));
+    });
 }
 
 void CropDetection::stop()
 {
-    if (!m_running)
-        return;
-    m_running = false;
-    m_process.stop();
+    m_runner.stop();
 }
 
-void CropDetection::startSample()
+void CropDetection::samplesRead(const QString &error)
 {
-    const QString tool = toolPath();
-    // AsyncProcess reports a program that cannot start through `finished` as well; the
-    // missing helper gets its own words.
-    if (tool.isNull()) {
-        m_process.start(QString(), {});
-        return;
-    }
-    m_process.start(tool, arguments(m_source, m_samples.at(m_next)));
-}
-
-void CropDetection::sampleFinished(const SyncProcess::Result &run)
-{
-    if (!m_running)
-        return;
     Result result;
-    if (!run.succeeded()) {
-        result.error = toolPath().isNull() ? missingTool() : failedSample(run);
-    } else {
-        m_extent = m_extent.united(readExtent(run.output));
-        if (++m_next < m_samples.size()) {
-            startSample();
-            return;
-        }
-        if (m_extent.isKnown()) {
-            result.found = true;
-            result.crop = edgesFor(m_extent, m_width, m_height);
-        } else {
-            result.error = noPicture();
-        }
+    result.error = error;
+    if (error.isEmpty() && m_extent.isKnown()) {
+        result.found = true;
+        result.crop = edgesFor(m_extent, m_width, m_height);
+    } else if (error.isEmpty()) {
+        result.error = noPicture();
     }
-    m_running = false;
-    emit finished(m_source, result);
+    emit finished(m_runner.source(), result);
 }

@@ -2,34 +2,23 @@
 
 #include "media/VideoFacts.h"
 #include "picture/PictureSettings.h"
-#include "process/AsyncProcess.h"
+#include "picture/SampleRunner.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-// Finds the black bars around a source's picture with ffmpeg's cropdetect on about ten short
-// samples spread over the source (a film's opening or credits alone would mislead). The crop
-// it gives holds for every frame of every sample: a single bright scene that reaches into a
-// bar keeps that bar, so no picture is ever cut. Edges are even, as 4:2:0 needs.
+// Finds the black bars around a source's picture with ffmpeg's cropdetect on the samples of
+// SampleRunner. The crop it gives holds for every frame of every sample: a single bright scene
+// that reaches into a bar keeps that bar, so no picture is ever cut. Edges are even, as 4:2:0
+// needs.
 class CropDetection : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int sampleCount = 10;
-    static constexpr double sampleSeconds = 2.0;
-
-    struct Sample {
-        double start = 0.0;
-        double seconds = 0.0; // 0: to the end of the file
-    };
-    // Where the samples are taken in a source of this duration: ten spread evenly (each in
-    // the middle of its tenth), or the whole file at once when it is not much longer than the
-    // samples together; the first samples' worth when the duration is unknown.
-    static QList<Sample> samples(double durationSeconds);
-    // The bundled ffmpeg's arguments that print cropdetect's findings for one sample.
-    static QStringList arguments(const QString &source, const Sample &sample);
+    // skip=0 and reset=0: every frame counts, and the extent only grows over a sample.
+    static QString filter() { return QStringLiteral("cropdetect=limit=24:round=2:reset=0:skip=0"); }
 
     // The extent of picture cropdetect saw in its output so far, in pixels of the source
     // (first and last column and row that are not black); empty when it saw none.
@@ -57,11 +46,11 @@ public:
     static Result detect(const QString &source, int width, int height, double durationSeconds);
 
     // A job's automatic crop found on another file, or on none yet (a queued job, a preset
-    // given to many files), is looked for on its source now, and `picture` holds it for the
-    // file with `identity`. A line for the job's view when nothing could be found (the
-    // picture is then encoded uncropped); empty otherwise.
-    static QString findForJob(PictureSettings &picture, const QString &source,
-                              const std::optional<FileIdentity> &identity, const VideoFacts &facts);
+    // given to many files), is what `result` found on its source (the file with `identity`)
+    // now. A line for the job's view when nothing could be found (the picture is then encoded
+    // uncropped); empty otherwise.
+    static QString applyToJob(PictureSettings &picture, const std::optional<FileIdentity> &identity,
+                              const Result &result);
 
     explicit CropDetection(QObject *parent = nullptr);
     // Runs the samples beside the event loop; `finished` follows once, from the event loop.
@@ -69,23 +58,18 @@ public:
     void start(const QString &source, int width, int height, double durationSeconds);
     // Drops the detection under way at once: its sample's ffmpeg is stopped, no `finished`.
     void stop();
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_runner.isRunning(); }
 
 signals:
     void finished(const QString &source, const CropDetection::Result &result);
 
 private:
-    void startSample();
-    void sampleFinished(const SyncProcess::Result &result);
+    void samplesRead(const QString &error);
 
-    AsyncProcess m_process;
-    QString m_source;
+    SampleRunner m_runner;
     int m_width = -1;
     int m_height = -1;
-    QList<Sample> m_samples;
-    qsizetype m_next = 0;
     Extent m_extent;
-    bool m_running = false;
 };
 
 Q_DECLARE_METATYPE(CropDetection::Result)

@@ -21,6 +21,13 @@ const QLatin1String automatic("auto");
 const QLatin1String custom("custom");
 const QLatin1String source("source");
 const QLatin1String lines("lines");
+const QLatin1String deinterlaceKey("deinterlace");
+const QLatin1String burnKey("burnSubtitles");
+const QLatin1String on("on");
+const QLatin1String fieldsKey("found");
+
+const QLatin1String fieldNames[] = {QLatin1String("progressive"), QLatin1String("tff"),
+                                    QLatin1String("bff")};
 
 // The largest side x264 takes; nothing bigger is a size anybody means.
 constexpr int largestSide = 16384;
@@ -112,12 +119,35 @@ bool PictureSettings::needsDetection(const std::optional<FileIdentity> &source) 
     return cropMode == CropMode::Automatic && !cropFor(source);
 }
 
+bool PictureSettings::deinterlaces() const
+{
+    return deinterlace == DeinterlaceMode::On ||
+           (deinterlace == DeinterlaceMode::Automatic && fieldsFound &&
+            *fieldsFound != FieldOrder::Progressive);
+}
+
+bool PictureSettings::needsFieldDetection(const std::optional<FileIdentity> &source) const
+{
+    return deinterlace == DeinterlaceMode::Automatic &&
+           !(fieldsFound && fieldsFoundFor && source && *fieldsFoundFor == *source);
+}
+
+QString PictureSettings::burnSpec() const
+{
+    if (burnTrack > 0)
+        return QString::number(burnTrack);
+    return burnFile;
+}
+
 PictureSettings PictureSettings::forAnyFile() const
 {
     PictureSettings settings = *this;
     if (cropMode != CropMode::Custom)
         settings.crop = CropEdges();
     settings.cropFoundFor.reset();
+    settings.fieldsFound.reset();
+    settings.fieldsFoundFor.reset();
+    settings.burnFile.clear();
     return settings;
 }
 
@@ -153,6 +183,20 @@ QJsonObject PictureSettings::toJson() const
         break;
     }
     json.insert(scaleKey, scaleJson);
+    // Written only when asked for, so that a record without them reads as before.
+    if (deinterlace != DeinterlaceMode::Off) {
+        QJsonObject fields{
+            {QStringLiteral("mode"), deinterlace == DeinterlaceMode::On ? on : automatic}};
+        if (deinterlace == DeinterlaceMode::Automatic && fieldsFound && fieldsFoundFor) {
+            fields.insert(fieldsKey, fieldNames[static_cast<int>(*fieldsFound)]);
+            fields.insert(foundForKey, identityToJson(*fieldsFoundFor));
+        }
+        json.insert(deinterlaceKey, fields);
+    }
+    if (burnTrack > 0)
+        json.insert(burnKey, QJsonObject{{QStringLiteral("track"), burnTrack}});
+    else if (!burnFile.isEmpty())
+        json.insert(burnKey, QJsonObject{{QStringLiteral("file"), burnFile}});
     return json;
 }
 
@@ -234,6 +278,43 @@ std::optional<PictureSettings> PictureSettings::fromJson(const QJsonValue &value
     } else if (scaleMode != source) {
         return refuse(QCoreApplication::translate(
             "PictureSettings", "scale must have a \"mode\" of source, lines or custom"));
+    }
+
+    if (json.contains(deinterlaceKey)) {
+        const QJsonObject fields = json.value(deinterlaceKey).toObject();
+        const QString mode = fields.value(QStringLiteral("mode")).toString();
+        if (mode == automatic)
+            settings.deinterlace = DeinterlaceMode::Automatic;
+        else if (mode == on)
+            settings.deinterlace = DeinterlaceMode::On;
+        else if (mode != QLatin1String("off"))
+            return refuse(QCoreApplication::translate(
+                "PictureSettings", "deinterlace must have a \"mode\" of off, auto or on"));
+        if (fields.contains(fieldsKey) || fields.contains(foundForKey)) {
+            const QString found = fields.value(fieldsKey).toString();
+            const auto *name = std::find(std::begin(fieldNames), std::end(fieldNames), found);
+            settings.fieldsFoundFor = identityFromJson(fields.value(foundForKey));
+            if (name == std::end(fieldNames) || !settings.fieldsFoundFor ||
+                settings.deinterlace != DeinterlaceMode::Automatic)
+                return refuse(QCoreApplication::translate(
+                    "PictureSettings", "deinterlace's \"found\" must be progressive, tff "
+                                       "or bff, with the \"foundFor\" file's identity, "
+                                       "when automatic"));
+            settings.fieldsFound = static_cast<FieldOrder>(name - std::begin(fieldNames));
+        }
+    }
+    if (json.contains(burnKey)) {
+        const QJsonObject burn = json.value(burnKey).toObject();
+        const std::optional<int> track = sideFromJson(burn.value(QStringLiteral("track")), 1);
+        const QJsonValue file = burn.value(QStringLiteral("file"));
+        if (burn.size() == 1 && track && *track <= 99)
+            settings.burnTrack = *track;
+        else if (burn.size() == 1 && file.isString() && !file.toString().isEmpty())
+            settings.burnFile = file.toString();
+        else
+            return refuse(QCoreApplication::translate(
+                "PictureSettings", "burnSubtitles must hold a \"track\" (1 to 99) or a "
+                                   "\"file\""));
     }
     return settings;
 }

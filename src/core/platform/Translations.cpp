@@ -86,7 +86,8 @@ QString install(const QStringList &languages, const QLocale &numbers)
                     break;
                 }
             }
-            return name;
+            // The file's own language: "de" for a user's de_DE.
+            return own->language();
         }
     }
     return {};

@@ -37,6 +37,8 @@ QString panelKey(Dialogs::Panel panel)
         return QStringLiteral("panels/queueExport");
     case Dialogs::Panel::SourceFolder:
         return QStringLiteral("panels/sourceFolder");
+    case Dialogs::Panel::Subtitles:
+        return QStringLiteral("panels/subtitles");
     }
     return {};
 }

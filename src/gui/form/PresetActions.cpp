@@ -1,11 +1,12 @@
 #include "encoder/EncodeSettings.h"
 #include "encoder/EncoderChoices.h"
 #include "form/DepthSection.h"
+#include "form/OutcomeSection.h"
 #include "form/TessorController.h"
 #include "form/TracksSection.h"
-
 #include "picture/PictureSection.h"
 #include "platform/DiagnosticLog.h"
+#include "platform/ShownNumbers.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
 #include "widgets/Dialogs.h"
@@ -100,7 +101,15 @@ bool TessorController::applyPreset(const Preset &preset)
 
     choose(encodeMode, tagOf(s.rateMode));
     changeRateMode(encodeMode);
-    typeValue(quantizer, s.rateValue, [this] { quantStepperSet(quantizer); });
+    // A CRF's point is shown as the locale's separator, which reads back as the point; a
+    // target size's unit goes to its popup.
+    typeValue(quantizer,
+              ShownNumbers::fromC(outcomeSection
+                                      ? outcomeSection->fieldText(s.rateMode, s.rateValue)
+                                      : s.rateValue),
+              [this] { quantStepperSet(quantizer); });
+    if (outcomeSection)
+        outcomeSection->setCrfRange(s.crfLow, s.crfHigh);
 
     choose(presetMode, tagOfTitle(presetMode, s.presetTitle));
     choose(tuneMode, tagOfTitle(tuneMode, s.tuneTitle));

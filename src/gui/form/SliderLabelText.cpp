@@ -1,7 +1,7 @@
 #include "form/SliderLabelText.h"
+#include "platform/ShownNumbers.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace SliderLabelText
 {
@@ -20,20 +20,12 @@ QString shownOff()
 
 QString shown(const QString &recorded)
 {
-    if (recorded == QLatin1String(offText))
-        return shownOff();
-    const QString point = QLocale().decimalPoint();
-    QString text = recorded;
-    return point == QLatin1String(".") ? text : text.replace(QLatin1Char('.'), point);
+    return recorded == QLatin1String(offText) ? shownOff() : ShownNumbers::fromC(recorded);
 }
 
 QString recorded(const QString &shownText)
 {
-    if (shownText == shownOff())
-        return QString::fromLatin1(offText);
-    const QString point = QLocale().decimalPoint();
-    QString text = shownText;
-    return point == QLatin1String(".") ? text : text.replace(point, QLatin1String("."));
+    return shownText == shownOff() ? QString::fromLatin1(offText) : ShownNumbers::toC(shownText);
 }
 
 } // namespace SliderLabelText

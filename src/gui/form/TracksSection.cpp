@@ -51,6 +51,7 @@ void TracksSection::probeSource()
         m_facts.reset();
         m_probedIdentity.reset();
         refresh();
+        emit factsChanged();
         return;
     }
     if (m_probedPath == m_source && m_probedIdentity == identity)
@@ -60,6 +61,7 @@ void TracksSection::probeSource()
     // A file ffprobe cannot read is the source chooser's to tell; here it has no tracks.
     m_facts = TrackFacts::probe(m_source, nullptr);
     refresh();
+    emit factsChanged();
 }
 
 QString TracksSection::summary() const

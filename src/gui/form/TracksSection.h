@@ -38,6 +38,10 @@ public:
 public slots:
     void openTracks();
 
+signals:
+    // The source's tracks were read anew (or the source has none to read).
+    void factsChanged();
+
 private:
     void probeSource();
     void refresh();

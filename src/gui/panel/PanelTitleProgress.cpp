@@ -3,6 +3,7 @@
 #include "job/EncodeJob.h"
 #include "job/JobPercent.h"
 #include "job/JobRunner.h"
+#include "platform/ShownNumbers.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -64,7 +65,7 @@ QString PanelTitleProgress::title() const
             (m_job->isPaused()
                  ? QCoreApplication::translate("PanelTitleProgress", "Paused") + kSeparator
                  : QString()) +
-            QStringLiteral("%1%").arg(std::clamp(whole, 0, 100)) + kSeparator +
+            ShownNumbers::percent(std::clamp(whole, 0, 100), 0) + kSeparator +
             QCoreApplication::translate("PanelTitleProgress", "Pass %1/%2")
                 .arg(m_job->pass())
                 .arg(m_job->passes()) +

@@ -1,6 +1,7 @@
 #include "panel/ProgressPanel.h"
 
 #include "panel/PanelController.h"
+#include "platform/ShownNumbers.h"
 #include "widgets/DoubleProgressBar.h"
 #include "widgets/TextView.h"
 
@@ -49,11 +50,12 @@ void ProgressPanel::showProgress(int pass, int passes, double percent, const QSt
     // The completion text reads the bar back after it was set.
     c.completeLabel->setText(
         QCoreApplication::translate("ProgressPanel", "%1% Completed, Pass %2/%3")
-            .arg(QString::asprintf("%.1f", c.progBar->doubleValue()))
+            .arg(ShownNumbers::decimal(c.progBar->doubleValue(), 1))
             .arg(pass)
             .arg(passes));
     if (!fps.isNull())
-        c.fpsLabel->setText(QCoreApplication::translate("ProgressPanel", "FPS: %1").arg(fps));
+        c.fpsLabel->setText(
+            QCoreApplication::translate("ProgressPanel", "FPS: %1").arg(ShownNumbers::fromC(fps)));
     c.etaLabel->setText(QCoreApplication::translate("ProgressPanel", "Remaining: %1").arg(eta));
 }
 
@@ -62,7 +64,7 @@ void ProgressPanel::showPaused(int pass, int passes, double percent)
     c.progBar->setDoubleValue(percent);
     c.completeLabel->setText(
         QCoreApplication::translate("ProgressPanel", "Paused at %1%, Pass %2/%3")
-            .arg(QString::asprintf("%.1f", c.progBar->doubleValue()))
+            .arg(ShownNumbers::decimal(c.progBar->doubleValue(), 1))
             .arg(pass)
             .arg(passes));
     c.fpsLabel->clear();
@@ -74,7 +76,7 @@ void ProgressPanel::showResumed(int pass, int passes, double percent)
     c.progBar->setDoubleValue(percent);
     c.completeLabel->setText(
         QCoreApplication::translate("ProgressPanel", "%1% Completed, Pass %2/%3")
-            .arg(QString::asprintf("%.1f", c.progBar->doubleValue()))
+            .arg(ShownNumbers::decimal(c.progBar->doubleValue(), 1))
             .arg(pass)
             .arg(passes));
 }

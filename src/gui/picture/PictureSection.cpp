@@ -76,6 +76,7 @@ PictureSection::PictureSection(QObject *parent) : QObject(parent)
     scaleWidth->setValue(1280);
     scaleHeight->setValue(720);
     sizeStatus = named(new QLabel, "sizeStatus", QString());
+    filters = new PictureFilters(this);
 
     connect(cropPopUp, &QComboBox::activated, this, &PictureSection::cropChosen);
     connect(cropEdges, &QLineEdit::editingFinished, this, &PictureSection::edgesEdited);
@@ -132,6 +133,7 @@ PictureSettings PictureSection::settings() const
         settings.scaleMode = ScaleMode::Lines;
         settings.scaleLines = sizeTag;
     }
+    filters->fill(settings);
     return settings;
 }
 
@@ -165,6 +167,7 @@ void PictureSection::setSettings(const PictureSettings &settings)
     updateSizeStatus();
     if (settings.cropMode == CropMode::Automatic)
         lookForBars();
+    filters->setSettings(settings);
 }
 
 void PictureSection::setSource(const QString &path, const std::optional<SourceFacts> &facts)
@@ -172,6 +175,7 @@ void PictureSection::setSource(const QString &path, const std::optional<SourceFa
     stopLooking();
     m_source = path;
     m_facts = facts;
+    filters->setSource(path, facts);
     if (cropPopUp->selectedTag() == static_cast<int>(CropMode::Automatic)) {
         m_foundFor.reset();
         showEdges({});

@@ -2,6 +2,7 @@
 
 #include "media/SourceFacts.h"
 #include "picture/CropDetection.h"
+#include "picture/PictureFilters.h"
 #include "picture/PictureSettings.h"
 
 #include <QObject>
@@ -50,6 +51,9 @@ public:
     QSpinBox *scaleWidth = nullptr;
     QSpinBox *scaleHeight = nullptr;
     QLabel *sizeStatus = nullptr;
+    // Deinterlace and burn-in, placed apart (PictureFilters::addTo); their choices are part
+    // of settings() and setSettings(), and they follow setSource().
+    PictureFilters *filters = nullptr;
 
     // The size popup's tag for a typed size; the others are the lines, 0 for the source's.
     static constexpr int customSizeTag = -1;

@@ -238,6 +238,8 @@ QString panelTitle(Panel panel)
     case Panel::SourceFolder:
         return QCoreApplication::translate("Dialogs",
                                            "Choose a folder of videos to add to the queue");
+    case Panel::Subtitles:
+        return QCoreApplication::translate("Dialogs", "Choose the subtitles to burn in");
     }
     return {};
 }
@@ -250,6 +252,10 @@ QString openFile(Panel panel)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (panel == Panel::Preset)
         dialog.setNameFilters(presetFilters());
+    else if (panel == Panel::Subtitles)
+        dialog.setNameFilters(
+            {QCoreApplication::translate("Dialogs", "Subtitles (*.srt *.ass *.ssa *.vtt)"),
+             QCoreApplication::translate("Dialogs", "All Files (*)")});
     else
         dialog.setNameFilters(panel == Panel::AudioSource ? FileFilters::audioSources()
                                                           : FileFilters::videos());

@@ -44,6 +44,7 @@ enum class Panel {
     PresetExport, // where a preset is exported to
     QueueExport,  // where the whole queue is written when its own file cannot be
     SourceFolder, // a folder of videos to add to the queue, with its subfolders
+    Subtitles,    // a subtitle file to burn into the picture
 };
 
 // Remembers where each panel was last used. Without one, panels open where Qt puts them.

@@ -1,4 +1,5 @@
 #include "widgets/DoubleProgressBar.h"
+#include "platform/ShownNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ DoubleProgressBar::DoubleProgressBar(QWidget *parent) : QProgressBar(parent)
 
 void DoubleProgressBar::setDoubleValue(double value)
 {
-    const bool textChanges = text() != QString::asprintf("%.1f%%", value);
+    const bool textChanges = text() != ShownNumbers::percent(value, 1);
     m_value = value;
     const double clamped = std::isfinite(value) ? std::clamp(value, 0.0, 100.0) : 0.0;
     setValue(static_cast<int>(std::lround(clamped * kResolution)));
@@ -28,5 +29,5 @@ void DoubleProgressBar::setDoubleValue(double value)
 
 QString DoubleProgressBar::text() const
 {
-    return QString::asprintf("%.1f%%", m_value);
+    return ShownNumbers::percent(m_value, 1);
 }

@@ -1,14 +1,18 @@
 #include "widgets/NumberValidator.h"
 
+#include "platform/ShownNumbers.h"
+
 NumberValidator::NumberValidator(std::function<NumberRule()> rule, QObject *parent)
     : QValidator(parent), m_rule(std::move(rule))
 {
 }
 
-QValidator::State NumberValidator::check(const QString &text, const NumberRule &rule)
+QValidator::State NumberValidator::check(const QString &typed, const NumberRule &rule)
 {
-    if (text.isEmpty())
+    if (typed.isEmpty())
         return Intermediate;
+    // The locale's decimal separator ("23,5" in German) is a point, as x264's is.
+    const QString text = ShownNumbers::toC(typed);
     int points = 0;
     int digits = 0;
     for (const QChar ch : text) {

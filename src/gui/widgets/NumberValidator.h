@@ -4,7 +4,8 @@
 #include <functional>
 
 // What a number field takes: digits only (no sign, no blanks), a value from `minimum` to
-// `maximum`, and a decimal point only where `decimals` allows it.
+// `maximum`, and a decimal point (or the locale's decimal separator) only where `decimals`
+// allows it.
 struct NumberRule {
     double minimum = 0;
     double maximum = 0;
