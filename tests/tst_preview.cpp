@@ -366,34 +366,52 @@ void PreviewTest::qualityFollowsTheRate()
 
 void PreviewTest::pictureFollowsTheCropAndSize_data()
 {
+    QTest::addColumn<QString>("source"); // a pixel format for a 321x241 clip; empty: moving.mp4
     QTest::addColumn<PictureSettings>("picture");
     QTest::addColumn<QSize>("encoded");
     PictureSettings cropped;
     cropped.cropMode = CropMode::Custom;
     cropped.crop = {0, 30, 0, 30};
-    QTest::newRow("crop") << cropped << QSize(320, 180);
+    QTest::newRow("crop") << QString() << cropped << QSize(320, 180);
     PictureSettings lines;
     lines.scaleMode = ScaleMode::Lines;
     lines.scaleLines = 120;
-    QTest::newRow("120 lines") << lines << QSize(160, 120);
+    QTest::newRow("120 lines") << QString() << lines << QSize(160, 120);
     PictureSettings both = cropped;
     both.scaleMode = ScaleMode::Custom;
     both.scaleWidth = 200;
     both.scaleHeight = 100;
-    QTest::newRow("crop, then a typed size") << both << QSize(200, 100);
+    QTest::newRow("crop, then a typed size") << QString() << both << QSize(200, 100);
+    // The sample's ffmpeg hands x264 an odd picture cut even: nothing more is cut of it, in a
+    // colour x264 reads at an odd size or not.
+    QTest::newRow("odd 4:2:0") << "yuv420p" << PictureSettings() << QSize(320, 240);
+    PictureSettings edges;
+    edges.cropMode = CropMode::Custom;
+    edges.crop = {2, 2, 2, 2};
+    QTest::newRow("odd 4:4:4, cropped") << "yuv444p" << edges << QSize(316, 236);
 }
 
 void PreviewTest::pictureFollowsTheCropAndSize()
 {
+    QFETCH(QString, source);
     QFETCH(PictureSettings, picture);
     QFETCH(QSize, encoded);
-    EncodeSettings settings = recordFor(m_moving);
+    QString file = m_moving;
+    if (!source.isEmpty()) {
+        MediaFixtures::Clip odd;
+        odd.audio = false;
+        odd.videoCodec = QStringLiteral("ffv1");
+        odd.extraArguments = {"-vf", "scale=321:241", "-pix_fmt", source};
+        file = m_tools.clip(QStringLiteral("odd %1.mkv").arg(source), odd);
+        QVERIFY(!file.isEmpty());
+    }
+    EncodeSettings settings = recordFor(file);
     settings.picture = picture;
     const Look seen = look(settings, 1500, QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY2(seen.error.isEmpty(), qPrintable(seen.error));
-    QFile file(seen.encodedPng);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(FrameGrab::pngSize(file.readAll()), encoded);
+    QFile png(seen.encodedPng);
+    QVERIFY(png.open(QIODevice::ReadOnly));
+    QCOMPARE(FrameGrab::pngSize(png.readAll()), encoded);
 }
 
 void PreviewTest::cancelLeavesNothing_data()

@@ -5,6 +5,7 @@
 #include "audio/AudioConversion.h"
 #include "audio/AudioTemporaryFiles.h"
 #include "encoder/CommandLine.h"
+#include "encoder/DecodingPath.h"
 #include "encoder/OddSizeCrop.h"
 #include "job/DestinationClaim.h"
 #include "job/EarlyEnd.h"
@@ -230,9 +231,17 @@ void EncodeJob::start(int firstPass)
 
 void EncodeJob::startSteps()
 {
-    const OddSizeCrop crop =
-        OddSizeCrop::forSource(pictureWidth(), pictureHeight(), m_settings.customFlags);
-    m_cropLine = crop.isNeeded() ? crop.panelLine(pictureWidth(), pictureHeight()) : QString();
+    // An odd side is cut by x264's crop, or on the decoding path by ffmpeg before x264 reads
+    // the picture.
+    const int width = pictureWidth();
+    const int height = pictureHeight();
+    const bool decoding = DecodingPath::isTaken(m_settings, width, height);
+    const OddSizeCrop crop = decoding
+                                 ? OddSizeCrop::decoded(width, height)
+                                 : OddSizeCrop::forSource(width, height, m_settings.customFlags);
+    m_cropLine = !crop.isNeeded() ? QString()
+                 : decoding       ? crop.decodedPanelLine(width, height)
+                                  : crop.panelLine(width, height);
     m_cropLine += std::exchange(m_detectionLines, QString());
     // The audio is converted once, beside the passes: no pass reads it before its remux, and
     // the one that does waits there for it. A choice that keeps no track converts nothing.
