@@ -1580,7 +1580,7 @@ void CliTest::decodingThroughTheFormAndTheLine()
         desktop.reset();
         destroyApplication(app);
     }
-    QVERIFY2(formCommands.contains(QStringLiteral(" --deinterlace --burn-subtitles 1 ")),
+    QVERIFY2(formCommands.contains(QStringLiteral(" --deinterlace tff --burn-subtitles 1 ")),
              qPrintable(formCommands));
     QVERIFY(QFile::remove(m_media->filePath(QStringLiteral("episode-export.mp4"))));
 

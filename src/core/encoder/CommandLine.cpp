@@ -101,9 +101,17 @@ QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString 
         !chain.isEmpty())
         args << "--vf" << chain;
     // What only ffmpeg does, through the bundled x264's decoding path; nothing for a picture
-    // that asks neither, which x264 goes on reading itself.
-    if (s.picture.deinterlaces())
+    // that asks neither, which x264 goes on reading itself. bwdif takes the field order the
+    // source declares, and an unflagged source declares none: the order idet found is given.
+    if (s.picture.deinterlaces()) {
         args << "--deinterlace";
+        if (s.picture.deinterlace == DeinterlaceMode::Automatic && s.picture.fieldsFound) {
+            if (*s.picture.fieldsFound == FieldOrder::TopFirst)
+                args << "tff";
+            else if (*s.picture.fieldsFound == FieldOrder::BottomFirst)
+                args << "bff";
+        }
+    }
     if (const QString burn = s.picture.burnSpec(); !burn.isEmpty())
         args << "--burn-subtitles" << burn;
     // A size x264 cannot read goes through ffmpeg too, with no filter of its own.
