@@ -1545,8 +1545,8 @@ MediaFixtures::Clip interlaced(double seconds)
 } // namespace
 
 // Deinterlace and a burned-in track chosen on the form: the job's commands (Copy Command)
-// hand them to the bundled x264, and `tessor encode --print-command` with the same options
-// prints the same commands.
+// copy the track out and hand both to the bundled x264, and `tessor encode --print-command`
+// with the same options prints the same commands.
 void CliTest::decodingThroughTheFormAndTheLine()
 {
     const QString video = m_media->filePath(QStringLiteral("woven.mkv"));
@@ -1580,7 +1580,13 @@ void CliTest::decodingThroughTheFormAndTheLine()
         desktop.reset();
         destroyApplication(app);
     }
-    QVERIFY2(formCommands.contains(QStringLiteral(" --deinterlace tff --burn-subtitles 1 ")),
+    // The track is copied out once, and each pass burns in the copy: the subtitles filter
+    // would read the whole source for the track at every run.
+    QVERIFY2(
+        formCommands.contains(QStringLiteral(" -map 0:s:0 -c:s copy -f srt -y \"$tmp\"/Tessor.")),
+        qPrintable(formCommands));
+    QVERIFY2(formCommands.contains(
+                 QStringLiteral(" --deinterlace tff --burn-subtitles \"$tmp\"/Tessor.")),
              qPrintable(formCommands));
     QVERIFY(QFile::remove(m_media->filePath(QStringLiteral("episode-export.mp4"))));
 

@@ -169,6 +169,8 @@ private slots:
     void fieldOrderFoundIsTheOneDeinterlaced_data();
     void fieldOrderFoundIsTheOneDeinterlaced();
     void jobCancelledWhileItLooks();
+    void trackBurnedInIsCopiedOnce_data();
+    void trackBurnedInIsCopiedOnce();
     void formSaysWhatItFound();
 
 private:
@@ -491,6 +493,110 @@ void DecodingTest::jobCancelledWhileItLooks()
     QTRY_VERIFY_WITH_TIMEOUT(
         ProcessTable::mentioning(QStringLiteral("file:") + settings.source).isEmpty(), kTimeout);
     QVERIFY(!QFile::exists(settings.destination));
+}
+
+// The decoded frames of a file, one checksum each, in order.
+QStringList frameSums(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(MediaFixtures::ffmpegPath(),
+                 {"-nostdin", "-v", "error", "-i", path, "-map", "0:v:0", "-f", "framemd5", "-"});
+    if (!ffmpeg.waitForFinished(kTimeout))
+        return {};
+    QStringList sums;
+    for (const QString &line : QString::fromUtf8(ffmpeg.readAllStandardOutput()).split('\n')) {
+        if (!line.startsWith(QLatin1Char('#')) && !line.isEmpty())
+            sums << line.section(QLatin1Char(','), -1).trimmed();
+    }
+    return sums;
+}
+
+// A track of the source burned in is copied out of it once, before both passes, which burn in
+// the copy: the same picture as the track burned from the source, from a file whose times
+// start 5 s in as from MP4's text, which is copied as ASS; and the copy goes with the job.
+void DecodingTest::trackBurnedInIsCopiedOnce_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QStringList>("muxing"); // ffmpeg's options for the source
+    QTest::addColumn<QString>("copied");     // what the copy's ffmpeg is told
+    QTest::newRow("SubRip, the file's times from 5 s")
+        << "mkv" << QStringList{"-c", "copy", "-output_ts_offset", "5"} << "-c:s copy -f srt";
+    QTest::newRow("MP4 text") << "mp4" << QStringList{"-c:v", "copy", "-c:s", "mov_text"}
+                              << "-c:s ass -f ass";
+}
+
+void DecodingTest::trackBurnedInIsCopiedOnce()
+{
+    QFETCH(QString, container);
+    QFETCH(QStringList, muxing);
+    QFETCH(QString, copied);
+    const QString srt = m_out.filePath(QStringLiteral("lines.srt"));
+    {
+        QFile file(srt);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1\n00:00:00,505 --> 00:00:01,495\nA line\n\n"
+                   "2\n00:00:01,800 --> 00:00:02,700\nAnother\n");
+    }
+    const QString source = m_out.filePath(QStringLiteral("subtitled.") + container);
+    QProcess mux;
+    mux.start(MediaFixtures::ffmpegPath(), QStringList{"-nostdin", "-v", "error", "-y", "-i",
+                                                       clip(QStringLiteral("progressive.mkv")),
+                                                       "-i", srt, "-map", "0", "-map", "1"} +
+                                               muxing + QStringList{source});
+    QVERIFY(mux.waitForFinished(kTimeout));
+    QCOMPARE(mux.exitCode(), 0);
+
+    EncodeSettings settings = FormDefaults::settings();
+    settings.x264Path = Bundle::pathForResource(QStringLiteral("x264"));
+    settings.source = source;
+    settings.destination = m_out.filePath(QStringLiteral("burned.mkv"));
+    settings.audioSource.clear();
+    settings.presetTitle = QStringLiteral("Ultra Fast");
+    settings.rateMode = RateMode::Bitrate;
+    settings.rateValue = QStringLiteral("800");
+    settings.picture.burnTrack = 1;
+    EncodeJob job(settings, &m_folder);
+    QList<QStringList> commands;
+    connect(&job, &EncodeJob::commandStarting, this,
+            [&](const QStringList &arguments) { commands << arguments; });
+    QStringList made;
+    connect(&job, &EncodeJob::temporariesMade, this,
+            [&](const QStringList &paths) { made << paths; });
+    QSignalSpy finished(&job, &EncodeJob::finished);
+    job.start();
+    QVERIFY(finished.wait(kTimeout));
+    QCOMPARE(finished.first().at(0).value<JobEnd>(), JobEnd::Done);
+    QCOMPARE(commands.size(), 3);
+    QCOMPARE(made.size(), 1);
+    const QString copy = made.constFirst();
+    QVERIFY2(commands.at(0).join(' ').contains(QStringLiteral("-map 0:s:0 ") + copied) &&
+                 commands.at(0).last() == copy,
+             qPrintable(commands.at(0).join(' ')));
+    for (int pass = 1; pass <= 2; ++pass) {
+        const QStringList &vector = commands.at(pass);
+        QCOMPARE(vector.value(vector.indexOf(QStringLiteral("--burn-subtitles")) + 1), copy);
+    }
+    QVERIFY(!QFile::exists(copy));
+
+    // The same passes given the source's track, as before the copy.
+    const QString direct = m_out.filePath(QStringLiteral("direct.mkv"));
+    QTemporaryDir stats;
+    for (int pass = 1; pass <= 2; ++pass) {
+        QStringList vector = commands.at(pass);
+        vector.replace(vector.indexOf(copy), QStringLiteral("1"));
+        vector.replace(vector.indexOf(settings.destination), direct);
+        QProcess x264;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), stats.path());
+        x264.setProcessEnvironment(environment);
+        x264.setProcessChannelMode(QProcess::MergedChannels);
+        x264.start(vector.takeFirst(), vector);
+        QVERIFY(x264.waitForFinished(kTimeout));
+        QVERIFY2(x264.exitCode() == 0, x264.readAll().constData());
+    }
+    const QStringList burned = frameSums(settings.destination);
+    QCOMPARE(burned.size(), 50);
+    QCOMPARE(burned, frameSums(direct));
 }
 
 // The form looks as soon as Automatic is chosen and a source is known, says what it found, and
