@@ -574,20 +574,25 @@ void TestAccessibility::tabOrder()
 
 void TestAccessibility::formFitsSmallScreens_data()
 {
-    QTest::addColumn<bool>("bitrate");
-    QTest::newRow("constant quality") << false;
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("constant quality") << 0 << QString();
     // Its unit beside the bitrate, and the longest estimate a source may give.
-    QTest::newRow("bitrate with its estimate") << true;
+    QTest::newRow("bitrate with its estimate")
+        << 1 << QString::fromUtf8("≈ 999 MB for 10:00:00 (video only)");
+    // Its level and CRF range beside the SSIM, and the longest estimate by samples.
+    QTest::newRow("target quality with its estimate")
+        << 3 << QString::fromUtf8("≈ 999 MB (888–999), ≈ 10 h 59 min");
 }
 
 void TestAccessibility::formFitsSmallScreens()
 {
-    QFETCH(bool, bitrate);
-    if (bitrate) {
-        m_app.controller->encodeMode->selectItemWithTag(1);
+    QFETCH(int, mode);
+    QFETCH(QString, line);
+    if (mode != 0) {
+        m_app.controller->encodeMode->selectItemWithTag(mode);
         m_app.controller->changeRateMode(m_app.controller->encodeMode);
-        m_app.controller->sizeEstimateLabel->setText(
-            QString::fromUtf8("≈ 999 MB for 10:00:00 (video only)"));
+        m_app.controller->sizeEstimateLabel->setText(line);
         m_app.controller->sizeEstimateLabel->setVisible(true);
     }
     // Logical pixels: at twice the scale a 1600x1000 screen has 800x500 of them, less than a

@@ -47,6 +47,15 @@ void CliOptionsTest::refusedLines_data()
     QTest::newRow("json and quiet")
         << QStringList{QStringLiteral("a.mkv"), QStringLiteral("--json"), QStringLiteral("--quiet")}
         << QStringLiteral("encode") << QStringLiteral("cannot be used together");
+    QTest::newRow("two rate modes")
+        << QStringList{QStringLiteral("a.mkv"), QStringLiteral("--bitrate"), QStringLiteral("900"),
+                       QStringLiteral("--target-size"), QStringLiteral("700M")}
+        << QStringLiteral("encode")
+        << QStringLiteral("--bitrate and --target-size cannot be used together.");
+    // An estimate writes nothing: it has nothing to overwrite.
+    QTest::newRow("estimate with --overwrite")
+        << QStringList{QStringLiteral("a.mkv"), QStringLiteral("--overwrite")}
+        << QStringLiteral("estimate") << QStringLiteral("Unknown option 'overwrite'");
     // Adding a job runs nothing: the run's own options are not offered.
     QTest::newRow("add with --print-command")
         << QStringList{QStringLiteral("a.mkv"), QStringLiteral("--print-command")}
@@ -113,6 +122,19 @@ void CliOptionsTest::valuesOverTheRecord_data()
         {{QStringLiteral("sarX"), QStringLiteral("64")},
          {QStringLiteral("sarY"), QStringLiteral("45")},
          {QStringLiteral("customFlags"), QStringLiteral("--ref 4")}});
+    // The targets: a size as the record keeps it, an SSIM, a CRF range beside it.
+    row("target size", {QStringLiteral("--target-size"), QStringLiteral("4.7gb")},
+        {{QStringLiteral("rateMode"), 2}, {QStringLiteral("rateValue"), QStringLiteral("4.7G")}});
+    row("target quality with its range",
+        {QStringLiteral("--target-ssim"), QStringLiteral("17.5"), QStringLiteral("--crf-range"),
+         QStringLiteral("18-28")},
+        {{QStringLiteral("rateMode"), 3},
+         {QStringLiteral("rateValue"), QStringLiteral("17.5")},
+         {QStringLiteral("crfRange"), QVariantList{18, 28}}});
+    row("a target size without a unit", {QStringLiteral("--target-size"), QStringLiteral("700")},
+        {{QStringLiteral("error"), QStringLiteral("--target-size takes a size")}});
+    row("a CRF range upside down", {QStringLiteral("--crf-range"), QStringLiteral("30-16")},
+        {{QStringLiteral("error"), QStringLiteral("--crf-range takes two CRFs")}});
     row("crf out of range", {QStringLiteral("--crf"), QStringLiteral("52")},
         {{QStringLiteral("error"), QStringLiteral("--crf takes a whole number from 0 to 51")}});
     row("crf not a number", {QStringLiteral("--crf"), QStringLiteral("20; rm")},

@@ -10,6 +10,7 @@
 
 #include <SettingsFixtures.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 #include <cmath>
@@ -587,6 +588,8 @@ void EncodeSettingsTest::passes_data()
     QTest::addColumn<int>("passes");
     QTest::newRow("constant quality") << tagOf(RateMode::ConstantQuality) << 1;
     QTest::newRow("bitrate") << tagOf(RateMode::Bitrate) << 2;
+    QTest::newRow("a target size: two passes") << tagOf(RateMode::TargetSize) << 2;
+    QTest::newRow("a target quality: one, at the CRF found") << tagOf(RateMode::TargetQuality) << 1;
     QTest::newRow("any other tag is a bitrate") << -1 << 2;
 }
 
@@ -611,6 +614,12 @@ void EncodeSettingsTest::jsonRoundTrip_data()
     outside.audioMode = static_cast<AudioMode>(6);
     outside.audioQualityTag = -1;
     QTest::newRow("tags outside their enums") << outside;
+    EncodeSettings target = settingsWithEveryField();
+    target.rateMode = RateMode::TargetQuality;
+    target.rateValue = QStringLiteral("17.5");
+    target.crfLow = 18;
+    target.crfHigh = 28;
+    QTest::newRow("a target quality with its CRF range") << target;
     EncodeSettings extremes = settingsWithEveryField();
     extremes.vaqStrength = -std::numeric_limits<double>::infinity();
     extremes.fadeCompensation = std::numeric_limits<double>::infinity();
@@ -671,6 +680,10 @@ void EncodeSettingsTest::jsonRefused_data()
         << withKey(good, "twoPass", true) << "The encode settings have an unknown key \"twoPass\".";
     QTest::newRow("a key in another case") << withKey(withoutKey(good, "sarX"), "sarx", "1")
                                            << "The encode settings have an unknown key \"sarx\".";
+    QTest::newRow("a CRF range upside down")
+        << withKey(good, "crfRange", QJsonArray{30, 16})
+        << "The encode settings' \"crfRange\" must be two whole numbers, the lower first, from 0 "
+           "to 51.";
     QTest::newRow("a number for a text")
         << withKey(good, "rateValue", 20) << "The encode settings' \"rateValue\" must be a text.";
     QTest::newRow("null for a text") << withKey(good, "source", QJsonValue())

@@ -195,7 +195,7 @@ void FoundationTest::itemListsCarryTheirTags()
     QCOMPARE(titles(c->tuneMode),
              QStringList({"Default", "Animation", "Film", "Grain", "Fastdecode"}));
     QCOMPARE(tags(c->tuneMode), QList<int>({0, 1, 2, 3, 4}));
-    QCOMPARE(tags(c->encodeMode), QList<int>({0, 1}));
+    QCOMPARE(tags(c->encodeMode), QList<int>({0, 1, 2, 3}));
     QCOMPARE(c->encodeMode->selectedTag(), 0);
     QCOMPARE(tags(c->levelPopUp), QList<int>({0, 1, 2}));
     QCOMPARE(tags(c->audioMode), QList<int>({0, 1, 2, 3, 4, 5}));
@@ -312,6 +312,15 @@ void FoundationTest::terminationSignalQuitsCleanly()
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // A folder and a bus of its own, so that a Tessor already running for this user (another
+    // test's, say) does not take this start over as a second window, which would hand over
+    // and end at once.
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner));
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("XDG_DATA_HOME", runtime.filePath(QStringLiteral("data")));
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime.filePath(QStringLiteral("none")));
     app.setProcessEnvironment(env);
     app.start(QCoreApplication::applicationDirPath() + "/tessor", {});
     QVERIFY(app.waitForStarted());

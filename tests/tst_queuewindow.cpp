@@ -44,7 +44,7 @@ const QStringList buttonNames{
     QStringLiteral("editJobButton"),     QStringLiteral("moveJobUpButton"),
     QStringLiteral("moveJobDownButton"), QStringLiteral("removeJobButton"),
     QStringLiteral("retryJobButton"),    QStringLiteral("openJobFolderButton"),
-    QStringLiteral("pauseQueueButton"),
+    QStringLiteral("pauseQueueButton"),  QStringLiteral("estimateJobButton"),
 };
 // Beside the list, above it: always usable while the queue is this app's.
 const QString addFilesName = QStringLiteral("addFilesButton");
@@ -148,8 +148,8 @@ void QueueWindowTest::tabReachesEveryButton_data()
     // Buttons that cannot be pressed take no focus; Stop After This Job only while a run is on.
     QTest::newRow("a waiting job between two others")
         << int(JobState::Waiting)
-        << QStringList{"startQueueButton", "editJobButton", "moveJobUpButton", "moveJobDownButton",
-                       "removeJobButton"};
+        << QStringList{"startQueueButton", "estimateJobButton", "editJobButton",
+                       "moveJobUpButton",  "moveJobDownButton", "removeJobButton"};
     QTest::newRow("a failed job") << int(JobState::Failed)
                                   << QStringList{"startQueueButton", "moveJobUpButton",
                                                  "moveJobDownButton", "removeJobButton",
@@ -175,12 +175,15 @@ void QueueWindowTest::tabReachesEveryButton()
     for (const QString &name : buttonNames)
         QCOMPARE(button(name)->isEnabled(), reachable.contains(name));
 
-    // Forward from the table through Edit and Watch Folders beside the selected job's details,
+    // Forward from the table through Estimate, Edit and Watch Folders beside the selected job's
+    // details,
     // the details and the buttons, over the top row (the settings for added files, Add Files, Add
     // Folder and what follows the queue, always there) and back to the table; then the way back.
     QStringList below = reachable;
+    const bool estimable = below.removeOne(QStringLiteral("estimateJobButton"));
     const bool editable = below.removeOne(QStringLiteral("editJobButton"));
     const QStringList cycle =
+        (estimable ? QStringList{"estimateJobButton"} : QStringList()) +
         (editable ? QStringList{"editJobButton"} : QStringList()) +
         QStringList{"watchFoldersButton", "jobDetails"} + below +
         QStringList{"newJobsPresetChoice", "addFilesButton", "addFolderButton", "afterQueueChoice"};

@@ -1,4 +1,5 @@
-# bash completion for tessor: its window-less commands (encode, queue, watch) and their options.
+# bash completion for tessor: its window-less commands (encode, estimate, queue, watch) and their
+# options.
 
 _tessor()
 {
@@ -17,17 +18,24 @@ _tessor()
         colon_prefix=${cur%"${cur##*:}"}
     fi
 
-    local encode_options="-o --output --settings --crf --bitrate --preset --tune --level
+    local encode_options="-o --output --settings --crf --bitrate --target-size --target-ssim
+        --crf-range --preset --tune --level
         --depth --audio --audio-source --sar --crop --scale --deinterlace --burn-subtitles --extra --keyframes-only --quality-stats --overwrite
         --audio-tracks --subtitles --no-chapters --probe --preview-at
         --print-command --json --quiet -h --help"
-    local add_options="-o --output --settings --crf --bitrate --preset --tune --level
+    local estimate_options="-o --output --settings --crf --bitrate --target-size --target-ssim
+        --crf-range --preset --tune --level
+        --depth --audio --audio-source --sar --crop --scale --deinterlace --burn-subtitles --extra --keyframes-only --quality-stats
+        --audio-tracks --subtitles --no-chapters
+        --json -h --help"
+    local add_options="-o --output --settings --crf --bitrate --target-size --target-ssim
+        --crf-range --preset --tune --level
         --depth --audio --audio-source --sar --crop --scale --deinterlace --burn-subtitles --extra --keyframes-only --quality-stats --overwrite
         --audio-tracks --subtitles --no-chapters
         -h --help"
 
     if [[ $COMP_CWORD -eq 1 ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "encode queue watch --help --version" -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W "encode estimate queue watch --help --version" -- "$cur")
         if [[ $cur != -* ]]; then
             mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -f -- "$cur")
         fi
@@ -37,6 +45,7 @@ _tessor()
     local command=${COMP_WORDS[1]} options
     case $command in
     encode) options=$encode_options ;;
+    estimate) options=$estimate_options ;;
     queue)
         if [[ $COMP_CWORD -eq 2 ]]; then
             mapfile -t COMPREPLY < <(compgen -W "list add remove clear run export --help" \
@@ -147,7 +156,15 @@ _tessor()
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
         ;;
-    --crf | --bitrate | --sar | --extra | --preview-at)
+    --target-size)
+        mapfile -t COMPREPLY < <(compgen -W "700M 1.4G 4.7G 8.5G" -- "$cur")
+        return
+        ;;
+    --target-ssim)
+        mapfile -t COMPREPLY < <(compgen -W "20 17 15 13" -- "$cur")
+        return
+        ;;
+    --crf | --bitrate | --sar | --extra | --crf-range | --preview-at)
         return
         ;;
     esac

@@ -17,11 +17,21 @@ bool make(const QString &path, const Clip &clip)
 {
     QStringList args{"-nostdin", "-hide_banner", "-loglevel", "error", "-y"};
     const QString seconds = QString::number(clip.seconds);
-    if (clip.video)
+    if (clip.video && clip.picture.isEmpty())
         args << "-f"
              << "lavfi"
              << "-i"
              << QStringLiteral("testsrc2=size=%1x%2:rate=%3:duration=%4")
+                    .arg(clip.width)
+                    .arg(clip.height)
+                    .arg(clip.frameRate)
+                    .arg(seconds);
+    else if (clip.video)
+        args << "-f"
+             << "lavfi"
+             << "-i"
+             << QStringLiteral("%1,scale=%2x%3,fps=%4,trim=duration=%5,format=yuv420p")
+                    .arg(clip.picture)
                     .arg(clip.width)
                     .arg(clip.height)
                     .arg(clip.frameRate)

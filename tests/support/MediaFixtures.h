@@ -19,6 +19,9 @@ struct Clip {
     QString videoCodec = QStringLiteral("mpeg4");
     QString audioCodec = QStringLiteral("aac");
     QStringList extraArguments; // placed before the output path
+    // The picture: ffmpeg's testsrc2 unless a lavfi source of the same size and rate is named
+    // here ("mandelbrot", "color=c=gray,noise=alls=40:allf=t"), cut to `seconds`.
+    QString picture;
 
     bool operator==(const Clip &) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "command/EncodeCommand.h"
+#include "command/EstimateCommand.h"
 #include "command/QueueCommand.h"
 #include "command/WatchCommand.h"
 #include "platform/Translations.h"
@@ -17,8 +18,9 @@ namespace CommandLineFront
 
 bool handles(int argc, char *argv[])
 {
-    return argc > 1 && (std::strcmp(argv[1], "encode") == 0 || std::strcmp(argv[1], "queue") == 0 ||
-                        std::strcmp(argv[1], "watch") == 0);
+    return argc > 1 &&
+           (std::strcmp(argv[1], "encode") == 0 || std::strcmp(argv[1], "queue") == 0 ||
+            std::strcmp(argv[1], "watch") == 0 || std::strcmp(argv[1], "estimate") == 0);
 }
 
 int run(int argc, char *argv[])
@@ -37,7 +39,8 @@ int run(int argc, char *argv[])
         Translations::installNone();
     else
         Translations::install();
-    int status = std::strcmp(argv[1], "encode") == 0 ? EncodeCommand::run(arguments)
+    int status = std::strcmp(argv[1], "encode") == 0     ? EncodeCommand::run(arguments)
+                 : std::strcmp(argv[1], "estimate") == 0 ? EstimateCommand::run(arguments)
                  : std::strcmp(argv[1], "watch") == 0
                      ? WatchCommand::run(arguments, QueueStore::defaultDirectory())
                      : QueueCommand::run(arguments, QueueStore::defaultDirectory());

@@ -1,5 +1,6 @@
 #include "command/EncodeOptions.h"
 
+#include "encoder/EncodeSettings.h"
 #include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
 
@@ -17,6 +18,8 @@ struct OptionRow {
     QString description;
     QString defaultText; // empty when the option has no default to tell
     bool encodeOnly;     // not offered by `queue add`, which runs nothing
+    // Offered by `estimate` too, which writes no file and runs no job.
+    bool estimateToo = true;
 };
 
 QString keywords(const auto &table)
@@ -74,6 +77,31 @@ QList<OptionRow> optionRows()
          QStringLiteral("N"),
          QCoreApplication::translate("EncodeOptions", "Average bitrate in kbit/s, in two passes."),
          QCoreApplication::translate("EncodeOptions", "none: constant quality"),
+         false},
+        {{QStringLiteral("target-size")},
+         QStringLiteral("SIZE"),
+         QCoreApplication::translate(
+             "EncodeOptions",
+             "Make the whole file SIZE (700M, 4.7G; a megabyte is 10^6 bytes): two "
+             "passes at the video bitrate that the size leaves once the audio and "
+             "the container, measured on samples, are counted."),
+         QString(),
+         false},
+        {{QStringLiteral("target-ssim")},
+         QStringLiteral("DB"),
+         QCoreApplication::translate(
+             "EncodeOptions", "Make the picture reach an SSIM of DB decibels as x264 measures it "
+                              "(20 is visually lossless, 17 high, 15 good, 13 acceptable): the CRF "
+                              "is searched on samples of the source, then the file encoded at it."),
+         QString(),
+         false},
+        {{QStringLiteral("crf-range")},
+         QStringLiteral("LOW-HIGH"),
+         QCoreApplication::translate("EncodeOptions",
+                                     "The CRFs the --target-ssim search may choose between."),
+         QStringLiteral("%1-%2")
+             .arg(EncodeSettings::defaultCrfLow)
+             .arg(EncodeSettings::defaultCrfHigh),
          false},
         {{QStringLiteral("preset")},
          keywords(EncoderChoices::presets),
@@ -197,6 +225,7 @@ QList<OptionRow> optionRows()
          QString(),
          QCoreApplication::translate("EncodeOptions", "Replace a destination that exists."),
          QString(),
+         false,
          false},
         {{QStringLiteral("print-command")},
          QString(),
@@ -205,7 +234,8 @@ QList<OptionRow> optionRows()
              "Print the commands the encode would run, as Copy Command gives them, "
              "and do nothing else."),
          QString(),
-         true},
+         true,
+         false},
         {{QStringLiteral("json")},
          QString(),
          QCoreApplication::translate(
@@ -216,7 +246,8 @@ QList<OptionRow> optionRows()
          QString(),
          QCoreApplication::translate("EncodeOptions", "Print errors only."),
          QString(),
-         true},
+         true,
+         false},
         {{QStringLiteral("probe")},
          QString(),
          QCoreApplication::translate(
@@ -224,7 +255,8 @@ QList<OptionRow> optionRows()
              "Print the source's audio and subtitle tracks, chapters and title (as "
              "JSON with --json), and do nothing else."),
          QString(),
-         true},
+         true,
+         false},
         {{QStringLiteral("preview-at")},
          QStringLiteral("TIME"),
          QCoreApplication::translate(
@@ -233,7 +265,8 @@ QList<OptionRow> optionRows()
              "as a PNG at -o, and do nothing else: x264 encodes a 2-second sample around it (a "
              "bitrate in both its passes), and the frame is decoded back."),
          QString(),
-         true},
+         true,
+         false},
         {{QStringLiteral("h"), QStringLiteral("help")},
          QString(),
          QCoreApplication::translate("EncodeOptions", "Show this help."),
@@ -258,6 +291,18 @@ bool isEncode(const QString &command)
     return command == QLatin1String("encode");
 }
 
+bool isEstimate(const QString &command)
+{
+    return command == QLatin1String("estimate");
+}
+
+bool offered(const OptionRow &row, const QString &command)
+{
+    if (isEstimate(command))
+        return row.estimateToo;
+    return !row.encodeOnly || isEncode(command);
+}
+
 } // namespace
 
 QString EncodeOptions::helpText(const QString &command)
@@ -268,13 +313,22 @@ QString EncodeOptions::helpText(const QString &command)
             "EncodeOptions", "Usage: tessor encode [options] SOURCE\n"
                              "       tessor encode --settings FILE [options] [SOURCE]\n"
                              "Encode SOURCE with x264 as the form would, without a window.\n\n");
+    else if (isEstimate(command))
+        text = QCoreApplication::translate(
+            "EncodeOptions",
+            "Usage: tessor estimate [options] SOURCE\n"
+            "       tessor estimate --settings FILE [options] [SOURCE]\n"
+            "Estimate the size of the file an encode of SOURCE would make, with its band, and "
+            "the encode's time here:\nshort samples spread over SOURCE are encoded as the job "
+            "would encode them, at a low priority.\nWith --target-ssim, the CRF found as "
+            "well.\n\n");
     else
         text = QCoreApplication::translate(
             "EncodeOptions", "Usage: tessor queue add [options] SOURCE\n"
                              "Add an encode to the saved queue, as Add to Queue does.\n\n");
     text += QCoreApplication::translate("EncodeOptions", "Options:\n");
     for (const OptionRow &row : optionRows()) {
-        if (row.encodeOnly && !isEncode(command))
+        if (!offered(row, command))
             continue;
         text += QStringLiteral("  ") + spelled(row) + QLatin1Char('\n');
         text += QStringLiteral("      ") + row.description + QLatin1Char('\n');
@@ -290,6 +344,15 @@ QString EncodeOptions::helpText(const QString &command)
             "\nProgress: one line redrawn on a terminal, otherwise one line per percent.\n"
             "\nExit status: 0 done; 1 the encode was refused or failed (the reason on standard "
             "error); 2 bad usage; 130 or 143 stopped by SIGINT or SIGTERM.\n");
+    if (isEstimate(command))
+        text += QCoreApplication::translate(
+            "EncodeOptions",
+            "\nOutput: one line, \"\u2248 1.21 GB (1.12\u20131.30), \u2248 42 min\", or with "
+            "--json "
+            "one JSON object a line: \"progress\" events, then \"estimate\" (sizes in bytes, "
+            "times in seconds) or \"failed\".\n"
+            "\nExit status: 0 estimated; 1 no estimate could be made (the reason on standard "
+            "error); 2 bad usage; 130 or 143 stopped by SIGINT or SIGTERM.\n");
     return text;
 }
 
@@ -299,7 +362,7 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const OptionRow &row : optionRows()) {
-        if (row.encodeOnly && !isEncode(command))
+        if (!offered(row, command))
             continue;
         parser.addOption(QCommandLineOption(row.names, row.description, row.valueName));
     }
@@ -342,9 +405,23 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
     };
     o.crf = optional("crf");
     o.bitrate = optional("bitrate");
-    if (o.crf && o.bitrate)
-        return fail(QCoreApplication::translate("EncodeOptions",
-                                                "--crf and --bitrate cannot be used together."));
+    o.targetSize = optional("target-size");
+    o.targetSsim = optional("target-ssim");
+    o.crfRange = optional("crf-range");
+    {
+        QStringList rates;
+        for (const auto &[name, given] :
+             {std::pair{"--crf", o.crf.has_value()}, std::pair{"--bitrate", o.bitrate.has_value()},
+              std::pair{"--target-size", o.targetSize.has_value()},
+              std::pair{"--target-ssim", o.targetSsim.has_value()}}) {
+            if (given)
+                rates << QLatin1String(name);
+        }
+        if (rates.size() > 1)
+            return fail(
+                QCoreApplication::translate("EncodeOptions", "%1 cannot be used together.")
+                    .arg(rates.join(QCoreApplication::translate("EncodeOptions", " and "))));
+    }
     o.preset = optional("preset");
     o.tune = optional("tune");
     o.level = optional("level");
@@ -359,12 +436,15 @@ EncodeOptions::Parsed EncodeOptions::parse(const QStringList &arguments, const Q
     o.depth = optional("depth");
     o.keyframesOnly = parser.isSet(QStringLiteral("keyframes-only"));
     o.qualityStats = parser.isSet(QStringLiteral("quality-stats"));
-    o.overwrite = parser.isSet(QStringLiteral("overwrite"));
+    if (!isEstimate(command))
+        o.overwrite = parser.isSet(QStringLiteral("overwrite"));
     o.audioTracks = optional("audio-tracks");
     o.subtitles = optional("subtitles");
     o.noChapters = parser.isSet(QStringLiteral("no-chapters"));
     if (isEncode(command))
         o.probe = parser.isSet(QStringLiteral("probe"));
+    if (isEstimate(command))
+        o.json = parser.isSet(QStringLiteral("json"));
     if (isEncode(command)) {
         o.printCommand = parser.isSet(QStringLiteral("print-command"));
         o.json = parser.isSet(QStringLiteral("json"));

@@ -13,6 +13,9 @@ struct EncodeOptions {
     QString destination;
     std::optional<QString> crf;
     std::optional<QString> bitrate;
+    std::optional<QString> targetSize; // 700M, 4.7G
+    std::optional<QString> targetSsim; // dB
+    std::optional<QString> crfRange;   // LOW-HIGH
     std::optional<QString> preset;
     std::optional<QString> tune;
     std::optional<QString> level;
@@ -41,7 +44,7 @@ struct EncodeOptions {
 
     enum class Result { Ok, Help, Error };
     struct Parsed;
-    // `arguments` are what follows the subcommand ("encode", or "queue add").
+    // `arguments` are what follows the subcommand ("encode", "estimate", or "queue add").
     static Parsed parse(const QStringList &arguments, const QString &command);
     // Every option with its values and its default, for --help and the manual page.
     static QString helpText(const QString &command);

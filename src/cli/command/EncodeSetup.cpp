@@ -7,6 +7,7 @@
 #include "encoder/EncodeChecks.h"
 #include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
+#include "estimate/TargetSize.h"
 #include "media/MediaProbe.h"
 #include "media/SourceChecks.h"
 #include "platform/Bundle.h"
@@ -149,6 +150,48 @@ bool applyValues(EncodeSettings &s, const EncodeOptions &o, QString *error)
         }
         s.rateMode = RateMode::Bitrate;
         s.rateValue = *o.bitrate;
+    }
+    if (o.targetSize) {
+        if (!TargetSize::parse(*o.targetSize)) {
+            *error =
+                QCoreApplication::translate(
+                    "EncodeSetup", "--target-size takes a size in megabytes or gigabytes, such "
+                                   "as 700M or 4.7G, not \"%1\".")
+                    .arg(*o.targetSize);
+            return false;
+        }
+        s.rateMode = RateMode::TargetSize;
+        s.rateValue = o.targetSize->trimmed().toUpper().remove(QLatin1Char(' '));
+        if (s.rateValue.endsWith(QLatin1Char('B')))
+            s.rateValue.chop(1);
+    }
+    if (o.targetSsim) {
+        bool ok = false;
+        const double decibels = o.targetSsim->toDouble(&ok);
+        if (!ok || !(decibels > 0) || decibels > 100) {
+            *error = QCoreApplication::translate(
+                         "EncodeSetup", "--target-ssim takes an SSIM in dB as x264 prints it, such "
+                                        "as 20, not \"%1\".")
+                         .arg(*o.targetSsim);
+            return false;
+        }
+        s.rateMode = RateMode::TargetQuality;
+        s.rateValue = o.targetSsim->trimmed();
+    }
+    if (o.crfRange) {
+        static const QRegularExpression range(QStringLiteral("^([0-9]+)-([0-9]+)$"));
+        const QRegularExpressionMatch match = range.match(*o.crfRange);
+        const int low = match.hasMatch() ? match.captured(1).toInt() : -1;
+        const int high = match.hasMatch() ? match.captured(2).toInt() : -1;
+        if (low < 0 || high > 51 || low >= high) {
+            *error = QCoreApplication::translate(
+                         "EncodeSetup", "--crf-range takes two CRFs from 0 to 51, the lower first, "
+                                        "such as 16-30, not \"%1\".")
+                         .arg(*o.crfRange);
+            return false;
+        }
+        s.crfLow = low;
+        s.crfHigh = high;
     }
     if (o.preset) {
         const EncoderChoices::Preset *found = nullptr;

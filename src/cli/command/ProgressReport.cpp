@@ -125,7 +125,21 @@ void ProgressReport::follow(EncodeJob *job, double frameRate)
            {QStringLiteral("source"), s.source},
            {QStringLiteral("destination"), s.destination},
            {QStringLiteral("passes"), s.passes()}});
+    // A target's samples: what they settled, and later the estimate against the file.
+    connect(job, &EncodeJob::logged, this, [this](const QString &text) {
+        if (m_mode == Mode::Terminal || m_mode == Mode::Plain) {
+            endLine();
+            print(m_out, text);
+        }
+    });
+    connect(job, &EncodeJob::estimated, this, [this](const Estimate &estimate) {
+        QJsonObject json = estimate.toJson();
+        json.insert(QStringLiteral("event"), QStringLiteral("estimate"));
+        event(json);
+    });
     connect(job, &EncodeJob::phaseChanged, this, [this](JobPhase phase) {
+        if (phase == JobPhase::Sampling)
+            event({{QStringLiteral("event"), QStringLiteral("sampling")}});
         if (phase != JobPhase::Audio)
             return;
         event({{QStringLiteral("event"), QStringLiteral("audio")}});
@@ -182,12 +196,17 @@ void ProgressReport::follow(EncodeJob *job, double frameRate)
     connect(job, &EncodeJob::finished, this, [this, job](JobEnd end, const QString &line) {
         endLine();
         switch (end) {
-        case JobEnd::Done:
-            event({{QStringLiteral("event"), QStringLiteral("done")},
-                   {QStringLiteral("destination"), job->settings().destination},
-                   {QStringLiteral("remark"), line},
-                   {QStringLiteral("size"), double(QFileInfo(job->settings().destination).size())},
-                   {QStringLiteral("elapsed"), std::round(m_elapsed.elapsed() / 100.0) / 10.0}});
+        case JobEnd::Done: {
+            QJsonObject done{
+                {QStringLiteral("event"), QStringLiteral("done")},
+                {QStringLiteral("destination"), job->settings().destination},
+                {QStringLiteral("remark"), line},
+                {QStringLiteral("size"), double(QFileInfo(job->settings().destination).size())},
+                {QStringLiteral("elapsed"), std::round(m_elapsed.elapsed() / 100.0) / 10.0}};
+            if (job->estimate())
+                done.insert(QStringLiteral("estimatedSize"), double(job->estimate()->bytes));
+            event(done);
+        }
             if (!line.isEmpty() && m_mode != Mode::Json)
                 print(m_mode == Mode::Quiet ? m_err : m_out, line + QLatin1Char('\n'));
             else if (m_mode == Mode::Terminal || m_mode == Mode::Plain)

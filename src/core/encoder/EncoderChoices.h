@@ -117,6 +117,21 @@ inline constexpr int defaultAacBitrateTag = 3;
 inline constexpr int defaultMp3QualityTag = 2;
 inline constexpr int defaultMp3BitrateTag = 3;
 
+// A target quality's named levels, tag = position: an SSIM in dB as x264 prints it. An SSIM
+// of 0.99 (20 dB) is where viewers stop telling an encode from its source in side-by-side
+// tests, 0.98 (17 dB) where x264's CRF 18, its own "visually lossless" rule, usually lands,
+// 0.97 (15 dB) a good streaming encode, 0.95 (13 dB) visibly softer but still clean.
+struct QualityLevel {
+    const char *title;
+    const char *decibels;
+};
+inline constexpr QualityLevel qualityLevels[] = {
+    {QT_TRANSLATE_NOOP("QualityLevels", "Visually lossless"), "20"},
+    {QT_TRANSLATE_NOOP("QualityLevels", "High"), "17"},
+    {QT_TRANSLATE_NOOP("QualityLevels", "Good"), "15"},
+    {QT_TRANSLATE_NOOP("QualityLevels", "Acceptable"), "13"}};
+inline constexpr int defaultQualityLevelTag = 0;
+
 // What a popup shows for a title of these tables: its translation. The titles themselves
 // are what the settings record, presets and the queue's file keep, so those read the same
 // in every language; a title of no table is shown as it is.

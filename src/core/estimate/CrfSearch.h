@@ -20,6 +20,10 @@ inline constexpr double firstCrf = 23.0;
 // About what one step of CRF costs in SSIM dB on ordinary content; only the first step leans
 // on it, every later one on what the trials measured.
 inline constexpr double typicalSlope = 0.3;
+// What the samples aim above the target: each begins with a keyframe, which x264 gives more
+// bits than the frames after it, so the samples' SSIM runs a little above the whole file's
+// (0.1 to 0.35 dB on a still picture of 10 to 15 s, measured on two and on fifteen cores).
+inline constexpr double sampleMargin = 0.25;
 
 struct Trial {
     double crf = 0.0;

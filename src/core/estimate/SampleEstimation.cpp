@@ -158,7 +158,7 @@ void SampleEstimation::start(const EncodeSettings &settings)
             return;
         }
         m_encodesPlanned = sampleCount * 2;
-        startTrial(withRate(settings, RateMode::Bitrate, QString::number(first.videoKilobits)));
+        startTrial(TargetSize::resolved(settings, first.videoKilobits));
         return;
     }
     case RateMode::TargetQuality: {
@@ -175,8 +175,8 @@ void SampleEstimation::start(const EncodeSettings &settings)
                      .arg(settings.crfHigh));
             return;
         }
-        const CrfSearch::Step step =
-            CrfSearch::next({}, m_targetDecibels, settings.crfLow, settings.crfHigh);
+        const CrfSearch::Step step = CrfSearch::next({}, m_targetDecibels + CrfSearch::sampleMargin,
+                                                     settings.crfLow, settings.crfHigh);
         m_encodesPlanned = sampleCount;
         startTrial(withRate(settings, RateMode::ConstantQuality, crfText(*step.next)));
         return;
@@ -250,7 +250,8 @@ void SampleEstimation::trialDone()
         m_searched.append({crf, SsimDecibels::fromSsim(weighted / frames)});
         m_trials.insert(crf, m_trial);
         const CrfSearch::Step step =
-            CrfSearch::next(m_searched, m_targetDecibels, m_settings.crfLow, m_settings.crfHigh);
+            CrfSearch::next(m_searched, m_targetDecibels + CrfSearch::sampleMargin,
+                            m_settings.crfLow, m_settings.crfHigh);
         if (step.next) {
             m_encodesPlanned += static_cast<int>(m_spans.size());
             startTrial(withRate(m_settings, RateMode::ConstantQuality, crfText(*step.next)));
@@ -346,8 +347,7 @@ void SampleEstimation::conclude()
             fail(plan.refusal);
             return;
         }
-        result.resolved =
-            withRate(m_settings, RateMode::Bitrate, QString::number(plan.videoKilobits));
+        result.resolved = TargetSize::resolved(m_settings, plan.videoKilobits);
         whole.videoBytes = videoBytesOf(result.resolved, m_facts.seconds);
     }
     const std::optional<Estimate> estimate = EstimateStatistics::combine(samples, whole);

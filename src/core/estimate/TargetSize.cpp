@@ -31,6 +31,18 @@ QString spelled(const QString &number, bool gigabytes)
     return number.trimmed() + QLatin1Char(gigabytes ? 'G' : 'M');
 }
 
+EncodeSettings resolved(EncodeSettings settings, int kilobits)
+{
+    settings.rateMode = RateMode::Bitrate;
+    settings.rateValue = QString::number(kilobits);
+    static const QRegularExpression tolerance(QStringLiteral("(^|\\s)--ratetol(\\s|=|$)"));
+    if (!tolerance.match(settings.customFlags).hasMatch())
+        settings.customFlags = settings.customFlags.trimmed().isEmpty()
+                                   ? QStringLiteral("--ratetol 0.25")
+                                   : QStringLiteral("--ratetol 0.25 ") + settings.customFlags;
+    return settings;
+}
+
 Plan plan(qint64 targetBytes, double seconds, qint64 audioBytes, qint64 overheadBytes)
 {
     Plan result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "encoder/EncodeSettings.h"
+
 #include <QString>
 #include <optional>
 
@@ -28,5 +30,11 @@ struct Plan {
 // and the container alone take the target, or when the video would get less than
 // lowestVideoKilobits.
 Plan plan(qint64 targetBytes, double seconds, qint64 audioBytes, qint64 overheadBytes);
+
+// The record a target size's passes run as: two passes at `kilobits`, with x264's rate
+// tolerance narrowed from its 1 % to a quarter of that unless the extra options set one. With
+// its default, x264's second pass of a short or simple source misses the bitrate by 2 % (a
+// 10-second clip at ultrafast, measured); at 0.25 by less than 0.5 %.
+EncodeSettings resolved(EncodeSettings settings, int kilobits);
 
 } // namespace TargetSize

@@ -7,6 +7,8 @@
 #include "encoder/CommandLine.h"
 #include "encoder/DecodingPath.h"
 #include "encoder/OddSizeCrop.h"
+#include "estimate/SampleEstimation.h"
+#include "estimate/TargetSize.h"
 #include "job/DestinationClaim.h"
 #include "job/EarlyEnd.h"
 #include "job/JobPreparation.h"
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cstring>
 #include <optional>
@@ -250,7 +253,7 @@ void EncodeJob::startSteps()
                                   : crop.panelLine(width, height);
     m_cropLine += std::exchange(m_detectionLines, QString());
     // A track of the source burned in is copied out first: the subtitles filter would read
-    // the whole source for it in every pass.
+    // the whole source for it in every pass and every sample.
     if (m_settings.picture.burnTrack > 0 && !m_settings.x264Path.isEmpty() && m_folder &&
         m_folder->create()) {
         auto extraction = std::make_unique<SubtitleExtraction>();
@@ -263,6 +266,15 @@ void EncodeJob::startSteps()
         m_held->subtitleExtraction = std::move(extraction);
         m_held->subtitleExtraction->start(m_settings.source, m_settings.picture.burnTrack,
                                           m_folder->path());
+        return;
+    }
+    startSamplingOrPasses();
+}
+
+void EncodeJob::startSamplingOrPasses()
+{
+    if (m_settings.needsSamples() && !m_resolvedRate) {
+        startSampling();
         return;
     }
     startAudioAndPasses();
@@ -284,7 +296,23 @@ void EncodeJob::subtitlesCopied(const QString &file, const QString &error)
     }
     // Nothing to copy (no such text track): the encoder is given the track and says why.
     m_held->subtitleCopy = file;
-    startAudioAndPasses();
+    startSamplingOrPasses();
+}
+
+EncodeSettings EncodeJob::withSubtitleCopy(const EncodeSettings &settings) const
+{
+    return m_held->subtitleCopy.isEmpty()
+               ? settings
+               : SubtitleExtraction::burning(settings, m_held->subtitleCopy);
+}
+
+void EncodeJob::setEstimate(const Estimate &estimate, const std::optional<EncodeSettings> &resolved)
+{
+    if (m_pass > 0)
+        return;
+    m_estimate = estimate;
+    if (resolved && resolved->passes() == m_settings.passes() && !resolved->needsSamples())
+        m_resolvedRate = std::pair{resolved->rateMode, resolved->rateValue};
 }
 
 void EncodeJob::startAudioAndPasses()
@@ -307,18 +335,92 @@ void EncodeJob::startAudioAndPasses()
     startPass();
 }
 
+void EncodeJob::note(const QString &line)
+{
+    emit outputShown(line + QLatin1Char('\n'));
+    emit logged(line + QLatin1Char('\n'));
+}
+
+void EncodeJob::startSampling()
+{
+    setPhase(JobPhase::Sampling);
+    note(m_settings.rateMode == RateMode::TargetSize
+             ? QCoreApplication::translate("EncodeJob",
+                                           "Measuring samples of the source for the target "
+                                           "size of %1\u2026")
+                   .arg(m_settings.rateValue)
+             : QCoreApplication::translate("EncodeJob",
+                                           "Searching the CRF for an SSIM of %1 dB on samples "
+                                           "of the source (CRF %2 to %3)\u2026")
+                   .arg(m_settings.rateValue)
+                   .arg(m_settings.crfLow)
+                   .arg(m_settings.crfHigh));
+    // Part of the job: at the job's own priority, not an estimate's in the background.
+    m_sampling = std::make_unique<SampleEstimation>(m_folder);
+    m_sampling->setNiceness(0);
+    connect(m_sampling.get(), &SampleEstimation::finished, this,
+            [this](const SampleEstimation::Result &result) {
+                samplingFinished(result.succeeded, result.error, result.estimate,
+                                 result.resolved.rateMode, result.resolved.rateValue);
+            });
+    m_sampling->start(withSubtitleCopy(m_settings));
+}
+
+void EncodeJob::samplingFinished(bool succeeded, const QString &error, const Estimate &estimate,
+                                 RateMode mode, const QString &value)
+{
+    // Destroyed from the event loop, not from inside its own signal.
+    m_sampling.release()->deleteLater();
+    if (m_silent)
+        return;
+    if (!succeeded) {
+        endRefused(
+            m_settings.rateMode == RateMode::TargetSize
+                ? QCoreApplication::translate("EncodeJob", "The target size cannot be met")
+                : QCoreApplication::translate("EncodeJob", "The target quality cannot be searched"),
+            error);
+        return;
+    }
+    m_resolvedRate = std::pair{mode, value};
+    m_estimate = estimate;
+    emit estimated(estimate);
+    if (m_settings.rateMode == RateMode::TargetSize)
+        note(QCoreApplication::translate("EncodeJob",
+                                         "Target size %1: %2 kbit/s for the video; the audio "
+                                         "(%3) and the container (%4) measured on %5 samples")
+                 .arg(EstimateTexts::size(estimate.bytes), value,
+                      EstimateTexts::size(estimate.audioBytes),
+                      EstimateTexts::size(estimate.overheadBytes))
+                 .arg(estimate.samples));
+    else
+        note(QCoreApplication::translate("EncodeJob",
+                                         "Target SSIM %1 dB: CRF %2 (%3 dB on %4 samples, %5 "
+                                         "encodes each), %6")
+                 .arg(m_settings.rateValue, value,
+                      QLocale().toString(estimate.ssimDecibels.value_or(0), 'f', 2))
+                 .arg(estimate.samples)
+                 .arg(estimate.encodes)
+                 .arg(estimate.text()));
+    startAudioAndPasses();
+}
+
 void EncodeJob::startPass()
 {
     if (m_silent)
         return;
+    // A target's passes run at the rate its samples settled.
+    EncodeSettings pass = m_settings;
+    if (m_resolvedRate && m_settings.rateMode == RateMode::TargetSize) {
+        pass = TargetSize::resolved(m_settings, m_resolvedRate->second.toInt());
+    } else if (m_resolvedRate) {
+        pass.rateMode = m_resolvedRate->first;
+        pass.rateValue = m_resolvedRate->second;
+    }
     QStringList arguments =
-        m_settings.x264Path.isEmpty()
+        pass.x264Path.isEmpty()
             ? QStringList()
-            : AacTracks::passArguments(
-                  m_held->subtitleCopy.isEmpty()
-                      ? m_settings
-                      : SubtitleExtraction::burning(m_settings, m_held->subtitleCopy),
-                  m_held->aacPlan, m_pass, m_audioFiles, pictureWidth(), pictureHeight());
+            : AacTracks::passArguments(withSubtitleCopy(pass), m_held->aacPlan, m_pass,
+                                       m_audioFiles, pictureWidth(), pictureHeight());
     if (arguments.isEmpty()) {
         endWithoutPass();
         return;
@@ -476,6 +578,8 @@ void EncodeJob::cancel()
         task->stopProcess();
     m_task.reset();
     stopAudioStep();
+    // Samples under way stop where they stand, and their files go.
+    m_sampling.reset();
     m_cancelRequested = false;
     // No pass was left to stop: the job is simply cancelled.
     if (isRunning())
@@ -555,6 +659,7 @@ void EncodeJob::stopSilently()
         task->stopProcess();
     stopAudioStep();
     removeJobFiles();
+    m_sampling.reset();
     m_held->claim.release();
     if (isRunning())
         m_phase = JobPhase::Cancelled;
@@ -744,6 +849,9 @@ void EncodeJob::endDone()
     m_errorLine = EarlyEnd::note(EarlyEnd::encodedFrames(m_passOutputTail).value_or(-1),
                                  m_held->source.frameCount);
     m_task.reset();
+    // What the estimate said, against what came of it.
+    if (const QFileInfo file(m_settings.destination); m_estimate && file.isFile())
+        note(EstimateTexts::predictedAgainstActual(m_estimate->bytes, file.size()));
     setPhase(JobPhase::Done);
     emit finished(JobEnd::Done, m_errorLine);
 }

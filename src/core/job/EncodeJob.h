@@ -1,6 +1,7 @@
 #pragma once
 
 #include "encoder/EncodeSettings.h"
+#include "estimate/Estimate.h"
 #include "job/JobEnd.h"
 #include "job/JobPhase.h"
 #include "process/TaskWrapperController.h"
@@ -10,9 +11,11 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class AppTemporaryFolder;
 class AudioConversion;
+class SampleEstimation;
 class JobPreparation;
 class TaskWrapper;
 struct ProcessOutcome;
@@ -92,10 +95,20 @@ public:
         m_knownWidth = width;
         m_knownHeight = height;
     }
+    // What an estimate by samples said of this job's file, to be told against the file made
+    // ("Estimated 1.21 GB, got 1.18 GB"). With `resolved`, the rate a target's samples
+    // settled on for these very settings (its bitrate or CRF), so the job need not measure
+    // them again. Before start().
+    void setEstimate(const Estimate &estimate, const std::optional<EncodeSettings> &resolved = {});
+    const std::optional<Estimate> &estimate() const { return m_estimate; }
+
     // The picture size the job's vectors are built for (an odd side is cropped).
     int pictureWidth() const;
     int pictureHeight() const;
 
+    // A target size or quality first measures samples of the source (phase Sampling), which
+    // settle the bitrate or the CRF of its passes, or refuse the target with the reason (the
+    // job then fails, as a refused start does).
     // Takes the source's size and frame count from the record's facts while the file is the
     // one they were read from, else reads them now (a queued job may run days later, and the
     // file is what this job will encode), then runs the
@@ -153,6 +166,11 @@ signals:
     void pausedChanged(bool paused);
     // A new estimate of the output's final size, in bytes (estimatedBytes()).
     void sizeEstimated(qint64 bytes);
+    // A target's samples have settled its rate, with this estimate of the file (estimate()).
+    void estimated(const Estimate &estimate);
+    // A line of the job's own for its log, besides the programs' output: what a target's
+    // samples settled, the estimate against the file made. Each also comes as outputShown.
+    void logged(const QString &text);
     // The running pass's progress; a null `fps` leaves the last one standing. The speed and
     // the time left leave out the time the pass was paused.
     void progress(int pass, int passes, double percent, const QString &fps, const QString &eta);
@@ -167,11 +185,18 @@ private:
     void setPhase(JobPhase phase);
     void startSteps();
     void subtitlesCopied(const QString &file, const QString &error);
+    void startSamplingOrPasses();
+    // The record a pass or a sample is built from: with the subtitle track's copy in its place.
+    EncodeSettings withSubtitleCopy(const EncodeSettings &settings) const;
     void startAudioAndPasses();
     void stopPreparation();
     void forgetPause();
     void reportProgress(const QString &chunk, double percent, QString fps, QString eta);
     void startPass();
+    void startSampling();
+    void samplingFinished(bool succeeded, const QString &error, const Estimate &estimate,
+                          RateMode mode, const QString &value);
+    void note(const QString &line);
     bool startAudioStep();
     void audioStepFinished(const QString &failedStep);
     void stopAudioStep();
@@ -225,6 +250,10 @@ private:
     QString m_errorLine;
     std::shared_ptr<TaskWrapper> m_task;
     std::unique_ptr<AudioConversion> m_audioStep;
+    std::unique_ptr<SampleEstimation> m_sampling;
+    std::optional<Estimate> m_estimate;
+    // The rate the passes run at when it is not the record's: a target's, once settled.
+    std::optional<std::pair<RateMode, QString>> m_resolvedRate;
     // The AACs made for this job, one per converted track: every pass is given these files,
     // which are whole once the audio step has ended.
     QStringList m_audioFiles;

@@ -30,6 +30,10 @@ void JobRecord::follow(EncodeJob *job)
         m_log.append(chunk);
         emit changed();
     });
+    connect(job, &EncodeJob::logged, this, [this](const QString &text) {
+        m_log.append(text);
+        emit changed();
+    });
     connect(job, &EncodeJob::converterOutput, this, [this](const QString &text) {
         m_log.append(text);
         emit changed();

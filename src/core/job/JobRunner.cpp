@@ -34,6 +34,8 @@ EncodeJob *JobRunner::start(EncodeSettings settings, const Options &options)
     started->setQueued(options.queued);
     started->setConverterErrorsEchoed(options.converterErrorsEchoed);
     started->setKnownPictureSize(options.knownWidth, options.knownHeight);
+    if (options.estimate)
+        started->setEstimate(*options.estimate, options.resolved);
     emit jobStarted(started);
     // A receiver may have stopped everything (the app is ending); a job stopped silently
     // does not start.
@@ -62,6 +64,8 @@ EncodeJob *JobRunner::startQueued(const QueueJob &entry, QString *error)
     settings->x264Path = m_encoderPath;
     Options options;
     options.queued = true;
+    // The estimate the queue window made of it, for its row's size against the file's.
+    options.estimate = entry.estimate;
     return start(std::move(*settings), options);
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "encoder/EncodeSettings.h"
+#include "estimate/Estimate.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class AppTemporaryFolder;
 class EncodeJob;
-struct EncodeSettings;
 struct QueueJob;
 
 // How a job is to run, beyond its settings.
@@ -21,6 +24,11 @@ struct JobStartOptions {
     int knownHeight = -1;
     // Whether the audio converters' own chatter also goes to the app's standard error.
     bool converterErrorsEchoed = false;
+    // An estimate made by samples for these very settings: its file's size is told against
+    // the one made. With `resolved`, the record a target's samples settled on (its bitrate
+    // or CRF), so the job does not measure them again.
+    std::optional<Estimate> estimate;
+    std::optional<EncodeSettings> resolved;
 };
 
 // The one way a job starts: every front end (the form's Encode, the queue, `tessor encode`)

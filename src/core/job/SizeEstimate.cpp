@@ -31,7 +31,9 @@ std::optional<int> audioKilobits(const EncodeSettings &settings)
 
 std::optional<Planned> planned(const EncodeSettings &settings, double seconds, double audioSeconds)
 {
-    if (settings.rateMode == RateMode::ConstantQuality || !std::isfinite(seconds) || seconds <= 0)
+    // A target's size is the samples' to tell (estimate/), not a bitrate's.
+    if (settings.rateMode == RateMode::ConstantQuality || settings.needsSamples() ||
+        !std::isfinite(seconds) || seconds <= 0)
         return std::nullopt;
     bool ok = false;
     const double video = settings.rateValue.trimmed().toDouble(&ok);

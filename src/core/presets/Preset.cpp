@@ -3,6 +3,7 @@
 #include "encoder/ColourOptions.h"
 #include "encoder/EncoderChoices.h"
 #include "encoder/FormDefaults.h"
+#include "estimate/TargetSize.h"
 #include "platform/TextReadings.h"
 
 #include <QCoreApplication>
@@ -271,16 +272,32 @@ std::optional<Preset> Preset::fromDocument(const QByteArray &document, QString *
 
 QString Preset::check(const EncodeSettings &s)
 {
-    if (s.rateMode != RateMode::ConstantQuality && s.rateMode != RateMode::Bitrate)
+    switch (s.rateMode) {
+    case RateMode::ConstantQuality:
+        if (!decimalIn(s.rateValue, 0, 51))
+            return keyError("rateValue",
+                            QCoreApplication::translate("Preset", "must be a CRF from 0 to 51"));
+        break;
+    case RateMode::Bitrate:
+        if (!wholeNumberIn(s.rateValue, 1, 1000000))
+            return keyError("rateValue", QCoreApplication::translate(
+                                             "Preset", "must be a bitrate from 1 to 1000000"));
+        break;
+    case RateMode::TargetSize:
+        if (!TargetSize::parse(s.rateValue))
+            return keyError("rateValue", QCoreApplication::translate(
+                                             "Preset", "must be a size such as 700M or 4.7G"));
+        break;
+    case RateMode::TargetQuality:
+        if (!decimalIn(s.rateValue, 1, 100))
+            return keyError("rateValue", QCoreApplication::translate(
+                                             "Preset", "must be an SSIM from 1 to 100 dB"));
+        break;
+    default:
         return keyError("rateMode", QCoreApplication::translate(
-                                        "Preset", "must be 0 (constant quality) or 1 (bitrate)"));
-    if (s.rateMode == RateMode::ConstantQuality ? !decimalIn(s.rateValue, 0, 51)
-                                                : !wholeNumberIn(s.rateValue, 1, 1000000))
-        return keyError(
-            "rateValue",
-            s.rateMode == RateMode::ConstantQuality
-                ? QCoreApplication::translate("Preset", "must be a CRF from 0 to 51")
-                : QCoreApplication::translate("Preset", "must be a bitrate from 1 to 1000000"));
+                                        "Preset", "must be 0 (constant quality), 1 (bitrate), "
+                                                  "2 (target size) or 3 (target quality)"));
+    }
     if (!EncoderChoices::presetWithTitle(s.presetTitle))
         return keyError("presetTitle",
                         QCoreApplication::translate("Preset", "names no x264 preset of the form"));

@@ -178,3 +178,12 @@ void JobQueue::finish(const QString &id, JobState state, const QString &errorLin
         job.percent = 100.0;
     emit changed();
 }
+
+void JobQueue::setEstimate(const QString &id, const std::optional<Estimate> &estimate)
+{
+    const int i = indexOf(id);
+    if (i < 0 || m_jobs[i].estimate == estimate)
+        return;
+    m_jobs[i].estimate = estimate;
+    emit changed();
+}

@@ -46,6 +46,8 @@ public:
     void markRunning(const QString &id);
     void setProgress(const QString &id, int pass, int passes, double percent);
     void finish(const QString &id, JobState state, const QString &errorLine = {});
+    // The estimate of a job (none drops it); a waiting job's row shows it.
+    void setEstimate(const QString &id, const std::optional<Estimate> &estimate);
 
 signals:
     void changed();

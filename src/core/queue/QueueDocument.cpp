@@ -26,7 +26,7 @@ const QStringList &jobKeys()
 // Fields added after the format was first saved: a queue written before them still reads.
 const QStringList &optionalJobKeys()
 {
-    static const QStringList keys{"sourceModified", "preset"};
+    static const QStringList keys{"sourceModified", "preset", "estimate"};
     return keys;
 }
 
@@ -50,6 +50,8 @@ QJsonObject jobToJson(const QueueJob &job)
     // versions before them.
     if (!job.presetName.isEmpty())
         json.insert("preset", job.presetName);
+    if (job.estimate)
+        json.insert("estimate", job.estimate->toJson());
     return json;
 }
 
@@ -119,6 +121,11 @@ std::optional<QueueJob> jobFromJson(const QJsonValue &value, int index, QString 
         if (!object.value("preset").isString())
             return mistyped("preset");
         job.presetName = object.value("preset").toString();
+    }
+    if (object.contains("estimate")) {
+        job.estimate = Estimate::fromJson(object.value("estimate"));
+        if (!job.estimate)
+            return mistyped("estimate");
     }
     if (!object.value("settings").isObject())
         return mistyped("settings");

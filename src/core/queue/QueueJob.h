@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "encoder/EncodeSettings.h"
+#include "estimate/Estimate.h"
 
 // Where a queued job stands. A job found running when a saved queue is read back was cut
 // short by a crash or a kill and becomes Interrupted.
@@ -35,6 +36,9 @@ struct QueueJob {
     int pass = 0;   // the pass running or reached, 1-based; 0 before the first
     int passes = 0; // the job's number of passes once known
     double percent = 0.0;
+    // What an estimate by samples said of the job's file (the queue window's, or the job's own
+    // for a target), kept to set against the file once it is made.
+    std::optional<Estimate> estimate;
     // Why a failed or cancelled job ended, or what a done one has to add ("Done, but the
     // source ended early: ..."), as the user was told.
     QString errorLine;

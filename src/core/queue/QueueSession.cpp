@@ -189,6 +189,9 @@ void QueueSession::followJob(EncodeJob *job)
     connect(job, &EncodeJob::progress, this, [this, id](int pass, int passes, double percent) {
         m_queue.setProgress(id, pass, passes, percent);
     });
+    // A target's own estimate, kept for the row's size against the file's.
+    connect(job, &EncodeJob::estimated, this,
+            [this, id](const Estimate &estimate) { m_queue.setEstimate(id, estimate); });
     connect(job, &EncodeJob::finished, this, &QueueSession::jobEnded);
     connect(job, &EncodeJob::pausedChanged, this, [this, id] {
         emit runStateChanged();

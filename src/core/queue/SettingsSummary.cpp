@@ -86,6 +86,14 @@ QString of(const EncodeSettings &s)
     if (s.rateMode == RateMode::ConstantQuality)
         parts
             << QCoreApplication::translate("SettingsSummary", "CRF %1").arg(s.rateValue.trimmed());
+    else if (s.rateMode == RateMode::TargetSize)
+        parts << QCoreApplication::translate("SettingsSummary", "size %1B, 2 passes")
+                     .arg(s.rateValue.trimmed());
+    else if (s.rateMode == RateMode::TargetQuality)
+        parts << QCoreApplication::translate("SettingsSummary", "SSIM %1 dB, CRF %2-%3")
+                     .arg(s.rateValue.trimmed())
+                     .arg(s.crfLow)
+                     .arg(s.crfHigh);
     else
         parts << QCoreApplication::translate("SettingsSummary", "%1 kbit/s, 2 passes")
                      .arg(s.rateValue.trimmed());

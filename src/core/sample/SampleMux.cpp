@@ -117,13 +117,13 @@ SampleMux::Result SampleMux::readPackets(const QByteArray &json, qint64 fileByte
     Result result;
     const QJsonObject document = QJsonDocument::fromJson(json).object();
     QHash<int, QString> kinds;
-    for (const QJsonValue &stream : document.value(QStringLiteral("streams")).toArray()) {
+    for (const auto &stream : document.value(QStringLiteral("streams")).toArray()) {
         const QJsonObject object = stream.toObject();
         kinds.insert(object.value(QStringLiteral("index")).toInt(),
                      object.value(QStringLiteral("codec_type")).toString());
     }
     qint64 packets = 0;
-    for (const QJsonValue &packet : document.value(QStringLiteral("packets")).toArray()) {
+    for (const auto &packet : document.value(QStringLiteral("packets")).toArray()) {
         const QJsonObject object = packet.toObject();
         const auto size = static_cast<qint64>(number(object.value(QStringLiteral("size"))));
         const double duration = number(object.value(QStringLiteral("duration_time")));
@@ -147,6 +147,14 @@ SampleMux::SampleMux(AppTemporaryFolder *folder, QObject *parent)
     : QObject(parent), m_folder(folder)
 {
     connect(&m_process, &AsyncProcess::finished, this, &SampleMux::stepFinished);
+    connect(
+        this, &SampleMux::ended, this,
+        [this](quint64 run, const SampleMux::Result &result) {
+            // A measure stopped or started again meanwhile says nothing.
+            if (run == m_run)
+                emit finished(result);
+        },
+        Qt::QueuedConnection);
 }
 
 SampleMux::~SampleMux()
@@ -228,19 +236,12 @@ void SampleMux::stepFinished(const SyncProcess::Result &run)
     end(result);
 }
 
-void SampleMux::end(Result result)
+void SampleMux::end(const Result &result)
 {
     removeFiles();
     m_running = false;
-    const quint64 run = m_run;
-    // From the event loop, never from inside start().
-    QMetaObject::invokeMethod(
-        this,
-        [this, result, run] {
-            if (run == m_run)
-                emit finished(result);
-        },
-        Qt::QueuedConnection);
+    // From the event loop, never from inside start(): the connection is queued.
+    emit ended(m_run, result);
 }
 
 void SampleMux::removeFiles()

@@ -64,12 +64,14 @@ public:
 
 signals:
     void finished(const SampleMux::Result &result);
+    // The measure's end, heard again from the event loop as `finished`.
+    void ended(quint64 run, const SampleMux::Result &result);
 
 private:
     void runNext();
     void stepFinished(const SyncProcess::Result &run);
     void removeFiles();
-    void end(Result result);
+    void end(const Result &result);
 
     AppTemporaryFolder *m_folder;
     AsyncProcess m_process;

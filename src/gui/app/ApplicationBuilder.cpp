@@ -3,6 +3,7 @@
 #include "encoder/EncoderChoices.h"
 #include "form/DepthSection.h"
 #include "form/JobEditor.h"
+#include "form/OutcomeSection.h"
 #include "form/QuitGuard.h"
 #include "form/SliderLabelText.h"
 #include "form/TessorController.h"
@@ -190,6 +191,10 @@ void buildVideo(TessorController *c, QGroupBox *box)
                            tagOf(RateMode::ConstantQuality));
     c->encodeMode->addItem(TessorController::tr("Average bitrate (two passes)"),
                            tagOf(RateMode::Bitrate));
+    c->encodeMode->addItem(TessorController::tr("Target size (two passes)"),
+                           tagOf(RateMode::TargetSize));
+    c->encodeMode->addItem(TessorController::tr("Target quality (SSIM)"),
+                           tagOf(RateMode::TargetQuality));
     form->addRow(TessorController::tr("&Rate control:"), c->encodeMode);
 
     c->quantLabel = named(new QLabel(TessorController::tr("Quantizer:")), "quantLabel");
@@ -197,7 +202,10 @@ void buildVideo(TessorController *c, QGroupBox *box)
         named(new QLineEdit("20"), "quantizer",
               TessorController::tr(
                   "The value of --crf (0 to 51, lower is better) or of --bitrate (kbit/s)"));
-    c->quantizer->setMaximumWidth(110);
+    // Six digits of a bitrate (a seventh scrolls in): narrower than it was, for a target
+    // quality's level on the same line.
+    c->quantizer->setMaximumWidth(
+        QFontMetrics(c->quantizer->font()).horizontalAdvance(QStringLiteral("000000")) + 12);
     c->quantLabel->setBuddy(c->quantizer);
     c->quantStepper =
         named(new Stepper, "quantStepper", TessorController::tr("Step the rate value"));
@@ -211,15 +219,29 @@ void buildVideo(TessorController *c, QGroupBox *box)
     pairField(c->quantizer, c->quantStepper, TessorController::tr("the rate value"), [quantLabel] {
         if (quantLabel->text() == TessorController::tr("Bitrate:"))
             return NumberRule{1, 1000000, false};
+        if (quantLabel->text() == TessorController::tr("Size:"))
+            return NumberRule{0.001, 1000000, true};
+        if (quantLabel->text() == TessorController::tr("SSIM (dB):"))
+            return NumberRule{1, 100, true};
         return NumberRule{0, 51, true};
     });
     c->rateUnitLabel = named(new QLabel(TessorController::tr("kbit/s")), "rateUnitLabel");
     c->sizeEstimateLabel = named(new QLabel, "sizeEstimateLabel");
     // The estimate goes under the bitrate, shown in bitrate mode: beside it, it would widen
     // the form past a small screen, and a row of its own would make it too tall for one.
+    // The choice by the outcome: a target's unit or level beside the value, and Estimate on
+    // the line under it, which then says what the samples found.
+    c->outcomeSection = new OutcomeSection([c] { return c->encodeSettings(); },
+                                           c->sizeEstimateLabel, &c->temporaryFolder(), c);
+    c->estimateButton = c->outcomeSection->button();
+    c->targetSizeUnitPopUp = c->outcomeSection->sizeUnitPopUp();
+    c->targetQualityPopUp = c->outcomeSection->qualityPopUp();
+    c->crfRangeField = c->outcomeSection->crfRangeField();
+    c->outcomeSection->showMode(RateMode::ConstantQuality);
     auto *rate = new QVBoxLayout;
     rate->setSpacing(0);
-    auto *rateRow = row({c->quantizer, c->quantStepper, c->rateUnitLabel});
+    auto *rateRow = row({c->quantizer, c->quantStepper, c->rateUnitLabel, c->targetSizeUnitPopUp,
+                         c->targetQualityPopUp});
     rate->addLayout(rateRow);
     rate->addWidget(c->sizeEstimateLabel);
     form->addRow(c->quantLabel, rate);
@@ -263,9 +285,9 @@ void buildVideo(TessorController *c, QGroupBox *box)
     c->depthSection = new DepthSection(c->levelPopUp, c);
     c->depthPopUp = c->depthSection->popUp();
     c->sourceColourLabel = c->depthSection->sourceLine();
-    rateRow->insertSpacing(3, 12);
-    rateRow->insertWidget(4, caption(TessorController::tr("Depth:"), c->depthPopUp));
-    rateRow->insertWidget(5, c->depthPopUp);
+    rateRow->insertSpacing(5, 12);
+    rateRow->insertWidget(6, caption(TessorController::tr("Depth:"), c->depthPopUp));
+    rateRow->insertWidget(7, c->depthPopUp);
     QWidget::setTabOrder(c->quantStepper, c->depthPopUp);
 
     c->onlyKeyframesCheckBox =
@@ -280,7 +302,15 @@ void buildVideo(TessorController *c, QGroupBox *box)
         new QLineEdit, "customFlags",
         TessorController::tr("Further x264 options, separated by single spaces (e.g. --ref 4)"));
     c->customFlags->setPlaceholderText(TessorController::tr("e.g. --ref 4 --bframes 5"));
-    form->addRow(TessorController::tr("E&xtra options:"), c->customFlags);
+    // Estimate closes the box, after everything it estimates, where the field beside it can
+    // give it room; what it finds goes on the line under the rate.
+    // A target quality's CRF range stands there too, where the field gives it room.
+    form->addRow(caption(TessorController::tr("E&xtra options:"), c->customFlags),
+                 row({c->customFlags, c->outcomeSection->crfRangeCaption(), c->crfRangeField,
+                      c->outcomeSection->crfFoundLabel(), c->estimateButton},
+                     false));
+    QWidget::setTabOrder(c->customFlags, c->crfRangeField);
+    QWidget::setTabOrder(c->crfRangeField, c->estimateButton);
 }
 
 void buildTuning(TessorController *c, QGroupBox *box)
@@ -374,7 +404,7 @@ void buildTuning(TessorController *c, QGroupBox *box)
     c->ARAutoCalc->addItem(TessorController::tr("Display 1.78:1"), tagOf(DisplayAspect::Ratio178));
     c->ARAutoCalc->addItem(TessorController::tr("Display 2.35:1"), tagOf(DisplayAspect::Ratio235));
     c->ARAutoCalc->addItem(TessorController::tr("Display 1:1"), tagOf(DisplayAspect::Ratio1x1));
-    grid->addWidget(caption(TessorController::tr("Sa&mple aspect:"), c->SARXField), r, 0,
+    grid->addWidget(caption(TessorController::tr("Sample aspect:"), c->SARXField), r, 0,
                     Qt::AlignRight);
     // The two terms and their steppers read as one ratio, closer together than other rows.
     QHBoxLayout *sar = row({c->SARXField, c->SARXStepper, new QLabel(":"), c->SARYField,
@@ -473,14 +503,23 @@ void connectQueue(TessorController *c, QWidget *panel, QPushButton *addButton,
     update();
 }
 
-// The estimate beside the bitrate follows everything it is made of.
+// The estimate beside the bitrate follows everything it is made of, and so does the one by
+// samples, which goes once the form is no longer what it was made for.
 void connectSizeEstimate(TessorController *c)
 {
     const auto update = [c] { c->updateSizeEstimate(); };
-    for (QLineEdit *field : {c->quantizer, c->sourceFileBox, c->audioSourceFileBox})
+    for (QLineEdit *field : {c->quantizer, c->sourceFileBox, c->audioSourceFileBox, c->destFileBox,
+                             c->customFlags, c->SARXField, c->SARYField})
         QObject::connect(field, &QLineEdit::textChanged, c, update);
-    for (PopUp *popup : {c->encodeMode, c->audioMode, c->audioQuality})
+    for (PopUp *popup : {c->encodeMode, c->audioMode, c->audioQuality, c->presetMode, c->tuneMode,
+                         c->levelPopUp, c->depthPopUp, c->ARAutoCalc})
         QObject::connect(popup, &QComboBox::currentIndexChanged, c, update);
+    for (QCheckBox *box : {c->onlyKeyframesCheckBox, c->displayStatsCheckBox, c->VAQAutoCheckBox})
+        QObject::connect(box, &QCheckBox::toggled, c, update);
+    for (DoubleSlider *slider : {c->deblockASlider, c->deblockBSlider, c->VAQSlider, c->RDSlider,
+                                 c->TrellisSlider, c->fadeCompensationSlider})
+        QObject::connect(slider, &DoubleSlider::moved, c, update);
+    QObject::connect(c->outcomeSection, &OutcomeSection::lineChanged, c, update);
     update();
 }
 
@@ -503,6 +542,8 @@ void connectActions(TessorController *c, QPushButton *encodeButton)
     popup(c->audioMode, &TessorController::changeAudioMode);
     popup(c->ARAutoCalc, &TessorController::changeSAR);
     popup(c->depthPopUp, &TessorController::changeDepth);
+    popup(c->targetQualityPopUp, &TessorController::changeTargetQuality);
+    click(c->estimateButton, &TessorController::estimate);
     QObject::connect(c->levelPopUp, &QComboBox::activated, c->depthSection,
                      &DepthSection::levelPicked);
 

@@ -45,6 +45,7 @@ QString helpText()
         "CommandLine",
         "Usage: tessor [FILE]\n"
         "       tessor encode [options] SOURCE   (without a window: tessor encode --help)\n"
+        "       tessor estimate [options] SOURCE (size and time first: tessor estimate --help)\n"
         "       tessor queue list|add|run|export (the saved queue: tessor queue --help)\n"
         "       tessor watch [add|list|remove]   (watched folders: tessor watch --help)\n"
         "Encode videos to H.264 with x264.\n"

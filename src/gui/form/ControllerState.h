@@ -25,6 +25,10 @@ struct ControllerState {
     std::optional<SourceFacts> audioSourceFacts;
     int savedQuantizer = 0;
     int savedBitrate = 0;
+    // The target size (in the unit beside it) and the target SSIM put aside while another
+    // rate mode shows, as typed.
+    QString savedTargetSize;
+    QString savedTargetQuality;
     int quantStepperValue = 0;
     int sarXValue = 0;
     int sarYValue = 0;

@@ -3,6 +3,7 @@
 #include "encoder/EncodeChecks.h"
 #include "form/ControllerState.h"
 #include "form/DepthSection.h"
+#include "form/OutcomeSection.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
 #include "panel/PanelController.h"
@@ -94,8 +95,15 @@ void TessorController::execx264()
         // The size stored when the source was chosen, for a source the job cannot read.
         options.knownWidth = state.sourceWidth;
         options.knownHeight = state.sourceHeight;
+        const EncodeSettings settings = encodeSettings();
+        // The estimate made for the form as it stands goes with the job, with the rate a
+        // target's samples settled.
+        if (outcomeSection) {
+            options.estimate = outcomeSection->estimateFor(settings);
+            options.resolved = outcomeSection->resolvedFor(settings);
+        }
         // The panel and the form's view follow the job as the runner announces it.
-        m_runner->start(encodeSettings(), options);
+        m_runner->start(settings, options);
         return;
     }
     // A confirmed cancel: the job stops its step and ends cancelled, whatever ended while the
@@ -114,8 +122,8 @@ void TessorController::setPanel(PanelController *panel)
 void TessorController::followJob(EncodeJob *job)
 {
     connect(job, &EncodeJob::phaseChanged, this, [this](JobPhase phase) {
-        // The job is under way from its audio step on.
-        if (phase == JobPhase::Audio)
+        // The job is under way from its samples or its audio step on.
+        if (phase == JobPhase::Sampling || phase == JobPhase::Audio)
             findRunning = true;
     });
     connect(job, &EncodeJob::passStarted, this, [this, job] { jobPassStarted(job); });

@@ -3,6 +3,7 @@
 #include "encoder/EncodeSettings.h"
 #include "form/ControllerState.h"
 #include "form/DepthSection.h"
+#include "form/OutcomeSection.h"
 #include "form/SliderLabelText.h"
 #include "form/TracksSection.h"
 #include "picture/PictureSection.h"
@@ -44,8 +45,13 @@ EncodeSettings TessorController::encodeSettings() const
         s.audioSourceFacts = state.audioSourceFacts;
 
     s.rateMode = static_cast<RateMode>(encodeMode->selectedTag());
-    // As typed, with the locale's decimal separator made a point for x264 and the files.
+    // As typed, with the locale's decimal separator made a point for x264 and the files; a
+    // target size with its unit.
     s.rateValue = ShownNumbers::toC(quantizer->text());
+    if (outcomeSection)
+        s.rateValue = outcomeSection->rateValue(s.rateMode, s.rateValue);
+    if (outcomeSection && s.rateMode == RateMode::TargetQuality)
+        std::tie(s.crfLow, s.crfHigh) = outcomeSection->crfRange();
     s.presetTitle = presetMode->titleOfSelectedItem();
     s.tuneTitle = tuneMode->titleOfSelectedItem();
     s.level = static_cast<Level>(levelPopUp->selectedTag());

@@ -1,9 +1,9 @@
 #include "encoder/EncodeSettings.h"
 #include "encoder/EncoderChoices.h"
 #include "form/DepthSection.h"
+#include "form/OutcomeSection.h"
 #include "form/TessorController.h"
 #include "form/TracksSection.h"
-
 #include "picture/PictureSection.h"
 #include "platform/DiagnosticLog.h"
 #include "platform/ShownNumbers.h"
@@ -101,8 +101,15 @@ bool TessorController::applyPreset(const Preset &preset)
 
     choose(encodeMode, tagOf(s.rateMode));
     changeRateMode(encodeMode);
-    // A CRF's point is shown as the locale's separator, which reads back as the point.
-    typeValue(quantizer, ShownNumbers::fromC(s.rateValue), [this] { quantStepperSet(quantizer); });
+    // A CRF's point is shown as the locale's separator, which reads back as the point; a
+    // target size's unit goes to its popup.
+    typeValue(quantizer,
+              ShownNumbers::fromC(outcomeSection
+                                      ? outcomeSection->fieldText(s.rateMode, s.rateValue)
+                                      : s.rateValue),
+              [this] { quantStepperSet(quantizer); });
+    if (outcomeSection)
+        outcomeSection->setCrfRange(s.crfLow, s.crfHigh);
 
     choose(presetMode, tagOfTitle(presetMode, s.presetTitle));
     choose(tuneMode, tagOfTitle(tuneMode, s.tuneTitle));

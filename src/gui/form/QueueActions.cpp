@@ -1,6 +1,7 @@
 #include "form/TessorController.h"
 
 #include "encoder/EncodeSettings.h"
+#include "form/OutcomeSection.h"
 #include "presets/Preset.h"
 #include "queue/QueueConflicts.h"
 #include "queue/QueueRunner.h"
@@ -49,6 +50,9 @@ void TessorController::addToQueue(QObject *)
     settings.destination = absolute(settings.destination);
     settings.audioSource = absolute(settings.audioSource);
     QueueJob job = QueueJob::waitingFor(settings, exists);
+    // An estimate made for the form as it stands goes with the job.
+    if (outcomeSection)
+        job.estimate = outcomeSection->estimateFor(settings);
     job.presetName = formPreset().name;
     queue.add(std::move(job));
 }

@@ -1,5 +1,6 @@
 #include "encoder/EncoderChoices.h"
 #include "form/ControllerState.h"
+#include "form/OutcomeSection.h"
 #include "form/TessorController.h"
 #include "platform/DiagnosticLog.h"
 #include "platform/TextReadings.h"
@@ -23,6 +24,16 @@ QString quantizerCaption()
 QString bitrateCaption()
 {
     return TessorController::tr("Bitrate:");
+}
+
+QString targetSizeCaption()
+{
+    return TessorController::tr("Size:");
+}
+
+QString targetQualityCaption()
+{
+    return TessorController::tr("SSIM (dB):");
 }
 
 // A stepper action comes either from the stepper or from its field (editingFinished), and
@@ -55,16 +66,19 @@ void setRateStepper(Stepper *stepper, double maximum, int value)
 
 } // namespace
 
-// CRF mode and bitrate mode share one field; the caption says which value the field holds
-// now, so a switch puts that value aside and brings back the other mode's. Only a caption
-// naming the other mode triggers a switch: re-choosing the shown mode, or a caption that
-// names neither, changes nothing. A field left empty or half typed holds no value: what it
-// showed before (its stepper still has it) is put aside, rather than a 0 read from nothing (a
-// CRF of 0 is lossless).
+// Every rate mode shares one field; the caption says which value the field holds now, so a
+// switch puts that value aside and brings back the other mode's. Only a caption naming
+// another mode than the one chosen triggers a switch: re-choosing the shown mode, or a
+// caption that names none, changes nothing. A field left empty or half typed holds no value:
+// what it showed before (its stepper still has it) is put aside, rather than a 0 read from
+// nothing (a CRF of 0 is lossless).
 void TessorController::changeRateMode(QObject *)
 {
     ControllerState &state = controllerState();
-    const bool constantQuality = encodeMode->selectedTag() == tagOf(RateMode::ConstantQuality);
+    const int tag = encodeMode->selectedTag();
+    const bool constantQuality = tag == tagOf(RateMode::ConstantQuality);
+    const bool targetSize = tag == tagOf(RateMode::TargetSize);
+    const bool targetQuality = tag == tagOf(RateMode::TargetQuality);
     const QString caption = quantLabel->text();
 
     if (constantQuality && caption == bitrateCaption()) {
@@ -76,7 +90,7 @@ void TessorController::changeRateMode(QObject *)
         quantizer->setText(QString::number(state.savedQuantizer));
         setRateStepper(quantStepper, 51, state.savedQuantizer);
         state.savedBitrate = leftBitrate;
-    } else if (!constantQuality && caption == quantizerCaption()) {
+    } else if (!constantQuality && !targetSize && !targetQuality && caption == quantizerCaption()) {
         DiagnosticLog::write(QStringLiteral("Shifing to Bitrate Mode..."));
         const int leftQuantizer = quantizer->hasAcceptableInput()
                                       ? TextReadings::intValue(quantizer->text())
@@ -85,11 +99,67 @@ void TessorController::changeRateMode(QObject *)
         quantizer->setText(QString::number(state.savedBitrate));
         setRateStepper(quantStepper, 1000000, state.savedBitrate);
         state.savedQuantizer = leftQuantizer;
+    } else {
+        // The targets, to or from any mode: the same putting aside and bringing back.
+        const QString wanted = constantQuality ? quantizerCaption()
+                               : targetSize    ? targetSizeCaption()
+                               : targetQuality ? targetQualityCaption()
+                                               : bitrateCaption();
+        const bool known = caption == quantizerCaption() || caption == bitrateCaption() ||
+                           caption == targetSizeCaption() || caption == targetQualityCaption();
+        if (!known || caption == wanted)
+            return;
+        const bool acceptable = quantizer->hasAcceptableInput();
+        if (caption == quantizerCaption())
+            state.savedQuantizer =
+                acceptable ? TextReadings::intValue(quantizer->text()) : quantStepper->intValue();
+        else if (caption == bitrateCaption())
+            state.savedBitrate =
+                acceptable ? TextReadings::intValue(quantizer->text()) : quantStepper->intValue();
+        else if (caption == targetSizeCaption() && acceptable)
+            state.savedTargetSize = quantizer->text();
+        else if (caption == targetQualityCaption() && acceptable)
+            state.savedTargetQuality = quantizer->text();
+        if (wanted == quantizerCaption()) {
+            DiagnosticLog::write(QStringLiteral("Shifing to CRF Mode..."));
+            quantLabel->setText(quantizerCaption());
+            quantizer->setText(QString::number(state.savedQuantizer));
+            setRateStepper(quantStepper, 51, state.savedQuantizer);
+        } else if (wanted == bitrateCaption()) {
+            DiagnosticLog::write(QStringLiteral("Shifing to Bitrate Mode..."));
+            quantLabel->setText(bitrateCaption());
+            quantizer->setText(QString::number(state.savedBitrate));
+            setRateStepper(quantStepper, 1000000, state.savedBitrate);
+        } else if (wanted == targetSizeCaption()) {
+            DiagnosticLog::write(QStringLiteral("Shifting to Target Size Mode..."));
+            quantLabel->setText(targetSizeCaption());
+            quantizer->setText(state.savedTargetSize);
+            setRateStepper(quantStepper, 1000000, TextReadings::intValue(state.savedTargetSize));
+        } else {
+            DiagnosticLog::write(QStringLiteral("Shifting to Target Quality Mode..."));
+            quantLabel->setText(targetQualityCaption());
+            quantizer->setText(state.savedTargetQuality);
+            setRateStepper(quantStepper, 100, TextReadings::intValue(state.savedTargetQuality));
+        }
     }
+    if (outcomeSection)
+        outcomeSection->showMode(static_cast<RateMode>(tag));
 }
 
 void TessorController::quantStepperSet(QObject *sender)
 {
+    // A target's size or SSIM keeps its decimals as typed ("4.7" GB); the stepper steps whole
+    // units of it.
+    const QString caption = quantLabel->text();
+    if (caption == targetSizeCaption() || caption == targetQualityCaption()) {
+        if (auto *stepper = qobject_cast<Stepper *>(sender))
+            quantizer->setText(QString::number(stepper->intValue()));
+        else
+            quantStepper->setIntValue(TextReadings::intValue(quantizer->text()));
+        if (outcomeSection && caption == targetQualityCaption())
+            outcomeSection->rateTyped(quantizer->text());
+        return;
+    }
     const std::optional<int> value = senderIntValue(sender);
     if (!value)
         return;
@@ -128,4 +198,16 @@ void TessorController::saryStepperSet(QObject *sender)
 void TessorController::updateSARYStepper()
 {
     showPairValue(SARYField, SARYStepper, controllerState().sarYValue);
+}
+
+void TessorController::estimate(QObject *)
+{
+    if (outcomeSection)
+        outcomeSection->estimateOrStop();
+}
+
+void TessorController::changeTargetQuality(QObject *)
+{
+    if (outcomeSection)
+        outcomeSection->levelPicked(quantizer);
 }

@@ -1,4 +1,5 @@
 #include "encoder/EncodeSettings.h"
+#include "form/OutcomeSection.h"
 #include "form/TessorController.h"
 #include "job/SizeEstimate.h"
 #include "media/AudioDuration.h"
@@ -11,9 +12,13 @@
 void TessorController::updateSizeEstimate()
 {
     const EncodeSettings settings = encodeSettings();
-    const bool bitrate = settings.rateMode != RateMode::ConstantQuality;
+    // The bitrate's unit; a target's own unit and level are the outcome section's.
+    const bool bitrate = settings.passes() == 2 && settings.rateMode != RateMode::TargetSize;
     rateUnitLabel->setVisible(bitrate);
-    if (!bitrate) {
+    const bool outcome =
+        outcomeSection && (outcomeSection->isRunning() || outcomeSection->estimateFor(settings) ||
+                           settings.needsSamples());
+    if (!bitrate && !outcome) {
         sizeEstimateLabel->clear();
         sizeEstimateLabel->setVisible(false);
         return;
@@ -28,6 +33,16 @@ void TessorController::updateSizeEstimate()
             m_estimatedSourceSeconds = QFileInfo(settings.source).isFile()
                                            ? VideoFacts::probe(settings.source).seconds
                                            : 0.0;
+    }
+    // The estimate by samples, under way or made for the form as it stands, says more than
+    // the bitrate's arithmetic.
+    if (outcome) {
+        const QString text = outcomeSection->lineText(settings, m_estimatedSourceSeconds);
+        sizeEstimateLabel->setText(text);
+        sizeEstimateLabel->setToolTip(outcomeSection->lineToolTip(settings));
+        sizeEstimateLabel->setVisible(!text.isEmpty());
+        if (!text.isEmpty() || !bitrate)
+            return;
     }
     // A separate audio source runs for as long as it lasts, not as long as the video.
     const QString audio =

@@ -1,5 +1,7 @@
 #include "form/TessorController.h"
 
+#include "encoder/EncoderChoices.h"
+
 #include "form/ControllerState.h"
 #include "job/EncodeJob.h"
 #include "job/JobRunner.h"
@@ -40,6 +42,9 @@ void TessorController::awakeFromNib()
     state.quantStepperValue = 20;
     state.savedQuantizer = 20;
     state.savedBitrate = 1000;
+    state.savedTargetSize = QStringLiteral("700");
+    state.savedTargetQuality = QString::fromLatin1(
+        EncoderChoices::qualityLevels[EncoderChoices::defaultQualityLevelTag].decibels);
     state.deblockChanged = false;
     state.vaqChanged = false;
     state.sarXValue = 1;

@@ -20,6 +20,7 @@ struct Preset;
 class EncodeJob;
 class JobRunner;
 class TracksSection;
+class OutcomeSection;
 class DoubleSlider;
 class Menu;
 class PopUp;
@@ -30,6 +31,7 @@ class QueueRunner;
 class Stepper;
 class PictureSection;
 class DepthSection;
+class OutcomeSection;
 struct EncodeSettings;
 
 // The one controller of the form. Its member functions live in form/, one file per area
@@ -103,6 +105,13 @@ public:
     PopUp *depthPopUp = nullptr;
     QLabel *sourceColourLabel = nullptr;
     DepthSection *depthSection = nullptr;
+    // The choice by the outcome (OutcomeSection.cpp): Estimate and the line it writes under
+    // the rate, a target size's unit, a target quality's level and CRF range.
+    QPushButton *estimateButton = nullptr;
+    PopUp *targetSizeUnitPopUp = nullptr;
+    PopUp *targetQualityPopUp = nullptr;
+    QLineEdit *crfRangeField = nullptr;
+    OutcomeSection *outcomeSection = nullptr;
     // true from the start of a job's first step (its audio step or its first pass) until the
     // job ends.
     bool findRunning = false;
@@ -235,6 +244,10 @@ public slots:
     // The bitrate's unit and the file's expected size beside it, as the rate mode, the bitrate,
     // the audio choice and the source now stand (SizeEstimateField.cpp).
     void updateSizeEstimate();
+    // Estimate: the form's file size and encode time by samples, or Stop while it runs.
+    void estimate(QObject *sender);
+    // A target quality's level picked: its SSIM into the rate field.
+    void changeTargetQuality(QObject *sender);
 
     // Job queue (QueueActions.cpp)
     void addToQueue(QObject *sender);

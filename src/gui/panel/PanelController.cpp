@@ -170,7 +170,7 @@ void PanelController::follow(EncodeJob *job)
     setState(State::Starting);
     m_view.showJobStarting();
     connect(job, &EncodeJob::phaseChanged, this, [this](JobPhase phase) {
-        if (phase == JobPhase::Audio)
+        if (phase == JobPhase::Sampling || phase == JobPhase::Audio)
             jobUnderWay();
     });
     connect(job, &EncodeJob::passStarted, this, &PanelController::jobPassStarted);

@@ -22,7 +22,11 @@ void PanelSize::follow(EncodeJob *job)
     });
     connect(job, &EncodeJob::finished, this, [this, job](JobEnd end) {
         const QFileInfo file(job->settings().destination);
-        if (end == JobEnd::Done && file.isFile())
+        // A job that had an estimate by samples tells it against the file.
+        if (end == JobEnd::Done && file.isFile() && job->estimate())
+            m_label->setText(
+                EstimateTexts::predictedAgainstActual(job->estimate()->bytes, file.size()));
+        else if (end == JobEnd::Done && file.isFile())
             m_label->setText(QCoreApplication::translate("PanelSize", "Size: ") +
                              SizeEstimate::sizeText(file.size()));
         else

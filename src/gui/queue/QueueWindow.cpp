@@ -5,12 +5,14 @@
 #include "job/SizeEstimate.h"
 #include "media/AudioDuration.h"
 #include "media/VideoFacts.h"
+#include "platform/Bundle.h"
 #include "platform/ShownNumbers.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
 #include "queue/AfterQueue.h"
 #include "queue/BackgroundFolderWalk.h"
 #include "queue/BatchIntake.h"
+#include "queue/QueueEstimate.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueTableModel.h"
 #include "queue/SettingsSummary.h"
@@ -163,6 +165,22 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     m_watchFolders = button(tr("Watc&h Folders…"), "watchFoldersButton",
                             tr("Folders whose new videos become waiting jobs by themselves"));
     connect(m_watchFolders, &QPushButton::clicked, this, &QueueWindow::openWatchFolders);
+    m_estimate = button(tr("Esti&mate"), "estimateJobButton",
+                        tr("Estimate this waiting job's file size and encode time from short "
+                           "samples of its source, encoded as the job will encode them"));
+    m_estimates = new QueueEstimate(runner->queue(), this);
+    connect(m_estimate, &QPushButton::clicked, this, &QueueWindow::estimateSelected);
+    connect(m_estimates, &QueueEstimate::progressed, this,
+            [this](const QString &, int done, int total) {
+                m_estimate->setToolTip(
+                    tr("Sample encodes: %1 of %2. Press to stop.").arg(done).arg(total));
+            });
+    connect(m_estimates, &QueueEstimate::finished, this,
+            [this](const QString &, const QString &error) {
+                showEstimateState();
+                if (!error.isEmpty())
+                    Dialogs::alert(tr("The job could not be estimated"), error);
+            });
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {m_start, m_stopAfter, m_pause})
@@ -233,6 +251,7 @@ QueueWindow::QueueWindow(QueueRunner *runner, QWidget *parent)
     auto *detailsRow = new QHBoxLayout;
     detailsRow->addWidget(detailsLabel);
     detailsRow->addStretch(1);
+    detailsRow->addWidget(m_estimate);
     detailsRow->addWidget(m_edit);
     detailsRow->addWidget(m_watchFolders);
     layout->addLayout(detailsRow);
@@ -400,10 +419,17 @@ QString QueueWindow::sizeText(const QueueJob &job, double seconds, double audioS
 {
     if (job.state == JobState::Done) {
         const QFileInfo file(job.destination);
-        return file.isFile() ? SizeEstimate::sizeText(file.size()) : QString();
+        if (!file.isFile())
+            return {};
+        // A job that had an estimate by samples tells it against the file.
+        return job.estimate
+                   ? EstimateTexts::predictedAgainstActual(job.estimate->bytes, file.size())
+                   : SizeEstimate::sizeText(file.size());
     }
     if (job.state != JobState::Waiting)
         return {};
+    if (job.estimate)
+        return job.estimate->text();
     QString error;
     const std::optional<EncodeSettings> settings = EncodeSettings::fromJson(job.settings, &error);
     if (!settings)
@@ -551,6 +577,7 @@ void QueueWindow::updateButtons()
     // Alt+E is Resume's while the running job is paused.
     m_addFolder->setText(paused ? tr("Add Folder…") : tr("Add Fold&er…"));
     m_edit->setEnabled(job && job->state == JobState::Waiting);
+    showEstimateState();
     for (QPushButton *b :
          {m_start, m_up, m_down, m_remove, m_retry, m_addFiles, m_addFolder, m_edit}) {
         if (!available)
@@ -909,4 +936,32 @@ void QueueWindow::openWatchFolders()
     const QString directory = QFileInfo(m_runner->session().store().filePath()).absolutePath();
     WatchFoldersDialog dialog(directory, m_presets, m_formPreset, m_runner->isAvailable(), this);
     dialog.exec();
+}
+
+void QueueWindow::estimateSelected()
+{
+    if (m_estimates->isRunning()) {
+        m_estimates->stop();
+        showEstimateState();
+        return;
+    }
+    QString error;
+    if (!m_estimates->start(selectedId(), Bundle::pathForResource(QStringLiteral("x264")),
+                            &error)) {
+        Dialogs::alert(tr("The job could not be estimated"), error);
+        return;
+    }
+    showEstimateState();
+}
+
+void QueueWindow::showEstimateState()
+{
+    const bool running = m_estimates->isRunning();
+    m_estimate->setText(running ? tr("Stop Esti&mate") : tr("Esti&mate"));
+    const QueueJob *job = m_runner->queue().job(selectedId());
+    m_estimate->setEnabled(running || (job && job->state == JobState::Waiting));
+    if (!running)
+        m_estimate->setToolTip(tr("Estimate this waiting job's file size and encode time from "
+                                  "short samples of its source, encoded as the job will encode "
+                                  "them"));
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+class QueueEstimate;
 class AfterQueue;
 class QComboBox;
 class QPlainTextEdit;
@@ -157,4 +158,9 @@ private:
     QPushButton *m_addFolder;
     QPointer<BackgroundFolderWalk> m_walk;
     QPushButton *m_watchFolders;
+    // Estimate: the selected waiting job's size and time by samples.
+    QPushButton *m_estimate;
+    QueueEstimate *m_estimates;
+    void estimateSelected();
+    void showEstimateState();
 };
