@@ -32,7 +32,7 @@ QString lastWords(const SyncProcess::Result &result)
 {
     if (!result.started)
         return result.error;
-    const QString last =
+    QString last =
         QString::fromUtf8(result.output).trimmed().section(QLatin1Char('\n'), -1).trimmed();
     if (!last.isEmpty())
         return last;
@@ -110,6 +110,12 @@ std::optional<QString> SubtitleExtraction::codecOf(const QString &source, int tr
 
 SubtitleExtraction::SubtitleExtraction(QObject *parent) : QObject(parent)
 {
+    m_deferred.setSingleShot(true);
+    m_deferred.setInterval(0);
+    connect(&m_deferred, &QTimer::timeout, this, [this] {
+        if (m_running)
+            finish(QString(), QString());
+    });
     connect(&m_process, &AsyncProcess::finished, this, [this](const SyncProcess::Result &result) {
         if (m_copying)
             copied(result);
@@ -126,7 +132,6 @@ SubtitleExtraction::~SubtitleExtraction()
 void SubtitleExtraction::start(const QString &source, int track, const QString &folder)
 {
     stop();
-    ++m_run;
     m_source = source;
     m_track = track;
     m_folder = folder;
@@ -136,10 +141,7 @@ void SubtitleExtraction::start(const QString &source, int track, const QString &
     if (ffprobe.isNull() || Bundle::pathForResource(QStringLiteral("ffmpeg")).isNull() ||
         track < 1) {
         // Never from inside start(): its caller has not finished setting up.
-        QTimer::singleShot(0, this, [this, run = m_run] {
-            if (m_running && m_run == run)
-                finish(QString(), QString());
-        });
+        m_deferred.start();
         return;
     }
     m_process.start(ffprobe, codecArguments(source, track));
@@ -150,6 +152,7 @@ void SubtitleExtraction::stop()
     if (!m_running)
         return;
     m_running = false;
+    m_deferred.stop();
     m_process.stop();
     if (!m_file.isEmpty())
         QFile::remove(m_file);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <optional>
 
 struct EncodeSettings;
@@ -70,7 +71,8 @@ private:
     QString m_folder;
     QString m_file;
     int m_track = 0;
-    quint64 m_run = 0; // which start a deferred end belongs to
+    // The end of a start with nothing to run comes from the event loop.
+    QTimer m_deferred;
     bool m_running = false;
     bool m_copying = false;
 };
