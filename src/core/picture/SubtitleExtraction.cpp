@@ -1,6 +1,7 @@
 #include "picture/SubtitleExtraction.h"
 
 #include "encoder/EncodeSettings.h"
+#include "media/FileIdentity.h"
 #include "media/TrackFacts.h"
 #include "platform/Bundle.h"
 
@@ -101,7 +102,7 @@ QString SubtitleExtraction::makeFile(const QString &folder, const QString &codec
 std::optional<QString> SubtitleExtraction::codecOf(const QString &source, int track)
 {
     const QString ffprobe = Bundle::pathForResource(QStringLiteral("ffprobe"));
-    if (ffprobe.isNull() || track < 1)
+    if (ffprobe.isNull() || track < 1 || !FileIdentity::of(source))
         return std::nullopt;
     const SyncProcess::Result result =
         SyncProcess::run(ffprobe, codecArguments(source, track), SyncProcess::Output::Capture);
@@ -138,8 +139,9 @@ void SubtitleExtraction::start(const QString &source, int track, const QString &
     m_running = true;
     m_copying = false;
     const QString ffprobe = Bundle::pathForResource(QStringLiteral("ffprobe"));
+    // A pipe or a device is read once, by the encoder: only a file is copied from.
     if (ffprobe.isNull() || Bundle::pathForResource(QStringLiteral("ffmpeg")).isNull() ||
-        track < 1) {
+        track < 1 || !FileIdentity::of(source)) {
         // Never from inside start(): its caller has not finished setting up.
         m_deferred.start();
         return;

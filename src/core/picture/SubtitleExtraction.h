@@ -56,7 +56,8 @@ signals:
     // ffmpeg starts with `command` (its program first) to write `file`.
     void copying(const QStringList &command, const QString &file);
     // The track is whole in `file`. Or `file` is empty: nothing was copied, either because
-    // there is nothing to copy (no such text track, a helper missing: `error` is empty, and
+    // there is nothing to copy (no such text track, a source that is no file, a helper
+    // missing: `error` is empty, and
     // the track is burned in from the source as before) or because the copy failed (`error`
     // says why, for the user).
     void finished(const QString &file, const QString &error);
