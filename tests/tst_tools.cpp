@@ -627,6 +627,9 @@ void ToolsTest::refusals_data()
         << "--sample 1,5,2: give START,LENGTH";
     QTest::newRow("sample of no length")
         << m_source << "out.mkv" << QStringList{"--sample", "1,0"} << "--sample 1,0: give";
+    QTest::newRow("a field order of no name")
+        << m_interlaced << "out.mkv" << QStringList{"--deinterlace=top"}
+        << "--deinterlace takes tff or bff as its field order, not 'top'";
     QTest::newRow("burning a subtitle track the source lacks")
         << m_subtitled << "out.mkv" << QStringList{"--burn-subtitles", "2"}
         << "--burn-subtitles 2: there is no subtitle track 2 (the source has 1)";

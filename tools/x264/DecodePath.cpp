@@ -184,7 +184,9 @@ std::optional<Plan> makePlan(const Request &request, const std::string &source,
         filters.emplace_back("crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0");
 
     if (request.deinterlace)
-        filters.emplace_back("bwdif=mode=send_frame:parity=auto:deint=all");
+        filters.emplace_back(
+            "bwdif=mode=send_frame:parity=" +
+            (request.fieldOrder.empty() ? std::string("auto") : request.fieldOrder) + ":deint=all");
 
     if (request.burnSubtitles) {
         const std::string &spec = *request.burnSubtitles;
