@@ -299,26 +299,24 @@ void EstimateTest::samplesKeyframeCountsOnceForTheFile()
     for (int i = 0; i < 4; ++i) {
         EstimateStatistics::Sample sample;
         sample.span = {15.0 * i + 7.0, 1.0};
-        EncoderSummary summary;
-        summary.intra = {1, 20000};
-        summary.predicted = {24, 500};
-        summary.frames = 25;
-        summary.fps = 100;
-        sample.passes = {summary};
+        sample.frames = 25;
+        sample.firstFrameBytes = 20000;
         sample.videoBytes = 32000;
-        sample.seconds = 1.0;
         samples.append(sample);
     }
+    // One run of x264 over the four: 100 frames at 100 fps once it ran, and half a second
+    // before its first frame came out, which the whole encode spends once.
+    const QList<EstimateStatistics::Run> runs{{1, 100, 0.01, 1.5}};
     EstimateStatistics::Whole whole;
     whole.seconds = 60;
     whole.frames = 1500;
-    const std::optional<Estimate> estimate = EstimateStatistics::combine(samples, whole);
+    const std::optional<Estimate> estimate = EstimateStatistics::combine(samples, runs, {}, whole);
     QVERIFY(estimate);
     const double expected = 1500 * 500.0 + 6 * 19500.0;
     QVERIFY2(std::abs(estimate->videoBytes - expected) < 0.02 * expected,
              qPrintable(QString::number(estimate->videoBytes)));
     QVERIFY(estimate->lowBytes < estimate->bytes && estimate->bytes < estimate->highBytes);
-    QCOMPARE(estimate->seconds, 15.0); // 1500 frames at 100 fps
+    QCOMPARE(estimate->seconds, 15.5); // 1500 frames at 100 fps, and the start once
 }
 
 void EstimateTest::wholeFileWithinItsBand_data()
