@@ -19,6 +19,11 @@ constexpr double timeFloor = 0.15;
 constexpr double bitrateFloor = 0.02;
 // The keyframes added for the whole file are an estimate of their own.
 constexpr double keyframeShare = 0.5;
+// A sample's frames after its keyframe lean on it more than a whole file's frames do on
+// theirs, so a short sample of a picture whose keyframes cost much more than the rest comes
+// out small (7 % on a 15-second test picture at Very Fast, whose keyframes were a sixth of
+// its 1-second samples): the band widens by half the share the samples' keyframes took.
+constexpr double leaningShare = 0.5;
 
 // Keyframes x264 forces in `frames` frames, every `keyint` unless a scene cut came first,
 // scene cuts coming at `cutRate` per frame; the file's first frame is one too.
@@ -192,6 +197,9 @@ std::optional<Estimate> combine(const QList<Sample> &samples, const QList<Run> &
         videoHalf = spread.halfWidth * frames;
         if (keyframed > 0 && otherFrames > 0) {
             const double extra = keyframeBytes / keyframed - otherBytes / otherFrames;
+            if (held > 0)
+                videoHalf = std::hypot(videoHalf, leaningShare * std::max(extra, 0.0) * keyframed /
+                                                      held * video);
             const double keyframes =
                 forcedKeyframes(frames, whole.keyint, cuts / static_cast<double>(sampledFrames));
             const double added = std::max(extra, 0.0) * keyframes;

@@ -53,8 +53,11 @@ QList<SampleSpan> snapped(const QList<SampleSpan> &spans, const QByteArray &outp
         }
         const auto [keyframe, isKey] = found.at(i);
         const double start = std::ceil(keyframe * 1000.0 - 1e-6) / 1000.0;
-        if (isKey && start <= span.start && start >= (before + span.start) / 2 &&
-            start >= previousEnd)
+        // No further back than its own length either: a sample moved always back stands for
+        // an earlier part of its stretch than the one it was planned for, which a source that
+        // grows busier (or calmer) over time would make too small (or too large).
+        const double earliest = std::max((before + span.start) / 2, span.start - span.seconds);
+        if (isKey && start <= span.start && start >= earliest && start >= previousEnd)
             result[i].start = start;
         previousEnd = result.at(i).start + result.at(i).seconds;
     }
