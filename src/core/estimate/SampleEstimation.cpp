@@ -216,19 +216,23 @@ void SampleEstimation::findKeyframes(const QList<SampleSpan> &spans, bool more)
             Qt::QueuedConnection);
         return;
     }
-    m_keyframes.start(ffprobe, KeyframeStarts::arguments(m_settings.source, spans), m_niceness);
+    m_keyframes.start(ffprobe,
+                      KeyframeStarts::arguments(m_settings.source, spans,
+                                                more ? m_spans : QList<SampleSpan>{},
+                                                m_facts.seconds),
+                      m_niceness);
 }
 
 void SampleEstimation::keyframesFound(const SyncProcess::Result &run)
 {
     const QByteArray output = run.succeeded() ? run.output : QByteArray();
     if (m_step == Step::MoreKeyframes) {
-        m_moreSpans = KeyframeStarts::snapped(m_moreSpans, output, m_spans);
+        m_moreSpans = KeyframeStarts::snapped(m_moreSpans, output, m_spans, m_facts.seconds);
         m_step = Step::MoreEncoding;
         encode(m_moreSpans);
         return;
     }
-    m_spans = KeyframeStarts::snapped(m_spans, output);
+    m_spans = KeyframeStarts::snapped(m_spans, output, {}, m_facts.seconds);
     startTrial(m_first);
 }
 
