@@ -22,8 +22,9 @@ constexpr double keyframeShare = 0.5;
 // A sample's frames after its keyframe lean on it more than a whole file's frames do on
 // theirs, so a short sample of a picture whose keyframes cost much more than the rest comes
 // out small (7 % on a 15-second test picture at Very Fast, whose keyframes were a sixth of
-// its 1-second samples): the band widens by half the share the samples' keyframes took.
-constexpr double leaningShare = 0.5;
+// its 1-second samples): the band widens by three quarters of the share the samples' keyframes
+// took.
+constexpr double leaningShare = 0.75;
 
 // Keyframes x264 forces in `frames` frames, every `keyint` unless a scene cut came first,
 // scene cuts coming at `cutRate` per frame; the file's first frame is one too.
@@ -90,20 +91,28 @@ Spread stratified(const QList<SampleSpan> &spans, const QList<double> &values, d
         spread.mean += weights.at(k) / total * values.at(order.at(k));
     if (n < 2)
         return spread;
-    // Each sample's variance read from its neighbours: half the square of each difference.
+    // Each sample's variance read from its neighbours. From three on, from the bend of each
+    // three in a row (the square of their second difference over 6, what it is for samples
+    // that vary at random): a picture that grows busier steadily is then read as steady, as
+    // the parts each sample stands for follow it; a change of scene still counts. Two have
+    // only their difference (half its square).
+    QList<double> local(n, 0.0);
+    if (n == 2) {
+        const double difference = values.at(order.at(1)) - values.at(order.at(0));
+        local[0] = local[1] = difference * difference / 2;
+    } else {
+        for (qsizetype k = 1; k + 1 < n; ++k) {
+            const double bend = values.at(order.at(k + 1)) - 2 * values.at(order.at(k)) +
+                                values.at(order.at(k - 1));
+            local[k] = bend * bend / 6;
+        }
+        local[0] = local.at(1);
+        local[n - 1] = local.at(n - 2);
+    }
     double variance = 0.0;
     for (qsizetype k = 0; k < n; ++k) {
-        double squares = 0.0;
-        int neighbours = 0;
-        for (const qsizetype j : {k - 1, k + 1}) {
-            if (j < 0 || j >= n)
-                continue;
-            const double difference = values.at(order.at(j)) - values.at(order.at(k));
-            squares += difference * difference / 2;
-            ++neighbours;
-        }
         const double part = weights.at(k) / total;
-        variance += part * part * squares / neighbours;
+        variance += part * part * local.at(k);
     }
     variance *= static_cast<double>(n) / static_cast<double>(n - 1);
     const double correction = std::sqrt(std::clamp(1.0 - share, 0.0, 1.0));

@@ -63,9 +63,9 @@ double studentT95(int degrees);
 
 // The mean of `values` over a source of `duration` seconds, each value standing for the part
 // of it nearer its sample's middle than any other's, and the half-width of its 95 % band.
-// The samples are spread systematically, so their spread is read from the differences of
-// neighbours (a change of scene counts once, not as though every sample could fall on either
-// side of it), with Student's t over their number, less for a larger `share` sampled.
+// The samples are spread systematically, so their spread is read from neighbours (a change of
+// scene counts once, not as though every sample could fall on either side of it, and a steady
+// trend not at all), with Student's t over their number, less for a larger `share` sampled.
 struct Spread {
     double mean = 0.0;
     double halfWidth = 0.0;
