@@ -60,6 +60,21 @@ EncodeSettings quick(const QString &source, const QString &destination, int audi
     return s;
 }
 
+// Four samples of 1 s of a minute, each 25 frames from a keyframe of 20 kB, of `bytes` each.
+QList<EstimateStatistics::Sample> stillSamples(const QList<qint64> &bytes)
+{
+    QList<EstimateStatistics::Sample> samples;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        EstimateStatistics::Sample sample;
+        sample.span = {15.0 * static_cast<double>(i) + 7.0, 1.0};
+        sample.frames = 25;
+        sample.firstFrameBytes = 20000;
+        sample.videoBytes = bytes.at(i);
+        samples.append(sample);
+    }
+    return samples;
+}
+
 } // namespace
 
 class EstimateTest : public QObject
@@ -300,15 +315,7 @@ void EstimateTest::samplesKeyframeCountsOnceForTheFile()
     // A still picture: each 1 s sample starts with a keyframe of 20 kB, then 24 frames of
     // 500 bytes. The whole 60 s file has a keyframe every 250 frames: about 1500 x 500 bytes
     // plus six keyframes, not sixty.
-    QList<EstimateStatistics::Sample> samples;
-    for (int i = 0; i < 4; ++i) {
-        EstimateStatistics::Sample sample;
-        sample.span = {15.0 * i + 7.0, 1.0};
-        sample.frames = 25;
-        sample.firstFrameBytes = 20000;
-        sample.videoBytes = 32000;
-        samples.append(sample);
-    }
+    const QList<EstimateStatistics::Sample> samples = stillSamples({32000, 32000, 32000, 32000});
     // One run of x264 over the four: 100 frames at 100 fps once it ran, and half a second
     // before its first frame came out, which the whole encode spends once.
     const QList<EstimateStatistics::Run> runs{{1, 100, 0.01, 1.5}};
@@ -328,15 +335,8 @@ void EstimateTest::bandNeverBelowTheSamples()
 {
     // Three still stretches and one of noise: a spread that would reach below nothing, where
     // the file holds at least what its samples hold.
-    QList<EstimateStatistics::Sample> samples;
-    for (int i = 0; i < 4; ++i) {
-        EstimateStatistics::Sample sample;
-        sample.span = {15.0 * i + 7.0, 1.0};
-        sample.frames = 25;
-        sample.firstFrameBytes = 20000;
-        sample.videoBytes = i == 3 ? 5'000'000 : 32000;
-        samples.append(sample);
-    }
+    const QList<EstimateStatistics::Sample> samples =
+        stillSamples({32000, 32000, 32000, 5'000'000});
     EstimateStatistics::Whole whole;
     whole.seconds = 60;
     whole.frames = 1500;

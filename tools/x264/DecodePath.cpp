@@ -331,14 +331,15 @@ std::optional<Plan> makePlan(const Request &request, const std::string &source,
             if (frames <= 0)
                 continue;
             rangeFrames += frames;
-            // A frame more than the stretch's length lets the trim count exactly.
+            // Two frames more than the stretch's length let the trim count exactly.
             args.insert(args.end(), {"-accurate_seek", "-ss", sample.startText, "-t",
                                      decimal(sample.length + 2.0 / picture->frameRate), "-i",
                                      tool::ffmpegPath(source)});
             const std::string in = std::to_string(inputs);
-            graph += "[" + in + ":V:0]" + chainFrom(sample.start) +
-                     ",trim=end_frame=" + std::to_string(frames) + ",setpts=PTS-STARTPTS[s" + in +
-                     "];";
+            graph += "[" + in + ":V:0]";
+            graph += chainFrom(sample.start);
+            graph += ",trim=end_frame=" + std::to_string(frames);
+            graph += ",setpts=PTS-STARTPTS[s" + in + "];";
             joinedInputs += "[s" + in + "]";
             ++inputs;
         }

@@ -206,14 +206,8 @@ void SampleEstimation::findKeyframes(const QList<SampleSpan> &spans, bool more)
     // A whole file read as one sample starts where it starts; without ffprobe the samples
     // start where they were planned, and only cost more.
     if (ffprobe.isEmpty() || (spans.size() == 1 && spans.first().start <= 0)) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, run = m_run] {
-                if (run != m_run)
-                    return;
-                keyframesFound(SyncProcess::Result{});
-            },
-            Qt::QueuedConnection);
+        // Nothing here ends the estimate: the encode that follows starts beside the loop.
+        keyframesFound(SyncProcess::Result{});
         return;
     }
     m_keyframes.start(ffprobe,
