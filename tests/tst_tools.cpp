@@ -634,6 +634,9 @@ void ToolsTest::refusals_data()
     QTest::newRow("a sample and samples")
         << m_source << "out.mkv" << QStringList{"--sample", "0,1", "--samples", "0,1,1,1"}
         << "give --sample or --samples, not both";
+    QTest::newRow("a field order of no name")
+        << m_interlaced << "out.mkv" << QStringList{"--deinterlace=top"}
+        << "--deinterlace takes tff or bff as its field order, not 'top'";
     QTest::newRow("burning a subtitle track the source lacks")
         << m_subtitled << "out.mkv" << QStringList{"--burn-subtitles", "2"}
         << "--burn-subtitles 2: there is no subtitle track 2 (the source has 1)";

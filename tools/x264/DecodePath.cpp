@@ -214,7 +214,9 @@ std::optional<Plan> makePlan(const Request &request, const std::string &source,
         before.emplace_back("crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0");
 
     if (request.deinterlace)
-        before.emplace_back("bwdif=mode=send_frame:parity=auto:deint=all");
+        before.emplace_back(
+            "bwdif=mode=send_frame:parity=" +
+            (request.fieldOrder.empty() ? std::string("auto") : request.fieldOrder) + ":deint=all");
 
     // The subtitles' filter and how far the stretch's frames are from the subtitles' own
     // clock; the shift is added to each stretch's own start.

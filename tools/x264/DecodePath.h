@@ -33,6 +33,9 @@ bool parseSamples(const std::string &text, std::vector<Sample> &samples, std::st
 struct Request {
     bool decode = false; // through ffmpeg without a filter of its own (an odd size, a measure)
     bool deinterlace = false;
+    // The field order bwdif takes: "tff" or "bff"; empty for what the source declares (an
+    // unflagged one counts as top field first).
+    std::string fieldOrder;
     std::optional<std::string> burnSubtitles; // a 1-based subtitle track number, or a file
     std::optional<Sample> sample;
     // Several stretches encoded one after the other as one stream (--samples).

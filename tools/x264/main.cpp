@@ -32,7 +32,8 @@
 //   --samples S,L,S,L,...       the decoding path, several such stretches encoded as one
 //                               stream, each from a keyframe; "x264 samples: N N ..." says
 //                               the frames of each
-//   --deinterlace               the decoding path with ffmpeg's bwdif
+//   --deinterlace [tff|bff]     the decoding path with ffmpeg's bwdif, in the field order
+//                               given, else the one the source declares
 //   --burn-subtitles N|FILE     the decoding path, a text subtitle track or file drawn in
 //   --decode                    the decoding path with no filter of its own
 //   -o / --output F             the destination, .mkv or .mp4 in any case
@@ -175,9 +176,22 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
             request.noChapters = true;
             continue;
         }
-        if (options[i] == "--deinterlace" || options[i] == "--decode") {
-            (options[i] == "--deinterlace" ? request.decoding.deinterlace
-                                           : request.decoding.decode) = true;
+        if (options[i] == "--decode") {
+            request.decoding.decode = true;
+            continue;
+        }
+        // The field order may follow; the source, which comes last, is never among `options`.
+        if (options[i] == "--deinterlace" || options[i].rfind("--deinterlace=", 0) == 0) {
+            request.decoding.deinterlace = true;
+            std::string order = options[i].size() > 13 ? options[i].substr(14) : std::string();
+            if (order.empty() && i + 1 < options.size() &&
+                (options[i + 1] == "tff" || options[i + 1] == "bff"))
+                order = options[++i];
+            if (!order.empty() && order != "tff" && order != "bff") {
+                error("--deinterlace takes tff or bff as its field order, not '" + order + "'");
+                return false;
+            }
+            request.decoding.fieldOrder = order;
             continue;
         }
         for (const Owned &o : owned) {

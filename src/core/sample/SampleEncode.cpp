@@ -1,6 +1,7 @@
 #include "sample/SampleEncode.h"
 
 #include "encoder/CommandLine.h"
+#include "encoder/DecodingPath.h"
 #include "job/OutputClassifier.h"
 #include "platform/AppTemporaryFolder.h"
 
@@ -53,7 +54,10 @@ QStringList SampleEncode::arguments(const EncodeSettings &settings, int pass,
     sample.audioSource.clear();
     sample.tracks = TrackChoice{};
     sample.destination = file;
-    QStringList vector = CommandLine::build(sample, pass, QString(), width, height);
+    // --sample is the decoding path, whose ffmpeg hands x264 the picture cut to even sides.
+    QStringList vector =
+        CommandLine::build(sample, pass, QString(), DecodingPath::decodedSide(width),
+                           DecodingPath::decodedSide(height));
     if (vector.isEmpty())
         return {};
     vector.removeFirst();
