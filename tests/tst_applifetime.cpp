@@ -1,6 +1,7 @@
 // Nothing of a job outlives the app. The app (the job driver: the real start-up, the real
 // form, the real bundled tools over x264 and ffmpeg) is killed outright or sent the session's
-// signals during the AAC conversion (with x264 beside it), during pass 1 and during the remux;
+// signals during the AAC conversion (with x264 beside it), during pass 1 and during the remux,
+// and killed outright during a pass on the decoding path (ffmpeg decoding into x264's pipe);
 // afterwards no process of ours runs, no file of ours is left beside the destination, and the
 // temporary directory holds only the folder of a second app that is still running (after a fresh
 // start, for a killed app). The same when the display goes away during pass 1 of a queued job: the
@@ -79,7 +80,8 @@ QString inventory(const QString &dir)
     return QStringLiteral("%1 files, %2 bytes (%3)").arg(files).arg(bytes).arg(names.join(", "));
 }
 
-enum class Phase { AacPreEncode, FirstPass, OnlyPass, Remux };
+// DecodingPass: a one-pass job on the decoding path, ffmpeg decoding into the pipe x264 reads.
+enum class Phase { AacPreEncode, FirstPass, OnlyPass, Remux, DecodingPass };
 
 bool isEncoder(const Process &process)
 {
@@ -106,6 +108,10 @@ bool isPhase(Phase phase, const Process &process)
                !args.contains(QStringLiteral("--pass"));
     case Phase::Remux:
         return args.contains(QStringLiteral("-progress"));
+    case Phase::DecodingPass:
+        // x264 starts once ffmpeg has written its first picture into the pipe.
+        return args.value(0).endsWith(QLatin1String("x264")) &&
+               args.value(args.indexOf(QStringLiteral("--demuxer")) + 1) == QLatin1String("y4m");
     }
     return false;
 }
@@ -343,6 +349,11 @@ void AppLifetimeTest::jobStopsWithTheApp_data()
             QTest::addRow("%s, paused, %s", phase.name, signal == SIGKILL ? "kill -9" : "SIGTERM")
                 << phase.phase << signal << true;
     }
+    // On the decoding path: the bundled x264 with ffmpeg and x264 beside it, killed outright
+    // running and paused.
+    for (bool paused : {false, true})
+        QTest::addRow("decoding path, %skill -9", paused ? "paused, " : "")
+            << Phase::DecodingPass << SIGKILL << paused;
     // The user ends the app, answering Yes to the question: the main window's close box and
     // Ctrl+Q, with the job running and paused.
     for (bool paused : {false, true}) {
@@ -393,12 +404,19 @@ void AppLifetimeTest::jobStopsWithTheApp()
     case Phase::Remux:
         job = {m_videoWithSound, m_videoWithSound, destination, "crf", "Ultra Fast", "2"};
         break;
+    case Phase::DecodingPass:
+        job = {m_video, m_shortWav, destination, "crf", "Placebo", "0", "deinterlace"};
+        break;
     }
     QProcess app;
     startApp(app, tmp.path(), "tessor_jobdriver", job);
     const qint64 pid = app.processId();
     const QList<Process> ours = waitForPhase(app, phase);
     QVERIFY2(!ours.isEmpty(), "the job never reached the phase");
+    if (phase == Phase::DecodingPass)
+        QVERIFY(std::any_of(ours.cbegin(), ours.cend(), [](const Process &p) {
+            return p.arguments.contains(QStringLiteral("yuv4mpegpipe"));
+        }));
     if (paused) {
         QVERIFY(app.write("pause\n") == 6);
         // Every helper at work is stopped: state T. The app's own guard of stopped groups,

@@ -13,6 +13,7 @@
 #include "job/EncodeJob.h"
 #include "job/JobRecord.h"
 #include "media/VideoFacts.h"
+#include "panel/PanelController.h"
 #include "picture/PictureFilters.h"
 #include "picture/PictureSection.h"
 #include "platform/AppTemporaryFolder.h"
@@ -48,6 +49,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -142,6 +144,7 @@ private slots:
     void twoJobsToOneDestination();
     void pictureThroughTheFormAndTheLine();
     void decodingThroughTheFormAndTheLine();
+    void oddSizeThroughTheFormAndTheLine();
     void signalWhileTheJobLooksAtItsSource();
     void previewAtWritesTheFrame();
     void watchAddListRemove();
@@ -1542,8 +1545,8 @@ MediaFixtures::Clip interlaced(double seconds)
 } // namespace
 
 // Deinterlace and a burned-in track chosen on the form: the job's commands (Copy Command)
-// hand them to the bundled x264, and `tessor encode --print-command` with the same options
-// prints the same commands.
+// copy the track out and hand both to the bundled x264, and `tessor encode --print-command`
+// with the same options prints the same commands.
 void CliTest::decodingThroughTheFormAndTheLine()
 {
     const QString video = m_media->filePath(QStringLiteral("woven.mkv"));
@@ -1577,7 +1580,13 @@ void CliTest::decodingThroughTheFormAndTheLine()
         desktop.reset();
         destroyApplication(app);
     }
-    QVERIFY2(formCommands.contains(QStringLiteral(" --deinterlace --burn-subtitles 1 ")),
+    // The track is copied out once, and each pass burns in the copy: the subtitles filter
+    // would read the whole source for the track at every run.
+    QVERIFY2(
+        formCommands.contains(QStringLiteral(" -map 0:s:0 -c:s copy -f srt -y \"$tmp\"/Tessor.")),
+        qPrintable(formCommands));
+    QVERIFY2(formCommands.contains(
+                 QStringLiteral(" --deinterlace tff --burn-subtitles \"$tmp\"/Tessor.")),
              qPrintable(formCommands));
     QVERIFY(QFile::remove(m_media->filePath(QStringLiteral("episode-export.mp4"))));
 
@@ -1598,6 +1607,65 @@ void CliTest::decodingThroughTheFormAndTheLine()
         QCOMPARE(refused.status, 2);
         QVERIFY2(refused.err.contains(wrong.first()), qPrintable(refused.err));
     }
+}
+
+// An odd-sized 4:2:0 source, which x264 cannot read, is chosen without a word and encoded
+// through ffmpeg's decoding path: the panel says what is cut, Copy Command and --print-command
+// agree, and the form's and the line's files are even with the display aspect kept.
+void CliTest::oddSizeThroughTheFormAndTheLine()
+{
+    const QString source = m_media->filePath(QStringLiteral("odd.mkv"));
+    MediaFixtures::Clip odd;
+    odd.audio = false;
+    odd.videoCodec = QStringLiteral("ffv1");
+    odd.extraArguments = {"-vf", "scale=321:241,setsar=10/11", "-pix_fmt", "yuv420p"};
+    QVERIFY(m_tools.makeClip(source, odd));
+    const QString picture = QStringLiteral("stream=width,height,sample_aspect_ratio,"
+                                           "display_aspect_ratio");
+    // 321x241 at 10:11 is shown 3210:2651 wide; the even picture keeps that within a pixel.
+    const QString even = QStringLiteral("320,240,10:11,40:33");
+
+    QString formCommands;
+    {
+        Application app = buildApplication();
+        auto desktop = std::make_unique<DesktopIntegration>(app);
+        TessorController *c = app.controller;
+        ModalAnswerer answerer;
+        answerer.clickButton(QStringLiteral("OK"));
+        c->openSource(source);
+        QCOMPARE(answerer.seen().size(), 0);
+        QCOMPARE(c->sourceFileBox->text(), source);
+        QCOMPARE(c->pictureSection->sizeStatus->text(), QStringLiteral("320×240"));
+        QVERIFY2(c->pictureSection->sizeStatus->toolTip().contains(
+                     QStringLiteral("321×241, an odd size that x264 cannot read in 4:2:0 colour: "
+                                    "ffmpeg decodes it")),
+                 qPrintable(c->pictureSection->sizeStatus->toolTip()));
+        QSignalSpy ended(c, &TessorController::jobEnded);
+        c->encode(nullptr);
+        QVERIFY(ended.wait(kJobTimeout));
+        QCOMPARE(ended.constFirst().constFirst().value<JobEnd>(), JobEnd::Done);
+        QVERIFY2(app.panel->textWindow->toPlainText().contains(
+                     QStringLiteral("The source is 321x241, an odd size: ffmpeg decodes it for "
+                                    "x264, its last column and row are cropped, and the video "
+                                    "is 320x240.")),
+                 qPrintable(app.panel->textWindow->toPlainText()));
+        formCommands = desktop->record().shellCommands();
+        desktop.reset();
+        destroyApplication(app);
+    }
+    QVERIFY2(formCommands.contains(QStringLiteral(" --decode ")), qPrintable(formCommands));
+    QVERIFY2(!formCommands.contains(QStringLiteral("--vf")), qPrintable(formCommands));
+    const QString written = m_media->filePath(QStringLiteral("odd-export.mp4"));
+    QCOMPARE(StreamProbe::streams(written, QStringLiteral("v:0"), picture), even);
+    QVERIFY(QFile::remove(written));
+
+    const Run printed =
+        tessor({QStringLiteral("encode"), source, QStringLiteral("--print-command")});
+    QCOMPARE(printed.status, 0);
+    QCOMPARE(printed.out, formCommands);
+    const Run encoded = tessor({QStringLiteral("encode"), source, QStringLiteral("--quiet")});
+    QCOMPARE(encoded.status, 0);
+    QCOMPARE(StreamProbe::streams(written, QStringLiteral("v:0"), picture), even);
 }
 
 // `tessor encode` looks for the automatic crop and interlacing in its job's Starting phase,

@@ -65,6 +65,44 @@ MediaFixtures::Clip interlacedClip(const QString &order, double seconds = 2.0)
     return clip;
 }
 
+// 50 whole pictures a second, losslessly: what the woven clips below are made of.
+MediaFixtures::Clip picturesClip()
+{
+    MediaFixtures::Clip clip;
+    clip.audio = false;
+    clip.frameRate = 50;
+    clip.videoCodec = QStringLiteral("ffv1");
+    return clip;
+}
+
+// picturesClip woven bottom field first (each frame's bottom field is the earlier picture),
+// with no word of it in the file: its frames say they are whole.
+MediaFixtures::Clip unflaggedBottomFirstClip()
+{
+    MediaFixtures::Clip clip = picturesClip();
+    clip.extraArguments = {"-vf", "tinterlace=interleave_bottom,setfield=prog"};
+    return clip;
+}
+
+// ffmpeg's PSNR, in dB, of each frame of `path` against the pictures of `pictures` of the
+// same parity, the earlier (0) or the later (1) of the two woven into that frame.
+double psnrAgainst(const QString &path, const QString &pictures, int parity)
+{
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    ffmpeg.start(MediaFixtures::ffmpegPath(),
+                 {"-nostdin", "-hide_banner", "-i", path, "-i", pictures, "-lavfi",
+                  QStringLiteral("[1:v]select='eq(mod(n\\,2)\\,%1)',setpts=N/25/TB[p];"
+                                 "[0:v]setpts=N/25/TB[e];[e][p]psnr")
+                      .arg(parity),
+                  "-f", "null", "-"});
+    if (!ffmpeg.waitForFinished(kTimeout))
+        return -1;
+    static const QRegularExpression average(QStringLiteral("average:([0-9.]+)"));
+    const QRegularExpressionMatch match = average.match(QString::fromUtf8(ffmpeg.readAll()));
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
 // Whole frames that idet takes for whole: testsrc2's fine stripes, softened, which idet
 // would otherwise read as woven.
 MediaFixtures::Clip progressiveClip()
@@ -96,9 +134,12 @@ QStringList decodingOptions(const QStringList &vector)
 {
     QStringList found;
     for (qsizetype i = 0; i < vector.size(); ++i) {
-        if (vector.at(i) == QLatin1String("--deinterlace"))
+        if (vector.at(i) == QLatin1String("--deinterlace")) {
             found << vector.at(i);
-        else if (vector.at(i) == QLatin1String("--burn-subtitles"))
+            if (vector.value(i + 1) == QLatin1String("tff") ||
+                vector.value(i + 1) == QLatin1String("bff"))
+                found << vector.at(i + 1);
+        } else if (vector.at(i) == QLatin1String("--burn-subtitles"))
             found << vector.at(i) << vector.value(i + 1);
     }
     return found;
@@ -125,7 +166,11 @@ private slots:
     void idetTellsTheFields_data();
     void idetTellsTheFields();
     void jobLooksAtItsOwnSource();
+    void fieldOrderFoundIsTheOneDeinterlaced_data();
+    void fieldOrderFoundIsTheOneDeinterlaced();
     void jobCancelledWhileItLooks();
+    void trackBurnedInIsCopiedOnce_data();
+    void trackBurnedInIsCopiedOnce();
     void formSaysWhatItFound();
 
 private:
@@ -149,6 +194,9 @@ void DecodingTest::initTestCase()
     QVERIFY(
         !m_tools.clip(QStringLiteral("bff.mkv"), interlacedClip(QStringLiteral("bff"))).isEmpty());
     QVERIFY(!m_tools.clip(QStringLiteral("progressive.mkv"), progressiveClip()).isEmpty());
+    QVERIFY(!m_tools.clip(QStringLiteral("pictures.mkv"), picturesClip()).isEmpty());
+    QVERIFY(
+        !m_tools.clip(QStringLiteral("unflagged bff.mkv"), unflaggedBottomFirstClip()).isEmpty());
     // Long enough for ten samples spread over it, each its own ffmpeg run.
     QVERIFY(!m_tools.clip(QStringLiteral("long.mkv"), interlacedClip(QStringLiteral("tff"), 60))
                  .isEmpty());
@@ -259,9 +307,13 @@ void DecodingTest::vectorAsksForTheDecoder_data()
     };
     QTest::newRow("nothing asked") << PictureSettings() << QStringList{};
     QTest::newRow("on") << deinterlace(DeinterlaceMode::On) << QStringList{"--deinterlace"};
-    QTest::newRow("automatic, found interlaced")
+    // The field order found is given: bwdif would take an unflagged source for top first.
+    QTest::newRow("automatic, found bottom field first")
         << deinterlace(DeinterlaceMode::Automatic, FieldOrder::BottomFirst)
-        << QStringList{"--deinterlace"};
+        << QStringList{"--deinterlace", "bff"};
+    QTest::newRow("automatic, found top field first")
+        << deinterlace(DeinterlaceMode::Automatic, FieldOrder::TopFirst)
+        << QStringList{"--deinterlace", "tff"};
     QTest::newRow("automatic, found progressive")
         << deinterlace(DeinterlaceMode::Automatic, FieldOrder::Progressive) << QStringList{};
     // Not looked at yet: the job looks before its first pass.
@@ -371,6 +423,52 @@ void DecodingTest::jobLooksAtItsOwnSource()
              QStringLiteral("320,240"));
 }
 
+// A source woven bottom field first that does not say so: bwdif, left to the file's word,
+// takes it for top field first and keeps each frame's later field; the order Automatic found
+// is given, and the frame kept is the earlier picture, as it was filmed.
+void DecodingTest::fieldOrderFoundIsTheOneDeinterlaced_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("parity"); // of the pictures the encoded frames are
+
+    QTest::newRow("automatic: bottom field first, as idet found")
+        << int(DeinterlaceMode::Automatic) << QStringList{"--deinterlace", "bff"} << 0;
+    QTest::newRow("on: the file's word")
+        << int(DeinterlaceMode::On) << QStringList{"--deinterlace"} << 1;
+}
+
+void DecodingTest::fieldOrderFoundIsTheOneDeinterlaced()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, options);
+    QFETCH(int, parity);
+    EncodeSettings settings = FormDefaults::settings();
+    settings.x264Path = Bundle::pathForResource(QStringLiteral("x264"));
+    settings.source = clip(QStringLiteral("unflagged bff.mkv"));
+    settings.destination = m_out.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".mkv");
+    settings.audioSource.clear();
+    settings.presetTitle = QStringLiteral("Ultra Fast");
+    settings.customFlags = QStringLiteral("--qp 0");
+    settings.picture.deinterlace = static_cast<DeinterlaceMode>(mode);
+    EncodeJob job(settings, &m_folder);
+    QStringList vector;
+    connect(&job, &EncodeJob::commandStarting, this,
+            [&](const QStringList &arguments) { vector = arguments; });
+    QSignalSpy finished(&job, &EncodeJob::finished);
+    job.start();
+    QVERIFY(finished.wait(kTimeout));
+    QCOMPARE(finished.first().at(0).value<JobEnd>(), JobEnd::Done);
+    QCOMPARE(decodingOptions(vector), options);
+    const QString pictures = clip(QStringLiteral("pictures.mkv"));
+    const double kept = psnrAgainst(settings.destination, pictures, parity);
+    const double other = psnrAgainst(settings.destination, pictures, 1 - parity);
+    QVERIFY2(kept > other + 2, qPrintable(QStringLiteral("%1 dB against the pictures kept, %2 "
+                                                         "against the others")
+                                              .arg(kept)
+                                              .arg(other)));
+}
+
 // Cancelled from the panel while it looks: the job ends cancelled at once, without a pass,
 // and no ffmpeg of its samples is left.
 void DecodingTest::jobCancelledWhileItLooks()
@@ -395,6 +493,110 @@ void DecodingTest::jobCancelledWhileItLooks()
     QTRY_VERIFY_WITH_TIMEOUT(
         ProcessTable::mentioning(QStringLiteral("file:") + settings.source).isEmpty(), kTimeout);
     QVERIFY(!QFile::exists(settings.destination));
+}
+
+// The decoded frames of a file, one checksum each, in order.
+QStringList frameSums(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(MediaFixtures::ffmpegPath(),
+                 {"-nostdin", "-v", "error", "-i", path, "-map", "0:v:0", "-f", "framemd5", "-"});
+    if (!ffmpeg.waitForFinished(kTimeout))
+        return {};
+    QStringList sums;
+    for (const QString &line : QString::fromUtf8(ffmpeg.readAllStandardOutput()).split('\n')) {
+        if (!line.startsWith(QLatin1Char('#')) && !line.isEmpty())
+            sums << line.section(QLatin1Char(','), -1).trimmed();
+    }
+    return sums;
+}
+
+// A track of the source burned in is copied out of it once, before both passes, which burn in
+// the copy: the same picture as the track burned from the source, from a file whose times
+// start 5 s in as from MP4's text, which is copied as ASS; and the copy goes with the job.
+void DecodingTest::trackBurnedInIsCopiedOnce_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QStringList>("muxing"); // ffmpeg's options for the source
+    QTest::addColumn<QString>("copied");     // what the copy's ffmpeg is told
+    QTest::newRow("SubRip, the file's times from 5 s")
+        << "mkv" << QStringList{"-c", "copy", "-output_ts_offset", "5"} << "-c:s copy -f srt";
+    QTest::newRow("MP4 text") << "mp4" << QStringList{"-c:v", "copy", "-c:s", "mov_text"}
+                              << "-c:s ass -f ass";
+}
+
+void DecodingTest::trackBurnedInIsCopiedOnce()
+{
+    QFETCH(QString, container);
+    QFETCH(QStringList, muxing);
+    QFETCH(QString, copied);
+    const QString srt = m_out.filePath(QStringLiteral("lines.srt"));
+    {
+        QFile file(srt);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1\n00:00:00,505 --> 00:00:01,495\nA line\n\n"
+                   "2\n00:00:01,800 --> 00:00:02,700\nAnother\n");
+    }
+    const QString source = m_out.filePath(QStringLiteral("subtitled.") + container);
+    QProcess mux;
+    mux.start(MediaFixtures::ffmpegPath(), QStringList{"-nostdin", "-v", "error", "-y", "-i",
+                                                       clip(QStringLiteral("progressive.mkv")),
+                                                       "-i", srt, "-map", "0", "-map", "1"} +
+                                               muxing + QStringList{source});
+    QVERIFY(mux.waitForFinished(kTimeout));
+    QCOMPARE(mux.exitCode(), 0);
+
+    EncodeSettings settings = FormDefaults::settings();
+    settings.x264Path = Bundle::pathForResource(QStringLiteral("x264"));
+    settings.source = source;
+    settings.destination = m_out.filePath(QStringLiteral("burned.mkv"));
+    settings.audioSource.clear();
+    settings.presetTitle = QStringLiteral("Ultra Fast");
+    settings.rateMode = RateMode::Bitrate;
+    settings.rateValue = QStringLiteral("800");
+    settings.picture.burnTrack = 1;
+    EncodeJob job(settings, &m_folder);
+    QList<QStringList> commands;
+    connect(&job, &EncodeJob::commandStarting, this,
+            [&](const QStringList &arguments) { commands << arguments; });
+    QStringList made;
+    connect(&job, &EncodeJob::temporariesMade, this,
+            [&](const QStringList &paths) { made << paths; });
+    QSignalSpy finished(&job, &EncodeJob::finished);
+    job.start();
+    QVERIFY(finished.wait(kTimeout));
+    QCOMPARE(finished.first().at(0).value<JobEnd>(), JobEnd::Done);
+    QCOMPARE(commands.size(), 3);
+    QCOMPARE(made.size(), 1);
+    const QString copy = made.constFirst();
+    QVERIFY2(commands.at(0).join(' ').contains(QStringLiteral("-map 0:s:0 ") + copied) &&
+                 commands.at(0).last() == copy,
+             qPrintable(commands.at(0).join(' ')));
+    for (int pass = 1; pass <= 2; ++pass) {
+        const QStringList &vector = commands.at(pass);
+        QCOMPARE(vector.value(vector.indexOf(QStringLiteral("--burn-subtitles")) + 1), copy);
+    }
+    QVERIFY(!QFile::exists(copy));
+
+    // The same passes given the source's track, as before the copy.
+    const QString direct = m_out.filePath(QStringLiteral("direct.mkv"));
+    QTemporaryDir stats;
+    for (int pass = 1; pass <= 2; ++pass) {
+        QStringList vector = commands.at(pass);
+        vector.replace(vector.indexOf(copy), QStringLiteral("1"));
+        vector.replace(vector.indexOf(settings.destination), direct);
+        QProcess x264;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), stats.path());
+        x264.setProcessEnvironment(environment);
+        x264.setProcessChannelMode(QProcess::MergedChannels);
+        x264.start(vector.takeFirst(), vector);
+        QVERIFY(x264.waitForFinished(kTimeout));
+        QVERIFY2(x264.exitCode() == 0, x264.readAll().constData());
+    }
+    const QStringList burned = frameSums(settings.destination);
+    QCOMPARE(burned.size(), 50);
+    QCOMPARE(burned, frameSums(direct));
 }
 
 // The form looks as soon as Automatic is chosen and a source is known, says what it found, and
@@ -436,7 +638,7 @@ void DecodingTest::formSaysWhatItFound()
     QCOMPARE(settings.picture.fieldsFoundFor, FileIdentity::of(source));
     QCOMPARE(settings.picture.burnTrack, 1);
     QCOMPARE(decodingOptions(CommandLine::build(settings, 1, QString(), 320, 240)),
-             (QStringList{"--deinterlace", "--burn-subtitles", "1"}));
+             (QStringList{"--deinterlace", "tff", "--burn-subtitles", "1"}));
 
     // Off says nothing; a record loaded onto the form brings its choices back.
     chooseItem(filters->deinterlacePopUp, int(DeinterlaceMode::Off));

@@ -134,6 +134,8 @@ private slots:
     void passes();
     void oddSizeCrop_data();
     void oddSizeCrop();
+    void oddSizeThroughTheDecoder_data();
+    void oddSizeThroughTheDecoder();
     void jsonRoundTrip_data();
     void jsonRoundTrip();
     void jsonRefused_data();
@@ -531,6 +533,55 @@ void EncodeSettingsTest::oddSizeCrop()
     QCOMPARE(CommandLine::build(settings, 1, {}, width, height), expected);
 }
 
+// Which sizes x264 reads itself (and crops, as above) and which go through ffmpeg: x264 turns
+// 4:2:0 and 4:1:0 into 4:2:0 as it reads, which needs even sides, and 4:2:2 and 4:1:1 into
+// 4:2:2, which needs an even width. On the decoding path x264 gets the picture ffmpeg cut to
+// even sides, so nothing of x264's own is cut on top of it.
+void EncodeSettingsTest::oddSizeThroughTheDecoder_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("subsampling"); // as the source's facts hold it
+    QTest::addColumn<bool>("deinterlaced");
+    QTest::addColumn<QStringList>("options"); // between the tune and the custom flags
+
+    const QStringList decode{"--decode"};
+    QTest::newRow("4:2:0, odd both") << 721 << 481 << "4:2:0" << false << decode;
+    QTest::newRow("4:2:0, odd height") << 720 << 481 << "4:2:0" << false << decode;
+    QTest::newRow("4:1:0, odd width") << 721 << 480 << "4:1:0" << false << decode;
+    QTest::newRow("4:2:2, odd width") << 721 << 480 << "4:2:2" << false << decode;
+    QTest::newRow("4:1:1, odd width") << 721 << 481 << "4:1:1" << false << decode;
+    QTest::newRow("4:2:2, odd height: read by x264")
+        << 720 << 481 << "4:2:2" << false << QStringList{"--vf", "crop:0,0,0,1"};
+    QTest::newRow("4:4:4, odd both: read by x264")
+        << 721 << 481 << "4:4:4" << false << QStringList{"--vf", "crop:0,0,1,1"};
+    QTest::newRow("4:2:0, even") << 720 << 480 << "4:2:0" << false << QStringList{};
+    QTest::newRow("4:2:0, unknown size") << -1 << -1 << "4:2:0" << false << QStringList{};
+    QTest::newRow("no colour planes, odd: read by x264")
+        << 721 << 481 << "" << false << QStringList{"--vf", "crop:0,0,1,1"};
+    QTest::newRow("4:2:0, odd, deinterlaced: no second decode")
+        << 721 << 481 << "4:2:0" << true << QStringList{"--deinterlace"};
+    QTest::newRow("4:4:4, odd, deinterlaced: ffmpeg's crop alone")
+        << 721 << 481 << "4:4:4" << true << QStringList{"--deinterlace"};
+}
+
+void EncodeSettingsTest::oddSizeThroughTheDecoder()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QString, subsampling);
+    QFETCH(bool, deinterlaced);
+    QFETCH(QStringList, options);
+    EncodeSettings settings = plain();
+    settings.sourceFacts = SourceFacts{};
+    settings.sourceFacts->video.chromaSubsampling = subsampling;
+    if (deinterlaced)
+        settings.picture.deinterlace = DeinterlaceMode::On;
+    QStringList expected = CommandLine::build(plain(), 1, {});
+    expected = expected.mid(0, 7) + options + expected.mid(7);
+    QCOMPARE(CommandLine::build(settings, 1, {}, width, height), expected);
+}
+
 void EncodeSettingsTest::passes_data()
 {
     QTest::addColumn<int>("rateTag");
@@ -579,7 +630,7 @@ void EncodeSettingsTest::jsonRoundTrip_data()
     SourceFacts facts;
     facts.identity = {std::numeric_limits<quint64>::max(), (quint64(1) << 62) + 1,
                       (qint64(1) << 40) + 3, 1765000000123456789};
-    facts.video = {1921, 1081, 172801, 23.976023976023978, 7207.2072};
+    facts.video = {1921, 1081, 172801, 23.976023976023978, 7207.2072, QStringLiteral("4:2:0")};
     facts.audioSeconds = 7207.168;
     probed.sourceFacts = facts;
     QTest::newRow("the source's probe facts") << probed;
@@ -687,6 +738,9 @@ void EncodeSettingsTest::jsonRefused_data()
     QTest::newRow("a mastering display in another form")
         << withKey(good, "sourceFacts",
                    withKey(facts, "colour", withKey(colour, "masteringDisplay", "P3,1000")))
+        << notFacts;
+    QTest::newRow("a subsampling that is no three figures")
+        << withKey(good, "sourceFacts", withKey(facts, "chromaSubsampling", "4:2:0 --vf x"))
         << notFacts;
     QTest::newRow("a chroma location past 5")
         << withKey(good, "sourceFacts",

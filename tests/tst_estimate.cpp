@@ -7,6 +7,7 @@
 #include "job/EncodeJob.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/Bundle.h"
+#include "sample/KeyframeStarts.h"
 #include "sample/SamplePlan.h"
 
 #include "MediaFixtures.h"
@@ -59,6 +60,21 @@ EncodeSettings quick(const QString &source, const QString &destination, int audi
     return s;
 }
 
+// Four samples of 1 s of a minute, each 25 frames from a keyframe of 20 kB, of `bytes` each.
+QList<EstimateStatistics::Sample> stillSamples(const QList<qint64> &bytes)
+{
+    QList<EstimateStatistics::Sample> samples;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        EstimateStatistics::Sample sample;
+        sample.span = {15.0 * static_cast<double>(i) + 7.0, 1.0};
+        sample.frames = 25;
+        sample.firstFrameBytes = 20000;
+        sample.videoBytes = bytes.at(i);
+        samples.append(sample);
+    }
+    return samples;
+}
+
 } // namespace
 
 class EstimateTest : public QObject
@@ -77,6 +93,10 @@ private slots:
     void crfSearchFindsTheHighestCrfThatPasses_data();
     void crfSearchFindsTheHighestCrfThatPasses();
     void samplesKeyframeCountsOnceForTheFile();
+    void bandNeverBelowTheSamples();
+    void samplesMoveToNearbyKeyframes_data();
+    void samplesMoveToNearbyKeyframes();
+    void moreSamplesWhereNeighboursDiffer();
 
     void wholeFileWithinItsBand_data();
     void wholeFileWithinItsBand();
@@ -295,30 +315,83 @@ void EstimateTest::samplesKeyframeCountsOnceForTheFile()
     // A still picture: each 1 s sample starts with a keyframe of 20 kB, then 24 frames of
     // 500 bytes. The whole 60 s file has a keyframe every 250 frames: about 1500 x 500 bytes
     // plus six keyframes, not sixty.
-    QList<EstimateStatistics::Sample> samples;
-    for (int i = 0; i < 4; ++i) {
-        EstimateStatistics::Sample sample;
-        sample.span = {15.0 * i + 7.0, 1.0};
-        EncoderSummary summary;
-        summary.intra = {1, 20000};
-        summary.predicted = {24, 500};
-        summary.frames = 25;
-        summary.fps = 100;
-        sample.passes = {summary};
-        sample.videoBytes = 32000;
-        sample.seconds = 1.0;
-        samples.append(sample);
-    }
+    const QList<EstimateStatistics::Sample> samples = stillSamples({32000, 32000, 32000, 32000});
+    // One run of x264 over the four: 100 frames at 100 fps once it ran, and half a second
+    // before its first frame came out, which the whole encode spends once.
+    const QList<EstimateStatistics::Run> runs{{1, 100, 0.01, 1.5}};
     EstimateStatistics::Whole whole;
     whole.seconds = 60;
     whole.frames = 1500;
-    const std::optional<Estimate> estimate = EstimateStatistics::combine(samples, whole);
+    const std::optional<Estimate> estimate = EstimateStatistics::combine(samples, runs, {}, whole);
     QVERIFY(estimate);
     const double expected = 1500 * 500.0 + 6 * 19500.0;
     QVERIFY2(std::abs(estimate->videoBytes - expected) < 0.02 * expected,
              qPrintable(QString::number(estimate->videoBytes)));
     QVERIFY(estimate->lowBytes < estimate->bytes && estimate->bytes < estimate->highBytes);
-    QCOMPARE(estimate->seconds, 15.0); // 1500 frames at 100 fps
+    QCOMPARE(estimate->seconds, 15.5); // 1500 frames at 100 fps, and the start once
+}
+
+void EstimateTest::bandNeverBelowTheSamples()
+{
+    // Three still stretches and one of noise: a spread that would reach below nothing, where
+    // the file holds at least what its samples hold.
+    const QList<EstimateStatistics::Sample> samples =
+        stillSamples({32000, 32000, 32000, 5'000'000});
+    EstimateStatistics::Whole whole;
+    whole.seconds = 60;
+    whole.frames = 1500;
+    const std::optional<Estimate> estimate = EstimateStatistics::combine(samples, {}, {}, whole);
+    QVERIFY(estimate);
+    double held = 0;
+    for (const double perFrame : EstimateStatistics::bytesPerFrame(samples))
+        held += perFrame * 25;
+    QVERIFY2(estimate->lowBytes >= held && estimate->lowBytes < estimate->bytes,
+             qPrintable(QStringLiteral("%1 below %2").arg(estimate->lowBytes).arg(held)));
+}
+
+void EstimateTest::samplesMoveToNearbyKeyframes_data()
+{
+    // Two samples of 1 s at 7 and 22 s of a 30-second source: the first may move from 3.5 to
+    // 14.5 s, the second from 14.5 to 25.5 s. ffprobe's lines: the keyframe before each
+    // start, then the one before the furthest it may go.
+    QTest::addColumn<QByteArray>("found");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::newRow("back to keyframes just before")
+        << QByteArray("6.5,K_\n6.5,K_\n21.04,K_\n24,K_\n") << 6.5 << 21.04;
+    QTest::newRow("on to the nearer keyframe after")
+        << QByteArray("0,K_\n10,K_\n20,K_\n20,K_\n") << 10.0 << 20.0;
+    QTest::newRow("keyframes out of reach, or none")
+        << QByteArray("0,K_\n0,K_\n12,__\n12,__\n") << 7.0 << 22.0;
+    QTest::newRow("a time between two milliseconds, rounded up")
+        << QByteArray("6.9994,K_\n6.9994,K_\n22,K_\n22,K_\n") << 7.0 << 22.0;
+    QTest::newRow("ffprobe found fewer lines") << QByteArray("6.5,K_\n") << 7.0 << 22.0;
+}
+
+void EstimateTest::samplesMoveToNearbyKeyframes()
+{
+    QFETCH(QByteArray, found);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    const QList<SampleSpan> spans{{7.0, 1.0}, {22.0, 1.0}};
+    const QList<SampleSpan> moved = KeyframeStarts::snapped(spans, found, {}, 30.0);
+    QCOMPARE(moved, (QList<SampleSpan>{{first, 1.0}, {second, 1.0}}));
+    // A second round keeps clear of the first: a sample at 15 s between them reaches from 11.5
+    // to 18.5 s only.
+    const QList<SampleSpan> more =
+        KeyframeStarts::snapped({{15.0, 1.0}}, "10,K_\n18,K_\n", spans, 30.0);
+    QCOMPARE(more, (QList<SampleSpan>{{18.0, 1.0}}));
+}
+
+void EstimateTest::moreSamplesWhereNeighboursDiffer()
+{
+    // Four samples, the picture busier from the third on: one more goes between the second
+    // and the third, and none where nothing changes.
+    const QList<SampleSpan> spans{{0.0, 1.0}, {10.0, 1.0}, {20.0, 1.0}, {30.0, 1.0}};
+    QCOMPARE(SamplePlan::between(spans, {1, 1, 5, 5}, 2), (QList<SampleSpan>{{15.0, 1.0}}));
+    QCOMPARE(SamplePlan::between(spans, {1, 2, 5, 9}, 2),
+             (QList<SampleSpan>{{15.0, 1.0}, {25.0, 1.0}}));
+    QVERIFY(SamplePlan::between(spans, {3, 3, 3, 3}, 3).isEmpty());
 }
 
 void EstimateTest::wholeFileWithinItsBand_data()

@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <optional>
 
 namespace
@@ -132,6 +133,7 @@ private slots:
     void qualityFollowsTheRate();
     void pictureFollowsTheCropAndSize_data();
     void pictureFollowsTheCropAndSize();
+    void subtitlesCopiedOnceForEveryLook();
     void cancelLeavesNothing_data();
     void cancelLeavesNothing();
 
@@ -142,7 +144,8 @@ private:
         QString encodedPng;
         PreviewRun::Sample sample;
     };
-    Look look(const EncodeSettings &settings, qint64 position, const QString &name);
+    Look look(const EncodeSettings &settings, qint64 position, const QString &name,
+              PreviewRun *reused = nullptr);
 
     RealTools m_tools;
     AppTemporaryFolder m_folder;
@@ -151,10 +154,11 @@ private:
 };
 
 PreviewTest::Look PreviewTest::look(const EncodeSettings &settings, qint64 position,
-                                    const QString &name)
+                                    const QString &name, PreviewRun *reused)
 {
     Look seen;
-    PreviewRun run(&m_folder);
+    PreviewRun own(&m_folder);
+    PreviewRun &run = reused ? *reused : own;
     QObject::connect(&run, &PreviewRun::sourceFrameReady, &run, [&](const QString &png) {
         seen.sourcePng = m_out.filePath(name + QStringLiteral("-source.png"));
         QFile::remove(seen.sourcePng);
@@ -179,6 +183,9 @@ PreviewTest::Look PreviewTest::look(const EncodeSettings &settings, qint64 posit
     if (!QTest::qWaitFor([&] { return !seen.encodedPng.isEmpty() || !seen.error.isEmpty(); },
                          kTimeout))
         seen.error = QStringLiteral("no end of the look");
+    // The next look at a run kept is heard by its own connections.
+    if (reused)
+        QObject::disconnect(reused, nullptr, reused, nullptr);
     return seen;
 }
 
@@ -366,34 +373,96 @@ void PreviewTest::qualityFollowsTheRate()
 
 void PreviewTest::pictureFollowsTheCropAndSize_data()
 {
+    QTest::addColumn<QString>("source"); // a pixel format for a 321x241 clip; empty: moving.mp4
     QTest::addColumn<PictureSettings>("picture");
     QTest::addColumn<QSize>("encoded");
     PictureSettings cropped;
     cropped.cropMode = CropMode::Custom;
     cropped.crop = {0, 30, 0, 30};
-    QTest::newRow("crop") << cropped << QSize(320, 180);
+    QTest::newRow("crop") << QString() << cropped << QSize(320, 180);
     PictureSettings lines;
     lines.scaleMode = ScaleMode::Lines;
     lines.scaleLines = 120;
-    QTest::newRow("120 lines") << lines << QSize(160, 120);
+    QTest::newRow("120 lines") << QString() << lines << QSize(160, 120);
     PictureSettings both = cropped;
     both.scaleMode = ScaleMode::Custom;
     both.scaleWidth = 200;
     both.scaleHeight = 100;
-    QTest::newRow("crop, then a typed size") << both << QSize(200, 100);
+    QTest::newRow("crop, then a typed size") << QString() << both << QSize(200, 100);
+    // The sample's ffmpeg hands x264 an odd picture cut even: nothing more is cut of it, in a
+    // colour x264 reads at an odd size or not.
+    QTest::newRow("odd 4:2:0") << "yuv420p" << PictureSettings() << QSize(320, 240);
+    PictureSettings edges;
+    edges.cropMode = CropMode::Custom;
+    edges.crop = {2, 2, 2, 2};
+    QTest::newRow("odd 4:4:4, cropped") << "yuv444p" << edges << QSize(316, 236);
 }
 
 void PreviewTest::pictureFollowsTheCropAndSize()
 {
+    QFETCH(QString, source);
     QFETCH(PictureSettings, picture);
     QFETCH(QSize, encoded);
-    EncodeSettings settings = recordFor(m_moving);
+    QString file = m_moving;
+    if (!source.isEmpty()) {
+        MediaFixtures::Clip odd;
+        odd.audio = false;
+        odd.videoCodec = QStringLiteral("ffv1");
+        odd.extraArguments = {"-vf", "scale=321:241", "-pix_fmt", source};
+        file = m_tools.clip(QStringLiteral("odd %1.mkv").arg(source), odd);
+        QVERIFY(!file.isEmpty());
+    }
+    EncodeSettings settings = recordFor(file);
     settings.picture = picture;
     const Look seen = look(settings, 1500, QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY2(seen.error.isEmpty(), qPrintable(seen.error));
-    QFile file(seen.encodedPng);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(FrameGrab::pngSize(file.readAll()), encoded);
+    QFile png(seen.encodedPng);
+    QVERIFY(png.open(QIODevice::ReadOnly));
+    QCOMPARE(FrameGrab::pngSize(png.readAll()), encoded);
+}
+
+// A subtitle track burned in is copied out of the source at the first look and burned from
+// that copy at every look of the same file, as the track itself would be; the copy goes with
+// the run.
+void PreviewTest::subtitlesCopiedOnceForEveryLook()
+{
+    const QString srt = m_out.filePath(QStringLiteral("words.srt"));
+    {
+        QFile file(srt);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1\n00:00:00,500 --> 00:00:05,500\nWords on the picture\n");
+    }
+    const QString source = m_out.filePath(QStringLiteral("subtitled.mkv"));
+    QVERIFY(run(MediaFixtures::ffmpegPath(), {"-nostdin", "-v", "error", "-i", m_moving, "-i", srt,
+                                              "-map", "0", "-map", "1", "-c", "copy", source}));
+    EncodeSettings settings = recordFor(source);
+    settings.customFlags = QStringLiteral("--qp 0");
+    settings.picture.burnTrack = 1;
+
+    auto reused = std::make_unique<PreviewRun>(&m_folder);
+    QSignalSpy steps(reused.get(), &PreviewRun::stepStarted);
+    const Look first = look(settings, 2000, QStringLiteral("track first"), reused.get());
+    QVERIFY2(first.error.isEmpty(), qPrintable(first.error));
+    const QStringList copies =
+        QDir(reused->workFolder()).entryList({QStringLiteral("Tessor.*.srt")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    const Look second = look(settings, 3000, QStringLiteral("track second"), reused.get());
+    QVERIFY2(second.error.isEmpty(), qPrintable(second.error));
+    int copied = 0;
+    for (const QList<QVariant> &step : std::as_const(steps))
+        copied += step.at(0).value<PreviewRun::Step>() == PreviewRun::Step::Subtitles ? 1 : 0;
+    QCOMPARE(copied, 1);
+
+    // The lines where the track has them: as the same lines burned from a file of their own.
+    settings.picture.burnTrack = 0;
+    settings.picture.burnFile = srt;
+    const Look fromFile = look(settings, 2000, QStringLiteral("file"));
+    QVERIFY2(fromFile.error.isEmpty(), qPrintable(fromFile.error));
+    QCOMPARE(pixelsOf(first.encodedPng), pixelsOf(fromFile.encodedPng));
+    QVERIFY(pixelsOf(first.encodedPng) != pixelsOf(first.sourcePng));
+    const QString folder = reused->workFolder();
+    reused.reset();
+    QVERIFY(!QFileInfo::exists(folder));
 }
 
 void PreviewTest::cancelLeavesNothing_data()

@@ -879,14 +879,15 @@ void QueueJobsTest::sourcesThatAreNotWhatTheySeem_data()
         << "The source is 721x481, an odd size x264 cannot encode in 4:2:0: its last column and "
            "row are cropped, and the video is 720x480."
         << "h264,720,480";
-    QTest::newRow("721x481 in 4:2:0, which x264 cannot read")
+    QTest::newRow("721x481 in 4:2:0, which x264 cannot read: decoded and cropped by ffmpeg")
         << "721x481 4:2:0"
-        << "Odd picture size"
-        << "source.mkv is 721x481 pixels with 4:2:0 colour, which x264 cannot read"
         << ""
         << ""
-        << ""
-        << "";
+        << "done"
+        << "Done"
+        << "The source is 721x481, an odd size: ffmpeg decodes it for x264, its last column and "
+           "row are cropped, and the video is 720x480."
+        << "h264,720,480";
     QTest::newRow("1x1, refused at choice")
         << "1x1"
         << "Picture too small"

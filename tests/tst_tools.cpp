@@ -220,6 +220,7 @@ private slots:
     void decodedPicture();
     void burnedSubtitlesKeepTheirTimes_data();
     void burnedSubtitlesKeepTheirTimes();
+    void samplesStartWithKeyframes();
 
     void mediainfoPrintsTheProbeShape();
     void avconvOverwritesWithoutAsking();
@@ -627,6 +628,15 @@ void ToolsTest::refusals_data()
         << "--sample 1,5,2: give START,LENGTH";
     QTest::newRow("sample of no length")
         << m_source << "out.mkv" << QStringList{"--sample", "1,0"} << "--sample 1,0: give";
+    QTest::newRow("samples without the last length")
+        << m_source << "out.mkv" << QStringList{"--samples", "0,1,1"}
+        << "--samples 0,1,1: give START,LENGTH pairs";
+    QTest::newRow("a sample and samples")
+        << m_source << "out.mkv" << QStringList{"--sample", "0,1", "--samples", "0,1,1,1"}
+        << "give --sample or --samples, not both";
+    QTest::newRow("a field order of no name")
+        << m_interlaced << "out.mkv" << QStringList{"--deinterlace=top"}
+        << "--deinterlace takes tff or bff as its field order, not 'top'";
     QTest::newRow("burning a subtitle track the source lacks")
         << m_subtitled << "out.mkv" << QStringList{"--burn-subtitles", "2"}
         << "--burn-subtitles 2: there is no subtitle track 2 (the source has 1)";
@@ -1369,22 +1379,40 @@ void ToolsTest::decodedPicture()
 void ToolsTest::burnedSubtitlesKeepTheirTimes_data()
 {
     QTest::addColumn<QString>("spec");
-    QTest::addColumn<double>("start"); // of the sample; -1: the whole source
+    // START,LENGTH of each stretch encoded; none: the whole source.
+    QTest::addColumn<QList<double>>("stretches");
 
-    QTest::newRow("the source's track") << "1" << -1.0;
-    QTest::newRow("a subtitle file") << m_srt << -1.0;
-    QTest::newRow("the source's track, in a sample from 1 s") << "1" << 1.0;
-    QTest::newRow("a subtitle file, in a sample from 1 s") << m_srt << 1.0;
+    QTest::newRow("the source's track") << "1" << QList<double>{};
+    QTest::newRow("a subtitle file") << m_srt << QList<double>{};
+    QTest::newRow("the source's track, in a sample from 1 s") << "1" << QList<double>{1.0, 1.0};
+    QTest::newRow("a subtitle file, in a sample from 1 s") << m_srt << QList<double>{1.0, 1.0};
+    // Each stretch of several keeps its own times.
+    QTest::newRow("the source's track, in samples from 0.2 and 1.2 s")
+        << "1" << QList<double>{0.2, 0.6, 1.2, 0.6};
+    QTest::newRow("a subtitle file, in samples from 0 and 1.4 s")
+        << m_srt << QList<double>{0.0, 0.8, 1.4, 0.4};
 }
 
 void ToolsTest::burnedSubtitlesKeepTheirTimes()
 {
     QFETCH(QString, spec);
-    QFETCH(double, start);
+    QFETCH(QList<double>, stretches);
 
     const QString dir = freshDir();
-    const QStringList sample =
-        start < 0 ? QStringList{} : QStringList{"--sample", QString::number(start) + ",1"};
+    QStringList ranges;
+    for (const double value : stretches)
+        ranges << QString::number(value);
+    const QStringList sample = stretches.isEmpty()     ? QStringList{}
+                               : stretches.size() == 2 ? QStringList{"--sample", ranges.join(',')}
+                                                       : QStringList{"--samples", ranges.join(',')};
+    // The source's time of each frame encoded.
+    QList<double> times;
+    if (stretches.isEmpty())
+        stretches = {0.0, 2.0};
+    for (qsizetype i = 0; i + 1 < stretches.size(); i += 2) {
+        for (int frame = 0; frame < qRound(stretches.at(i + 1) * 25); ++frame)
+            times << stretches.at(i) + frame / 25.0;
+    }
     // The luma of every frame, in order.
     auto frames = [&](const QStringList &options, const QString &name) {
         const QString dest = dir + "/" + name;
@@ -1404,17 +1432,49 @@ void ToolsTest::burnedSubtitlesKeepTheirTimes()
     };
     const QList<QByteArray> plain = frames({}, "plain.mkv");
     const QList<QByteArray> burned = frames({"--burn-subtitles", spec}, "burned.mkv");
-    QVERIFY(!plain.isEmpty());
+    QCOMPARE(plain.size(), times.size());
     QCOMPARE(burned.size(), plain.size());
     constexpr int subtitleRows = 60; // the bottom quarter, where the line stands
     for (int i = 0; i < plain.size(); ++i) {
-        const double at = qMax(start, 0.0) + i / 25.0;
-        const bool shown = at >= 0.5 && at < 1.5;
+        const double at = times.at(i);
+        const bool shown = at >= 0.5 - 1e-9 && at < 1.5 - 1e-9;
         const qsizetype split = 320 * (240 - subtitleRows);
         QVERIFY2(plain[i].left(split) == burned[i].left(split), qPrintable(QString::number(i)));
         QVERIFY2((plain[i].mid(split) != burned[i].mid(split)) == shown,
                  qPrintable(QString("frame %1 at %2 s").arg(i).arg(at)));
     }
+}
+
+// Several stretches are one stream: each exactly its frames at the source's rate, said in
+// one line, and each begins with a keyframe, in both passes of a two-pass encode.
+void ToolsTest::samplesStartWithKeyframes()
+{
+    const QString dir = freshDir();
+    const QString dest = dir + "/samples.mp4";
+    for (const char *pass : {"1", "2"}) {
+        const Run run =
+            runTool("x264", {"--bitrate", "300", "--pass", pass, "--preset", "ultrafast",
+                             "--samples", "0.2,0.4,1.0,0.6", "-o", dest, m_source});
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+        QCOMPARE(linesWith(run.output, "x264 samples:"), QList<QByteArray>{"x264 samples: 10 15"});
+        QVERIFY2(run.output.contains("encoded 25 frames"), run.output.constData());
+    }
+    const Run packets = runProgram(QStandardPaths::findExecutable("ffprobe"),
+                                   {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                    "packet=pts_time,flags", "-of", "csv=p=0", dest});
+    QList<std::pair<double, bool>> frames;
+    for (const QByteArray &line : packets.output.trimmed().split('\n'))
+        frames.append(
+            {line.split(',').value(0).toDouble(), line.split(',').value(1).contains('K')});
+    std::sort(frames.begin(), frames.end());
+    QCOMPARE(frames.size(), 25);
+    QList<int> keyframes;
+    for (int i = 0; i < frames.size(); ++i) {
+        if (frames.at(i).second)
+            keyframes << i;
+    }
+    QCOMPARE(keyframes, (QList<int>{0, 10}));
+    QCOMPARE(leftovers(dir), QStringList{});
 }
 
 void ToolsTest::mediainfoPrintsTheProbeShape()

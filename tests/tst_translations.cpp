@@ -27,6 +27,8 @@
 #include "platform/Translations.h"
 #include "presets/Preset.h"
 #include "presets/PresetStore.h"
+#include "preview/PreviewOpener.h"
+#include "preview/PreviewWindow.h"
 #include "queue/AfterQueue.h"
 #include "queue/QueueRunner.h"
 #include "queue/QueueStore.h"
@@ -156,6 +158,8 @@ private:
     RealTools m_tools;
     QString m_clip;
     QString m_silent;
+    QString m_subtitled; // an odd size (4:2:0) with a subtitle track
+    QString m_srt;
     QTemporaryDir m_out;
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<GatedEncoder> m_encoder;
@@ -180,6 +184,19 @@ void TranslationsTest::initTestCase()
     spec.audio = false;
     m_silent = m_tools.clip(QStringLiteral("silent.mkv"), spec);
     QVERIFY(!m_clip.isEmpty() && !m_silent.isEmpty());
+    // The picture's filters: a source x264 cannot read at its size, with a subtitle track.
+    m_srt = m_tools.clipPath(QStringLiteral("lines.srt"));
+    QFile srt(m_srt);
+    QVERIFY(srt.open(QIODevice::WriteOnly));
+    srt.write("1\n00:00:00,200 --> 00:00:01,800\nWords\n");
+    srt.close();
+    m_subtitled = m_tools.clipPath(QStringLiteral("filters.mkv"));
+    QProcess mux;
+    mux.start(MediaFixtures::ffmpegPath(),
+              {"-nostdin", "-v",   "error", "-i",   m_silent, "-i",           m_srt,
+               "-map",     "0",    "-map",  "1",    "-vf",    "scale=129:97", "-pix_fmt",
+               "yuv420p",  "-c:v", "ffv1",  "-c:s", "srt",    m_subtitled});
+    QVERIFY(mux.waitForFinished(kJobTimeout) && mux.exitCode() == 0);
     QVERIFY2(QFileInfo::exists(QStringLiteral(TESSOR_PSEUDO_QM)), TESSOR_PSEUDO_QM);
 }
 
@@ -414,6 +431,40 @@ QList<TranslationsTest::Scene> TranslationsTest::scenes()
              queueWindow()->addFiles();
              QCOMPARE(m_answerer->pending(), 0);
          }},
+        {QStringLiteral("form with Deinterlace found, a track to burn in and an odd size"),
+         [this] {
+             PictureFilters *filters = c->pictureSection->filters;
+             c->openSource(m_subtitled);
+             chooseItem(filters->deinterlacePopUp, static_cast<int>(DeinterlaceMode::Automatic));
+             QTRY_VERIFY_WITH_TIMEOUT(!filters->detection().isRunning(), kJobTimeout);
+             QTRY_VERIFY_WITH_TIMEOUT(filters->burnPopUp->findData(1) >= 0, kJobTimeout);
+             chooseItem(filters->burnPopUp, 1);
+             show(m_app.window);
+         }},
+        {QStringLiteral("the subtitle file panel, a file chosen to burn in"),
+         [this] {
+             m_answerer->chooseFile(m_srt);
+             c->pictureSection->filters->chooseSubtitleFile();
+             QCOMPARE(m_answerer->pending(), 0);
+             show(m_app.window);
+         }},
+        {QStringLiteral("Preview window with its frames, a two-pass job burning in a track"),
+         [this] {
+             c->openSource(m_subtitled);
+             chooseItem(c->encodeMode, tagOf(RateMode::Bitrate));
+             QTRY_VERIFY_WITH_TIMEOUT(c->pictureSection->filters->burnPopUp->findData(1) >= 0,
+                                      kJobTimeout);
+             chooseItem(c->pictureSection->filters->burnPopUp, 1);
+             auto *opener = c->findChild<PreviewOpener *>();
+             QVERIFY(opener);
+             opener->open();
+             PreviewWindow *preview = opener->window();
+             QVERIFY(preview);
+             QSignalSpy looked(preview, &PreviewWindow::lookFinished);
+             QVERIFY(looked.wait(kJobTimeout));
+             QCOMPARE(looked.constFirst().constFirst().toString(), QString());
+             show(preview);
+         }},
         {QStringLiteral("Watch Folders and the track list"),
          [this, queueWindow] {
              m_answerer->cancel();
@@ -468,11 +519,13 @@ void TranslationsTest::pseudoWalk()
     // keywords and its own lines, and Tessor's name.
     QStringList data{m_clip,
                      m_silent,
+                     m_subtitled,
+                     m_srt,
                      m_out.path(),
                      QStringLiteral("Tessor"),
                      QStringLiteral("Series"),
                      QStringLiteral("x264 [error]: invalid argument")};
-    for (const QString &path : {m_clip, m_silent})
+    for (const QString &path : {m_clip, m_silent, m_subtitled, m_srt})
         data << QFileInfo(path).fileName() << QFileInfo(path).completeBaseName()
              << QFileInfo(path).absolutePath();
     for (const QString &name : QDir(m_out.path()).entryList(QDir::Files))

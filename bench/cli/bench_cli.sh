@@ -2,7 +2,9 @@
 # tessor encode against Debian's x264 run by hand with the same options, on a generated 720p
 # clip without audio, 60 s unless told otherwise (bench/job/bench_job.sh's "fixed" mode runs
 # it on 10 s, where a job's fixed cost shows most): alternating pairs (which one goes first
-# alternates too), the median wall time of each, and their ratio. Target: tessor encode / x264 at most 1.01.
+# alternates too): each pair, the median wall time of each, their ratio with the spread of the
+# pairs' own ratios, and the difference. Target: tessor encode / x264 at most 1.01, at most
+# 100 ms of fixed cost per job.
 # The options are the ones tessor encode itself prints (--print-command), less what the
 # bundled x264 takes for itself and never hands to x264 (the audio codec, the tune "default"),
 # so both encode exactly the same way.
@@ -55,12 +57,22 @@ for ((pair = 0; pair < pairs; pair++)); do
         elapsed=$(($(now) - start))
         if [ "$which" = tessor ]; then tessor_times+=("$elapsed"); else x264_times+=("$elapsed"); fi
     done
+    awk -v n=$((pair + 1)) -v t="${tessor_times[pair]}" -v x="${x264_times[pair]}" 'BEGIN {
+        printf "pair %d: tessor encode %.3f s, x264 %.3f s, ratio %.3f\n", n, t / 1e9, x / 1e9, t / x
+    }'
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 t=$(median "${tessor_times[@]}")
 x=$(median "${x264_times[@]}")
-awk -v t="$t" -v x="$x" -v n="$pairs" -v p="$preset" -v s="$seconds" 'BEGIN {
+# The spread of the pairs' own ratios says how far the medians can be trusted.
+spread=$(for ((pair = 0; pair < pairs; pair++)); do
+    echo "${tessor_times[pair]} ${x264_times[pair]}"
+done | awk '{ r = $1 / $2; if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }
+    END { printf "%.3f-%.3f", lo, hi }')
+awk -v t="$t" -v x="$x" -v n="$pairs" -v p="$preset" -v s="$seconds" -v spread="$spread" 'BEGIN {
     printf "%s s 720p, preset %s, %d alternating pairs\n", s, p, n
-    printf "tessor encode median %.2f s, x264 median %.2f s, ratio %.3f (target <= 1.01)\n",
-        t / 1e9, x / 1e9, t / x
+    printf "tessor encode median %.3f s, x264 median %.3f s, ratio %.3f (pairs %s; target <= 1.01)\n",
+        t / 1e9, x / 1e9, t / x, spread
+    printf "fixed cost per job (difference of the medians) %.0f ms (target at most 100 ms)\n",
+        (t - x) / 1e6
 }'

@@ -6,12 +6,17 @@
 // it with Add to Queue and runs it with the queue window's Start Queue. A line "pause" on its
 // standard input presses the panel's Pause, as a user would once the job runs; "close" closes
 // the main window and "quit" presses Ctrl+Q on the panel, each answering Yes to the question.
+// With "deinterlace" it sets Deinterlace to On, so the job takes the decoding path (ffmpeg
+// decoding into a pipe that x264 reads).
 //
-//   tessor_jobdriver SOURCE AUDIO DESTINATION crf|bitrate PRESET AUDIO_MODE_TAG [queue]
+//   tessor_jobdriver SOURCE AUDIO DESTINATION crf|bitrate PRESET AUDIO_MODE_TAG
+//                    [queue|deinterlace]
 
 #include "app/ApplicationBuilder.h"
 #include "app/ApplicationRun.h"
 #include "form/TessorController.h"
+#include "picture/PictureFilters.h"
+#include "picture/PictureSection.h"
 #include "queue/QueueRunner.h"
 #include "widgets/PopUp.h"
 
@@ -34,16 +39,17 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
     const bool queued = args.size() == 8 && args[7] == QLatin1String("queue");
-    if (args.size() != 7 && !queued) {
+    const bool deinterlaced = args.size() == 8 && args[7] == QLatin1String("deinterlace");
+    if (args.size() != 7 && !queued && !deinterlaced) {
         std::fputs("usage: tessor_jobdriver SOURCE AUDIO DESTINATION crf|bitrate PRESET "
-                   "AUDIO_MODE_TAG [queue]\n",
+                   "AUDIO_MODE_TAG [queue|deinterlace]\n",
                    stderr);
         return 2;
     }
     // The app's own data folder, under the XDG_DATA_HOME the test gives.
     QApplication::setApplicationName(QStringLiteral("Tessor"));
-    return runApplication([&args, queued](Application &app) {
-        QTimer::singleShot(0, app.controller, [&args, queued, app] {
+    return runApplication([&args, queued, deinterlaced](Application &app) {
+        QTimer::singleShot(0, app.controller, [&args, queued, deinterlaced, app] {
             TessorController *c = app.controller;
             if (queued)
                 c->queueRunner->open();
@@ -58,6 +64,9 @@ int main(int argc, char *argv[])
             c->presetMode->setCurrentText(args[5]);
             c->audioMode->selectItemWithTag(args[6].toInt());
             c->changeAudioMode(c->audioMode);
+            if (deinterlaced)
+                c->pictureSection->filters->deinterlacePopUp->selectItemWithTag(
+                    static_cast<int>(DeinterlaceMode::On));
             // Alerts would show a failure the test then sees as a job that never came.
             answerer->clickButton(QStringLiteral("OK"));
             auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, c);

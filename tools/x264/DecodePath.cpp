@@ -143,6 +143,34 @@ bool parseSample(const std::string &text, Sample &sample, std::string &error)
     return true;
 }
 
+bool parseSamples(const std::string &text, std::vector<Sample> &samples, std::string &error)
+{
+    samples.clear();
+    const std::string usage =
+        "--samples " + text + ": give START,LENGTH pairs in seconds, such as 60,1,300,1";
+    size_t at = 0;
+    while (at <= text.size()) {
+        const size_t first = text.find(',', at);
+        if (first == std::string::npos) {
+            error = usage;
+            return false;
+        }
+        const size_t second = text.find(',', first + 1);
+        const size_t end = second == std::string::npos ? text.size() : second;
+        Sample sample;
+        if (!parseSample(text.substr(at, end - at), sample, error)) {
+            error = usage;
+            return false;
+        }
+        samples.push_back(sample);
+        if (second == std::string::npos)
+            break;
+        at = second + 1;
+    }
+    error.clear();
+    return !samples.empty();
+}
+
 bool namesTrack(const std::string &spec)
 {
     return !spec.empty() && spec.size() < 6 &&
@@ -174,23 +202,30 @@ std::optional<Plan> makePlan(const Request &request, const std::string &source,
     Plan plan;
     plan.x264Args = x264Args;
     plan.renames.emplace_back(source, source);
-    std::vector<std::string> filters;
+    // What comes before the subtitles, and after them, on every stretch alike.
+    std::vector<std::string> before;
+    std::vector<std::string> after;
 
     // An odd size is cut to the even one below, which x264 reads (its YUV4MPEG reader takes
     // only even sizes of subsampled pictures). An unknown size is cut the same way: for an
     // even one the crop changes nothing.
     const tracks::Picture *picture = facts ? &facts->picture : nullptr;
     if (!picture || picture->width % 2 != 0 || picture->height % 2 != 0 || picture->width == 0)
-        filters.emplace_back("crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0");
+        before.emplace_back("crop=trunc(iw/2)*2:trunc(ih/2)*2:0:0");
 
     if (request.deinterlace)
-        filters.emplace_back("bwdif=mode=send_frame:parity=auto:deint=all");
+        before.emplace_back(
+            "bwdif=mode=send_frame:parity=" +
+            (request.fieldOrder.empty() ? std::string("auto") : request.fieldOrder) + ":deint=all");
 
+    // The subtitles' filter and how far the stretch's frames are from the subtitles' own
+    // clock; the shift is added to each stretch's own start.
+    std::string subtitles;
+    double subtitleClock = 0;
     if (request.burnSubtitles) {
         const std::string &spec = *request.burnSubtitles;
         std::string file = source;
         std::string trackOption;
-        double offset = request.sample ? request.sample->start : 0;
         if (namesTrack(spec)) {
             const int number = std::atoi(spec.c_str());
             if (!facts) {
@@ -214,7 +249,7 @@ std::optional<Plan> makePlan(const Request &request, const std::string &source,
             }
             trackOption = ":si=" + std::to_string(number - 1);
             // The track's times are the file's own; the decoded frames' start at its start.
-            offset += facts->picture.startTime;
+            subtitleClock = facts->picture.startTime;
         } else {
             file = spec;
             if (!checkSubtitleFile(file, error))
@@ -233,7 +268,7 @@ std::optional<Plan> makePlan(const Request &request, const std::string &source,
             const size_t slash = chain.find('/');
             const std::string first = chain.substr(0, slash);
             if (const std::optional<std::string> crop = ffmpegCrop(first)) {
-                filters.push_back(*crop);
+                before.push_back(*crop);
                 if (slash != std::string::npos) {
                     argument = argument.substr(0, valueAt) + chain.substr(slash + 1);
                 } else if (joined) {
@@ -244,44 +279,106 @@ std::optional<Plan> makePlan(const Request &request, const std::string &source,
                 }
             }
         }
-
-        // The subtitles filter compares each frame's time with the subtitles' own; ffmpeg
-        // starts the frames' times at 0 after a seek and without the file's start time, so
-        // they are put back for the filter, and taken off again after it.
-        const std::string shift = offset > 0 ? "round(" + decimal(offset) + "/TB)" : std::string();
-        if (!shift.empty())
-            filters.push_back("setpts=PTS+" + shift);
-        filters.push_back("subtitles=filename=" + filterValue(tool::ffmpegPath(file)) +
-                          trackOption);
-        if (!shift.empty())
-            filters.push_back("setpts=PTS-" + shift);
+        subtitles = "subtitles=filename=" + filterValue(tool::ffmpegPath(file)) + trackOption;
     }
-    filters.push_back(std::string("format=pix_fmts=") + y4mFormats);
+    after.push_back(std::string("format=pix_fmts=") + y4mFormats);
 
-    std::string chain;
-    for (const std::string &filter : filters)
-        chain += (chain.empty() ? "" : ",") + filter;
+    // The chain of one stretch that starts `start` seconds into the source.
+    auto chainFrom = [&](double start) {
+        std::vector<std::string> filters = before;
+        if (!subtitles.empty()) {
+            // The subtitles filter compares each frame's time with the subtitles' own; ffmpeg
+            // starts the frames' times at 0 after a seek and without the file's start time,
+            // so they are put back for the filter, and taken off again after it.
+            const double offset = start + subtitleClock;
+            const std::string shift =
+                offset > 0 ? "round(" + decimal(offset) + "/TB)" : std::string();
+            if (!shift.empty())
+                filters.push_back("setpts=PTS+" + shift);
+            filters.push_back(subtitles);
+            if (!shift.empty())
+                filters.push_back("setpts=PTS-" + shift);
+        }
+        filters.insert(filters.end(), after.begin(), after.end());
+        std::string chain;
+        for (const std::string &filter : filters)
+            chain += (chain.empty() ? "" : ",") + filter;
+        return chain;
+    };
+
+    // The seconds of a stretch the source holds.
+    auto heldOf = [picture](const Sample &sample) {
+        if (!picture || picture->duration <= 0)
+            return sample.length;
+        return std::min(sample.length, std::max(0.0, picture->duration - sample.start));
+    };
 
     std::vector<std::string> &args = plan.ffmpegArgs;
     args = {"-nostdin", "-hide_banner", "-nostats", "-loglevel", "level+error"};
-    if (request.sample)
-        args.insert(args.end(), {"-accurate_seek", "-ss", request.sample->startText});
-    args.insert(args.end(), {"-i", tool::ffmpegPath(source)});
-    if (request.sample)
-        args.insert(args.end(), {"-t", request.sample->lengthText});
-    // The first video track that is not a cover picture, and nothing else.
-    args.insert(args.end(), {"-map", "0:V:0", "-an", "-sn", "-dn", "-vf", chain, "-strict", "-1",
-                             "-f", "yuv4mpegpipe", "pipe:1"});
+    long long rangeFrames = -1;
+    int inputs = 0;
+    if (!request.samples.empty()) {
+        // Each stretch exactly its frames at the source's rate, so that the keyframes forced
+        // at their starts fall where they begin and the output can be cut back into them.
+        if (!picture || !(picture->frameRate > 0)) {
+            error = "--samples: the frame rate of '" + source + "' cannot be read";
+            return std::nullopt;
+        }
+        std::string graph;
+        std::string joinedInputs;
+        rangeFrames = 0;
+        for (const Sample &sample : request.samples) {
+            const long long frames = std::llround(heldOf(sample) * picture->frameRate);
+            plan.sampleFrames.push_back(std::max(frames, 0LL));
+            if (frames <= 0)
+                continue;
+            rangeFrames += frames;
+            // Two frames more than the stretch's length let the trim count exactly.
+            args.insert(args.end(), {"-accurate_seek", "-ss", sample.startText, "-t",
+                                     decimal(sample.length + 2.0 / picture->frameRate), "-i",
+                                     tool::ffmpegPath(source)});
+            const std::string in = std::to_string(inputs);
+            graph += "[" + in + ":V:0]";
+            graph += chainFrom(sample.start);
+            graph += ",trim=end_frame=" + std::to_string(frames);
+            graph += ",setpts=PTS-STARTPTS[s" + in + "];";
+            joinedInputs += "[s" + in + "]";
+            ++inputs;
+        }
+        if (inputs > 0) {
+            graph += joinedInputs + "concat=n=" + std::to_string(inputs) + ":v=1:a=0[out]";
+            // Every frame as it comes: a frame doubled or dropped for a steady rate would move
+            // the stretches' starts.
+            args.insert(args.end(),
+                        {"-filter_complex", graph, "-map", "[out]", "-fps_mode", "passthrough",
+                         "-strict", "-1", "-f", "yuv4mpegpipe", "pipe:1"});
+        }
+    }
+    if (inputs == 0) {
+        // One stretch, or none of several within the source: read as --sample reads (a
+        // stretch past the end gives no frame at all, and no error).
+        const Sample *stretch = request.sample             ? &*request.sample
+                                : !request.samples.empty() ? &request.samples.front()
+                                                           : nullptr;
+        if (stretch)
+            args.insert(args.end(), {"-accurate_seek", "-ss", stretch->startText});
+        args.insert(args.end(), {"-i", tool::ffmpegPath(source)});
+        if (stretch)
+            args.insert(args.end(), {"-t", stretch->lengthText});
+        // The first video track that is not a cover picture, and nothing else.
+        args.insert(args.end(), {"-map", "0:V:0", "-an", "-sn", "-dn", "-vf",
+                                 chainFrom(stretch ? stretch->start : 0), "-strict", "-1", "-f",
+                                 "yuv4mpegpipe", "pipe:1"});
+    }
 
     // x264 knows the length of a pipe only from --frames, and shows no percent without it.
     plan.x264Args.insert(plan.x264Args.end(), {"--demuxer", "y4m"});
     if (!hasOption(plan.x264Args, "--frames")) {
         long long frames = knownFrames;
+        if (frames < 0 && rangeFrames >= 0)
+            frames = rangeFrames;
         if (frames < 0 && picture && picture->frameRate > 0 && picture->duration > 0) {
-            double seconds = picture->duration;
-            if (request.sample)
-                seconds = std::min(request.sample->length,
-                                   std::max(0.0, picture->duration - request.sample->start));
+            const double seconds = request.sample ? heldOf(*request.sample) : picture->duration;
             // Too few would cut the video short; a few more cost only a percent that stops
             // short of 100 at the end.
             frames = std::llround(std::ceil(seconds * picture->frameRate)) + 2;

@@ -26,15 +26,25 @@ struct Sample {
 // "START,LENGTH" in seconds; false with `error` set when it is not two numbers, START at least
 // 0 and LENGTH above 0.
 bool parseSample(const std::string &text, Sample &sample, std::string &error);
+// "START,LENGTH,START,LENGTH,..." (one pair or more), each pair as parseSample takes it.
+bool parseSamples(const std::string &text, std::vector<Sample> &samples, std::string &error);
 
 // What a run asks of the decoder.
 struct Request {
     bool decode = false; // through ffmpeg without a filter of its own (an odd size, a measure)
     bool deinterlace = false;
+    // The field order bwdif takes: "tff" or "bff"; empty for what the source declares (an
+    // unflagged one counts as top field first).
+    std::string fieldOrder;
     std::optional<std::string> burnSubtitles; // a 1-based subtitle track number, or a file
     std::optional<Sample> sample;
+    // Several stretches encoded one after the other as one stream (--samples).
+    std::vector<Sample> samples;
 
-    bool wanted() const { return decode || deinterlace || burnSubtitles || sample; }
+    bool wanted() const
+    {
+        return decode || deinterlace || burnSubtitles || sample || !samples.empty();
+    }
 };
 
 // A --burn-subtitles value that is all digits names a track of the source; anything else is
@@ -51,6 +61,8 @@ struct Plan {
     std::vector<std::string> ffmpegArgs; // after the program's path
     std::vector<std::string> x264Args;   // the run's x264 arguments, adjusted for the pipe
     std::vector<std::pair<std::string, std::string>> renames; // "file:" paths → as given
+    // With --samples: the frames each stretch gives, in order; a keyframe starts each one.
+    std::vector<long long> sampleFrames;
 };
 
 // The plan for `request` on `source` (its facts when it is a file that could be probed). The
@@ -59,7 +71,11 @@ struct Plan {
 // frames of the first), else an estimate that errs high; a leading crop of x264's --vf moves
 // before the subtitles, so that they are drawn on the picture that is kept. Nothing, with
 // `error` set, for a request the source cannot meet (no such subtitle track, a picture
-// subtitle, an unreadable file).
+// subtitle, an unreadable file). With --samples ffmpeg reads each stretch as an input of its
+// own (a seek each), cut to exactly its frames at the source's rate, and joins them with the
+// concat filter; the filters run on each stretch before the join, so burned-in subtitles keep
+// each stretch's own times. The frames are counted so that the caller can force a keyframe at
+// each stretch's start and tell the stretches apart in the output.
 std::optional<Plan> makePlan(const Request &request, const std::string &source,
                              const std::optional<tracks::Source> &facts,
                              const std::vector<std::string> &x264Args, long long knownFrames,

@@ -29,7 +29,11 @@
 //                               first, or numbers and languages
 //   --no-chapters               the source's chapters are left out
 //   --sample START,LENGTH       the decoding path, LENGTH seconds from START, the picture alone
-//   --deinterlace               the decoding path with ffmpeg's bwdif
+//   --samples S,L,S,L,...       the decoding path, several such stretches encoded as one
+//                               stream, each from a keyframe; "x264 samples: N N ..." says
+//                               the frames of each
+//   --deinterlace [tff|bff]     the decoding path with ffmpeg's bwdif, in the field order
+//                               given, else the one the source declares
 //   --burn-subtitles N|FILE     the decoding path, a text subtitle track or file drawn in
 //   --decode                    the decoding path with no filter of its own
 //   -o / --output F             the destination, .mkv or .mp4 in any case
@@ -95,6 +99,7 @@ struct Request {
     std::optional<std::string> userStats;
     decode::Request decoding;
     std::optional<std::string> sample;
+    std::optional<std::string> samples;
 };
 
 void error(const std::string &text)
@@ -157,6 +162,8 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
         {"--subtitle-tracks", "", &request.subtitleTracks,
          "--subtitle-tracks needs a value: all, none, or track numbers and languages"},
         {"--sample", "", &request.sample, "--sample needs START,LENGTH in seconds"},
+        {"--samples", "", &request.samples,
+         "--samples needs START,LENGTH pairs in seconds, such as 60,1,300,1"},
         {"--burn-subtitles", "", &request.decoding.burnSubtitles,
          "--burn-subtitles needs a subtitle track number of the source or a subtitle file"},
     };
@@ -169,9 +176,22 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
             request.noChapters = true;
             continue;
         }
-        if (options[i] == "--deinterlace" || options[i] == "--decode") {
-            (options[i] == "--deinterlace" ? request.decoding.deinterlace
-                                           : request.decoding.decode) = true;
+        if (options[i] == "--decode") {
+            request.decoding.decode = true;
+            continue;
+        }
+        // The field order may follow; the source, which comes last, is never among `options`.
+        if (options[i] == "--deinterlace" || options[i].rfind("--deinterlace=", 0) == 0) {
+            request.decoding.deinterlace = true;
+            std::string order = options[i].size() > 13 ? options[i].substr(14) : std::string();
+            if (order.empty() && i + 1 < options.size() &&
+                (options[i + 1] == "tff" || options[i + 1] == "bff"))
+                order = options[++i];
+            if (!order.empty() && order != "tff" && order != "bff") {
+                error("--deinterlace takes tff or bff as its field order, not '" + order + "'");
+                return false;
+            }
+            request.decoding.fieldOrder = order;
             continue;
         }
         for (const Owned &o : owned) {
@@ -221,6 +241,17 @@ bool parseOptions(const std::vector<std::string> &options, Request &request)
             return false;
         }
         request.decoding.sample = sample;
+    }
+    if (request.samples) {
+        if (request.sample) {
+            error("give --sample or --samples, not both");
+            return false;
+        }
+        std::string samplesError;
+        if (!decode::parseSamples(*request.samples, request.decoding.samples, samplesError)) {
+            error(samplesError);
+            return false;
+        }
     }
     return true;
 }
@@ -683,6 +714,46 @@ bool destinationUsable(const std::string &destination, const std::string &direct
     return true;
 }
 
+// Each stretch of --samples starts with a keyframe, as a stretch encoded alone would: x264's
+// frame types file (--qpfile) forces an IDR frame at each start, unless the run has a frames
+// file of its own. The frames of each stretch are said first, so that the reader can cut the
+// output back into its stretches.
+bool forceSampleKeyframes(decode::Plan &plan, const std::string &directory)
+{
+    std::string counts;
+    std::string types;
+    long long first = 0;
+    for (const long long frames : plan.sampleFrames) {
+        counts += " " + std::to_string(frames);
+        if (frames > 0)
+            types += std::to_string(first) + " I -1\n";
+        first += frames;
+    }
+    tool::say("x264 samples:" + counts);
+    if (std::any_of(plan.x264Args.begin(), plan.x264Args.end(), [](const std::string &arg) {
+            return arg == "--qpfile" || arg.rfind("--qpfile=", 0) == 0;
+        }))
+        return true;
+    std::string createError;
+    const std::optional<std::string> file = tool::createTemporaryIn(directory, ".qp", createError);
+    if (!file) {
+        error("cannot write in '" + directory + "': " + createError +
+              "; choose a destination in a folder you can write to");
+        return false;
+    }
+    const int fd = ::open(file->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    const bool whole =
+        fd >= 0 && ::write(fd, types.data(), types.size()) == static_cast<ssize_t>(types.size());
+    if (fd >= 0)
+        ::close(fd);
+    if (!whole) {
+        error("cannot write '" + *file + "': " + tool::errnoText(errno));
+        return false;
+    }
+    plan.x264Args.insert(plan.x264Args.end(), {"--qpfile", *file});
+    return true;
+}
+
 // Stopped: the job is over, so its private statistics go with the temporary files.
 [[noreturn]] void stop(int sig, const std::optional<std::string> &stats)
 {
@@ -713,7 +784,8 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     const bool lastPass = !request.pass.empty() && request.pass != "1" && request.pass != "3";
     const bool decoding = request.decoding.wanted();
     // A sample is the picture alone: no audio, no other track, nothing to wait for.
-    const bool sampleOnly = request.decoding.sample.has_value();
+    const bool sampleOnly =
+        request.decoding.sample.has_value() || !request.decoding.samples.empty();
     if (sampleOnly) {
         request.acodec = "none";
         request.audioFile.reset();
@@ -922,6 +994,8 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
             error(planError);
             return finish(1);
         }
+        if (!decodePlan->sampleFrames.empty() && !forceSampleKeyframes(*decodePlan, directory))
+            return finish(1);
     }
 
     // The remux's inputs: x264's video, then the source when anything of it is kept, then the

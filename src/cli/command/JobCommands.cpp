@@ -3,7 +3,12 @@
 #include "audio/AacConversion.h"
 #include "audio/AacTracks.h"
 #include "job/StandaloneScript.h"
+#include "picture/SubtitleExtraction.h"
+#include "platform/AppTemporaryFolder.h"
+#include "platform/Bundle.h"
+
 #include <QCoreApplication>
+#include <QFile>
 
 namespace JobCommands
 {
@@ -15,6 +20,22 @@ Text shellText(const EncodeSettings &settings, int sourceWidth, int sourceHeight
     QList<QStringList> commands;
     QStringList temporaries;
     QStringList aacPaths;
+    // A track of the source burned in is copied out once, before anything else runs.
+    EncodeSettings passSettings = settings;
+    if (settings.picture.burnTrack > 0 && !settings.x264Path.isEmpty() && folder.create()) {
+        const std::optional<QString> codec =
+            SubtitleExtraction::codecOf(settings.source, settings.picture.burnTrack);
+        const QString file =
+            codec ? SubtitleExtraction::makeFile(folder.path(), *codec, nullptr) : QString();
+        if (!file.isEmpty()) {
+            commands.append(QStringList{Bundle::pathForResource(QStringLiteral("ffmpeg"))} +
+                            SubtitleExtraction::copyArguments(
+                                settings.source, settings.picture.burnTrack, *codec, file));
+            temporaries << file;
+            passSettings = SubtitleExtraction::burning(settings, file);
+            QFile::remove(file);
+        }
+    }
     // In the order the job starts them: the audio is converted before the first pass, each
     // kept track of the source in turn when the choice keeps others than the first.
     AacTracks::Plan plan;
@@ -44,7 +65,7 @@ Text shellText(const EncodeSettings &settings, int sourceWidth, int sourceHeight
     }
     for (int pass = 1; pass <= settings.passes(); ++pass) {
         const QStringList arguments =
-            AacTracks::passArguments(settings, plan, pass, aacPaths, sourceWidth, sourceHeight);
+            AacTracks::passArguments(passSettings, plan, pass, aacPaths, sourceWidth, sourceHeight);
         if (arguments.isEmpty()) {
             result.title = QCoreApplication::translate("JobCommands", "Encoder not found");
             result.text = QCoreApplication::translate(

@@ -7,9 +7,10 @@
 class AppTemporaryFolder;
 
 // The commands a job of these settings will run, in the text Copy Command gives once the job
-// has run them: the audio step's converters (with its files in a folder of the script's
-// own), then every pass's encoder. Nothing runs; the audio step's files are made in
-// `folder` to be named, and removed again.
+// has run them: the copy of a subtitle track burned in, the audio step's converters (with
+// their files in a folder of the script's own), then every pass's encoder. Nothing runs but
+// the probe of the track's codec; the files are made in `folder` to be named, and removed
+// again.
 namespace JobCommands
 {
 

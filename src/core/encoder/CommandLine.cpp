@@ -1,6 +1,7 @@
 #include "encoder/CommandLine.h"
 
 #include "encoder/ColourOptions.h"
+#include "encoder/DecodingPath.h"
 #include "picture/PictureGeometry.h"
 #include "platform/TextReadings.h"
 
@@ -89,18 +90,34 @@ QStringList CommandLine::build(const EncodeSettings &s, int pass, const QString 
 
     args << ColourOptions::arguments(s);
 
-    // The picture's crop and size, the odd-size crop among them, as one chain.
-    if (const QString chain = PictureGeometry::plan(s.picture, s.picture.appliedCrop(), sourceWidth,
-                                                    sourceHeight, s.customFlags)
-                                  .filterChain();
+    // The picture's crop and size, the odd-size crop among them, as one chain. Through
+    // ffmpeg, x264 gets the picture already cut to even sides.
+    const bool decoding = DecodingPath::isTaken(s, sourceWidth, sourceHeight);
+    const int width = decoding ? DecodingPath::decodedSide(sourceWidth) : sourceWidth;
+    const int height = decoding ? DecodingPath::decodedSide(sourceHeight) : sourceHeight;
+    if (const QString chain =
+            PictureGeometry::plan(s.picture, s.picture.appliedCrop(), width, height, s.customFlags)
+                .filterChain();
         !chain.isEmpty())
         args << "--vf" << chain;
     // What only ffmpeg does, through the bundled x264's decoding path; nothing for a picture
-    // that asks neither, which x264 goes on reading itself.
-    if (s.picture.deinterlaces())
+    // that asks neither, which x264 goes on reading itself. bwdif takes the field order the
+    // source declares, and an unflagged source declares none: the order idet found is given.
+    if (s.picture.deinterlaces()) {
         args << "--deinterlace";
+        if (s.picture.deinterlace == DeinterlaceMode::Automatic && s.picture.fieldsFound) {
+            if (*s.picture.fieldsFound == FieldOrder::TopFirst)
+                args << "tff";
+            else if (*s.picture.fieldsFound == FieldOrder::BottomFirst)
+                args << "bff";
+        }
+    }
     if (const QString burn = s.picture.burnSpec(); !burn.isEmpty())
         args << "--burn-subtitles" << burn;
+    // A size x264 cannot read goes through ffmpeg too, with no filter of its own.
+    if (DecodingPath::decodesForSize(s, sourceWidth, sourceHeight) && !s.picture.deinterlaces() &&
+        s.picture.burnSpec().isEmpty())
+        args << "--decode";
 
     // Split at runs of blanks: a stray or doubled blank must not become an empty argument,
     // which x264 would take for an input file named ''.

@@ -59,21 +59,47 @@ QString OddSizeCrop::filterArgument() const
     return QStringLiteral("crop:0,0,%1,%2").arg(right).arg(bottom);
 }
 
+QString OddSizeCrop::cutText() const
+{
+    if (right > 0 && bottom > 0)
+        return QCoreApplication::translate("OddSizeCrop", "its last column and row are");
+    if (right > 0)
+        return QCoreApplication::translate("OddSizeCrop", "its last column is");
+    return QCoreApplication::translate("OddSizeCrop", "its last row is");
+}
+
 QString OddSizeCrop::panelLine(int width, int height) const
 {
-    QString what;
-    if (right > 0 && bottom > 0)
-        what = QCoreApplication::translate("OddSizeCrop", "its last column and row are");
-    else if (right > 0)
-        what = QCoreApplication::translate("OddSizeCrop", "its last column is");
-    else
-        what = QCoreApplication::translate("OddSizeCrop", "its last row is");
+    const QString what = cutText();
     return QCoreApplication::translate(
                "OddSizeCrop", "The source is %1x%2, an odd size x264 cannot encode in 4:2:0: %3 "
                               "cropped, and the video is %4x%5.\n")
         .arg(width)
         .arg(height)
         .arg(what)
+        .arg(width - right)
+        .arg(height - bottom);
+}
+
+OddSizeCrop OddSizeCrop::decoded(int width, int height)
+{
+    OddSizeCrop crop;
+    if (width > 0 && height > 0) {
+        crop.right = width % 2;
+        crop.bottom = height % 2;
+    }
+    return crop;
+}
+
+QString OddSizeCrop::decodedPanelLine(int width, int height) const
+{
+    //: %3 is "its last column and row are" or one of its kind.
+    return QCoreApplication::translate("OddSizeCrop", "The source is %1x%2, an odd size: ffmpeg "
+                                                      "decodes it for x264, %3 cropped, and the "
+                                                      "video is %4x%5.\n")
+        .arg(width)
+        .arg(height)
+        .arg(cutText())
         .arg(width - right)
         .arg(height - bottom);
 }

@@ -26,4 +26,13 @@ struct OddSizeCrop {
     QString filterArgument() const;
     // One line for the panel: what is cut and the size that is encoded.
     QString panelLine(int width, int height) const;
+
+    // What the bundled x264's decoding path cuts of a source of this size before x264 reads
+    // it: each odd side, whatever the colour (DecodingPath). Its line for the panel says so.
+    static OddSizeCrop decoded(int width, int height);
+    QString decodedPanelLine(int width, int height) const;
+
+private:
+    // "its last column and row are", or one of them.
+    QString cutText() const;
 };

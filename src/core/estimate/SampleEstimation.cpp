@@ -5,6 +5,8 @@
 #include "media/AudioDuration.h"
 #include "media/VideoFacts.h"
 #include "platform/AppTemporaryFolder.h"
+#include "platform/Bundle.h"
+#include "sample/KeyframeStarts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,6 +38,10 @@ std::optional<qint64> videoBytesOf(const EncodeSettings &settings, double second
         return std::nullopt;
     return static_cast<qint64>(std::llround(kilobits * 1000.0 / 8.0 * seconds));
 }
+
+// What an estimate may cost beside the encode it estimates: the second round of samples takes
+// what the first left of it.
+constexpr double costShare = 0.10;
 
 } // namespace
 
@@ -105,6 +111,7 @@ SampleEstimation::SampleEstimation(AppTemporaryFolder *folder, QObject *parent)
 {
     connect(&m_encode, &SampleEncode::finished, this, &SampleEstimation::sampleEncoded);
     connect(&m_mux, &SampleMux::finished, this, &SampleEstimation::sampleMeasured);
+    connect(&m_keyframes, &AsyncProcess::finished, this, &SampleEstimation::keyframesFound);
 }
 
 SampleEstimation::~SampleEstimation()
@@ -114,6 +121,7 @@ SampleEstimation::~SampleEstimation()
 
 void SampleEstimation::setNiceness(int niceness)
 {
+    m_niceness = niceness;
     m_encode.setNiceness(niceness);
     m_mux.setNiceness(niceness);
 }
@@ -128,8 +136,10 @@ void SampleEstimation::start(const EncodeSettings &settings)
     m_trials.clear();
     m_searched.clear();
     m_chosenCrf.reset();
-    m_measures.clear();
-    m_headers.reset();
+    m_measure = {};
+    m_moreEncode = {};
+    m_moreMeasure = {};
+    m_moreSpans.clear();
     m_encodesDone = 0;
     m_facts = factsOf(settings);
     if (!(m_facts.seconds > 0)) {
@@ -137,7 +147,7 @@ void SampleEstimation::start(const EncodeSettings &settings)
         return;
     }
     m_spans = SamplePlan::spread(m_facts.seconds);
-    const auto sampleCount = static_cast<int>(m_spans.size());
+    const int passes = settings.passes();
 
     switch (settings.rateMode) {
     case RateMode::TargetSize: {
@@ -157,9 +167,9 @@ void SampleEstimation::start(const EncodeSettings &settings)
             fail(first.refusal);
             return;
         }
-        m_encodesPlanned = sampleCount * 2;
-        startTrial(TargetSize::resolved(settings, first.videoKilobits));
-        return;
+        m_encodesPlanned = 2;
+        m_first = TargetSize::resolved(settings, first.videoKilobits);
+        break;
     }
     case RateMode::TargetQuality: {
         bool ok = false;
@@ -177,22 +187,54 @@ void SampleEstimation::start(const EncodeSettings &settings)
         }
         const CrfSearch::Step step = CrfSearch::next({}, m_targetDecibels + CrfSearch::sampleMargin,
                                                      settings.crfLow, settings.crfHigh);
-        m_encodesPlanned = sampleCount;
-        startTrial(withRate(settings, RateMode::ConstantQuality, crfText(*step.next)));
-        return;
+        m_encodesPlanned = 1;
+        m_first = withRate(settings, RateMode::ConstantQuality, crfText(*step.next));
+        break;
     }
     default:
-        m_encodesPlanned = sampleCount * settings.passes();
-        startTrial(settings);
+        m_encodesPlanned = passes;
+        m_first = settings;
+        break;
+    }
+    findKeyframes(m_spans, false);
+}
+
+void SampleEstimation::findKeyframes(const QList<SampleSpan> &spans, bool more)
+{
+    m_step = more ? Step::MoreKeyframes : Step::Keyframes;
+    const QString ffprobe = Bundle::pathForResource(QStringLiteral("ffprobe"));
+    // A whole file read as one sample starts where it starts; without ffprobe the samples
+    // start where they were planned, and only cost more.
+    if (ffprobe.isEmpty() || (spans.size() == 1 && spans.first().start <= 0)) {
+        // Nothing here ends the estimate: the encode that follows starts beside the loop.
+        keyframesFound(SyncProcess::Result{});
         return;
     }
+    m_keyframes.start(ffprobe,
+                      KeyframeStarts::arguments(m_settings.source, spans,
+                                                more ? m_spans : QList<SampleSpan>{},
+                                                m_facts.seconds),
+                      m_niceness);
+}
+
+void SampleEstimation::keyframesFound(const SyncProcess::Result &run)
+{
+    const QByteArray output = run.succeeded() ? run.output : QByteArray();
+    if (m_step == Step::MoreKeyframes) {
+        m_moreSpans = KeyframeStarts::snapped(m_moreSpans, output, m_spans, m_facts.seconds);
+        m_step = Step::MoreEncoding;
+        encode(m_moreSpans);
+        return;
+    }
+    m_spans = KeyframeStarts::snapped(m_spans, output, {}, m_facts.seconds);
+    startTrial(m_first);
 }
 
 void SampleEstimation::startTrial(const EncodeSettings &settings)
 {
     m_trial = Trial{settings, {}};
-    m_next = 0;
-    encodeNext();
+    m_step = Step::Encoding;
+    encode(m_spans);
 }
 
 QString SampleEstimation::nextFile()
@@ -201,12 +243,8 @@ QString SampleEstimation::nextFile()
     return m_folder->path() + QStringLiteral("/sample-%1.mkv").arg(++serial);
 }
 
-void SampleEstimation::encodeNext()
+void SampleEstimation::encode(const QList<SampleSpan> &spans)
 {
-    if (m_next >= m_spans.size()) {
-        trialDone();
-        return;
-    }
     QString error;
     if (!m_folder || !m_folder->create(&error)) {
         fail(tr("Tessor has no folder for its temporary files: %1").arg(error));
@@ -214,7 +252,7 @@ void SampleEstimation::encodeNext()
     }
     const QString file = nextFile();
     m_files << file;
-    m_encode.start(m_trial.settings, m_spans.at(m_next), file, m_facts.width, m_facts.height,
+    m_encode.start(m_trial.settings, spans, file, m_facts.width, m_facts.height,
                    m_settings.rateMode == RateMode::TargetQuality);
 }
 
@@ -224,36 +262,41 @@ void SampleEstimation::sampleEncoded(const SampleEncode::Result &result)
         fail(tr("A sample could not be encoded: %1").arg(result.error));
         return;
     }
-    m_trial.encodes.append(result);
+    const qsizetype spans = m_step == Step::MoreEncoding ? m_moreSpans.size() : m_spans.size();
+    if (result.sampleFrames.size() != spans) {
+        fail(tr("x264 did not say how many frames each sample has."));
+        return;
+    }
     m_encodesDone += static_cast<int>(result.passes.size());
+    if (m_step == Step::MoreEncoding) {
+        m_moreEncode = result;
+        emit progressed(m_encodesDone, m_encodesPlanned);
+        m_step = Step::MoreMeasuring;
+        m_mux.start(m_trial.settings, m_moreSpans, result.file, result.sampleFrames, true);
+        return;
+    }
+    m_trial.encode = result;
     emit progressed(m_encodesDone, m_encodesPlanned);
-    ++m_next;
-    encodeNext();
+    trialDone();
 }
 
 void SampleEstimation::trialDone()
 {
     if (m_settings.rateMode == RateMode::TargetQuality) {
-        // The samples' SSIM together: each frame counts once.
-        double weighted = 0.0;
-        double frames = 0.0;
-        for (const SampleEncode::Result &encode : std::as_const(m_trial.encodes)) {
-            const EncoderSummary &summary = encode.passes.last();
-            if (!summary.ssim) {
-                fail(tr("x264 gave no SSIM for a sample."));
-                return;
-            }
-            weighted += *summary.ssim * static_cast<double>(summary.frames);
-            frames += static_cast<double>(summary.frames);
+        // x264's SSIM of the samples together: each frame counts once.
+        const EncoderSummary &summary = m_trial.encode.passes.last();
+        if (!summary.ssim) {
+            fail(tr("x264 gave no SSIM for a sample."));
+            return;
         }
         const double crf = m_trial.settings.rateValue.toDouble();
-        m_searched.append({crf, SsimDecibels::fromSsim(weighted / frames)});
+        m_searched.append({crf, SsimDecibels::fromSsim(*summary.ssim)});
         m_trials.insert(crf, m_trial);
         const CrfSearch::Step step =
             CrfSearch::next(m_searched, m_targetDecibels + CrfSearch::sampleMargin,
                             m_settings.crfLow, m_settings.crfHigh);
         if (step.next) {
-            m_encodesPlanned += static_cast<int>(m_spans.size());
+            m_encodesPlanned += 1;
             startTrial(withRate(m_settings, RateMode::ConstantQuality, crfText(*step.next)));
             return;
         }
@@ -269,27 +312,12 @@ void SampleEstimation::trialDone()
         for (auto it = m_trials.cbegin(); it != m_trials.cend(); ++it) {
             if (it.key() == nearest)
                 continue;
-            for (const SampleEncode::Result &encode : it.value().encodes) {
-                QFile::remove(encode.file);
-                m_files.removeAll(encode.file);
-            }
+            QFile::remove(it.value().encode.file);
+            m_files.removeAll(it.value().encode.file);
         }
     }
-    m_next = 0;
-    measureNext();
-}
-
-void SampleEstimation::measureNext()
-{
-    if (m_next < m_trial.encodes.size()) {
-        m_mux.start(m_trial.settings, m_spans.at(m_next), m_trial.encodes.at(m_next).file);
-        return;
-    }
-    if (!m_headers) {
-        m_mux.start(m_trial.settings, m_spans.first(), m_trial.encodes.first().file, true);
-        return;
-    }
-    conclude();
+    m_step = Step::Measuring;
+    m_mux.start(m_trial.settings, m_spans, m_trial.encode.file, m_trial.encode.sampleFrames);
 }
 
 void SampleEstimation::sampleMeasured(const SampleMux::Result &result)
@@ -298,45 +326,130 @@ void SampleEstimation::sampleMeasured(const SampleMux::Result &result)
         fail(tr("A sample could not be measured: %1").arg(result.error));
         return;
     }
-    if (m_next < m_trial.encodes.size()) {
-        m_measures.append(result);
-        ++m_next;
-    } else {
-        m_headers = result;
+    if (m_step == Step::MoreMeasuring) {
+        m_moreMeasure = result;
+        conclude();
+        return;
     }
-    measureNext();
+    m_measure = result;
+    m_moreSpans = moreSamples();
+    if (m_moreSpans.isEmpty()) {
+        conclude();
+        return;
+    }
+    m_encodesPlanned += m_trial.settings.passes();
+    emit progressed(m_encodesDone, m_encodesPlanned);
+    findKeyframes(m_moreSpans, true);
 }
 
-void SampleEstimation::conclude()
+QList<SampleSpan> SampleEstimation::moreSamples() const
+{
+    // Only a constant quality's size depends on what the samples hold; a bitrate fixes it,
+    // and a target quality's search has spent its encodes already.
+    if (m_settings.rateMode != RateMode::ConstantQuality || m_spans.size() < 2)
+        return {};
+    const QList<EstimateStatistics::Sample> first = samplesOf(m_spans, m_measure);
+    if (!EstimateStatistics::spreadIsWide(first, m_facts.seconds))
+        return {};
+    const std::optional<Estimate> interim = combined(m_trial.settings);
+    if (!interim)
+        return {};
+    // What a second run costs: each pass's start again, and its frames at the first's pace.
+    double start = 0.0;
+    double perFrame = 0.0;
+    for (const EstimateStatistics::Run &run : runsOf(m_trial.encode)) {
+        start += std::max(run.seconds - static_cast<double>(run.frames) * run.secondsPerFrame, 0.0);
+        perFrame += run.secondsPerFrame;
+    }
+    double frames = 0.0;
+    for (const EstimateStatistics::Sample &sample : first)
+        frames += static_cast<double>(sample.frames);
+    const double framesPerSample = frames / static_cast<double>(first.size());
+    // The keyframes' look and the count of the new samples' packets, about a process each.
+    const double spent = static_cast<double>(m_clock.elapsed()) / 1000.0 + start + 0.3;
+    const double left = costShare * interim->seconds - spent;
+    const int affordable =
+        perFrame > 0 ? static_cast<int>(std::floor(left / (framesPerSample * perFrame))) : 0;
+    if (affordable < 1)
+        return {};
+    return SamplePlan::between(m_spans, EstimateStatistics::bytesPerFrame(first),
+                               std::min(affordable, static_cast<int>(m_spans.size())));
+}
+
+QList<EstimateStatistics::Sample>
+SampleEstimation::samplesOf(const QList<SampleSpan> &spans, const SampleMux::Result &measure) const
 {
     QList<EstimateStatistics::Sample> samples;
-    for (qsizetype i = 0; i < m_trial.encodes.size(); ++i) {
+    for (qsizetype i = 0; i < spans.size() && i < measure.parts.size(); ++i) {
+        const SampleMux::Part &part = measure.parts.at(i);
         EstimateStatistics::Sample sample;
-        sample.span = m_spans.at(i);
-        sample.passes = m_trial.encodes.at(i).passes;
-        const SampleMux::Result &measure = m_measures.at(i);
-        sample.videoBytes = measure.videoBytes;
-        sample.audioBytes = measure.audioBytes;
-        sample.audioSeconds = measure.audioSeconds;
-        sample.overheadBytes = measure.overheadBytes;
-        sample.seconds = measure.seconds;
+        sample.span = spans.at(i);
+        sample.frames = part.frames;
+        sample.videoBytes = part.videoBytes;
+        sample.firstFrameBytes = part.firstFrameBytes;
+        sample.keyframes = part.keyframes;
+        sample.audioBytes = part.audioBytes;
+        sample.audioSeconds = part.audioSeconds;
         samples.append(sample);
     }
+    return samples;
+}
+
+QList<EstimateStatistics::Run> SampleEstimation::runsOf(const SampleEncode::Result &encode) const
+{
+    QList<EstimateStatistics::Run> runs;
+    for (qsizetype i = 0; i < encode.passes.size(); ++i) {
+        const EncoderSummary &summary = encode.passes.at(i);
+        runs.append({static_cast<int>(i + 1), summary.frames, summary.steadySecondsPerFrame(),
+                     encode.passSeconds.value(i, summary.encodeSeconds())});
+    }
+    return runs;
+}
+
+EstimateStatistics::Whole SampleEstimation::wholeOf(const EncodeSettings &settings) const
+{
     EstimateStatistics::Whole whole;
     whole.seconds = m_facts.seconds;
     whole.frames = m_facts.frames;
     whole.audioSeconds = m_facts.audioSeconds;
+    whole.passes = settings.passes();
     whole.keyint = keyintOf(m_settings);
-    whole.fixedOverheadBytes = m_headers ? m_headers->overheadBytes : 0;
     whole.audioBytes = m_facts.audioSeconds > 0 ? exactAudioBytes(m_settings, m_facts.audioSeconds)
                                                 : std::optional<qint64>(0);
-    whole.videoBytes = videoBytesOf(m_trial.settings, m_facts.seconds);
+    whole.videoBytes = videoBytesOf(settings, m_facts.seconds);
+    return whole;
+}
 
+std::optional<Estimate> SampleEstimation::combined(const EncodeSettings &settings) const
+{
+    QList<EstimateStatistics::Sample> samples = samplesOf(m_spans, m_measure);
+    QList<EstimateStatistics::Run> runs = runsOf(m_trial.encode);
+    if (!m_moreSpans.isEmpty() && m_moreMeasure.succeeded) {
+        QList<EstimateStatistics::Sample> more = samplesOf(m_moreSpans, m_moreMeasure);
+        // The second round's audio is not measured: the first's speaks for the file.
+        for (EstimateStatistics::Sample &sample : more) {
+            sample.audioBytes = 0;
+            sample.audioSeconds = 0;
+        }
+        samples += more;
+        runs += runsOf(m_moreEncode);
+    }
+    EstimateStatistics::Container container;
+    container.overheadBytes = m_measure.overheadBytes;
+    container.seconds = m_measure.seconds;
+    container.fixedOverheadBytes = m_measure.fixedOverheadBytes;
+    container.muxStartSeconds = m_measure.muxStartSeconds;
+    container.muxSpeed = m_measure.muxSpeed;
+    return EstimateStatistics::combine(samples, runs, container, wholeOf(settings));
+}
+
+void SampleEstimation::conclude()
+{
     Result result;
     result.resolved = m_trial.settings;
     if (m_settings.rateMode == RateMode::TargetSize) {
         // The audio and the container as measured leave the video its bitrate.
-        const std::optional<Estimate> measured = EstimateStatistics::combine(samples, whole);
+        const std::optional<Estimate> measured = combined(m_trial.settings);
         if (!measured) {
             fail(tr("No sample gave a frame."));
             return;
@@ -348,9 +461,8 @@ void SampleEstimation::conclude()
             return;
         }
         result.resolved = TargetSize::resolved(m_settings, plan.videoKilobits);
-        whole.videoBytes = videoBytesOf(result.resolved, m_facts.seconds);
     }
-    const std::optional<Estimate> estimate = EstimateStatistics::combine(samples, whole);
+    const std::optional<Estimate> estimate = combined(result.resolved);
     if (!estimate) {
         fail(tr("No sample gave a frame."));
         return;
@@ -363,8 +475,8 @@ void SampleEstimation::conclude()
                 result.estimate.ssimDecibels = trial.decibels;
         }
     }
-    result.estimate.encodes =
-        m_spans.isEmpty() ? 0 : static_cast<int>(m_encodesDone / m_spans.size());
+    // The encodes each sample of the first round had: every pass of every trial.
+    result.estimate.encodes = m_encodesDone - static_cast<int>(m_moreEncode.passes.size());
     result.estimate.costSeconds = static_cast<double>(m_clock.elapsed()) / 1000.0;
     result.succeeded = true;
     removeFiles();
@@ -376,6 +488,7 @@ void SampleEstimation::fail(const QString &error)
 {
     m_encode.stop();
     m_mux.stop();
+    m_keyframes.stop();
     removeFiles();
     m_running = false;
     Result result;
@@ -406,5 +519,6 @@ void SampleEstimation::stop()
     m_running = false;
     m_encode.stop();
     m_mux.stop();
+    m_keyframes.stop();
     removeFiles();
 }

@@ -15,14 +15,18 @@
 
 class AppTemporaryFolder;
 
-// An estimate of a job by samples of its source: the samples of SamplePlan encoded as the job
-// encodes (every pass of a two-pass job), each muxed with its stretch of the job's audio into
-// the job's container, and what they measured made into the whole file's size and time with
-// their band (EstimateStatistics). It also settles what a target asks before a job can run:
-// the bitrate of a target size (the size less the audio and the container the samples
-// measured) and the CRF of a target quality (CrfSearch over the samples, reusing every
-// encode). Runs one program at a time beside the event loop, at nice 10 unless told, and a
-// stop ends it at once with nothing left behind.
+// An estimate of a job by samples of its source: the samples of SamplePlan, moved to the
+// source's keyframes where they can (KeyframeStarts), encoded as the job encodes (every pass
+// of a two-pass job) in one run of x264 for all of them, muxed once with their stretches of
+// the job's audio into the job's container, and what they measured made into the whole
+// file's size and time with their band (EstimateStatistics). Where the samples of a
+// constant-quality job differ more than sampling can leave unseen, a second round encodes
+// more of them between the neighbours that differ most, as many as the rest of the budget
+// (a tenth of the encode's time, as the first round estimated it) allows. It also settles what a
+// target asks before a job can run: the bitrate of a target size (the size less the audio and the
+// container the samples measured) and the CRF of a target quality (CrfSearch over the samples,
+// reusing every encode). Runs one program at a time beside the event loop, at nice 10 unless told,
+// and a stop ends it at once with nothing left behind.
 class SampleEstimation : public QObject
 {
     Q_OBJECT
@@ -79,14 +83,24 @@ signals:
 private:
     struct Trial {
         EncodeSettings settings;
-        QList<SampleEncode::Result> encodes;
+        SampleEncode::Result encode;
     };
+    enum class Step { Keyframes, Encoding, Measuring, MoreKeyframes, MoreEncoding, MoreMeasuring };
+    // The keyframes the samples can start at (`more`: the second round's).
+    void findKeyframes(const QList<SampleSpan> &spans, bool more);
+    void keyframesFound(const SyncProcess::Result &run);
     void startTrial(const EncodeSettings &settings);
-    void encodeNext();
+    void encode(const QList<SampleSpan> &spans);
     void sampleEncoded(const SampleEncode::Result &result);
     void trialDone();
-    void measureNext();
     void sampleMeasured(const SampleMux::Result &result);
+    // The second round's samples, or none when the first is enough or the budget is spent.
+    QList<SampleSpan> moreSamples() const;
+    QList<EstimateStatistics::Sample> samplesOf(const QList<SampleSpan> &spans,
+                                                const SampleMux::Result &measure) const;
+    QList<EstimateStatistics::Run> runsOf(const SampleEncode::Result &encode) const;
+    std::optional<Estimate> combined(const EncodeSettings &settings) const;
+    EstimateStatistics::Whole wholeOf(const EncodeSettings &settings) const;
     void conclude();
     void fail(const QString &error);
     void removeFiles();
@@ -95,9 +109,14 @@ private:
     AppTemporaryFolder *m_folder;
     SampleEncode m_encode;
     SampleMux m_mux;
+    AsyncProcess m_keyframes;
+    int m_niceness = 10;
+    Step m_step = Step::Keyframes;
+    EncodeSettings m_first; // the first trial's record, once the keyframes are known
     EncodeSettings m_settings;
     Facts m_facts;
     QList<SampleSpan> m_spans;
+    QList<SampleSpan> m_moreSpans; // the second round's
     QElapsedTimer m_clock;
     bool m_running = false;
     quint64 m_run = 0;
@@ -108,12 +127,12 @@ private:
     std::optional<double> m_chosenCrf;
     double m_targetDecibels = 0.0;
     qint64 m_targetBytes = 0;
-    qsizetype m_next = 0;
     int m_encodesDone = 0;
     int m_encodesPlanned = 0;
-    // The measures of the chosen trial's samples, then of the headers.
-    QList<SampleMux::Result> m_measures;
-    std::optional<SampleMux::Result> m_headers;
+    // The first round's measure of the chosen trial, and the second round's encode and count.
+    SampleMux::Result m_measure;
+    SampleEncode::Result m_moreEncode;
+    SampleMux::Result m_moreMeasure;
     QStringList m_files;
 };
 

@@ -5,6 +5,7 @@
 #include "audio/AudioConversion.h"
 #include "audio/AudioTemporaryFiles.h"
 #include "encoder/CommandLine.h"
+#include "encoder/DecodingPath.h"
 #include "encoder/OddSizeCrop.h"
 #include "estimate/SampleEstimation.h"
 #include "estimate/TargetSize.h"
@@ -18,6 +19,7 @@
 #include "media/VideoFacts.h"
 #include "picture/CropDetection.h"
 #include "picture/InterlaceDetection.h"
+#include "picture/SubtitleExtraction.h"
 #include "platform/AppTemporaryFolder.h"
 #include "platform/TextReadings.h"
 #include "process/HelperTemporaries.h"
@@ -25,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -107,6 +110,10 @@ struct EncodeJob::Held {
     // Which of the source's tracks the AAC modes convert.
     AacTracks::Plan aacPlan;
     QList<AudioTemporaryFiles::Pair> audioStepFiles;
+    // The subtitle track burned in, copied out of the source once for every pass, and its
+    // copy while it is made.
+    QString subtitleCopy;
+    std::unique_ptr<SubtitleExtraction> subtitleExtraction;
 };
 
 QStringList EncodeJob::withoutAudioInProgress(QStringList arguments)
@@ -233,15 +240,70 @@ void EncodeJob::start(int firstPass)
 
 void EncodeJob::startSteps()
 {
-    const OddSizeCrop crop =
-        OddSizeCrop::forSource(pictureWidth(), pictureHeight(), m_settings.customFlags);
-    m_cropLine = crop.isNeeded() ? crop.panelLine(pictureWidth(), pictureHeight()) : QString();
+    // An odd side is cut by x264's crop, or on the decoding path by ffmpeg before x264 reads
+    // the picture.
+    const int width = pictureWidth();
+    const int height = pictureHeight();
+    const bool decoding = DecodingPath::isTaken(m_settings, width, height);
+    const OddSizeCrop crop = decoding
+                                 ? OddSizeCrop::decoded(width, height)
+                                 : OddSizeCrop::forSource(width, height, m_settings.customFlags);
+    m_cropLine = !crop.isNeeded() ? QString()
+                 : decoding       ? crop.decodedPanelLine(width, height)
+                                  : crop.panelLine(width, height);
     m_cropLine += std::exchange(m_detectionLines, QString());
+    // A track of the source burned in is copied out first: the subtitles filter would read
+    // the whole source for it in every pass and every sample.
+    if (m_settings.picture.burnTrack > 0 && !m_settings.x264Path.isEmpty() && m_folder &&
+        m_folder->create()) {
+        auto extraction = std::make_unique<SubtitleExtraction>();
+        connect(extraction.get(), &SubtitleExtraction::copying, this,
+                [this](const QStringList &command, const QString &file) {
+                    emit temporariesMade({file});
+                    emit commandStarting(command);
+                });
+        connect(extraction.get(), &SubtitleExtraction::finished, this, &EncodeJob::subtitlesCopied);
+        m_held->subtitleExtraction = std::move(extraction);
+        m_held->subtitleExtraction->start(m_settings.source, m_settings.picture.burnTrack,
+                                          m_folder->path());
+        return;
+    }
+    startSamplingOrPasses();
+}
+
+void EncodeJob::startSamplingOrPasses()
+{
     if (m_settings.needsSamples() && !m_resolvedRate) {
         startSampling();
         return;
     }
     startAudioAndPasses();
+}
+
+void EncodeJob::subtitlesCopied(const QString &file, const QString &error)
+{
+    // Destroyed from the event loop, not from inside its own signal.
+    m_held->subtitleExtraction.release()->deleteLater();
+    if (!error.isEmpty()) {
+        emit alertRequested(
+            QCoreApplication::translate("EncodeJob", "The subtitles could not be read"),
+            QCoreApplication::translate("EncodeJob",
+                                        "%1\n\nCheck that the source is whole and that "
+                                        "there is room in the temporary folder, then try again.")
+                .arg(error));
+        endWithoutPass();
+        return;
+    }
+    // Nothing to copy (no such text track): the encoder is given the track and says why.
+    m_held->subtitleCopy = file;
+    startSamplingOrPasses();
+}
+
+EncodeSettings EncodeJob::withSubtitleCopy(const EncodeSettings &settings) const
+{
+    return m_held->subtitleCopy.isEmpty()
+               ? settings
+               : SubtitleExtraction::burning(settings, m_held->subtitleCopy);
 }
 
 void EncodeJob::setEstimate(const Estimate &estimate, const std::optional<EncodeSettings> &resolved)
@@ -301,7 +363,7 @@ void EncodeJob::startSampling()
                 samplingFinished(result.succeeded, result.error, result.estimate,
                                  result.resolved.rateMode, result.resolved.rateValue);
             });
-    m_sampling->start(m_settings);
+    m_sampling->start(withSubtitleCopy(m_settings));
 }
 
 void EncodeJob::samplingFinished(bool succeeded, const QString &error, const Estimate &estimate,
@@ -357,8 +419,8 @@ void EncodeJob::startPass()
     QStringList arguments =
         pass.x264Path.isEmpty()
             ? QStringList()
-            : AacTracks::passArguments(pass, m_held->aacPlan, m_pass, m_audioFiles, pictureWidth(),
-                                       pictureHeight());
+            : AacTracks::passArguments(withSubtitleCopy(pass), m_held->aacPlan, m_pass,
+                                       m_audioFiles, pictureWidth(), pictureHeight());
     if (arguments.isEmpty()) {
         endWithoutPass();
         return;
@@ -479,11 +541,14 @@ void EncodeJob::stopAudioStep()
     AacConversion::discard(std::exchange(m_held->audioStepFiles, {}));
 }
 
-void EncodeJob::removeAudioFile()
+void EncodeJob::removeJobFiles()
 {
-    // The job's AACs served its passes; nothing needs them any more.
+    // The job's AACs and its copy of the subtitles served its passes; nothing needs them any
+    // more.
     for (const QString &aac : std::exchange(m_audioFiles, {}))
         AudioTemporaryFiles::remove(aac);
+    if (const QString copy = std::exchange(m_held->subtitleCopy, QString()); !copy.isEmpty())
+        QFile::remove(copy);
 }
 
 void EncodeJob::readOutputAs(int pass, int passes)
@@ -579,6 +644,10 @@ void EncodeJob::stopPreparation()
         preparation->stop();
         preparation->deleteLater();
     }
+    if (SubtitleExtraction *extraction = m_held->subtitleExtraction.release()) {
+        extraction->stop();
+        extraction->deleteLater();
+    }
 }
 
 void EncodeJob::stopSilently()
@@ -589,7 +658,7 @@ void EncodeJob::stopSilently()
     if (const std::shared_ptr<TaskWrapper> task = std::exchange(m_task, nullptr))
         task->stopProcess();
     stopAudioStep();
-    removeAudioFile();
+    removeJobFiles();
     m_sampling.reset();
     m_held->claim.release();
     if (isRunning())
@@ -760,7 +829,7 @@ void EncodeJob::endWithoutPass()
     m_held->claim.release();
     // Nothing can run, and the user has already been told why.
     stopAudioStep();
-    removeAudioFile();
+    removeJobFiles();
     m_task.reset();
     m_ranNoPass = true;
     setPhase(JobPhase::Failed);
@@ -772,7 +841,7 @@ void EncodeJob::endDone()
     forgetPause();
     m_held->claim.release();
     stopAudioStep();
-    removeAudioFile();
+    removeJobFiles();
     // The encoder's own last lines may have shared a read with others and set nothing.
     m_percent = 100.0;
     emit progress(m_pass, m_passes, 100.0, QString(), QStringLiteral("0:00:00"));
@@ -792,7 +861,7 @@ void EncodeJob::endCancelled()
     forgetPause();
     m_held->claim.release();
     stopAudioStep();
-    removeAudioFile();
+    removeJobFiles();
     m_task.reset();
     setPhase(JobPhase::Cancelled);
     emit finished(JobEnd::Cancelled, QString());
@@ -803,7 +872,7 @@ void EncodeJob::endFailed(const ProcessOutcome &outcome)
     forgetPause();
     m_held->claim.release();
     stopAudioStep();
-    removeAudioFile();
+    removeJobFiles();
     m_task.reset();
     setPhase(JobPhase::Failed);
     if (m_passAlerted) {
@@ -839,7 +908,7 @@ void EncodeJob::endAudioFailed(const AacConversion::Failure &failure)
     m_held->claim.release();
     // The pass was stopped for the converter's failure, which is the job's: told in the
     // converter's own words, at once.
-    removeAudioFile();
+    removeJobFiles();
     m_task.reset();
     // The encoder may have said first why the pass cannot go on (the same file without sound):
     // that alert was the job's one, and its line stays the job's.
@@ -884,7 +953,7 @@ void EncodeJob::endSourceChanged()
     forgetPause();
     m_held->claim.release();
     stopAudioStep();
-    removeAudioFile();
+    removeJobFiles();
     m_task.reset();
     m_errorLine =
         QCoreApplication::translate("EncodeJob", "The source changed while it was being encoded");

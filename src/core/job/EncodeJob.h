@@ -35,9 +35,11 @@ struct Failure;
 //
 // Signals in the order a job gives them: outputShown("Looking at the source's picture…") from
 // start() when its Starting phase must detect an automatic crop or deinterlace (that phase
-// reads the source beside the event loop, JobPreparation); temporariesMade once the audio step has
-// made its files; commandStarting before each program (the audio converters as their step
-// starts, avconv and afconvert for each converted track, then each pass's encoder); phaseChanged
+// reads the source beside the event loop, JobPreparation); temporariesMade once the copy of a
+// subtitle track burned in, and once the audio step, has made its files; commandStarting before
+// each program (the subtitle track's copy at the end of the Starting phase, the audio
+// converters as their step starts, avconv and afconvert for each converted track, then each
+// pass's encoder, which burns in that copy); phaseChanged
 // on every change of phase; passStarted as a pass's encoder starts; for each chunk of its output
 // outputReceived, then what the chunk asks for (outputShown, progress, attentionRequested,
 // alertRequested); the audio step's lines and the crop of an odd-sized source as outputShown;
@@ -182,6 +184,10 @@ signals:
 private:
     void setPhase(JobPhase phase);
     void startSteps();
+    void subtitlesCopied(const QString &file, const QString &error);
+    void startSamplingOrPasses();
+    // The record a pass or a sample is built from: with the subtitle track's copy in its place.
+    EncodeSettings withSubtitleCopy(const EncodeSettings &settings) const;
     void startAudioAndPasses();
     void stopPreparation();
     void forgetPause();
@@ -194,7 +200,7 @@ private:
     bool startAudioStep();
     void audioStepFinished(const QString &failedStep);
     void stopAudioStep();
-    void removeAudioFile();
+    void removeJobFiles();
     void handleOutput(const QString &chunk);
     void raiseUnfinishedError();
     void reportEncoderFailure(const QString &text);

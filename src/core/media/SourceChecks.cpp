@@ -8,8 +8,7 @@
 namespace SourceChecks
 {
 
-std::optional<Refusal> checkPictureSize(const QString &path, int width, int height,
-                                        const ProbeDocument::Node &videoTrack)
+std::optional<Refusal> checkPictureSize(const QString &path, int width, int height)
 {
     const QString name = QFileInfo(path).fileName();
     if (OddSizeCrop::isTooSmall(width, height)) {
@@ -20,27 +19,6 @@ std::optional<Refusal> checkPictureSize(const QString &path, int width, int heig
                            .arg(name)
                            .arg(width)
                            .arg(height)};
-    }
-    // An odd size is cropped by x264's own filter, but x264 reads subsampled colour only at
-    // the sizes that subsampling allows, so such a file fails before any filter runs.
-    const QList<ProbeDocument::Node> chroma =
-        videoTrack.nodesForXPath(QStringLiteral("./Chroma_subsampling"));
-    const QString subsampling = chroma.isEmpty() ? QString() : chroma.constFirst().stringValue();
-    const bool oddWidth = width % 2 != 0;
-    const bool oddHeight = height % 2 != 0;
-    if ((subsampling == QLatin1String("4:2:0") && (oddWidth || oddHeight)) ||
-        (subsampling == QLatin1String("4:2:2") && oddWidth)) {
-        return Refusal{
-            QCoreApplication::translate("SourceChecks", "Odd picture size"),
-            QCoreApplication::translate("SourceChecks",
-                                        "%1 is %2x%3 pixels with %4 colour, which x264 cannot read "
-                                        "at an odd size. Convert it to an even size first (for "
-                                        "example with ffmpeg's crop filter), then choose the "
-                                        "converted file.")
-                .arg(name)
-                .arg(width)
-                .arg(height)
-                .arg(subsampling)};
     }
     return std::nullopt;
 }
@@ -69,7 +47,7 @@ VideoSource readVideoSource(const QString &path, const ProbeDocument &document)
     source.height = pixelSize(heights.constFirst().stringValue());
     source.width = pixelSize(widths.constFirst().stringValue());
     if (source.width >= 1 && source.height >= 1)
-        source.refusal = checkPictureSize(path, source.width, source.height, firstVideo);
+        source.refusal = checkPictureSize(path, source.width, source.height);
     return source;
 }
 

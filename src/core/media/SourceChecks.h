@@ -23,14 +23,13 @@ struct VideoSource {
 };
 
 // The first video track's size and whether the file has audio; refused without a video
-// track, without a size, or at a size x264 cannot read. A size that is not a number stays
+// track, without a size, or at a size nothing can encode. A size that is not a number stays
 // unknown (-1) and is not refused here.
 VideoSource readVideoSource(const QString &path, const ProbeDocument &document);
 
-// A picture x264 cannot take: under 2x2, or odd in subsampled colour that needs an even
-// side. `videoTrack` is the file's first video track.
-std::optional<Refusal> checkPictureSize(const QString &path, int width, int height,
-                                        const ProbeDocument::Node &videoTrack);
+// A picture nothing can encode: under 2x2. An odd size is encoded: cropped by x264, or, in a
+// subsampling x264 cannot read at that size, decoded and cropped by ffmpeg (DecodingPath).
+std::optional<Refusal> checkPictureSize(const QString &path, int width, int height);
 
 // A file without an audio track cannot be the audio source.
 std::optional<Refusal> checkAudioSource(const ProbeDocument &document);

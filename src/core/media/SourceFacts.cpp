@@ -43,6 +43,8 @@ const QLatin1String secondsKey("seconds");
 const QLatin1String audioSecondsKey("audioSeconds");
 // Only in records made since the colour was read.
 const QLatin1String colourKey("colour");
+// Only when known, in records made since it was read.
+const QLatin1String subsamplingKey("chromaSubsampling");
 
 std::optional<qint64> signedFromText(const QJsonValue &value)
 {
@@ -81,6 +83,11 @@ SourceFacts SourceFacts::read(const FileIdentity &identity, const ProbeDocument 
         if (const auto milliseconds = firstNumber(track, "./Duration");
             milliseconds && *milliseconds > 0)
             facts.video.seconds = *milliseconds / 1000.0;
+        if (const QList<ProbeDocument::Node> chroma =
+                track.nodesForXPath(QStringLiteral("./Chroma_subsampling"));
+            !chroma.isEmpty())
+            facts.video.chromaSubsampling =
+                VideoFacts::subsamplingOf(chroma.constFirst().stringValue());
     }
     const QList<ProbeDocument::Node> audio = document.nodesForXPath(ProbeQuery::audioTracks);
     if (!audio.isEmpty()) {
@@ -113,6 +120,8 @@ QJsonObject SourceFacts::toJson() const
     };
     if (colour)
         json.insert(colourKey, colour->toJson());
+    if (!video.chromaSubsampling.isEmpty())
+        json.insert(subsamplingKey, video.chromaSubsampling);
     return json;
 }
 
@@ -121,7 +130,8 @@ std::optional<SourceFacts> SourceFacts::fromJson(const QJsonValue &value)
     if (!value.isObject())
         return std::nullopt;
     const QJsonObject json = value.toObject();
-    if (json.size() != (json.contains(colourKey) ? 11 : 10))
+    if (json.size() !=
+        10 + (json.contains(colourKey) ? 1 : 0) + (json.contains(subsamplingKey) ? 1 : 0))
         return std::nullopt;
     const auto device = unsignedFromText(json.value(deviceKey));
     const auto inode = unsignedFromText(json.value(inodeKey));
@@ -153,6 +163,13 @@ std::optional<SourceFacts> SourceFacts::fromJson(const QJsonValue &value)
         facts.colour = ColourFacts::fromJson(json.value(colourKey));
         if (!facts.colour)
             return std::nullopt;
+    }
+    if (json.contains(subsamplingKey)) {
+        // Three figures as read, nothing else: the record is outside input.
+        const QString subsampling = json.value(subsamplingKey).toString();
+        if (subsampling.isEmpty() || VideoFacts::subsamplingOf(subsampling) != subsampling)
+            return std::nullopt;
+        facts.video.chromaSubsampling = subsampling;
     }
     return facts;
 }

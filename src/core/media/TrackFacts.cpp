@@ -10,12 +10,6 @@
 namespace
 {
 
-bool isPictureSubtitle(const QString &codec)
-{
-    return codec == QLatin1String("hdmv_pgs_subtitle") || codec == QLatin1String("dvd_subtitle") ||
-           codec == QLatin1String("dvb_subtitle") || codec == QLatin1String("xsub");
-}
-
 QJsonArray tracksJson(const QList<TrackFacts::Track> &tracks, bool audio)
 {
     QJsonArray array;
@@ -34,6 +28,12 @@ QJsonArray tracksJson(const QList<TrackFacts::Track> &tracks, bool audio)
 }
 
 } // namespace
+
+bool TrackFacts::isPictureSubtitle(const QString &codec)
+{
+    return codec == QLatin1String("hdmv_pgs_subtitle") || codec == QLatin1String("dvd_subtitle") ||
+           codec == QLatin1String("dvb_subtitle") || codec == QLatin1String("xsub");
+}
 
 std::optional<TrackFacts> TrackFacts::probe(const QString &path, QString *error)
 {

@@ -29,6 +29,10 @@ struct TrackFacts {
 
     bool operator==(const TrackFacts &) const = default;
 
+    // A subtitle codec of pictures (PGS, VobSub, DVB), which ffmpeg's subtitles filter cannot
+    // draw and an .mp4 cannot hold.
+    static bool isPictureSubtitle(const QString &codec);
+
     // Runs ffprobe on `path`; nothing, with `error` set, when it cannot be read.
     static std::optional<TrackFacts> probe(const QString &path, QString *error);
     // The facts in ffprobe's JSON ("-show_streams -show_chapters -show_format").

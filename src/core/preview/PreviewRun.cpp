@@ -61,11 +61,14 @@ PreviewRun::PreviewRun(AppTemporaryFolder *folder, QObject *parent)
     connect(&m_deferred, &QTimer::timeout, this, &PreviewRun::resume);
     connect(&m_process, &AsyncProcess::finished, this, &PreviewRun::ffmpegFinished);
     connect(&m_sample, &SampleEncode::finished, this, &PreviewRun::sampleFinished);
+    connect(&m_extraction, &SubtitleExtraction::finished, this, &PreviewRun::subtitlesCopied);
 }
 
 PreviewRun::~PreviewRun()
 {
     cancel();
+    if (m_subtitles && !m_subtitles->file.isEmpty())
+        QFile::remove(m_subtitles->file);
     // The folder goes with what it holds (QTemporaryDir removes it).
     m_work.reset();
 }
@@ -153,6 +156,7 @@ void PreviewRun::cancel()
     m_deferred.stop();
     m_process.stop();
     m_sample.stop();
+    m_extraction.stop();
     // A source's frame that was being made is not kept half-written.
     if (m_step == Step::SourceFrame && !m_moment.sourcePng.isEmpty() &&
         !hasFile(m_moment.sourcePng)) {
@@ -177,6 +181,7 @@ void PreviewRun::fail(const QString &error)
     m_deferred.stop();
     m_process.stop();
     m_sample.stop();
+    m_extraction.stop();
     removeLookFiles();
     emit failed(error);
 }
@@ -211,14 +216,38 @@ void PreviewRun::next()
                    FrameGrab::frameCountArguments(source, m_moment.start, m_moment.position));
             return;
         }
+        m_step = Step::Subtitles;
+        [[fallthrough]];
+    case Step::Subtitles:
+        if (const int track = m_request.settings.picture.burnTrack; track > 0) {
+            SubtitleCopy wanted;
+            wanted.source = m_moment.source;
+            wanted.identity = m_moment.identity;
+            wanted.track = track;
+            // Without the file's identity a file replaced at the same path would keep its
+            // old lines.
+            if (!m_subtitles || !wanted.identity || m_subtitles->source != wanted.source ||
+                m_subtitles->identity != wanted.identity || m_subtitles->track != track) {
+                if (m_subtitles && !m_subtitles->file.isEmpty())
+                    QFile::remove(m_subtitles->file);
+                m_subtitles.reset();
+                emit stepStarted(Step::Subtitles);
+                if (m_running)
+                    m_extraction.start(source, track, m_work->path());
+                m_pendingCopy = wanted;
+                return;
+            }
+        }
         m_step = Step::Sample;
         [[fallthrough]];
     case Step::Sample:
         if (m_samplePath.isEmpty()) {
             m_samplePath = newFile(QStringLiteral("-sample.mkv"));
             emit stepStarted(Step::Sample);
-            m_sample.start(sampleSettings(m_request.settings),
-                           FrameGrab::sampleSpan(m_request.position, m_request.duration),
+            EncodeSettings sample = sampleSettings(m_request.settings);
+            if (sample.picture.burnTrack > 0 && m_subtitles && !m_subtitles->file.isEmpty())
+                sample = SubtitleExtraction::burning(sample, m_subtitles->file);
+            m_sample.start(sample, FrameGrab::sampleSpan(m_request.position, m_request.duration),
                            m_samplePath, m_request.width, m_request.height);
             return;
         }
@@ -277,7 +306,7 @@ void PreviewRun::ffmpegFinished(const SyncProcess::Result &result)
             return;
         }
         m_moment.frameIndex = *count;
-        m_step = Step::Sample;
+        m_step = Step::Subtitles;
         break;
     }
     case Step::EncodedFrame: {
@@ -294,9 +323,26 @@ void PreviewRun::ffmpegFinished(const SyncProcess::Result &result)
         emit encodedFrameReady(m_encodedPng, m_sampleResult);
         return;
     }
+    case Step::Subtitles:
     case Step::Sample:
         return;
     }
+    next();
+}
+
+void PreviewRun::subtitlesCopied(const QString &file, const QString &error)
+{
+    if (!m_running)
+        return;
+    if (!error.isEmpty()) {
+        fail(QCoreApplication::translate("PreviewRun",
+                                         "The subtitles to burn in could not be read: %1")
+                 .arg(error));
+        return;
+    }
+    m_subtitles = m_pendingCopy;
+    m_subtitles->file = file;
+    m_step = Step::Sample;
     next();
 }
 

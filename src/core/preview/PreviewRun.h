@@ -1,6 +1,7 @@
 #pragma once
 
 #include "encoder/EncodeSettings.h"
+#include "picture/SubtitleExtraction.h"
 #include "process/AsyncProcess.h"
 #include "sample/SampleEncode.h"
 
@@ -15,10 +16,11 @@ class AppTemporaryFolder;
 // One look at a moment of the source: ffmpeg's own frame at that time, and the same frame as
 // the job's settings encode it (a sample around it encoded by the real x264, decoded back).
 // The steps run one after another beside the event loop: the source's frame, the place of
-// the frame in the sample, the sample, its frame. A new start drops the look under way; the
-// source's frame and the frame's place in the sample are kept for the next look at the same
-// moment of the same file, so a changed setting costs the sample alone. Every file is made in
-// a folder of its own inside the app's temporary folder, which goes with the run.
+// the frame in the sample, the copy of a subtitle track burned in, the sample, its frame. A
+// new start drops the look under way; the source's frame and the frame's place in the sample
+// are kept for the next look at the same moment of the same file, and the subtitles' copy for
+// every look at the same track of that file, so a changed setting costs the sample alone. Every
+// file is made in a folder of its own inside the app's temporary folder, which goes with the run.
 class PreviewRun : public QObject
 {
     Q_OBJECT
@@ -32,7 +34,9 @@ public:
         bool sourceFrame = true; // whether the source's own frame is wanted too
     };
 
-    enum class Step { SourceFrame, FramePlace, Sample, EncodedFrame };
+    // Subtitles: the subtitle track burned in, copied out of the source once for every look
+    // at that source (SubtitleExtraction).
+    enum class Step { SourceFrame, FramePlace, Subtitles, Sample, EncodedFrame };
 
     // What the sample's encode came to: x264's summary of its last pass, and its file.
     struct Sample {
@@ -77,6 +81,7 @@ private:
     void ffmpeg(Step step, const QStringList &arguments);
     void ffmpegFinished(const SyncProcess::Result &result);
     void sampleFinished(const SampleEncode::Result &result);
+    void subtitlesCopied(const QString &file, const QString &error);
     QString newFile(const QString &suffix);
     void fail(const QString &error);
     void removeLookFiles();
@@ -105,6 +110,17 @@ private:
         bool operator==(const Moment &) const = default;
     };
     Moment m_moment;
+    // The subtitle track copied out: of which file, which track, and where.
+    struct SubtitleCopy {
+        QString source;
+        std::optional<FileIdentity> identity;
+        int track = 0;
+        QString file; // empty when there was nothing to copy: the track is burned from the source
+        bool operator==(const SubtitleCopy &) const = default;
+    };
+    std::optional<SubtitleCopy> m_subtitles;
+    SubtitleCopy m_pendingCopy; // the one being made
+    SubtitleExtraction m_extraction;
     QString m_samplePath;
     QString m_encodedPng;
     Sample m_sampleResult;

@@ -24,9 +24,42 @@ double EncoderSummary::videoBytes() const
            bidirectional.count * bidirectional.averageBytes;
 }
 
+double EncoderSummary::steadySecondsPerFrame() const
+{
+    if (!isComplete())
+        return 0.0;
+    QList<Progress> inside;
+    for (const Progress &point : progress) {
+        if (point.frames > 0 && point.frames < frames && point.seconds < encodeSeconds())
+            inside.append(point);
+    }
+    // Between two progress lines x264 runs as it does through a whole file, its lookahead
+    // ahead of the frames it writes; its last frames come out faster, the lookahead having
+    // looked at them already.
+    if (inside.size() >= 2 && inside.last().frames > inside.first().frames)
+        return (inside.last().seconds - inside.first().seconds) /
+               static_cast<double>(inside.last().frames - inside.first().frames);
+    if (inside.size() == 1)
+        return (encodeSeconds() - inside.first().seconds) /
+               static_cast<double>(frames - inside.first().frames);
+    return encodeSeconds() / static_cast<double>(frames);
+}
+
 EncoderSummary EncoderSummary::read(const QString &output)
 {
     EncoderSummary summary;
+    // "[4.0%] 10/250 frames, 21.86 fps, ..." with a known length, "10 frames: 21.86 fps, ..."
+    // without.
+    static const QRegularExpression progressLine(
+        QStringLiteral("(?:\\] (\\d+)/\\d+ frames, |(?:^|[\\r\\n])(\\d+) frames: )([0-9.]+) fps"));
+    for (auto it = progressLine.globalMatch(output); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const qint64 frames =
+            (match.capturedLength(1) > 0 ? match.captured(1) : match.captured(2)).toLongLong();
+        const double fps = match.captured(3).toDouble();
+        if (frames > 0 && fps > 0)
+            summary.progress.append({frames, static_cast<double>(frames) / fps});
+    }
     static const QRegularExpression frameType(
         QStringLiteral("x264 \\[info\\]: frame ([IPB]):(\\d+)\\s+Avg QP:\\s*[0-9.]+\\s+size:\\s*"
                        "([0-9.]+)"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -23,12 +24,24 @@ struct EncoderSummary {
     double kilobitsPerSecond = 0.0;
     // The luma's mean SSIM, 0 to 1 (x264's dB figure is -10 log10(1 - ssim)).
     std::optional<double> ssim;
+    // x264's progress lines ("[12.0%] 30/250 frames, 61.23 fps, ..."): the frames it had
+    // written and the seconds of its own clock then, in order.
+    struct Progress {
+        qint64 frames = 0;
+        double seconds = 0.0;
+    };
+    QList<Progress> progress;
 
     bool isComplete() const { return frames > 0 && fps > 0; }
     // The seconds x264 took by its own clock.
     double encodeSeconds() const { return isComplete() ? frames / fps : 0.0; }
     // The frames' bytes as the summary counts them.
     double videoBytes() const;
+    // x264's seconds per frame once it runs: from its first progress line to its end, which
+    // leaves out the time before its first frame came out (its start, the lookahead filling
+    // up), which a short run spends much of its time in. A run that printed no progress
+    // line before its end has only its average.
+    double steadySecondsPerFrame() const;
 
     // Reads the last of each line in `output`; whatever is missing stays empty.
     static EncoderSummary read(const QString &output);

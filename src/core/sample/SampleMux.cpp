@@ -10,6 +10,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace
 {
@@ -53,6 +58,75 @@ double number(const QJsonValue &value)
     return value.isString() ? value.toString().toDouble() : value.toDouble();
 }
 
+QString seconds(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+
+// The job's audio over `spans`, as inputs of ffmpeg from its input `first` on, and what maps
+// them: one stretch as it is, several joined by the concat filter into one stream.
+struct Stretches {
+    QStringList inputs;
+    QStringList map;
+};
+
+Stretches stretchesOf(const QString &audio, const QList<SampleSpan> &spans, int first)
+{
+    Stretches stretches;
+    QString joined;
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        stretches.inputs << rangeOf(spans.at(i)) << QStringLiteral("-i") << fileArgument(audio);
+        joined += QStringLiteral("[%1:a:0]").arg(first + i);
+    }
+    if (spans.size() == 1) {
+        stretches.map = {QStringLiteral("-map"), QStringLiteral("%1:a:0").arg(first)};
+        return stretches;
+    }
+    stretches.inputs << QStringLiteral("-filter_complex")
+                     << joined + QStringLiteral("concat=n=%1:v=0:a=1[a]").arg(spans.size());
+    stretches.map = {QStringLiteral("-map"), QStringLiteral("[a]")};
+    return stretches;
+}
+
+QStringList probeOf(const QString &file)
+{
+    return {
+        QStringLiteral("-v"),
+        QStringLiteral("error"),
+        QStringLiteral("-show_entries"),
+        QStringLiteral("stream=index,codec_type:packet=stream_index,size,pts_time,duration_time,"
+                       "flags"),
+        QStringLiteral("-of"),
+        QStringLiteral("json"),
+        QFileInfo(file).absoluteFilePath()};
+}
+
+struct Packet {
+    double pts = 0.0;
+    double duration = 0.0;
+    qint64 size = 0;
+    bool key = false;
+};
+
+QList<Packet> packetsOf(const QJsonArray &packets, const QHash<int, QString> &kinds,
+                        const QString &kind)
+{
+    QList<Packet> list;
+    for (const auto &value : packets) {
+        const QJsonObject object = value.toObject();
+        if (kinds.value(object.value(QStringLiteral("stream_index")).toInt()) != kind)
+            continue;
+        list.append({number(object.value(QStringLiteral("pts_time"))),
+                     number(object.value(QStringLiteral("duration_time"))),
+                     static_cast<qint64>(number(object.value(QStringLiteral("size")))),
+                     object.value(QStringLiteral("flags")).toString().contains(QLatin1Char('K'))});
+    }
+    // In the order they are shown: each stretch's frames then follow each other.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Packet &a, const Packet &b) { return a.pts < b.pts; });
+    return list;
+}
+
 } // namespace
 
 bool SampleMux::needsMux(const EncodeSettings &settings)
@@ -60,59 +134,94 @@ bool SampleMux::needsMux(const EncodeSettings &settings)
     return !settings.audioSource.isEmpty() || toMp4(settings);
 }
 
-QList<SampleMux::Command> SampleMux::commands(const EncodeSettings &s, const SampleSpan &span,
+QList<SampleMux::Command> SampleMux::commands(const EncodeSettings &s,
+                                              const QList<SampleSpan> &spans,
                                               const QString &videoFile, const QString &muxed,
-                                              const QString &aiffRange, const QString &audioRange,
-                                              bool headersOnly)
+                                              const QString &headers, const QString &aiff,
+                                              const QString &aac, bool videoOnly)
 {
     const QString ffmpeg = QStringLiteral("ffmpeg");
+    const QString ffprobe = QStringLiteral("ffprobe");
+    const QStringList quiet{QStringLiteral("-loglevel"), QStringLiteral("error")};
     QList<Command> list;
+    if (videoOnly || spans.isEmpty() || !needsMux(s)) {
+        list.append({ffprobe, probeOf(videoFile), Command::Step::Probe});
+        return list;
+    }
     const bool audio = !s.audioSource.isEmpty();
-    const bool aac = audio && s.needsAacPreEncode();
-    if (aac) {
+    const bool converted = audio && s.needsAacPreEncode();
+    const bool copied = audio && !converted && s.audioMode == AudioMode::Copy;
+    if (converted) {
+        const Stretches stretches = stretchesOf(s.audioSource, spans, 0);
+        list.append({ffmpeg,
+                     quiet + stretches.inputs + stretches.map +
+                         QStringList{QStringLiteral("-f"), QStringLiteral("aiff"),
+                                     QStringLiteral("-y"), fileArgument(aiff)},
+                     Command::Step::Audio});
+        list.append({QStringLiteral("afconvert"), AacConversion::afconvertArguments(s, aac, aiff),
+                     Command::Step::Audio});
+    }
+    if (copied) {
+        QStringList intervals;
+        for (const SampleSpan &span : spans)
+            intervals << seconds(span.start) + QStringLiteral("%+") + seconds(span.seconds);
         list.append(
-            {ffmpeg,
-             QStringList{QStringLiteral("-loglevel"), QStringLiteral("error")} + rangeOf(span) +
-                 QStringList{QStringLiteral("-i"), fileArgument(s.audioSource),
-                             QStringLiteral("-vn"), QStringLiteral("-map"), QStringLiteral("0:a:0"),
-                             QStringLiteral("-f"), QStringLiteral("aiff"), QStringLiteral("-y"),
-                             fileArgument(aiffRange)}});
-        list.append({QStringLiteral("afconvert"),
-                     AacConversion::afconvertArguments(s, audioRange, aiffRange)});
+            {ffprobe,
+             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+              QStringLiteral("a:0"), QStringLiteral("-read_intervals"),
+              intervals.join(QLatin1Char(',')), QStringLiteral("-show_entries"),
+              QStringLiteral("packet=pts_time,duration_time,size"), QStringLiteral("-of"),
+              QStringLiteral("json"), QFileInfo(s.audioSource).absoluteFilePath()},
+             Command::Step::CopiedAudio});
     }
-    QString probed = videoFile;
-    if (needsMux(s)) {
-        QStringList mux{QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-i"),
-                        fileArgument(videoFile)};
-        if (aac)
-            mux << QStringLiteral("-i") << fileArgument(audioRange);
-        else if (audio)
-            mux << rangeOf(span) << QStringLiteral("-i") << fileArgument(s.audioSource);
-        mux << QStringLiteral("-map") << QStringLiteral("0:v:0");
+    double sampled = 0.0;
+    for (const SampleSpan &span : spans)
+        sampled += span.seconds;
+    const QString format = toMp4(s) ? QStringLiteral("mp4") : QStringLiteral("matroska");
+    // The mux of the stretches (`whole`) or of one frame of each track.
+    const auto mux = [&](bool whole, const QString &target) {
+        QStringList arguments = quiet;
+        if (whole)
+            arguments << QStringLiteral("-nostats") << QStringLiteral("-progress")
+                      << QStringLiteral("pipe:1");
+        arguments << QStringLiteral("-i") << fileArgument(videoFile);
+        QStringList map{QStringLiteral("-map"), QStringLiteral("0:v:0")};
+        if (converted) {
+            arguments << QStringLiteral("-i") << fileArgument(aac);
+            map << QStringLiteral("-map") << QStringLiteral("1:a:0");
+        } else if (copied) {
+            // As much of it in one piece: the container's share per packet is what matters.
+            arguments << rangeOf({spans.first().start, whole ? sampled : spans.first().seconds})
+                      << QStringLiteral("-i") << fileArgument(s.audioSource);
+            map << QStringLiteral("-map") << QStringLiteral("1:a:0");
+        } else if (audio) {
+            const Stretches stretches =
+                stretchesOf(s.audioSource, whole ? spans : spans.mid(0, 1), 1);
+            arguments << stretches.inputs;
+            map << stretches.map;
+        }
+        arguments << map << QStringLiteral("-c:v") << QStringLiteral("copy");
         if (audio)
-            mux << QStringLiteral("-map") << QStringLiteral("1:a:0");
-        mux << QStringLiteral("-c:v") << QStringLiteral("copy");
-        if (audio)
-            mux << audioCodec(s);
+            arguments << audioCodec(s);
         if (!toMp4(s))
-            mux << QStringLiteral("-default_mode") << QStringLiteral("passthrough");
-        if (headersOnly)
-            mux << QStringLiteral("-frames:v") << QStringLiteral("1");
-        mux << QStringLiteral("-f")
-            << (toMp4(s) ? QStringLiteral("mp4") : QStringLiteral("matroska"))
-            << QStringLiteral("-y") << fileArgument(muxed);
-        list.append({ffmpeg, mux});
-        probed = muxed;
-    }
-    list.append(
-        {QStringLiteral("ffprobe"),
-         {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-          QStringLiteral("stream=index,codec_type:packet=stream_index,size,duration_time"),
-          QStringLiteral("-of"), QStringLiteral("json"), QFileInfo(probed).absoluteFilePath()}});
+            arguments << QStringLiteral("-default_mode") << QStringLiteral("passthrough");
+        if (!whole) {
+            arguments << QStringLiteral("-frames:v") << QStringLiteral("1");
+            if (audio)
+                arguments << QStringLiteral("-frames:a") << QStringLiteral("1");
+        }
+        arguments << QStringLiteral("-f") << format << QStringLiteral("-y") << fileArgument(target);
+        return arguments;
+    };
+    list.append({ffmpeg, mux(true, muxed), Command::Step::Mux});
+    list.append({ffprobe, probeOf(muxed), Command::Step::Probe});
+    list.append({ffmpeg, mux(false, headers), Command::Step::HeadersMux});
+    list.append({ffprobe, probeOf(headers), Command::Step::HeadersProbe});
     return list;
 }
 
-SampleMux::Result SampleMux::readPackets(const QByteArray &json, qint64 fileBytes)
+SampleMux::Result SampleMux::readPackets(const QByteArray &json, qint64 fileBytes,
+                                         const QList<qint64> &frames, const QList<double> &seconds)
 {
     Result result;
     const QJsonObject document = QJsonDocument::fromJson(json).object();
@@ -122,25 +231,79 @@ SampleMux::Result SampleMux::readPackets(const QByteArray &json, qint64 fileByte
         kinds.insert(object.value(QStringLiteral("index")).toInt(),
                      object.value(QStringLiteral("codec_type")).toString());
     }
-    qint64 packets = 0;
-    for (const auto &packet : document.value(QStringLiteral("packets")).toArray()) {
-        const QJsonObject object = packet.toObject();
-        const auto size = static_cast<qint64>(number(object.value(QStringLiteral("size"))));
-        const double duration = number(object.value(QStringLiteral("duration_time")));
-        const QString kind = kinds.value(object.value(QStringLiteral("stream_index")).toInt());
-        packets += size;
-        if (kind == QLatin1String("video")) {
-            result.videoBytes += size;
-            result.seconds += duration;
-        } else if (kind == QLatin1String("audio")) {
-            result.audioBytes += size;
-            result.audioSeconds += duration;
+    const QJsonArray packets = document.value(QStringLiteral("packets")).toArray();
+    const QList<Packet> video = packetsOf(packets, kinds, QStringLiteral("video"));
+    const QList<Packet> audio = packetsOf(packets, kinds, QStringLiteral("audio"));
+    qint64 all = 0;
+    for (const auto &packet : packets)
+        all += static_cast<qint64>(number(packet.toObject().value(QStringLiteral("size"))));
+
+    const qsizetype stretches = std::max<qsizetype>(frames.size(), 1);
+    result.parts.resize(stretches);
+    // The video frame by frame, each stretch its count; what is left over, the last one's.
+    qsizetype part = 0;
+    qint64 left = frames.value(0, std::numeric_limits<qint64>::max());
+    for (const Packet &packet : video) {
+        while (left <= 0 && part + 1 < stretches)
+            left = frames.at(++part);
+        Part &p = result.parts[part];
+        if (p.frames == 0)
+            p.firstFrameBytes = packet.size;
+        else if (packet.key)
+            ++p.keyframes;
+        ++p.frames;
+        p.videoBytes += packet.size;
+        result.seconds += packet.duration;
+        --left;
+    }
+    // The audio by its time: the stretches' seconds follow each other from its first packet.
+    if (!audio.isEmpty()) {
+        const double origin = audio.first().pts;
+        double end = seconds.value(0, std::numeric_limits<double>::infinity());
+        part = 0;
+        for (const Packet &packet : audio) {
+            while (packet.pts - origin >= end - 1e-6 && part + 1 < stretches)
+                end += seconds.at(++part);
+            result.parts[part].audioBytes += packet.size;
+            result.parts[part].audioSeconds += packet.duration;
         }
     }
     result.fileBytes = fileBytes;
-    result.overheadBytes = std::max<qint64>(fileBytes - packets, 0);
-    result.succeeded = result.videoBytes > 0;
+    result.overheadBytes = std::max<qint64>(fileBytes - all, 0);
+    result.succeeded = !video.isEmpty();
     return result;
+}
+
+QList<SampleMux::Part> SampleMux::readCopiedAudio(const QByteArray &json, qsizetype stretches)
+{
+    const QJsonArray array =
+        QJsonDocument::fromJson(json).object().value(QStringLiteral("packets")).toArray();
+    QList<Part> parts;
+    double expected = 0.0;
+    for (const auto &value : array) {
+        const QJsonObject object = value.toObject();
+        const double pts = number(object.value(QStringLiteral("pts_time")));
+        const double duration = number(object.value(QStringLiteral("duration_time")));
+        // A new stretch where the packets' times jump.
+        if (parts.isEmpty() || std::abs(pts - expected) > 0.25)
+            parts.append(Part{});
+        parts.last().audioBytes +=
+            static_cast<qint64>(number(object.value(QStringLiteral("size"))));
+        parts.last().audioSeconds += duration;
+        expected = pts + duration;
+    }
+    if (parts.size() == stretches)
+        return parts;
+    // Stretches that touch cannot be told apart: the whole, shared evenly (they are as long).
+    const qsizetype count = std::max<qsizetype>(stretches, 1);
+    Part shared;
+    for (const Part &part : std::as_const(parts)) {
+        shared.audioBytes += part.audioBytes;
+        shared.audioSeconds += part.audioSeconds;
+    }
+    shared.audioBytes /= count;
+    shared.audioSeconds /= static_cast<double>(count);
+    return QList<Part>(count, shared);
 }
 
 SampleMux::SampleMux(AppTemporaryFolder *folder, QObject *parent)
@@ -162,12 +325,18 @@ SampleMux::~SampleMux()
     stop();
 }
 
-void SampleMux::start(const EncodeSettings &settings, const SampleSpan &span,
-                      const QString &videoFile, bool headersOnly)
+void SampleMux::start(const EncodeSettings &settings, const QList<SampleSpan> &spans,
+                      const QString &videoFile, const QList<qint64> &sampleFrames, bool videoOnly)
 {
     stop();
     m_running = true;
     ++m_run;
+    m_result = {};
+    m_copiedAudio.clear();
+    m_sampleFrames = sampleFrames;
+    m_sampleSeconds.clear();
+    for (const SampleSpan &span : spans)
+        m_sampleSeconds.append(span.seconds);
     QString folderError;
     if (!m_folder || !m_folder->create(&folderError)) {
         Result result;
@@ -180,15 +349,16 @@ void SampleMux::start(const EncodeSettings &settings, const SampleSpan &span,
     }
     static quint64 serial = 0;
     const QString stem = m_folder->path() + QStringLiteral("/measure-%1").arg(++serial);
-    m_muxed = needsMux(settings)
-                  ? stem + (toMp4(settings) ? QStringLiteral(".mp4") : QStringLiteral(".mkv"))
-                  : videoFile;
+    const QString extension = toMp4(settings) ? QStringLiteral(".mp4") : QStringLiteral(".mkv");
+    const bool muxes = !videoOnly && needsMux(settings);
+    m_muxed = muxes ? stem + extension : videoFile;
+    m_headers = stem + QStringLiteral("-headers") + extension;
     const QString aiff = stem + QStringLiteral(".aiff");
     const QString aac = stem + QStringLiteral(".aac");
-    m_made = {aiff, aac};
-    if (m_muxed != videoFile)
+    m_made = {aiff, aac, m_headers};
+    if (muxes)
         m_made << m_muxed;
-    m_commands = commands(settings, span, videoFile, m_muxed, aiff, aac, headersOnly);
+    m_commands = commands(settings, spans, videoFile, m_muxed, m_headers, aiff, aac, videoOnly);
     m_next = 0;
     runNext();
 }
@@ -206,12 +376,14 @@ void SampleMux::runNext()
         end(result);
         return;
     }
+    m_stepClock.start();
     m_process.start(program, command.arguments, m_niceness);
 }
 
 void SampleMux::stepFinished(const SyncProcess::Result &run)
 {
     const Command &command = m_commands.at(m_next);
+    const double took = static_cast<double>(m_stepClock.nsecsElapsed()) / 1e9;
     if (!run.succeeded()) {
         Result result;
         const QString said = QString::fromUtf8(run.output).trimmed().section(QLatin1Char('\n'), -1);
@@ -225,14 +397,54 @@ void SampleMux::stepFinished(const SyncProcess::Result &run)
         end(result);
         return;
     }
+    switch (command.step) {
+    case Command::Step::Audio:
+        break;
+    case Command::Step::CopiedAudio:
+        m_copiedAudio = readCopiedAudio(run.output, m_sampleSeconds.size());
+        break;
+    case Command::Step::Mux: {
+        // ffmpeg's last progress report: the file's seconds per second, its start left out.
+        static const QRegularExpression speed(QStringLiteral("speed=\\s*([0-9.]+)x"));
+        QRegularExpressionMatch last;
+        for (auto it = speed.globalMatch(QString::fromUtf8(run.output)); it.hasNext();)
+            last = it.next();
+        m_result.muxSpeed = last.hasMatch() ? last.captured(1).toDouble() : 0.0;
+        break;
+    }
+    case Command::Step::Probe: {
+        const double muxSpeed = m_result.muxSpeed;
+        m_result =
+            readPackets(run.output, QFileInfo(m_muxed).size(), m_sampleFrames, m_sampleSeconds);
+        m_result.muxSpeed = muxSpeed;
+        if (!m_result.succeeded) {
+            Result result;
+            result.error = QCoreApplication::translate("SampleMux",
+                                                       "ffprobe found no video in a muxed sample.");
+            end(result);
+            return;
+        }
+        for (qsizetype i = 0; i < m_copiedAudio.size() && i < m_result.parts.size(); ++i) {
+            m_result.parts[i].audioBytes = m_copiedAudio.at(i).audioBytes;
+            m_result.parts[i].audioSeconds = m_copiedAudio.at(i).audioSeconds;
+        }
+        break;
+    }
+    case Command::Step::HeadersMux:
+        m_result.muxStartSeconds = took;
+        break;
+    case Command::Step::HeadersProbe: {
+        const Result headers = readPackets(run.output, QFileInfo(m_headers).size(), {}, {});
+        m_result.fixedOverheadBytes = headers.overheadBytes;
+        break;
+    }
+    }
     if (++m_next < m_commands.size()) {
         runNext();
         return;
     }
-    Result result = readPackets(run.output, QFileInfo(m_muxed).size());
-    if (!result.succeeded)
-        result.error =
-            QCoreApplication::translate("SampleMux", "ffprobe found no video in a muxed sample.");
+    Result result = m_result;
+    result.succeeded = true;
     end(result);
 }
 

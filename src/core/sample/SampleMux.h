@@ -4,6 +4,7 @@
 #include "process/AsyncProcess.h"
 #include "sample/SamplePlan.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,53 +12,77 @@
 
 class AppTemporaryFolder;
 
-// What the rest of a job's file takes beside x264's video, measured on one sample: the
-// sample's video and the job's audio over the same stretch, in the job's audio mode, muxed
-// into the job's container as the bundled x264 muxes the whole file (an AAC mode converts
-// the stretch with the job's own afconvert first). The muxed file's packets are then counted
-// with ffprobe: the audio's bytes and length, and what the container added around them. A
-// Matroska file without audio is x264's own, which needs no mux and is counted as it is.
-// `headersOnly` muxes the first few frames alone, for what a container adds whatever the
-// length of the file.
+// What the samples of an estimate hold, and what the rest of a job's file takes beside x264's
+// video, measured once for all of them: the samples' video (one file, the stretches one after
+// the other, as SampleEncode writes them) and the job's audio over the same stretches, in the
+// job's audio mode, muxed into the job's container as the bundled x264 muxes the whole file
+// (an AAC mode converts the stretches with the job's own afconvert first). The muxed file's
+// packets are then counted with ffprobe and cut back into the stretches: each one's video and
+// audio, and what the container added around them all; a mux of a frame alone tells what a
+// container adds whatever the length of the file. A Matroska file without audio is x264's
+// own, which needs no mux and is counted as it is. Copied audio cannot be cut and joined, so
+// its stretches are counted in the source itself, and the mux takes as much of it in one
+// piece.
 class SampleMux : public QObject
 {
     Q_OBJECT
 public:
+    // One stretch as the muxed file holds it.
+    struct Part {
+        qint64 frames = 0;
+        qint64 videoBytes = 0;
+        qint64 firstFrameBytes = 0; // the keyframe it starts with
+        qint64 keyframes = 0;       // those after the first: x264's own scene cuts
+        qint64 audioBytes = 0;
+        double audioSeconds = 0.0;
+    };
     struct Result {
         bool succeeded = false;
         QString error;
+        QList<Part> parts; // in the order of the stretches
         qint64 fileBytes = 0;
-        qint64 videoBytes = 0;
-        qint64 audioBytes = 0;
-        double seconds = 0.0; // the video's length in the muxed sample
-        double audioSeconds = 0.0;
-        qint64 overheadBytes = 0; // the file less its packets
+        double seconds = 0.0;          // the video's length in the muxed file
+        qint64 overheadBytes = 0;      // the file less its packets
+        qint64 fixedOverheadBytes = 0; // the same of a mux of one frame
+        // The mux's own pace, for the time a job's remux takes: ffmpeg's start (the mux of
+        // one frame took it), and the seconds of file it muxed per second once it ran.
+        double muxStartSeconds = 0.0;
+        double muxSpeed = 0.0; // 0: no mux, or not known
     };
 
     // One program of the measure: the bundled helper's name and its arguments.
     struct Command {
+        enum class Step { Audio, CopiedAudio, Mux, Probe, HeadersMux, HeadersProbe };
         QString program;
         QStringList arguments;
+        Step step = Step::Probe;
     };
-    // Every program the measure runs, in order, the last being ffprobe on `muxed` (which is
-    // the video file itself when no mux is needed). `audioRange` is the AAC an AAC mode's
-    // stretch is converted to, with `aiffRange` the AIFF before it.
-    static QList<Command> commands(const EncodeSettings &settings, const SampleSpan &span,
+    // Every program the measure runs, in order: an AAC mode's conversion of the stretches
+    // (ffmpeg to `aiff`, afconvert to `aac`), copied audio's count, the mux into `muxed`, its
+    // ffprobe (of the video file itself when no mux is needed), then the mux of one frame
+    // into `headers` and its ffprobe. `videoOnly` counts the video file alone.
+    static QList<Command> commands(const EncodeSettings &settings, const QList<SampleSpan> &spans,
                                    const QString &videoFile, const QString &muxed,
-                                   const QString &aiffRange, const QString &audioRange,
-                                   bool headersOnly);
+                                   const QString &headers, const QString &aiff, const QString &aac,
+                                   bool videoOnly);
     // Whether the job's file is muxed by ffmpeg rather than written by x264 alone.
     static bool needsMux(const EncodeSettings &settings);
-    // ffprobe's JSON of packets and streams, for a file of `fileBytes`.
-    static Result readPackets(const QByteArray &json, qint64 fileBytes);
+    // ffprobe's JSON of packets and streams of a file of `fileBytes`, cut into stretches of
+    // `frames` video frames and `seconds` of audio each.
+    static Result readPackets(const QByteArray &json, qint64 fileBytes, const QList<qint64> &frames,
+                              const QList<double> &seconds);
+    // ffprobe's JSON of the packets of copied audio read over several stretches, one after
+    // the other: each stretch's bytes and seconds, where the packets' times jump.
+    static QList<Part> readCopiedAudio(const QByteArray &json, qsizetype stretches);
 
     explicit SampleMux(AppTemporaryFolder *folder, QObject *parent = nullptr);
     ~SampleMux() override;
 
     void setNiceness(int niceness) { m_niceness = niceness; }
     // `finished` follows once, from the event loop; the files it made are gone by then.
-    void start(const EncodeSettings &settings, const SampleSpan &span, const QString &videoFile,
-               bool headersOnly = false);
+    // `sampleFrames` are the frames of each stretch in `videoFile`.
+    void start(const EncodeSettings &settings, const QList<SampleSpan> &spans,
+               const QString &videoFile, const QList<qint64> &sampleFrames, bool videoOnly = false);
     // Drops the measure under way, with its files; no `finished`.
     void stop();
     bool isRunning() const { return m_running; }
@@ -78,8 +103,14 @@ private:
     int m_niceness = 10;
     QList<Command> m_commands;
     qsizetype m_next = 0;
+    QList<qint64> m_sampleFrames;
+    QList<double> m_sampleSeconds;
     QString m_muxed;
+    QString m_headers;
     QStringList m_made;
+    QElapsedTimer m_stepClock;
+    Result m_result;
+    QList<Part> m_copiedAudio;
     bool m_running = false;
     quint64 m_run = 0;
 };

@@ -25,6 +25,43 @@ QList<SampleSpan> spread(double duration)
     return spans;
 }
 
+QList<SampleSpan> between(const QList<SampleSpan> &spans, const QList<double> &values, int count)
+{
+    struct Gap {
+        double score;
+        SampleSpan span;
+    };
+    QList<qsizetype> order;
+    for (qsizetype i = 0; i < std::min(spans.size(), values.size()); ++i)
+        order.append(i);
+    std::sort(order.begin(), order.end(),
+              [&spans](qsizetype a, qsizetype b) { return spans.at(a).start < spans.at(b).start; });
+    QList<Gap> gaps;
+    for (qsizetype k = 0; k + 1 < order.size(); ++k) {
+        const SampleSpan &left = spans.at(order.at(k));
+        const SampleSpan &right = spans.at(order.at(k + 1));
+        const double length = std::min(left.seconds, right.seconds);
+        const double from = left.start + left.seconds;
+        const double room = right.start - from;
+        if (room < 2 * length)
+            continue;
+        const double distance = right.start + right.seconds / 2 - (left.start + left.seconds / 2);
+        const double difference = (values.at(order.at(k + 1)) - values.at(order.at(k))) * distance;
+        gaps.append(Gap{difference * difference, SampleSpan{from + (room - length) / 2, length}});
+    }
+    std::stable_sort(gaps.begin(), gaps.end(),
+                     [](const Gap &a, const Gap &b) { return a.score > b.score; });
+    QList<SampleSpan> chosen;
+    for (qsizetype i = 0; i < gaps.size() && i < count; ++i) {
+        if (gaps.at(i).score <= 0)
+            break;
+        chosen.append(gaps.at(i).span);
+    }
+    std::sort(chosen.begin(), chosen.end(),
+              [](const SampleSpan &a, const SampleSpan &b) { return a.start < b.start; });
+    return chosen;
+}
+
 SampleSpan around(double at, double seconds, double duration)
 {
     const double length = std::max(seconds, 0.0);

@@ -31,6 +31,12 @@ inline constexpr double sampledShare = 0.03;
 // span of the whole file; an unknown duration gives none.
 QList<SampleSpan> spread(double durationSeconds);
 
+// Up to `count` spans more, each halfway between two neighbours of `spans` whose `values`
+// differ most for the room between them (the difference times the distance, which is what
+// that pair adds to a band read from neighbours), as long as the shorter of the two, and only
+// where it stays clear of both by half its length. In the order of the source.
+QList<SampleSpan> between(const QList<SampleSpan> &spans, const QList<double> &values, int count);
+
 // One span of `seconds` centred on `at`, kept inside a source of `durationSeconds` (the whole
 // file when it is shorter); a duration of 0 or less is taken as unknown and the span starts
 // at `at` less half its length. For a single look at one place of the source.

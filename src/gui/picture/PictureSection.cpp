@@ -1,5 +1,7 @@
 #include "picture/PictureSection.h"
 
+#include "encoder/DecodingPath.h"
+#include "encoder/EncodeSettings.h"
 #include "picture/PictureGeometry.h"
 #include "widgets/PlaceholderField.h"
 #include "widgets/PopUp.h"
@@ -329,10 +331,34 @@ void PictureSection::updateSizeStatus()
         return;
     }
     const PictureSettings chosen = settings();
-    const PictureGeometry geometry = PictureGeometry::plan(
-        chosen, chosen.appliedCrop(), m_facts->video.width, m_facts->video.height, QString());
+    const int width = m_facts->video.width;
+    const int height = m_facts->video.height;
+    const PictureGeometry geometry =
+        PictureGeometry::plan(chosen, chosen.appliedCrop(), width, height, QString());
     sizeStatus->setText(tr("%1×%2").arg(geometry.width).arg(geometry.height));
-    sizeStatus->setToolTip(chosen.scaleMode == ScaleMode::Lines && !geometry.resize
-                               ? tr("The size encoded: the source has no more lines")
-                               : tr("The size encoded"));
+    QString tip = chosen.scaleMode == ScaleMode::Lines && !geometry.resize
+                      ? tr("The size encoded: the source has no more lines")
+                      : tr("The size encoded");
+    // An odd source is encoded all the same: what is cut, and by whom, is said here.
+    EncodeSettings record;
+    record.picture = chosen;
+    record.sourceFacts = m_facts;
+    if (width % 2 != 0 || height % 2 != 0) {
+        const QString subsampling = DecodingPath::sourceSubsampling(record);
+        if (DecodingPath::decodesForSize(record, width, height))
+            tip = tr("%1. The source is %2×%3, an odd size that x264 cannot read in %4 colour: "
+                     "ffmpeg decodes it for x264 and cuts its odd side's last column or row.")
+                      .arg(tip)
+                      .arg(width)
+                      .arg(height)
+                      .arg(subsampling);
+        else
+            tip = tr("%1. The source is %2×%3, an odd size: its odd side's last column or row "
+                     "is cut.")
+                      .arg(tip)
+                      .arg(width)
+                      .arg(height);
+    }
+    sizeStatus->setToolTip(tip);
+    sizeStatus->setAccessibleDescription(tip);
 }

@@ -308,6 +308,9 @@ void PreviewWindow::stepStarted(PreviewRun::Step step)
         sourceView->setNote(tr("Reading the source's frame…"));
         encodedView->setNote(tr("Waiting for the source's frame…"));
         break;
+    case PreviewRun::Step::Subtitles:
+        encodedView->setNote(tr("Reading the subtitles to burn in…"));
+        break;
     case PreviewRun::Step::FramePlace:
     case PreviewRun::Step::Sample:
         encodedView->setNote(tr("Encoding a 2-second sample with x264…"));
