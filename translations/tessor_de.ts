@@ -754,6 +754,18 @@ Warten Sie, bis die Quelle vollständig und an ihrem Platz ist, und kodieren Sie
         <source>Target SSIM %1 dB: CRF %2 (%3 dB on %4 samples, %5 encodes each), %6</source>
         <translation>Ziel-SSIM %1 dB: CRF %2 (%3 dB an %4 Stichproben, je %5 Kodierungen), %6</translation>
     </message>
+    <message>
+        <source>The subtitles could not be read</source>
+        <translation>Die Untertitel konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1
+
+Check that the source is whole and that there is room in the temporary folder, then try again.</source>
+        <translation>%1
+
+Prüfen Sie, ob die Quelle vollständig ist und im temporären Ordner Platz ist, und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>EncodeOptions</name>
@@ -1521,6 +1533,13 @@ in %2</translation>
         <translation>Die Quelle ist %1x%2 groß, eine ungerade Größe, die x264 in 4:2:0 nicht kodieren kann: %3 abgeschnitten, und das Video ist %4x%5 groß.
 </translation>
     </message>
+    <message>
+        <source>The source is %1x%2, an odd size: ffmpeg decodes it for x264, %3 cropped, and the video is %4x%5.
+</source>
+        <extracomment>%3 is &quot;its last column and row are&quot; or one of its kind.</extracomment>
+        <translation>Die Quelle ist %1x%2 groß, eine ungerade Größe: ffmpeg dekodiert sie für x264, %3 abgeschnitten, und das Video ist %4x%5 groß.
+</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeSection</name>
@@ -2033,6 +2052,14 @@ in %2</translation>
         <source>The size encoded</source>
         <translation>Die kodierte Größe</translation>
     </message>
+    <message>
+        <source>%1. The source is %2×%3, an odd size that x264 cannot read in %4 colour: ffmpeg decodes it for x264 and cuts its odd side&apos;s last column or row.</source>
+        <translation>%1. Die Quelle ist %2×%3 groß, eine ungerade Größe, die x264 im Farbformat %4 nicht lesen kann: ffmpeg dekodiert sie für x264 und schneidet an der ungeraden Seite die letzte Spalte oder Zeile ab.</translation>
+    </message>
+    <message>
+        <source>%1. The source is %2×%3, an odd size: its odd side&apos;s last column or row is cut.</source>
+        <translation>%1. Die Quelle ist %2×%3 groß, eine ungerade Größe: An der ungeraden Seite wird die letzte Spalte oder Zeile abgeschnitten.</translation>
+    </message>
 </context>
 <context>
     <name>PictureSettings</name>
@@ -2331,6 +2358,10 @@ in %2</translation>
         <source>The sample could not be encoded: %1</source>
         <translation>Die Stichprobe konnte nicht kodiert werden: %1</translation>
     </message>
+    <message>
+        <source>The subtitles to burn in could not be read: %1</source>
+        <translation>Die einzubrennenden Untertitel konnten nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreviewTexts</name>
@@ -2436,6 +2467,10 @@ in %2</translation>
     <message>
         <source>Source, as the encoded frame shows it (Compare)</source>
         <translation>Quelle, wie das kodierte Bild sie zeigt (Vergleichen)</translation>
+    </message>
+    <message>
+        <source>Reading the subtitles to burn in…</source>
+        <translation>Die einzubrennenden Untertitel werden gelesen …</translation>
     </message>
 </context>
 <context>
@@ -3413,6 +3448,10 @@ Ziel: %4</translation>
         <source>No sample gave a frame.</source>
         <translation>Keine Stichprobe lieferte ein Bild.</translation>
     </message>
+    <message>
+        <source>x264 did not say how many frames each sample has.</source>
+        <translation>x264 hat nicht angegeben, wie viele Bilder jede Stichprobe hat.</translation>
+    </message>
 </context>
 <context>
     <name>SampleMux</name>
@@ -3603,11 +3642,11 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>Odd picture size</source>
-        <translation>Ungerade Bildgröße</translation>
+        <translation type="vanished">Ungerade Bildgröße</translation>
     </message>
     <message>
         <source>%1 is %2x%3 pixels with %4 colour, which x264 cannot read at an odd size. Convert it to an even size first (for example with ffmpeg&apos;s crop filter), then choose the converted file.</source>
-        <translation>%1 ist %2x%3 Pixel groß, mit dem Farbformat %4, das x264 in ungerader Größe nicht lesen kann. Wandeln Sie die Datei zuerst in eine gerade Größe um (zum Beispiel mit dem crop-Filter von ffmpeg) und wählen Sie dann die umgewandelte Datei.</translation>
+        <translation type="vanished">%1 ist %2x%3 Pixel groß, mit dem Farbformat %4, das x264 in ungerader Größe nicht lesen kann. Wandeln Sie die Datei zuerst in eine gerade Größe um (zum Beispiel mit dem crop-Filter von ffmpeg) und wählen Sie dann die umgewandelte Datei.</translation>
     </message>
     <message>
         <source>No video stream found</source>
@@ -3647,6 +3686,21 @@ Ziel: %4</translation>
     <message>
         <source>Step %1 down</source>
         <translation>%1 verringern</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleExtraction</name>
+    <message>
+        <source>exit status %1</source>
+        <translation>Exit-Status %1</translation>
+    </message>
+    <message>
+        <source>No file could be made for them in %1: %2</source>
+        <translation>In %1 konnte keine Datei für sie angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not copy subtitle track %1 out of the source: %2</source>
+        <translation>ffmpeg konnte die Untertitelspur %1 nicht aus der Quelle kopieren: %2</translation>
     </message>
 </context>
 <context>

@@ -752,6 +752,18 @@ Attendez que la source soit complète et en place, puis encodez-la à nouveau.</
         <source>Target SSIM %1 dB: CRF %2 (%3 dB on %4 samples, %5 encodes each), %6</source>
         <translation>SSIM cible %1&#xa0;dB&#xa0;: CRF %2 (%3&#xa0;dB sur %4 extraits, %5 encodages chacun), %6</translation>
     </message>
+    <message>
+        <source>The subtitles could not be read</source>
+        <translation>Les sous-titres n&apos;ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>%1
+
+Check that the source is whole and that there is room in the temporary folder, then try again.</source>
+        <translation>%1
+
+Vérifiez que la source est complète et qu&apos;il reste de la place dans le dossier temporaire, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>EncodeOptions</name>
@@ -1519,6 +1531,13 @@ dans %2</translation>
         <translation>La source fait %1x%2, une taille impaire que x264 ne peut pas encoder en 4:2:0&#xa0;: %3, et la vidéo fait %4x%5.
 </translation>
     </message>
+    <message>
+        <source>The source is %1x%2, an odd size: ffmpeg decodes it for x264, %3 cropped, and the video is %4x%5.
+</source>
+        <extracomment>%3 is &quot;its last column and row are&quot; or one of its kind.</extracomment>
+        <translation>La source fait %1x%2, une taille impaire&#xa0;: ffmpeg la décode pour x264, %3, et la vidéo fait %4x%5.
+</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeSection</name>
@@ -2031,6 +2050,14 @@ dans %2</translation>
         <source>The size encoded</source>
         <translation>La taille encodée</translation>
     </message>
+    <message>
+        <source>%1. The source is %2×%3, an odd size that x264 cannot read in %4 colour: ffmpeg decodes it for x264 and cuts its odd side&apos;s last column or row.</source>
+        <translation>%1. La source fait %2×%3, une taille impaire que x264 ne peut pas lire avec des couleurs en %4&#xa0;: ffmpeg la décode pour x264 et retire la dernière colonne ou ligne du côté impair.</translation>
+    </message>
+    <message>
+        <source>%1. The source is %2×%3, an odd size: its odd side&apos;s last column or row is cut.</source>
+        <translation>%1. La source fait %2×%3, une taille impaire&#xa0;: la dernière colonne ou ligne du côté impair est retirée.</translation>
+    </message>
 </context>
 <context>
     <name>PictureSettings</name>
@@ -2329,6 +2356,10 @@ dans %2</translation>
         <source>The sample could not be encoded: %1</source>
         <translation>L&apos;extrait n&apos;a pas pu être encodé&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The subtitles to burn in could not be read: %1</source>
+        <translation>Les sous-titres à incruster n&apos;ont pas pu être lus&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreviewTexts</name>
@@ -2434,6 +2465,10 @@ dans %2</translation>
     <message>
         <source>Source, as the encoded frame shows it (Compare)</source>
         <translation>Source, telle que l&apos;image encodée la montre (Comparer)</translation>
+    </message>
+    <message>
+        <source>Reading the subtitles to burn in…</source>
+        <translation>Lecture des sous-titres à incruster…</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3445,10 @@ Destination&#xa0;: %4</translation>
         <source>No sample gave a frame.</source>
         <translation>Aucun extrait n&apos;a donné d&apos;image.</translation>
     </message>
+    <message>
+        <source>x264 did not say how many frames each sample has.</source>
+        <translation>x264 n&apos;a pas indiqué combien d&apos;images compte chaque extrait.</translation>
+    </message>
 </context>
 <context>
     <name>SampleMux</name>
@@ -3600,11 +3639,11 @@ Destination&#xa0;: %4</translation>
     </message>
     <message>
         <source>Odd picture size</source>
-        <translation>Taille d&apos;image impaire</translation>
+        <translation type="vanished">Taille d&apos;image impaire</translation>
     </message>
     <message>
         <source>%1 is %2x%3 pixels with %4 colour, which x264 cannot read at an odd size. Convert it to an even size first (for example with ffmpeg&apos;s crop filter), then choose the converted file.</source>
-        <translation>%1 fait %2x%3 pixels avec des couleurs en %4, ce que x264 ne peut pas lire à une taille impaire. Convertissez-le d&apos;abord à une taille paire (par exemple avec le filtre crop de ffmpeg), puis choisissez le fichier converti.</translation>
+        <translation type="vanished">%1 fait %2x%3 pixels avec des couleurs en %4, ce que x264 ne peut pas lire à une taille impaire. Convertissez-le d&apos;abord à une taille paire (par exemple avec le filtre crop de ffmpeg), puis choisissez le fichier converti.</translation>
     </message>
     <message>
         <source>No video stream found</source>
@@ -3644,6 +3683,21 @@ Destination&#xa0;: %4</translation>
     <message>
         <source>Step %1 down</source>
         <translation>Diminuer %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleExtraction</name>
+    <message>
+        <source>exit status %1</source>
+        <translation>code de sortie %1</translation>
+    </message>
+    <message>
+        <source>No file could be made for them in %1: %2</source>
+        <translation>Aucun fichier n&apos;a pu être créé pour eux dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not copy subtitle track %1 out of the source: %2</source>
+        <translation>ffmpeg n&apos;a pas pu copier la piste de sous-titres %1 hors de la source&#xa0;: %2</translation>
     </message>
 </context>
 <context>
