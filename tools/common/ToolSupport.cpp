@@ -428,31 +428,49 @@ bool waitForInput(int fd, int logFd, const std::function<void(std::string_view)>
 
 Captured runCaptured(const std::string &program, const std::vector<std::string> &args)
 {
-    Captured result;
+    return finishCaptured(startCaptured(program, args));
+}
+
+PendingCapture startCaptured(const std::string &program, const std::vector<std::string> &args)
+{
+    PendingCapture pending;
     int out[2], err[2];
     if (::pipe2(out, O_CLOEXEC) < 0) {
-        result.spawnError = errnoText(errno);
-        return result;
+        pending.spawnError = errnoText(errno);
+        return pending;
     }
     if (::pipe2(err, O_CLOEXEC) < 0) {
-        result.spawnError = errnoText(errno);
+        pending.spawnError = errnoText(errno);
         ::close(out[0]);
         ::close(out[1]);
-        return result;
+        return pending;
     }
     const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     const pid_t pid =
-        spawn(program, args, {{devNull, 0}, {out[1], 1}, {err[1], 2}}, result.spawnError);
+        spawn(program, args, {{devNull, 0}, {out[1], 1}, {err[1], 2}}, pending.spawnError);
     ::close(devNull);
     ::close(out[1]);
     ::close(err[1]);
     if (pid < 0) {
         ::close(out[0]);
         ::close(err[0]);
-        return result;
+        return pending;
     }
-    result.status = waitChild(pid, {{out[0], [&](std::string_view s) { result.out.append(s); }},
-                                    {err[0], [&](std::string_view s) { result.err.append(s); }}});
+    pending.pid = pid;
+    pending.out = out[0];
+    pending.err = err[0];
+    return pending;
+}
+
+Captured finishCaptured(PendingCapture pending)
+{
+    Captured result;
+    result.spawnError = std::move(pending.spawnError);
+    if (pending.pid < 0)
+        return result;
+    result.status =
+        waitChild(pending.pid, {{pending.out, [&](std::string_view s) { result.out.append(s); }},
+                                {pending.err, [&](std::string_view s) { result.err.append(s); }}});
     return result;
 }
 

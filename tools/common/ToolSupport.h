@@ -116,6 +116,18 @@ struct Captured {
 };
 Captured runCaptured(const std::string &program, const std::vector<std::string> &args);
 
+// The same in two steps, for a child that runs beside other work (a probe beside the encoder):
+// startCaptured starts it with its output held in pipes, finishCaptured reads them and waits
+// for its end. A child still running when this program ends is killed with it.
+struct PendingCapture {
+    pid_t pid = -1;
+    int out = -1;
+    int err = -1;
+    std::string spawnError; // non-empty when it could not be started
+};
+PendingCapture startCaptured(const std::string &program, const std::vector<std::string> &args);
+Captured finishCaptured(PendingCapture pending);
+
 // A path as ffmpeg must be given it so that no part of the name is read as a protocol.
 std::string ffmpegPath(const std::string &path);
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 namespace tracks
 {
@@ -100,6 +101,11 @@ double clockTime(const std::string &text)
 
 std::optional<Source> probe(const std::string &ffprobe, const std::string &path)
 {
+    return finishProbe(startProbe(ffprobe, path));
+}
+
+tool::PendingCapture startProbe(const std::string &ffprobe, const std::string &path)
+{
     // One -show_entries value: the file's title, start and length, each stream's kind, codec,
     // channels, picture, language, title and flags, and the chapters.
     const std::string entries =
@@ -107,8 +113,13 @@ std::optional<Source> probe(const std::string &ffprobe, const std::string &path)
         "codec_name,channels,width,height,pix_fmt,r_frame_rate,avg_frame_rate,duration," +
         "nb_frames:stream_tags=language,title,DURATION:" +
         "stream_disposition=default,forced,attached_pic:chapter=id";
-    const tool::Captured run = tool::runCaptured(
+    return tool::startCaptured(
         ffprobe, {"-v", "error", "-show_entries", entries, "-of", "flat", tool::ffmpegPath(path)});
+}
+
+std::optional<Source> finishProbe(tool::PendingCapture pending)
+{
+    const tool::Captured run = tool::finishCaptured(std::move(pending));
     if (!run.spawnError.empty() || !run.status.ok())
         return std::nullopt;
 
@@ -198,6 +209,12 @@ bool validRule(const std::string &rule, std::string &error)
         return false;
     }
     return true;
+}
+
+bool namesTrackNumbers(const std::string &rule)
+{
+    const std::vector<std::string> parts = items(lower(rule));
+    return std::any_of(parts.begin(), parts.end(), isNumber);
 }
 
 bool select(const std::string &rule, const std::vector<Stream> &streams, std::vector<int> &kept,

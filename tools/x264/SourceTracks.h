@@ -4,6 +4,8 @@
 // audio tracks, subtitles, chapters, the file's title and each track's language, title and
 // flags. The remux keeps them; this part says what to map and how.
 
+#include "ToolSupport.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +48,10 @@ struct Source {
 // tells its own error about the source).
 std::optional<Source> probe(const std::string &ffprobe, const std::string &path);
 
+// The same probe started beside other work (the encoder) and read once it is needed.
+tool::PendingCapture startProbe(const std::string &ffprobe, const std::string &path);
+std::optional<Source> finishProbe(tool::PendingCapture pending);
+
 // The tracks a rule keeps, as positions among `streams` in the source's order: "all", "none",
 // "first", or a comma list of 1-based numbers and languages ("2", "eng,jpn", "1,fra"). A
 // language the source lacks keeps nothing; a number past the last track, or an item that is
@@ -55,6 +61,10 @@ bool select(const std::string &rule, const std::vector<Stream> &streams, std::ve
 
 // Whether a rule is one `select` understands; the error names the bad item.
 bool validRule(const std::string &rule, std::string &error);
+
+// Whether a rule names a track by its number: only such a rule can ask for a track the source
+// lacks, which `select` tells as an error.
+bool namesTrackNumbers(const std::string &rule);
 
 // Subtitle codecs that are pictures (Blu-ray PGS, DVD VobSub, DVB): an .mp4 file cannot hold
 // them.

@@ -901,16 +901,33 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         audioFiles.empty() || (audioFiles.size() == 1 && audioFiles.front() == source);
     // With a rule, audio files are the source's kept tracks in files of their own.
     const bool tracksInFiles = audio && !audioFromSource && request.audioTracks;
-    const std::optional<tracks::Source> held =
-        (container || decoding) && isFile ? tracks::probe(ffprobeProgram, tool::plainPath(source))
-                                          : std::nullopt;
+    // The tracks are read before the first frame only where something decided or told before
+    // it depends on them: the decoding path, an audio rule (it may keep no track, or fail), a
+    // subtitle rule that names numbers (it may fail), and in an .mp4 a kept subtitle the file
+    // cannot hold (told before the encode). Elsewhere the probe would hold x264 back by its
+    // whole run for what only the remux needs: it runs beside x264 instead, and the first pass
+    // of two, which never remuxes, goes without it. The temporary video of a ".mkv"
+    // destination has that suffix whether it is remuxed or not, so it is known beforehand.
+    const std::string suffix = ext.empty() ? std::string() : name.substr(name.rfind('.'));
+    const bool wantsTracks = (container || decoding) && isFile;
+    const bool tracksFirst =
+        decoding || (audio && request.audioTracks && (audioFromSource || tracksInFiles)) ||
+        (request.subtitleTracks && tracks::namesTrackNumbers(*request.subtitleTracks)) ||
+        (!firstPass && suffix != ".mkv");
+    std::optional<tracks::Source> held;
+    if (wantsTracks && tracksFirst)
+        held = tracks::probe(ffprobeProgram, tool::plainPath(source));
+    const bool tracksBeside = wantsTracks && !tracksFirst && !firstPass;
     std::vector<int> keptAudio{0}, keptSubtitles;
     bool keepChapters = false, extras = false;
-    if (held && container && !sampleOnly) {
+    // What of the source's tracks the file keeps; false once an error is told.
+    auto keepTracks = [&] {
+        if (!held || !container || sampleOnly)
+            return true;
         if (audio && request.audioTracks && (audioFromSource || tracksInFiles)) {
             if (!tracks::select(*request.audioTracks, held->audio, keptAudio, ruleError)) {
                 error("--audio-tracks " + *request.audioTracks + ": " + ruleError);
-                return finish(1);
+                return false;
             }
             if (audioFromSource) {
                 audio = !keptAudio.empty();
@@ -921,13 +938,13 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
                       std::to_string(keptAudio.size()) + " audio track(s) of '" + source +
                       "', but " + std::to_string(audioFiles.size()) +
                       " audio files were given for them");
-                return finish(1);
+                return false;
             }
         }
         if (!tracks::select(request.subtitleTracks.value_or("all"), held->subtitles, keptSubtitles,
                             ruleError)) {
             error("--subtitle-tracks " + *request.subtitleTracks + ": " + ruleError);
-            return finish(1);
+            return false;
         }
         keepChapters = !request.noChapters && held->chapters > 0;
         const bool videoTags =
@@ -935,8 +952,11 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
             ((!held->video.front().language.empty() && held->video.front().language != "und") ||
              !held->video.front().title.empty());
         extras = !keptSubtitles.empty() || keepChapters || !held->title.empty() || videoTags;
-    }
-    const bool needsMux = audio || ext == "mp4" || extras;
+        return true;
+    };
+    if (!keepTracks())
+        return finish(1);
+    bool needsMux = audio || ext == "mp4" || extras;
     const std::optional<std::string> audioSource =
         audio ? std::optional<std::string>(request.audioFile.value_or(source)) : std::nullopt;
     // Files still being made from the source are checked through its first kept track.
@@ -1000,90 +1020,97 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
 
     // The remux's inputs: x264's video, then the source when anything of it is kept, then the
     // audio files.
-    RemuxPlan plan;
-    const bool usesSource = extras || (audio && audioFromSource);
-    const std::string sourceInput = "1";
-    if (usesSource) {
-        plan.args.insert(plan.args.end(), {"-i", tool::ffmpegPath(source)});
-        plan.renames.emplace_back(source, source);
-    }
-    if (audioSource && !audioFromSource) {
-        for (const std::string &file : audioFiles) {
-            plan.args.insert(plan.args.end(), {"-i", tool::ffmpegPath(file)});
-            plan.renames.emplace_back(file, file);
+    auto remuxPlan = [&] {
+        RemuxPlan plan;
+        const bool usesSource = extras || (audio && audioFromSource);
+        const std::string sourceInput = "1";
+        if (usesSource) {
+            plan.args.insert(plan.args.end(), {"-i", tool::ffmpegPath(source)});
+            plan.renames.emplace_back(source, source);
         }
-    }
-    plan.args.insert(plan.args.end(), {"-map", "0:v:0"});
-    if (audio && audioFromSource) {
-        for (const int track : keptAudio)
+        if (audioSource && !audioFromSource) {
+            for (const std::string &file : audioFiles) {
+                plan.args.insert(plan.args.end(), {"-i", tool::ffmpegPath(file)});
+                plan.renames.emplace_back(file, file);
+            }
+        }
+        plan.args.insert(plan.args.end(), {"-map", "0:v:0"});
+        if (audio && audioFromSource) {
+            for (const int track : keptAudio)
+                plan.args.insert(plan.args.end(),
+                                 {"-map", sourceInput + ":a:" + std::to_string(track)});
+        } else if (audio) {
+            const size_t first = usesSource ? 2 : 1;
+            for (size_t i = 0; i < audioFiles.size(); ++i)
+                plan.args.insert(plan.args.end(), {"-map", std::to_string(first + i) + ":a:0"});
+        }
+        std::vector<std::string> subtitleCodecs;
+        for (const int track : keptSubtitles) {
+            const tracks::Stream &stream = held->subtitles[static_cast<size_t>(track)];
+            const std::string codec = tracks::subtitleCodecFor(stream.codec, format);
+            if (codec.empty()) {
+                // Not a failure: the rest of the file is what was asked for, and the user learns
+                // what is missing before the encode rather than from the file.
+                if (!firstPass)
+                    tool::say(
+                        "x264 [info]: subtitle track " + std::to_string(track + 1) + " (" +
+                        stream.codec + (stream.language.empty() ? "" : ", " + stream.language) +
+                        ") is left out: an ." + ext + " file cannot hold " +
+                        (tracks::isImageSubtitle(stream.codec) ? "picture subtitles"
+                                                               : stream.codec + " subtitles") +
+                        "; choose an .mkv destination to keep it");
+                continue;
+            }
+            subtitleCodecs.insert(subtitleCodecs.end(),
+                                  {"-c:s:" + std::to_string(subtitleCodecs.size() / 2), codec});
             plan.args.insert(plan.args.end(),
-                             {"-map", sourceInput + ":a:" + std::to_string(track)});
-    } else if (audio) {
-        const size_t first = usesSource ? 2 : 1;
-        for (size_t i = 0; i < audioFiles.size(); ++i)
-            plan.args.insert(plan.args.end(), {"-map", std::to_string(first + i) + ":a:0"});
-    }
-    std::vector<std::string> subtitleCodecs;
-    for (const int track : keptSubtitles) {
-        const tracks::Stream &stream = held->subtitles[static_cast<size_t>(track)];
-        const std::string codec = tracks::subtitleCodecFor(stream.codec, format);
-        if (codec.empty()) {
-            // Not a failure: the rest of the file is what was asked for, and the user learns
-            // what is missing before the encode rather than from the file.
-            if (!firstPass)
-                tool::say("x264 [info]: subtitle track " + std::to_string(track + 1) + " (" +
-                          stream.codec + (stream.language.empty() ? "" : ", " + stream.language) +
-                          ") is left out: an ." + ext + " file cannot hold " +
-                          (tracks::isImageSubtitle(stream.codec) ? "picture subtitles"
-                                                                 : stream.codec + " subtitles") +
-                          "; choose an .mkv destination to keep it");
-            continue;
+                             {"-map", sourceInput + ":s:" + std::to_string(track)});
         }
-        subtitleCodecs.insert(subtitleCodecs.end(),
-                              {"-c:s:" + std::to_string(subtitleCodecs.size() / 2), codec});
-        plan.args.insert(plan.args.end(), {"-map", sourceInput + ":s:" + std::to_string(track)});
-    }
-    if (usesSource) {
-        plan.args.insert(plan.args.end(), {"-map_metadata", sourceInput, "-map_chapters",
-                                           keepChapters ? sourceInput : "-1"});
-        if (held && !held->video.empty()) {
-            const tracks::Stream &picture = held->video.front();
-            if (!picture.language.empty())
-                plan.args.insert(plan.args.end(),
-                                 {"-metadata:s:v:0", "language=" + picture.language});
-            if (!picture.title.empty())
-                plan.args.insert(plan.args.end(), {"-metadata:s:v:0", "title=" + picture.title});
+        if (usesSource) {
+            plan.args.insert(plan.args.end(), {"-map_metadata", sourceInput, "-map_chapters",
+                                               keepChapters ? sourceInput : "-1"});
+            if (held && !held->video.empty()) {
+                const tracks::Stream &picture = held->video.front();
+                if (!picture.language.empty())
+                    plan.args.insert(plan.args.end(),
+                                     {"-metadata:s:v:0", "language=" + picture.language});
+                if (!picture.title.empty())
+                    plan.args.insert(plan.args.end(),
+                                     {"-metadata:s:v:0", "title=" + picture.title});
+            }
         }
-    }
-    plan.args.insert(plan.args.end(), {"-c:v", "copy"});
-    if (audio)
-        plan.args.insert(plan.args.end(), codecArgs.begin(), codecArgs.end());
-    plan.args.insert(plan.args.end(), subtitleCodecs.begin(), subtitleCodecs.end());
-    // Matroska's muxer would otherwise mark the first track of each kind as the default one
-    // where the source marked none. A separate audio file has no flags of its own: its one
-    // track stays the default, as it always was.
-    if (format == "matroska")
-        plan.args.insert(plan.args.end(), {"-default_mode", "passthrough"});
-    if (audio && tracksInFiles && held) {
-        // A file made from a kept track knows nothing of it: it is told its track's tags.
-        for (size_t i = 0; i < audioFiles.size(); ++i) {
-            const tracks::Stream &track = held->audio[static_cast<size_t>(keptAudio[i])];
-            const std::string stream = "a:" + std::to_string(i);
-            if (!track.language.empty())
-                plan.args.insert(plan.args.end(),
-                                 {"-metadata:s:" + stream, "language=" + track.language});
-            if (!track.title.empty())
-                plan.args.insert(plan.args.end(),
-                                 {"-metadata:s:" + stream, "title=" + track.title});
-            std::string flags = track.isDefault ? "default" : "";
-            if (track.forced)
-                flags += flags.empty() ? "forced" : "+forced";
-            plan.args.insert(plan.args.end(),
-                             {"-disposition:" + stream, flags.empty() ? std::string("0") : flags});
+        plan.args.insert(plan.args.end(), {"-c:v", "copy"});
+        if (audio)
+            plan.args.insert(plan.args.end(), codecArgs.begin(), codecArgs.end());
+        plan.args.insert(plan.args.end(), subtitleCodecs.begin(), subtitleCodecs.end());
+        // Matroska's muxer would otherwise mark the first track of each kind as the default one
+        // where the source marked none. A separate audio file has no flags of its own: its one
+        // track stays the default, as it always was.
+        if (format == "matroska")
+            plan.args.insert(plan.args.end(), {"-default_mode", "passthrough"});
+        if (audio && tracksInFiles && held) {
+            // A file made from a kept track knows nothing of it: it is told its track's tags.
+            for (size_t i = 0; i < audioFiles.size(); ++i) {
+                const tracks::Stream &track = held->audio[static_cast<size_t>(keptAudio[i])];
+                const std::string stream = "a:" + std::to_string(i);
+                if (!track.language.empty())
+                    plan.args.insert(plan.args.end(),
+                                     {"-metadata:s:" + stream, "language=" + track.language});
+                if (!track.title.empty())
+                    plan.args.insert(plan.args.end(),
+                                     {"-metadata:s:" + stream, "title=" + track.title});
+                std::string flags = track.isDefault ? "default" : "";
+                if (track.forced)
+                    flags += flags.empty() ? "forced" : "+forced";
+                plan.args.insert(plan.args.end(), {"-disposition:" + stream,
+                                                   flags.empty() ? std::string("0") : flags});
+            }
+        } else if (format == "matroska" && audio && !audioFromSource) {
+            plan.args.insert(plan.args.end(), {"-disposition:a:0", "default"});
         }
-    } else if (format == "matroska" && audio && !audioFromSource) {
-        plan.args.insert(plan.args.end(), {"-disposition:a:0", "default"});
-    }
+        return plan;
+    };
+    RemuxPlan plan = tracksBeside ? RemuxPlan() : remuxPlan();
     // What the source was as this run began: it must still be that file, whole, when the
     // result is put in place.
     const std::optional<FileIdentity> sourceAtStart = identityOf(tool::plainPath(source));
@@ -1103,8 +1130,7 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
     }
 
     std::string createError;
-    const std::string videoSuffix =
-        needsMux ? ".mkv" : (ext.empty() ? std::string() : name.substr(name.rfind('.')));
+    const std::string videoSuffix = needsMux ? ".mkv" : suffix;
     const std::optional<std::string> video =
         tool::createTemporaryIn(directory, videoSuffix, createError);
     if (!video) {
@@ -1113,13 +1139,26 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         return finish(1);
     }
 
+    // Started last, so that every way out before the encode has no probe to leave behind; it
+    // is waited for, however x264 ended, before anything else is done.
+    std::optional<tool::PendingCapture> probing;
+    if (tracksBeside)
+        probing = tracks::startProbe(ffprobeProgram, tool::plainPath(source));
     const tool::ChildStatus encoded = runX264(*video);
+    if (probing)
+        held = tracks::finishProbe(std::move(*probing));
     if (const int sig = tool::stopSignal())
         stop(sig, stats);
     if (!encoded.ok()) {
         if (!decoderFailureTold)
             reportEncoderFailure(encoded, *video, destination);
         return finish(encoded.exited && encoded.code != 0 ? encoded.code : 1);
+    }
+    if (tracksBeside) {
+        if (!keepTracks())
+            return finish(1);
+        needsMux = audio || ext == "mp4" || extras;
+        plan = remuxPlan();
     }
 
     std::string finished = *video;
