@@ -513,6 +513,10 @@ void QueueWindow::fitColumns()
     // for the state of a running job (a two-pass one says its pass and the whole job's
     // percent): a long failure is cut, what a job is doing now is not. The settings line
     // gets what it needs up to its own limit; the names share the rest.
+    // Measured only where it is seen: a hidden window is fitted as it is shown (showEvent),
+    // and measuring every row at each progress line of a queue run would cost each job time.
+    if (!isVisible())
+        return;
     // QTableView hides the widths its cells ask for; its base class offers them.
     const QAbstractItemView *view = m_table;
     const int settingsWidth = m_table->fontMetrics().averageCharWidth() * settingsColumnChars;
