@@ -108,7 +108,7 @@ QString QueueTableModel::idAt(int row) const
     return row >= 0 && row < m_rows.size() ? m_rows.at(row).id : QString();
 }
 
-QueueTableModel::Row QueueTableModel::rowOf(const QueueJob &job) const
+QueueTableModel::Row QueueTableModel::rowOf(const QueueJob &job, const Row *before) const
 {
     Row row;
     row.id = job.id;
@@ -116,8 +116,14 @@ QueueTableModel::Row QueueTableModel::rowOf(const QueueJob &job) const
     row.toolTips[SourceColumn] = QDir::toNativeSeparators(job.source);
     row.texts[DestinationColumn] = QFileInfo(job.destination).fileName();
     row.toolTips[DestinationColumn] = QDir::toNativeSeparators(job.destination);
-    row.texts[SettingsColumn] = row.toolTips[SettingsColumn] =
-        shortened(SettingsSummary::of(job.settings, job.presetName));
+    row.settings = job.settings;
+    row.presetName = job.presetName;
+    if (before && before->id == job.id && before->settings == job.settings &&
+        before->presetName == job.presetName)
+        row.texts[SettingsColumn] = before->texts[SettingsColumn];
+    else
+        row.texts[SettingsColumn] = shortened(SettingsSummary::of(job.settings, job.presetName));
+    row.toolTips[SettingsColumn] = row.texts[SettingsColumn];
     row.texts[StateColumn] = row.toolTips[StateColumn] = shortened(m_texts.state(job));
     row.texts[SizeColumn] = row.toolTips[SizeColumn] = m_texts.size(job);
     return row;
@@ -172,7 +178,7 @@ void QueueTableModel::reload()
     if (m_rows.isEmpty())
         return;
     for (qsizetype i = 0; i < jobs.size(); ++i)
-        m_rows[i] = rowOf(jobs.at(i));
+        m_rows[i] = rowOf(jobs.at(i), &m_rows.at(i));
     emit dataChanged(index(0, 0), index(static_cast<int>(m_rows.size() - 1), ColumnCount - 1));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <array>
@@ -64,8 +65,13 @@ private:
         QString id;
         std::array<QString, ColumnCount> texts;
         std::array<QString, ColumnCount> toolTips;
+        // What the settings column was read from: a job whose settings are still these keeps
+        // its line, which takes reading the whole record to make.
+        QJsonObject settings;
+        QString presetName;
     };
-    Row rowOf(const QueueJob &job) const;
+    // `before`, when given, is the job's row as it was.
+    Row rowOf(const QueueJob &job, const Row *before = nullptr) const;
     void replaceAll();
 
     const JobQueue &m_queue;
