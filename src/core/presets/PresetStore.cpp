@@ -153,6 +153,13 @@ std::optional<QString> PresetStore::existingName(const QString &name) const
     return std::nullopt;
 }
 
+bool PresetStore::holds(const Preset &preset) const
+{
+    QString ignored;
+    const std::optional<QByteArray> bytes = readAll(filePath(preset.name), &ignored);
+    return bytes && *bytes == preset.toDocument();
+}
+
 bool PresetStore::save(const Preset &preset, QString *error) const
 {
     if (!QDir().mkpath(m_directory)) {

@@ -42,6 +42,9 @@ public:
     // Writes the preset's file, replacing one of the same name. False with `error` set when
     // the folder or the file cannot be written; an older file then stays as it was.
     bool save(const Preset &preset, QString *error) const;
+    // Whether the preset's own file already holds exactly what save() would write: a run of
+    // jobs with the same settings need not write the "Last used" preset once per job.
+    bool holds(const Preset &preset) const;
     // The new file is whole before the old one goes.
     bool rename(const QString &from, const QString &to, QString *error) const;
     bool remove(const QString &name, QString *error) const;

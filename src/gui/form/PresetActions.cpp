@@ -441,6 +441,8 @@ void TessorController::rememberLastUsed(const EncodeSettings &settings)
                 .arg(unfit));
         return;
     }
+    if (m_presetStore->holds(preset))
+        return;
     QString error;
     if (!m_presetStore->save(preset, &error))
         DiagnosticLog::write(tr("The \"Last used\" preset could not be written: %1").arg(error));
