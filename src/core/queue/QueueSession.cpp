@@ -18,7 +18,12 @@ QueueSession::QueueSession(JobRunner *runner, const QString &directory, QueueSes
                            QObject *parent)
     : QObject(parent), m_runner(runner), m_client(client), m_store(directory), m_lock(directory)
 {
-    connect(&m_queue, &JobQueue::changed, this, [this] { saveNow(); });
+    connect(&m_queue, &JobQueue::changed, this, [this] {
+        if (m_savesHeld)
+            m_saveDue = true;
+        else
+            saveNow();
+    });
     connect(runner, &JobRunner::jobStarted, this, &QueueSession::followJob);
 }
 
@@ -164,12 +169,18 @@ void QueueSession::runNext()
     }
 
     m_currentId = job.id;
+    // One write for "running" and the first pass's start, which follows at once: the file is
+    // what it would be after the two, and a queue of short jobs is not slowed by the other.
+    m_savesHeld = true;
     m_queue.markRunning(job.id);
     m_client->jobStarting(job);
     QString error;
     m_starting = true;
     const EncodeJob *started = m_runner->startQueued(job, &error);
     m_starting = false;
+    m_savesHeld = false;
+    if (std::exchange(m_saveDue, false))
+        saveNow();
     if (!started && m_currentId == job.id) {
         // The job's settings could not be used; nothing was started.
         m_currentId.clear();

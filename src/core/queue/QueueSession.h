@@ -128,6 +128,10 @@ private:
     bool m_stopRequested = false;
     // Set while the session hands a job to the runner: the job announced then is its own.
     bool m_starting = false;
+    // While a job is being started, its changes (running, then its first pass) are written
+    // as one save once it has started.
+    bool m_savesHeld = false;
+    bool m_saveDue = false;
     // A failed save was told; cleared by the next good save.
     bool m_saveFailureTold = false;
     bool m_saveAlertsHeld = false;
