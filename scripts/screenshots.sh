@@ -11,6 +11,8 @@
 # docs/form-after-drop.png, docs/form-estimate.png, docs/panel-running.png,
 # docs/panel-paused.png, docs/panel.png, docs/queue.png, docs/presets.png,
 # docs/add-files.png, docs/form-edit.png, docs/add-folder.png and docs/watch-folders.png)
+# The running and paused panels need the job to last a few seconds: on a machine with many
+# cores, run the script under taskset -c 0,1.
 # TESSOR_SCREEN (default 1000x700) sets the screen's size and TESSOR_SHOTS the folder the
 # pictures go to (default docs), to see the windows on other screens, with QT_SCALE_FACTOR.
 set -euo pipefail
@@ -83,6 +85,9 @@ stop_app() {
     wait "$app" 2>/dev/null || true
 }
 stop_app
+# On a fast machine the job may have ended before its pause: its file would bring the
+# overwrite question up in the failed job's place.
+rm -f "$work/Videos/holiday-export.mp4"
 
 # A failed job: the clip from the command line, an option x264 does not know typed into Extra
 # options (Alt+X) and Return for Encode; the failure's alert is dismissed with Return.
