@@ -201,6 +201,8 @@ private slots:
     void refusals();
     void checkedBeforeAnyFrame_data();
     void checkedBeforeAnyFrame();
+    void tracksKeptWhenReadBesideTheEncode_data();
+    void tracksKeptWhenReadBesideTheEncode();
     void audioBetweenPasses_data();
     void audioBetweenPasses();
     void audioStillBeingMade();
@@ -717,6 +719,13 @@ void ToolsTest::checkedBeforeAnyFrame_data()
          "out.mkv",
          {"--burn-subtitles", m_wav},
          "'" + m_wav + "' is not a subtitle file ffmpeg can read"},
+        // A rule that names a track is read against the source before the encode, in the
+        // first pass too, which otherwise goes without reading the tracks.
+        {"keeping a subtitle track the source lacks",
+         m_subtitled,
+         "out.mkv",
+         {"--subtitle-tracks", "2"},
+         "--subtitle-tracks 2: there is no track 2 (the source has 1)"},
     };
     const struct {
         const char *name;
@@ -750,6 +759,42 @@ void ToolsTest::checkedBeforeAnyFrame()
     QCOMPARE(linesWith(run.output, "[error]").size(), 1);
     // x264 never started: none of its lines, not even the first "[info]" ones.
     QCOMPARE(linesWith(run.output, "[info]"), QList<QByteArray>{});
+    QCOMPARE(leftovers(dir), QStringList{});
+}
+
+// Into .mkv, the tracks are read beside x264 unless a rule needs them first (here one that keeps
+// the same track): the file keeps the same tracks either way, in one pass or two.
+void ToolsTest::tracksKeptWhenReadBesideTheEncode_data()
+{
+    QTest::addColumn<QStringList>("rule");
+    QTest::addColumn<bool>("twoPasses");
+    QTest::newRow("beside x264, one pass") << QStringList{} << false;
+    QTest::newRow("beside x264, two passes") << QStringList{} << true;
+    QTest::newRow("before x264, one pass") << QStringList{"--subtitle-tracks", "1"} << false;
+    QTest::newRow("before x264, two passes") << QStringList{"--subtitle-tracks", "1"} << true;
+}
+
+void ToolsTest::tracksKeptWhenReadBesideTheEncode()
+{
+    QFETCH(QStringList, rule);
+    QFETCH(bool, twoPasses);
+
+    const QString dir = freshDir();
+    const QString dest = dir + "/out.mkv";
+    const QStringList common = QStringList{"--preset", "ultrafast"} + rule;
+    QStringList passes = {"--crf", "30"};
+    if (twoPasses) {
+        const Run first = runTool("x264", QStringList{"--bitrate", "200", "--pass", "1"} + common +
+                                              QStringList{"-o", dest, m_subtitled});
+        QVERIFY2(first.exitCode == 0, first.output.constData());
+        passes = {"--bitrate", "200", "--pass", "2"};
+    }
+    const Run run = runTool("x264", passes + common + QStringList{"-o", dest, m_subtitled});
+    QVERIFY2(run.exitCode == 0, run.output.constData());
+    QCOMPARE(count(run.output, "[error]"), 0);
+    QCOMPARE(info(dest, "General;%Format% %VideoCount% %TextCount%"), QString("Matroska 1 1"));
+    QCOMPARE(info(dest, "Text;%Format%"), QString("UTF-8"));
+    QCOMPARE(info(dest, "Video;%FrameCount%"), QString("50"));
     QCOMPARE(leftovers(dir), QStringList{});
 }
 
