@@ -310,6 +310,7 @@ SampleMux::SampleMux(AppTemporaryFolder *folder, QObject *parent)
     : QObject(parent), m_folder(folder)
 {
     connect(&m_process, &AsyncProcess::finished, this, &SampleMux::stepFinished);
+    connect(&m_beside, &AsyncProcess::finished, this, &SampleMux::besideFinished);
     connect(
         this, &SampleMux::ended, this,
         [this](quint64 run, const SampleMux::Result &result) {
@@ -332,6 +333,8 @@ void SampleMux::start(const EncodeSettings &settings, const QList<SampleSpan> &s
     m_running = true;
     ++m_run;
     m_result = {};
+    m_fixedOverheadBytes = 0;
+    m_muxStartSeconds = 0.0;
     m_copiedAudio.clear();
     m_sampleFrames = sampleFrames;
     m_sampleSeconds.clear();
@@ -358,8 +361,16 @@ void SampleMux::start(const EncodeSettings &settings, const QList<SampleSpan> &s
     m_made = {aiff, aac, m_headers};
     if (muxes)
         m_made << m_muxed;
-    m_commands = commands(settings, spans, videoFile, m_muxed, m_headers, aiff, aac, videoOnly);
+    m_commands.clear();
+    m_besideCommands.clear();
+    for (const Command &command :
+         commands(settings, spans, videoFile, m_muxed, m_headers, aiff, aac, videoOnly)) {
+        const bool beside = command.step == Command::Step::HeadersMux ||
+                            command.step == Command::Step::HeadersProbe;
+        (beside ? m_besideCommands : m_commands).append(command);
+    }
     m_next = 0;
+    m_besideNext = 0;
     runNext();
 }
 
@@ -378,12 +389,31 @@ void SampleMux::runNext()
     }
     m_stepClock.start();
     m_process.start(program, command.arguments, m_niceness);
+    // The mux of one frame reads what the mux of the stretches reads (an AAC mode's converted
+    // stretches included), so it can start with it.
+    if (command.step == Command::Step::Mux && m_besideNext == 0 && !m_besideCommands.isEmpty())
+        runBeside();
 }
 
-void SampleMux::stepFinished(const SyncProcess::Result &run)
+void SampleMux::runBeside()
 {
-    const Command &command = m_commands.at(m_next);
-    const double took = static_cast<double>(m_stepClock.nsecsElapsed()) / 1e9;
+    const Command &command = m_besideCommands.at(m_besideNext);
+    const QString program = Bundle::pathForResource(command.program);
+    if (program.isEmpty()) {
+        Result result;
+        result.error =
+            QCoreApplication::translate("SampleMux", "Tessor's %1 helper is missing from its "
+                                                     "installation. Install Tessor again.")
+                .arg(command.program);
+        end(result);
+        return;
+    }
+    m_besideClock.start();
+    m_beside.start(program, command.arguments, m_niceness);
+}
+
+bool SampleMux::take(const Command &command, const SyncProcess::Result &run, double took)
+{
     if (!run.succeeded()) {
         Result result;
         const QString said = QString::fromUtf8(run.output).trimmed().section(QLatin1Char('\n'), -1);
@@ -395,7 +425,7 @@ void SampleMux::stepFinished(const SyncProcess::Result &run)
                       .arg(command.program,
                            said.isEmpty() ? QStringLiteral("status %1").arg(run.exitCode) : said);
         end(result);
-        return;
+        return false;
     }
     switch (command.step) {
     case Command::Step::Audio:
@@ -422,7 +452,7 @@ void SampleMux::stepFinished(const SyncProcess::Result &run)
             result.error = QCoreApplication::translate("SampleMux",
                                                        "ffprobe found no video in a muxed sample.");
             end(result);
-            return;
+            return false;
         }
         for (qsizetype i = 0; i < m_copiedAudio.size() && i < m_result.parts.size(); ++i) {
             m_result.parts[i].audioBytes = m_copiedAudio.at(i).audioBytes;
@@ -431,25 +461,57 @@ void SampleMux::stepFinished(const SyncProcess::Result &run)
         break;
     }
     case Command::Step::HeadersMux:
-        m_result.muxStartSeconds = took;
+        m_muxStartSeconds = took;
         break;
     case Command::Step::HeadersProbe: {
         const Result headers = readPackets(run.output, QFileInfo(m_headers).size(), {}, {});
-        m_result.fixedOverheadBytes = headers.overheadBytes;
+        m_fixedOverheadBytes = headers.overheadBytes;
         break;
     }
     }
+    return true;
+}
+
+void SampleMux::stepFinished(const SyncProcess::Result &run)
+{
+    const double took = static_cast<double>(m_stepClock.nsecsElapsed()) / 1e9;
+    if (!take(m_commands.at(m_next), run, took))
+        return;
     if (++m_next < m_commands.size()) {
         runNext();
         return;
     }
+    endIfDone();
+}
+
+void SampleMux::besideFinished(const SyncProcess::Result &run)
+{
+    const double took = static_cast<double>(m_besideClock.nsecsElapsed()) / 1e9;
+    if (!take(m_besideCommands.at(m_besideNext), run, took))
+        return;
+    if (++m_besideNext < m_besideCommands.size()) {
+        runBeside();
+        return;
+    }
+    endIfDone();
+}
+
+void SampleMux::endIfDone()
+{
+    if (m_next < m_commands.size() || m_besideNext < m_besideCommands.size())
+        return;
     Result result = m_result;
+    result.fixedOverheadBytes = m_fixedOverheadBytes;
+    result.muxStartSeconds = m_muxStartSeconds;
     result.succeeded = true;
     end(result);
 }
 
 void SampleMux::end(const Result &result)
 {
+    // A failure of one chain ends the other: its program reads files that now go.
+    m_process.stop();
+    m_beside.stop();
     removeFiles();
     m_running = false;
     // From the event loop, never from inside start(): the connection is queued.
@@ -470,5 +532,6 @@ void SampleMux::stop()
         return;
     m_running = false;
     m_process.stop();
+    m_beside.stop();
     removeFiles();
 }

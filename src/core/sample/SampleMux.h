@@ -22,7 +22,8 @@ class AppTemporaryFolder;
 // container adds whatever the length of the file. A Matroska file without audio is x264's
 // own, which needs no mux and is counted as it is. Copied audio cannot be cut and joined, so
 // its stretches are counted in the source itself, and the mux takes as much of it in one
-// piece.
+// piece. The mux of one frame and its count need nothing of the mux of the stretches, so they
+// run beside it: each is a short program of one core's work.
 class SampleMux : public QObject
 {
     Q_OBJECT
@@ -60,7 +61,8 @@ public:
     // Every program the measure runs, in order: an AAC mode's conversion of the stretches
     // (ffmpeg to `aiff`, afconvert to `aac`), copied audio's count, the mux into `muxed`, its
     // ffprobe (of the video file itself when no mux is needed), then the mux of one frame
-    // into `headers` and its ffprobe. `videoOnly` counts the video file alone.
+    // into `headers` and its ffprobe (these two start with the mux of the stretches, beside
+    // it). `videoOnly` counts the video file alone.
     static QList<Command> commands(const EncodeSettings &settings, const QList<SampleSpan> &spans,
                                    const QString &videoFile, const QString &muxed,
                                    const QString &headers, const QString &aiff, const QString &aac,
@@ -94,15 +96,24 @@ signals:
 
 private:
     void runNext();
+    void runBeside();
     void stepFinished(const SyncProcess::Result &run);
+    void besideFinished(const SyncProcess::Result &run);
+    // What `command` found; false once the measure has ended on its failure.
+    bool take(const Command &command, const SyncProcess::Result &run, double took);
+    void endIfDone();
     void removeFiles();
     void end(const Result &result);
 
     AppTemporaryFolder *m_folder;
     AsyncProcess m_process;
+    AsyncProcess m_beside; // the mux of one frame and its count
     int m_niceness = 10;
-    QList<Command> m_commands;
+    QList<Command> m_commands; // those that run one after the other
+    QList<Command> m_besideCommands;
     qsizetype m_next = 0;
+    qsizetype m_besideNext = 0;
+    QElapsedTimer m_besideClock;
     QList<qint64> m_sampleFrames;
     QList<double> m_sampleSeconds;
     QString m_muxed;
@@ -110,6 +121,9 @@ private:
     QStringList m_made;
     QElapsedTimer m_stepClock;
     Result m_result;
+    // What the chain beside found, kept apart until both chains are done.
+    qint64 m_fixedOverheadBytes = 0;
+    double m_muxStartSeconds = 0.0;
     QList<Part> m_copiedAudio;
     bool m_running = false;
     quint64 m_run = 0;
