@@ -196,8 +196,11 @@ void EstimateTest::samplesSpreadOverTheSource_data()
     QTest::addColumn<double>("length");
     QTest::newRow("unknown") << 0.0 << 0 << 0.0;
     QTest::newRow("a short clip, read whole") << 7.0 << 1 << 7.0;
-    QTest::newRow("a test clip") << 15.0 << 4 << 1.0;
-    QTest::newRow("a minute") << 60.0 << 4 << 1.0;
+    QTest::newRow("a test clip") << 15.0 << 4 << SamplePlan::shortestSample;
+    QTest::newRow("a minute") << 60.0 << 4 << SamplePlan::shortestSample;
+    QTest::newRow("three minutes, 4 % of them")
+        << 180.0 << 8 << 180.0 * SamplePlan::mostSampledShare / 8;
+    QTest::newRow("five minutes, a second each") << 300.0 << 10 << SamplePlan::shortSample;
     QTest::newRow("ten minutes") << 600.0 << 14 << 600.0 * SamplePlan::sampledShare / 14;
     QTest::newRow("two hours") << 7200.0 << 24 << 5.0;
 }
@@ -216,6 +219,11 @@ void EstimateTest::samplesSpreadOverTheSource()
         QVERIFY(std::abs(spans.at(i).start + length / 2 - middle) < 1e-9);
         QVERIFY(spans.at(i).start >= 0 && spans.at(i).start + length <= duration + 1e-9);
     }
+    // A target quality's samples: a second each at least, as many.
+    const QList<SampleSpan> quality = SamplePlan::spread(duration, SamplePlan::shortSample);
+    QCOMPARE(quality.size(), count);
+    for (const SampleSpan &span : quality)
+        QVERIFY(span.seconds >= std::min(SamplePlan::shortSample, duration));
     // A single look at one place keeps within the file.
     QCOMPARE(SamplePlan::around(9.5, 2.0, 10.0), (SampleSpan{8.0, 2.0}));
     QCOMPARE(SamplePlan::around(3.0, 20.0, 10.0), (SampleSpan{0.0, 10.0}));

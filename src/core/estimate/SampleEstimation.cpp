@@ -100,7 +100,8 @@ std::optional<qint64> SampleEstimation::exactAudioBytes(const EncodeSettings &s,
 
 QString SampleEstimation::searchCostText(const EncodeSettings &, double seconds)
 {
-    const qsizetype samples = std::max<qsizetype>(SamplePlan::spread(seconds).size(), 1);
+    const qsizetype samples =
+        std::max<qsizetype>(SamplePlan::spread(seconds, SamplePlan::shortSample).size(), 1);
     return QCoreApplication::translate("SampleEstimation", "%1 samples \u00d7 up to %2 encodes")
         .arg(samples)
         .arg(CrfSearch::mostTrials);
@@ -146,7 +147,9 @@ void SampleEstimation::start(const EncodeSettings &settings)
         fail(tr("The source's duration is not known, so its samples cannot be placed."));
         return;
     }
-    m_spans = SamplePlan::spread(m_facts.seconds);
+    m_spans = SamplePlan::spread(m_facts.seconds, settings.rateMode == RateMode::TargetQuality
+                                                      ? SamplePlan::shortSample
+                                                      : SamplePlan::shortestSample);
     const int passes = settings.passes();
 
     switch (settings.rateMode) {
@@ -367,7 +370,9 @@ QList<SampleSpan> SampleEstimation::moreSamples() const
     const double framesPerSample = frames / static_cast<double>(first.size());
     // The keyframes' look and the count of the new samples' packets, about a process each.
     const double spent = static_cast<double>(m_clock.elapsed()) / 1000.0 + start + 0.3;
-    const double left = costShare * interim->seconds - spent;
+    // Against the quickest encode the first round allows: the estimate's own time may not
+    // pass a tenth of the encode however that comes out.
+    const double left = costShare * interim->lowSeconds - spent;
     const int affordable =
         perFrame > 0 ? static_cast<int>(std::floor(left / (framesPerSample * perFrame))) : 0;
     if (affordable < 1)
