@@ -8,6 +8,7 @@
 #include "platform/AppTemporaryFolder.h"
 #include "platform/Bundle.h"
 #include "sample/KeyframeStarts.h"
+#include "sample/SampleMux.h"
 #include "sample/SamplePlan.h"
 
 #include "MediaFixtures.h"
@@ -97,6 +98,7 @@ private slots:
     void samplesMoveToNearbyKeyframes_data();
     void samplesMoveToNearbyKeyframes();
     void moreSamplesWhereNeighboursDiffer();
+    void packetsCutIntoTheirStretches();
 
     void wholeFileWithinItsBand_data();
     void wholeFileWithinItsBand();
@@ -339,6 +341,41 @@ void EstimateTest::samplesKeyframeCountsOnceForTheFile()
     QCOMPARE(estimate->seconds, 15.5); // 1500 frames at 100 fps, and the start once
 }
 
+void EstimateTest::packetsCutIntoTheirStretches()
+{
+    // Two stretches of two frames and a second of audio each, as a Matroska file holds them:
+    // the audio blocks without a duration.
+    const QByteArray json = R"({"streams": [{"index": 0, "codec_type": "video"},
+                                           {"index": 1, "codec_type": "audio"}],
+        "packets": [
+            {"stream_index": 0, "pts_time": "0.0", "duration_time": "0.5", "size": "900", "flags": "K_"},
+            {"stream_index": 1, "pts_time": "0.0", "size": "40"},
+            {"stream_index": 0, "pts_time": "0.5", "duration_time": "0.5", "size": "100", "flags": "__"},
+            {"stream_index": 1, "pts_time": "0.5", "size": "40"},
+            {"stream_index": 0, "pts_time": "1.0", "duration_time": "0.5", "size": "800", "flags": "K_"},
+            {"stream_index": 1, "pts_time": "1.0", "size": "30"},
+            {"stream_index": 0, "pts_time": "1.5", "duration_time": "0.5", "size": "200", "flags": "K_"},
+            {"stream_index": 1, "pts_time": "1.5", "size": "30"}]})";
+    const SampleMux::Result result = SampleMux::readPackets(json, 2500, {2, 2}, {1.0, 1.0});
+    QVERIFY(result.succeeded);
+    QCOMPARE(result.parts.size(), 2);
+    const SampleMux::Part &first = result.parts.at(0);
+    const SampleMux::Part &second = result.parts.at(1);
+    QCOMPARE(first.frames, 2);
+    QCOMPARE(first.videoBytes, 1000);
+    QCOMPARE(first.firstFrameBytes, 900);
+    QCOMPARE(first.keyframes, 0);
+    QCOMPARE(second.videoBytes, 1000);
+    QCOMPARE(second.keyframes, 1); // a scene cut after its first frame
+    QCOMPARE(first.audioBytes, 80);
+    QCOMPARE(second.audioBytes, 60);
+    // Each block lasts until the next; the last as long as the one before it.
+    QCOMPARE(first.audioSeconds, 1.0);
+    QCOMPARE(second.audioSeconds, 1.0);
+    QCOMPARE(result.seconds, 2.0);
+    QCOMPARE(result.overheadBytes, 2500 - 2140);
+}
+
 void EstimateTest::bandNeverBelowTheSamples()
 {
     // Three still stretches and one of noise: a spread that would reach below nothing, where
@@ -411,6 +448,8 @@ void EstimateTest::wholeFileWithinItsBand_data()
     QTest::newRow("a Mandelbrot zoom, AAC by bitrate")
         << "zoom.mkv" << int(AudioMode::AacByBitrate);
     QTest::newRow("noise, no audio") << "noise.mkv" << -1;
+    // Matroska's audio blocks tell no duration of their own.
+    QTest::newRow("a still test picture, ALAC") << "static.mkv" << int(AudioMode::Alac);
 }
 
 void EstimateTest::wholeFileWithinItsBand()

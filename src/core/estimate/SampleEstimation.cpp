@@ -230,6 +230,8 @@ void SampleEstimation::keyframesFound(const SyncProcess::Result &run)
         return;
     }
     m_spans = KeyframeStarts::snapped(m_spans, output, {}, m_facts.seconds);
+    // The stretches' audio is the same for every trial: it is encoded beside the first.
+    m_mux.prepare(m_first, m_spans);
     startTrial(m_first);
 }
 

@@ -101,6 +101,17 @@ QStringList probeOf(const QString &file)
         QFileInfo(file).absoluteFilePath()};
 }
 
+// ffmpeg's last progress report: the file's seconds per second, its start left out; 0 when
+// it said none.
+double speedOf(const QByteArray &output)
+{
+    static const QRegularExpression speed(QStringLiteral("speed=\\s*([0-9.]+)x"));
+    QRegularExpressionMatch last;
+    for (auto it = speed.globalMatch(QString::fromUtf8(output)); it.hasNext();)
+        last = it.next();
+    return last.hasMatch() ? last.captured(1).toDouble() : 0.0;
+}
+
 struct Packet {
     double pts = 0.0;
     double duration = 0.0;
@@ -124,6 +135,16 @@ QList<Packet> packetsOf(const QJsonArray &packets, const QHash<int, QString> &ki
     // In the order they are shown: each stretch's frames then follow each other.
     std::stable_sort(list.begin(), list.end(),
                      [](const Packet &a, const Packet &b) { return a.pts < b.pts; });
+    // Matroska gives audio blocks no duration (ALAC's, for one): each lasts until the next,
+    // the last as long as the one before it.
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list.at(i).duration > 0)
+            continue;
+        if (i + 1 < list.size() && list.at(i + 1).pts > list.at(i).pts)
+            list[i].duration = list.at(i + 1).pts - list.at(i).pts;
+        else if (i > 0)
+            list[i].duration = list.at(i - 1).duration;
+    }
     return list;
 }
 
@@ -138,7 +159,7 @@ QList<SampleMux::Command> SampleMux::commands(const EncodeSettings &s,
                                               const QList<SampleSpan> &spans,
                                               const QString &videoFile, const QString &muxed,
                                               const QString &headers, const QString &aiff,
-                                              const QString &aac, bool videoOnly)
+                                              const QString &audioFile, bool videoOnly)
 {
     const QString ffmpeg = QStringLiteral("ffmpeg");
     const QString ffprobe = QStringLiteral("ffprobe");
@@ -151,6 +172,20 @@ QList<SampleMux::Command> SampleMux::commands(const EncodeSettings &s,
     const bool audio = !s.audioSource.isEmpty();
     const bool converted = audio && s.needsAacPreEncode();
     const bool copied = audio && !converted && s.audioMode == AudioMode::Copy;
+    // MP3 and ALAC, which ffmpeg encodes in the job's own remux.
+    const bool encoded = audio && !converted && !copied;
+    const QString format = toMp4(s) ? QStringLiteral("mp4") : QStringLiteral("matroska");
+    if (encoded) {
+        const Stretches stretches = stretchesOf(s.audioSource, spans, 0);
+        list.append({ffmpeg,
+                     quiet +
+                         QStringList{QStringLiteral("-nostats"), QStringLiteral("-progress"),
+                                     QStringLiteral("pipe:1")} +
+                         stretches.inputs + stretches.map + audioCodec(s) +
+                         QStringList{QStringLiteral("-f"), format, QStringLiteral("-y"),
+                                     fileArgument(audioFile)},
+                     Command::Step::EncodedAudio});
+    }
     if (converted) {
         const Stretches stretches = stretchesOf(s.audioSource, spans, 0);
         list.append({ffmpeg,
@@ -158,8 +193,8 @@ QList<SampleMux::Command> SampleMux::commands(const EncodeSettings &s,
                          QStringList{QStringLiteral("-f"), QStringLiteral("aiff"),
                                      QStringLiteral("-y"), fileArgument(aiff)},
                      Command::Step::Audio});
-        list.append({QStringLiteral("afconvert"), AacConversion::afconvertArguments(s, aac, aiff),
-                     Command::Step::Audio});
+        list.append({QStringLiteral("afconvert"),
+                     AacConversion::afconvertArguments(s, audioFile, aiff), Command::Step::Audio});
     }
     if (copied) {
         QStringList intervals;
@@ -177,7 +212,6 @@ QList<SampleMux::Command> SampleMux::commands(const EncodeSettings &s,
     double sampled = 0.0;
     for (const SampleSpan &span : spans)
         sampled += span.seconds;
-    const QString format = toMp4(s) ? QStringLiteral("mp4") : QStringLiteral("matroska");
     // The mux of the stretches (`whole`) or of one frame of each track.
     const auto mux = [&](bool whole, const QString &target) {
         QStringList arguments = quiet;
@@ -186,23 +220,17 @@ QList<SampleMux::Command> SampleMux::commands(const EncodeSettings &s,
                       << QStringLiteral("pipe:1");
         arguments << QStringLiteral("-i") << fileArgument(videoFile);
         QStringList map{QStringLiteral("-map"), QStringLiteral("0:v:0")};
-        if (converted) {
-            arguments << QStringLiteral("-i") << fileArgument(aac);
+        if (converted || encoded) {
+            arguments << QStringLiteral("-i") << fileArgument(audioFile);
             map << QStringLiteral("-map") << QStringLiteral("1:a:0");
         } else if (copied) {
             // As much of it in one piece: the container's share per packet is what matters.
             arguments << rangeOf({spans.first().start, whole ? sampled : spans.first().seconds})
                       << QStringLiteral("-i") << fileArgument(s.audioSource);
             map << QStringLiteral("-map") << QStringLiteral("1:a:0");
-        } else if (audio) {
-            const Stretches stretches =
-                stretchesOf(s.audioSource, whole ? spans : spans.mid(0, 1), 1);
-            arguments << stretches.inputs;
-            map << stretches.map;
         }
-        arguments << map << QStringLiteral("-c:v") << QStringLiteral("copy");
-        if (audio)
-            arguments << audioCodec(s);
+        // Every track as it is: the audio was encoded as the mode encodes it.
+        arguments << map << QStringLiteral("-c") << QStringLiteral("copy");
         if (!toMp4(s))
             arguments << QStringLiteral("-default_mode") << QStringLiteral("passthrough");
         if (!whole) {
@@ -326,20 +354,25 @@ SampleMux::~SampleMux()
     stop();
 }
 
-void SampleMux::start(const EncodeSettings &settings, const QList<SampleSpan> &spans,
-                      const QString &videoFile, const QList<qint64> &sampleFrames, bool videoOnly)
+bool SampleMux::begin(const EncodeSettings &settings, const QList<SampleSpan> &spans)
 {
-    stop();
     m_running = true;
     ++m_run;
     m_result = {};
     m_fixedOverheadBytes = 0;
     m_muxStartSeconds = 0.0;
+    m_audioSpeed = 0.0;
     m_copiedAudio.clear();
-    m_sampleFrames = sampleFrames;
+    m_sampleFrames.clear();
     m_sampleSeconds.clear();
     for (const SampleSpan &span : spans)
         m_sampleSeconds.append(span.seconds);
+    m_commands.clear();
+    m_besideCommands.clear();
+    m_next = 0;
+    m_besideNext = 0;
+    m_busy = false;
+    m_waitsForVideo = false;
     QString folderError;
     if (!m_folder || !m_folder->create(&folderError)) {
         Result result;
@@ -348,35 +381,102 @@ void SampleMux::start(const EncodeSettings &settings, const QList<SampleSpan> &s
                                                      "files: %1")
                 .arg(folderError);
         end(result);
-        return;
+        return false;
     }
     static quint64 serial = 0;
-    const QString stem = m_folder->path() + QStringLiteral("/measure-%1").arg(++serial);
-    const QString extension = toMp4(settings) ? QStringLiteral(".mp4") : QStringLiteral(".mkv");
+    m_stem = m_folder->path() + QStringLiteral("/measure-%1").arg(++serial);
+    m_extension = toMp4(settings) ? QStringLiteral(".mp4") : QStringLiteral(".mkv");
+    m_headers = m_stem + QStringLiteral("-headers") + m_extension;
+    m_made = {m_stem + QStringLiteral(".aiff"), m_stem + QStringLiteral(".aac"),
+              m_stem + QStringLiteral("-audio") + m_extension, m_headers};
+    return true;
+}
+
+QList<SampleMux::Command> SampleMux::commandsFor(const EncodeSettings &settings,
+                                                 const QList<SampleSpan> &spans,
+                                                 const QString &videoFile, bool videoOnly) const
+{
     const bool muxes = !videoOnly && needsMux(settings);
-    m_muxed = muxes ? stem + extension : videoFile;
-    m_headers = stem + QStringLiteral("-headers") + extension;
-    const QString aiff = stem + QStringLiteral(".aiff");
-    const QString aac = stem + QStringLiteral(".aac");
-    m_made = {aiff, aac, m_headers};
-    if (muxes)
-        m_made << m_muxed;
-    m_commands.clear();
-    m_besideCommands.clear();
-    for (const Command &command :
-         commands(settings, spans, videoFile, m_muxed, m_headers, aiff, aac, videoOnly)) {
-        const bool beside = command.step == Command::Step::HeadersMux ||
-                            command.step == Command::Step::HeadersProbe;
-        (beside ? m_besideCommands : m_commands).append(command);
+    const QString muxed = muxes ? m_stem + m_extension : videoFile;
+    const QString audio = settings.needsAacPreEncode()
+                              ? m_stem + QStringLiteral(".aac")
+                              : m_stem + QStringLiteral("-audio") + m_extension;
+    return commands(settings, spans, videoFile, muxed, m_headers, m_stem + QStringLiteral(".aiff"),
+                    audio, videoOnly);
+}
+
+bool SampleMux::needsVideo(const Command &command)
+{
+    return command.step != Command::Step::Audio && command.step != Command::Step::EncodedAudio &&
+           command.step != Command::Step::CopiedAudio;
+}
+
+void SampleMux::prepare(const EncodeSettings &settings, const QList<SampleSpan> &spans)
+{
+    stop();
+    if (!begin(settings, spans))
+        return;
+    for (const Command &command : commandsFor(settings, spans, QString(), false)) {
+        if (!needsVideo(command))
+            m_commands.append(command);
     }
-    m_next = 0;
-    m_besideNext = 0;
-    runNext();
+    m_waitsForVideo = true;
+    if (!m_commands.isEmpty())
+        runNext();
+}
+
+void SampleMux::start(const EncodeSettings &settings, const QList<SampleSpan> &spans,
+                      const QString &videoFile, const QList<qint64> &sampleFrames, bool videoOnly)
+{
+    // What `prepare` began goes on when this start asks the same of the audio.
+    QList<Command> early;
+    QList<Command> later;
+    QList<Command> beside;
+    const auto split = [&] {
+        early.clear();
+        later.clear();
+        beside.clear();
+        for (const Command &command : commandsFor(settings, spans, videoFile, videoOnly)) {
+            if (command.step == Command::Step::HeadersMux ||
+                command.step == Command::Step::HeadersProbe)
+                beside.append(command);
+            else
+                (needsVideo(command) ? later : early).append(command);
+        }
+    };
+    bool goesOn = false;
+    if (m_running && m_waitsForVideo && m_sampleSeconds.size() == spans.size()) {
+        split();
+        goesOn = early == m_commands;
+    }
+    if (!goesOn) {
+        stop();
+        if (!begin(settings, spans))
+            return;
+        split();
+        m_commands = early;
+    }
+    m_waitsForVideo = false;
+    m_sampleFrames = sampleFrames;
+    m_muxed = !videoOnly && needsMux(settings) ? m_stem + m_extension : videoFile;
+    if (m_muxed != videoFile)
+        m_made << m_muxed;
+    m_commands += later;
+    m_besideCommands = beside;
+    if (!m_busy)
+        runNext();
 }
 
 void SampleMux::runNext()
 {
+    if (m_next >= m_commands.size()) {
+        endIfDone();
+        return;
+    }
     const Command &command = m_commands.at(m_next);
+    // The audio is done, and the video not there yet: `start` goes on.
+    if (m_waitsForVideo && needsVideo(command))
+        return;
     const QString program = Bundle::pathForResource(command.program);
     if (program.isEmpty()) {
         Result result;
@@ -388,9 +488,10 @@ void SampleMux::runNext()
         return;
     }
     m_stepClock.start();
+    m_busy = true;
     m_process.start(program, command.arguments, m_niceness);
-    // The mux of one frame reads what the mux of the stretches reads (an AAC mode's converted
-    // stretches included), so it can start with it.
+    // The mux of one frame reads what the mux of the stretches reads (the stretches' audio
+    // included), so it can start with it.
     if (command.step == Command::Step::Mux && m_besideNext == 0 && !m_besideCommands.isEmpty())
         runBeside();
 }
@@ -433,13 +534,14 @@ bool SampleMux::take(const Command &command, const SyncProcess::Result &run, dou
     case Command::Step::CopiedAudio:
         m_copiedAudio = readCopiedAudio(run.output, m_sampleSeconds.size());
         break;
+    case Command::Step::EncodedAudio:
+        m_audioSpeed = speedOf(run.output);
+        break;
     case Command::Step::Mux: {
-        // ffmpeg's last progress report: the file's seconds per second, its start left out.
-        static const QRegularExpression speed(QStringLiteral("speed=\\s*([0-9.]+)x"));
-        QRegularExpressionMatch last;
-        for (auto it = speed.globalMatch(QString::fromUtf8(run.output)); it.hasNext();)
-            last = it.next();
-        m_result.muxSpeed = last.hasMatch() ? last.captured(1).toDouble() : 0.0;
+        // The job's remux encodes the audio as it muxes: the two paces one after the other.
+        const double copied = speedOf(run.output);
+        m_result.muxSpeed =
+            copied > 0 && m_audioSpeed > 0 ? 1.0 / (1.0 / copied + 1.0 / m_audioSpeed) : copied;
         break;
     }
     case Command::Step::Probe: {
@@ -474,14 +576,12 @@ bool SampleMux::take(const Command &command, const SyncProcess::Result &run, dou
 
 void SampleMux::stepFinished(const SyncProcess::Result &run)
 {
+    m_busy = false;
     const double took = static_cast<double>(m_stepClock.nsecsElapsed()) / 1e9;
     if (!take(m_commands.at(m_next), run, took))
         return;
-    if (++m_next < m_commands.size()) {
-        runNext();
-        return;
-    }
-    endIfDone();
+    ++m_next;
+    runNext();
 }
 
 void SampleMux::besideFinished(const SyncProcess::Result &run)
@@ -498,7 +598,7 @@ void SampleMux::besideFinished(const SyncProcess::Result &run)
 
 void SampleMux::endIfDone()
 {
-    if (m_next < m_commands.size() || m_besideNext < m_besideCommands.size())
+    if (m_waitsForVideo || m_next < m_commands.size() || m_besideNext < m_besideCommands.size())
         return;
     Result result = m_result;
     result.fixedOverheadBytes = m_fixedOverheadBytes;
@@ -512,6 +612,8 @@ void SampleMux::end(const Result &result)
     // A failure of one chain ends the other: its program reads files that now go.
     m_process.stop();
     m_beside.stop();
+    m_busy = false;
+    m_waitsForVideo = false;
     removeFiles();
     m_running = false;
     // From the event loop, never from inside start(): the connection is queued.
@@ -533,5 +635,7 @@ void SampleMux::stop()
     m_running = false;
     m_process.stop();
     m_beside.stop();
+    m_busy = false;
+    m_waitsForVideo = false;
     removeFiles();
 }
