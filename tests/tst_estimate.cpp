@@ -200,9 +200,7 @@ void EstimateTest::samplesSpreadOverTheSource_data()
     QTest::newRow("a short clip, read whole") << 7.0 << 1 << 7.0;
     QTest::newRow("a test clip") << 15.0 << 4 << SamplePlan::shortestSample;
     QTest::newRow("a minute") << 60.0 << 4 << SamplePlan::shortestSample;
-    QTest::newRow("three minutes, 4 % of them")
-        << 180.0 << 8 << 180.0 * SamplePlan::mostSampledShare / 8;
-    QTest::newRow("five minutes, a second each") << 300.0 << 10 << SamplePlan::shortSample;
+    QTest::newRow("three minutes") << 180.0 << 8 << 180.0 * SamplePlan::sampledShare / 8;
     QTest::newRow("ten minutes") << 600.0 << 14 << 600.0 * SamplePlan::sampledShare / 14;
     QTest::newRow("two hours") << 7200.0 << 24 << 5.0;
 }

@@ -12,8 +12,7 @@ QList<SampleSpan> spread(double duration, double floor)
         return {};
     const int count = std::clamp(static_cast<int>(std::lround(std::sqrt(duration / 3.0))),
                                  fewestSamples, mostSamples);
-    const double shortest =
-        std::clamp(mostSampledShare * duration / count, std::min(floor, shortSample), shortSample);
+    const double shortest = std::min(floor, longestSample);
     const double length = std::clamp(sampledShare * duration / count, shortest, longestSample);
     // Seeking to ten places of a short clip would cost more than reading it whole, and spans
     // that nearly touch sample nothing better.

@@ -12,31 +12,28 @@ struct SampleSpan {
 
 // Where the samples of an estimate are taken. More and longer samples over a longer source:
 // the error of the mean of N samples falls with the square root of N, and the cost is their
-// share of the file. A sample shorter than a second says more about x264's start than about
-// the content (its first frame is a keyframe, its lookahead never fills), so a sample is a
-// second long at least where that costs little; on a source of a few minutes, seconds-long
-// samples would read more of it than the estimate can spend beside the encode (the samples'
-// frames cost what the file's frames cost, and the estimate's own start comes on top), so
-// there they are as long as 4 % of the source allows, down to 0.6 s (15 frames at 25 fps:
-// their keyframe's share still leaves the other frames to speak). One longer than five
-// seconds adds cost and little else.
+// share of the file. The samples' frames cost what the file's frames cost, and the estimate's
+// own start comes on top, so they read 3 % of the source and no more until each would be
+// shorter than half a second (12 frames at 25 fps): a shorter one says more about x264's
+// start than about the content (its first frame is a keyframe, which EstimateStatistics counts
+// as one of its other frames). One longer than five seconds adds cost and little else.
 namespace SamplePlan
 {
 
 inline constexpr int fewestSamples = 4;
 inline constexpr int mostSamples = 24;
-inline constexpr double shortestSample = 0.6;
-inline constexpr double shortSample = 1.0;
+inline constexpr double shortestSample = 0.5;
 inline constexpr double longestSample = 5.0;
-// The share of the source the samples read together, before the bounds above, and the most
-// that samples shorter than `shortSample` make it.
+// A target quality's samples, and those that make seeking worth it rather than reading a
+// short source whole.
+inline constexpr double shortSample = 1.0;
+// The share of the source the samples read together, before the bounds above.
 inline constexpr double sampledShare = 0.03;
-inline constexpr double mostSampledShare = 0.04;
 
 // N spans spread evenly, each in the middle of its Nth of the source: N grows with the
 // square root of the duration (4 for a minute, 13 for ten, 24 from an hour and a half), their
-// length with the share sampled (0.6 s each for a minute, 0.9 s for three, a second from four
-// and a half minutes on, five from three hours). A source not much longer than seconds-long
+// length with the share sampled (half a second each for a minute, 0.68 s for three, a second
+// from six minutes on, five from three hours). A source not much longer than seconds-long
 // samples together is one span of the whole file; an unknown duration gives none.
 // A target quality's search measures its samples' SSIM, which their keyframes lift the more
 // the shorter they are, so it takes `shortest` = `shortSample`: they are never under a second.
