@@ -341,8 +341,9 @@ void EstimateTest::samplesKeyframeCountsOnceForTheFile()
 
 void EstimateTest::packetsCutIntoTheirStretches()
 {
-    // Two stretches of two frames and a second of audio each, as a Matroska file holds them:
-    // the audio blocks without a duration.
+    // Two stretches of two frames and a second of audio each: as ffprobe reads a Matroska file
+    // (its audio blocks without a duration), and as the mux lists what it wrote (framecrc,
+    // times in each stream's time base, ", F=0x0" on a frame that is not a keyframe).
     const QByteArray json = R"({"streams": [{"index": 0, "codec_type": "video"},
                                            {"index": 1, "codec_type": "audio"}],
         "packets": [
@@ -354,24 +355,38 @@ void EstimateTest::packetsCutIntoTheirStretches()
             {"stream_index": 1, "pts_time": "1.0", "size": "30"},
             {"stream_index": 0, "pts_time": "1.5", "duration_time": "0.5", "size": "200", "flags": "K_"},
             {"stream_index": 1, "pts_time": "1.5", "size": "30"}]})";
-    const SampleMux::Result result = SampleMux::readPackets(json, 2500, {2, 2}, {1.0, 1.0});
-    QVERIFY(result.succeeded);
-    QCOMPARE(result.parts.size(), 2);
-    const SampleMux::Part &first = result.parts.at(0);
-    const SampleMux::Part &second = result.parts.at(1);
-    QCOMPARE(first.frames, 2);
-    QCOMPARE(first.videoBytes, 1000);
-    QCOMPARE(first.firstFrameBytes, 900);
-    QCOMPARE(first.keyframes, 0);
-    QCOMPARE(second.videoBytes, 1000);
-    QCOMPARE(second.keyframes, 1); // a scene cut after its first frame
-    QCOMPARE(first.audioBytes, 80);
-    QCOMPARE(second.audioBytes, 60);
-    // Each block lasts until the next; the last as long as the one before it.
-    QCOMPARE(first.audioSeconds, 1.0);
-    QCOMPARE(second.audioSeconds, 1.0);
-    QCOMPARE(result.seconds, 2.0);
-    QCOMPARE(result.overheadBytes, 2500 - 2140);
+    const QByteArray list = "#extradata 0:       37, 0xd9e90aed\n"
+                            "#tb 0: 1/1000\n#media_type 0: video\n#codec_id 0: h264\n"
+                            "#tb 1: 1/48000\n#media_type 1: audio\n#codec_id 1: mp3\n"
+                            "1,          0,          0,    24000,       40, 0x0cca54c1, S=1, 10\n"
+                            "0,          0,          0,      500,      900, 0xdf4ee8d9\n"
+                            "0,        500,        500,      500,      100, 0xa4d414de, F=0x0\n"
+                            "1,      24000,      24000,    24000,       40, 0x0fa85a69\n"
+                            "0,       1000,       1000,      500,      800, 0xfa04f9cb\n"
+                            "1,      48000,      48000,    24000,       30, 0x282a568e\n"
+                            "0,       1500,       1500,      500,      200, 0xfa04f9cc\n"
+                            "1,      72000,      72000,    24000,       30, 0x921e58fc\n";
+    for (const SampleMux::Result &result :
+         {SampleMux::readPackets(json, 2500, {2, 2}, {1.0, 1.0}),
+          SampleMux::readPacketList(list, 2500, {2, 2}, {1.0, 1.0})}) {
+        QVERIFY(result.succeeded);
+        QCOMPARE(result.parts.size(), 2);
+        const SampleMux::Part &first = result.parts.at(0);
+        const SampleMux::Part &second = result.parts.at(1);
+        QCOMPARE(first.frames, 2);
+        QCOMPARE(first.videoBytes, 1000);
+        QCOMPARE(first.firstFrameBytes, 900);
+        QCOMPARE(first.keyframes, 0);
+        QCOMPARE(second.videoBytes, 1000);
+        QCOMPARE(second.keyframes, 1); // a scene cut after its first frame
+        QCOMPARE(first.audioBytes, 80);
+        QCOMPARE(second.audioBytes, 60);
+        // Each block lasts until the next; the last as long as the one before it.
+        QCOMPARE(first.audioSeconds, 1.0);
+        QCOMPARE(second.audioSeconds, 1.0);
+        QCOMPARE(result.seconds, 2.0);
+        QCOMPARE(result.overheadBytes, 2500 - 2140);
+    }
 }
 
 void EstimateTest::bandNeverBelowTheSamples()

@@ -101,6 +101,19 @@ QStringList probeOf(const QString &file)
         QFileInfo(file).absoluteFilePath()};
 }
 
+// Where a mux lists the packets it wrote.
+QString packetListOf(const QString &muxed)
+{
+    return muxed + QStringLiteral(".packets");
+}
+
+// What a measure's own small file holds; nothing when it cannot be read.
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // ffmpeg's last progress report: the file's seconds per second, its start left out; 0 when
 // it said none.
 double speedOf(const QByteArray &output)
@@ -119,6 +132,24 @@ struct Packet {
     bool key = false;
 };
 
+// In the order they are shown, so that each stretch's frames follow each other. Matroska
+// gives audio blocks no duration (ALAC's, for one): each lasts until the next, the last as
+// long as the one before it.
+QList<Packet> ordered(QList<Packet> list)
+{
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Packet &a, const Packet &b) { return a.pts < b.pts; });
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list.at(i).duration > 0)
+            continue;
+        if (i + 1 < list.size() && list.at(i + 1).pts > list.at(i).pts)
+            list[i].duration = list.at(i + 1).pts - list.at(i).pts;
+        else if (i > 0)
+            list[i].duration = list.at(i - 1).duration;
+    }
+    return list;
+}
+
 QList<Packet> packetsOf(const QJsonArray &packets, const QHash<int, QString> &kinds,
                         const QString &kind)
 {
@@ -132,20 +163,49 @@ QList<Packet> packetsOf(const QJsonArray &packets, const QHash<int, QString> &ki
                      static_cast<qint64>(number(object.value(QStringLiteral("size")))),
                      object.value(QStringLiteral("flags")).toString().contains(QLatin1Char('K'))});
     }
-    // In the order they are shown: each stretch's frames then follow each other.
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Packet &a, const Packet &b) { return a.pts < b.pts; });
-    // Matroska gives audio blocks no duration (ALAC's, for one): each lasts until the next,
-    // the last as long as the one before it.
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list.at(i).duration > 0)
-            continue;
-        if (i + 1 < list.size() && list.at(i + 1).pts > list.at(i).pts)
-            list[i].duration = list.at(i + 1).pts - list.at(i).pts;
-        else if (i > 0)
-            list[i].duration = list.at(i - 1).duration;
+    return ordered(list);
+}
+
+// The packets of a file of `fileBytes` cut into stretches of `frames` video frames and
+// `seconds` of audio each; `all` is every packet's bytes, of whatever kind.
+SampleMux::Result cut(const QList<Packet> &video, const QList<Packet> &audio, qint64 all,
+                      qint64 fileBytes, const QList<qint64> &frames, const QList<double> &seconds)
+{
+    SampleMux::Result result;
+    const qsizetype stretches = std::max<qsizetype>(frames.size(), 1);
+    result.parts.resize(stretches);
+    // The video frame by frame, each stretch its count; what is left over, the last one's.
+    qsizetype part = 0;
+    qint64 left = frames.value(0, std::numeric_limits<qint64>::max());
+    for (const Packet &packet : video) {
+        while (left <= 0 && part + 1 < stretches)
+            left = frames.at(++part);
+        SampleMux::Part &p = result.parts[part];
+        if (p.frames == 0)
+            p.firstFrameBytes = packet.size;
+        else if (packet.key)
+            ++p.keyframes;
+        ++p.frames;
+        p.videoBytes += packet.size;
+        result.seconds += packet.duration;
+        --left;
     }
-    return list;
+    // The audio by its time: the stretches' seconds follow each other from its first packet.
+    if (!audio.isEmpty()) {
+        const double origin = audio.first().pts;
+        double end = seconds.value(0, std::numeric_limits<double>::infinity());
+        part = 0;
+        for (const Packet &packet : audio) {
+            while (packet.pts - origin >= end - 1e-6 && part + 1 < stretches)
+                end += seconds.at(++part);
+            result.parts[part].audioBytes += packet.size;
+            result.parts[part].audioSeconds += packet.duration;
+        }
+    }
+    result.fileBytes = fileBytes;
+    result.overheadBytes = std::max<qint64>(fileBytes - all, 0);
+    result.succeeded = !video.isEmpty();
+    return result;
 }
 
 } // namespace
@@ -213,6 +273,9 @@ QList<SampleMux::Command> SampleMux::commands(const EncodeSettings &s,
     for (const SampleSpan &span : spans)
         sampled += span.seconds;
     // The mux of the stretches (`whole`) or of one frame of each track.
+    // Copied audio may be any codec, which either container may rewrite as it muxes (AAC
+    // with ADTS headers): the files themselves are counted.
+    const bool listed = !copied;
     const auto mux = [&](bool whole, const QString &target) {
         QStringList arguments = quiet;
         if (whole)
@@ -239,19 +302,35 @@ QList<SampleMux::Command> SampleMux::commands(const EncodeSettings &s,
                 arguments << QStringLiteral("-frames:a") << QStringLiteral("1");
         }
         arguments << QStringLiteral("-f") << format << QStringLiteral("-y") << fileArgument(target);
+        if (!listed)
+            return arguments;
+        // The same packets listed as they are muxed, so that no ffprobe has to count them
+        // after: the copy changes none of them, but the ADTS headers that both containers
+        // take off the AAC file's frames.
+        arguments << map << QStringLiteral("-c") << QStringLiteral("copy");
+        if (converted)
+            arguments << QStringLiteral("-bsf:a") << QStringLiteral("aac_adtstoasc");
+        if (!whole) {
+            arguments << QStringLiteral("-frames:v") << QStringLiteral("1");
+            if (audio)
+                arguments << QStringLiteral("-frames:a") << QStringLiteral("1");
+        }
+        arguments << QStringLiteral("-f") << QStringLiteral("framecrc") << QStringLiteral("-y")
+                  << fileArgument(packetListOf(target));
         return arguments;
     };
     list.append({ffmpeg, mux(true, muxed), Command::Step::Mux});
-    list.append({ffprobe, probeOf(muxed), Command::Step::Probe});
+    if (!listed)
+        list.append({ffprobe, probeOf(muxed), Command::Step::Probe});
     list.append({ffmpeg, mux(false, headers), Command::Step::HeadersMux});
-    list.append({ffprobe, probeOf(headers), Command::Step::HeadersProbe});
+    if (!listed)
+        list.append({ffprobe, probeOf(headers), Command::Step::HeadersProbe});
     return list;
 }
 
 SampleMux::Result SampleMux::readPackets(const QByteArray &json, qint64 fileBytes,
                                          const QList<qint64> &frames, const QList<double> &seconds)
 {
-    Result result;
     const QJsonObject document = QJsonDocument::fromJson(json).object();
     QHash<int, QString> kinds;
     for (const auto &stream : document.value(QStringLiteral("streams")).toArray()) {
@@ -260,46 +339,70 @@ SampleMux::Result SampleMux::readPackets(const QByteArray &json, qint64 fileByte
                      object.value(QStringLiteral("codec_type")).toString());
     }
     const QJsonArray packets = document.value(QStringLiteral("packets")).toArray();
-    const QList<Packet> video = packetsOf(packets, kinds, QStringLiteral("video"));
-    const QList<Packet> audio = packetsOf(packets, kinds, QStringLiteral("audio"));
     qint64 all = 0;
     for (const auto &packet : packets)
         all += static_cast<qint64>(number(packet.toObject().value(QStringLiteral("size"))));
+    return cut(packetsOf(packets, kinds, QStringLiteral("video")),
+               packetsOf(packets, kinds, QStringLiteral("audio")), all, fileBytes, frames, seconds);
+}
 
-    const qsizetype stretches = std::max<qsizetype>(frames.size(), 1);
-    result.parts.resize(stretches);
-    // The video frame by frame, each stretch its count; what is left over, the last one's.
-    qsizetype part = 0;
-    qint64 left = frames.value(0, std::numeric_limits<qint64>::max());
-    for (const Packet &packet : video) {
-        while (left <= 0 && part + 1 < stretches)
-            left = frames.at(++part);
-        Part &p = result.parts[part];
-        if (p.frames == 0)
-            p.firstFrameBytes = packet.size;
-        else if (packet.key)
-            ++p.keyframes;
-        ++p.frames;
-        p.videoBytes += packet.size;
-        result.seconds += packet.duration;
-        --left;
-    }
-    // The audio by its time: the stretches' seconds follow each other from its first packet.
-    if (!audio.isEmpty()) {
-        const double origin = audio.first().pts;
-        double end = seconds.value(0, std::numeric_limits<double>::infinity());
-        part = 0;
-        for (const Packet &packet : audio) {
-            while (packet.pts - origin >= end - 1e-6 && part + 1 < stretches)
-                end += seconds.at(++part);
-            result.parts[part].audioBytes += packet.size;
-            result.parts[part].audioSeconds += packet.duration;
+SampleMux::Result SampleMux::readPacketList(const QByteArray &list, qint64 fileBytes,
+                                            const QList<qint64> &frames,
+                                            const QList<double> &seconds)
+{
+    // "#tb 0: 1/1000" and "#media_type 0: video" describe each stream; then a line a packet,
+    // "0, dts, pts, duration, size, crc", with ", F=0x0" where its flags are not the key's
+    // alone.
+    QHash<int, double> timeBase;
+    QHash<int, QByteArray> kinds;
+    QList<Packet> video;
+    QList<Packet> audio;
+    qint64 all = 0;
+    for (const QByteArray &raw : list.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('#')) {
+            const qsizetype colon = line.indexOf(':');
+            const qsizetype space = line.indexOf(' ');
+            if (colon < 0 || space < 0 || space > colon)
+                continue;
+            const QByteArray key = line.left(space);
+            const int stream = line.mid(space + 1, colon - space - 1).toInt();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            if (key == "#tb") {
+                const QList<QByteArray> fraction = value.split('/');
+                const double denominator = fraction.value(1).toDouble();
+                if (fraction.size() == 2 && denominator > 0)
+                    timeBase.insert(stream, fraction.at(0).toDouble() / denominator);
+            } else if (key == "#media_type") {
+                kinds.insert(stream, value);
+            }
+            continue;
         }
+        const QList<QByteArray> fields = line.split(',');
+        if (fields.size() < 6)
+            continue;
+        bool ok = false;
+        const int stream = fields.at(0).trimmed().toInt(&ok);
+        if (!ok)
+            continue;
+        const double base = timeBase.value(stream, 0.0);
+        Packet packet;
+        packet.pts = fields.at(2).trimmed().toDouble() * base;
+        packet.duration = fields.at(3).trimmed().toDouble() * base;
+        packet.size = fields.at(4).trimmed().toLongLong();
+        packet.key = true;
+        for (qsizetype i = 6; i < fields.size(); ++i) {
+            const QByteArray field = fields.at(i).trimmed();
+            if (field.startsWith("F="))
+                packet.key = (field.mid(2).toInt(&ok, 16) & 1) != 0;
+        }
+        all += packet.size;
+        if (kinds.value(stream) == "video")
+            video.append(packet);
+        else if (kinds.value(stream) == "audio")
+            audio.append(packet);
     }
-    result.fileBytes = fileBytes;
-    result.overheadBytes = std::max<qint64>(fileBytes - all, 0);
-    result.succeeded = !video.isEmpty();
-    return result;
+    return cut(ordered(video), ordered(audio), all, fileBytes, frames, seconds);
 }
 
 QList<SampleMux::Part> SampleMux::readCopiedAudio(const QByteArray &json, qsizetype stretches)
@@ -387,8 +490,12 @@ bool SampleMux::begin(const EncodeSettings &settings, const QList<SampleSpan> &s
     m_stem = m_folder->path() + QStringLiteral("/measure-%1").arg(++serial);
     m_extension = toMp4(settings) ? QStringLiteral(".mp4") : QStringLiteral(".mkv");
     m_headers = m_stem + QStringLiteral("-headers") + m_extension;
-    m_made = {m_stem + QStringLiteral(".aiff"), m_stem + QStringLiteral(".aac"),
-              m_stem + QStringLiteral("-audio") + m_extension, m_headers};
+    m_made = {m_stem + QStringLiteral(".aiff"),
+              m_stem + QStringLiteral(".aac"),
+              m_stem + QStringLiteral("-audio") + m_extension,
+              m_headers,
+              packetListOf(m_headers),
+              packetListOf(m_stem + m_extension)};
     return true;
 }
 
@@ -537,22 +644,26 @@ bool SampleMux::take(const Command &command, const SyncProcess::Result &run, dou
     case Command::Step::EncodedAudio:
         m_audioSpeed = speedOf(run.output);
         break;
-    case Command::Step::Mux: {
-        // The job's remux encodes the audio as it muxes: the two paces one after the other.
-        const double copied = speedOf(run.output);
-        m_result.muxSpeed =
-            copied > 0 && m_audioSpeed > 0 ? 1.0 / (1.0 / copied + 1.0 / m_audioSpeed) : copied;
-        break;
-    }
+    case Command::Step::Mux:
     case Command::Step::Probe: {
-        const double muxSpeed = m_result.muxSpeed;
-        m_result =
-            readPackets(run.output, QFileInfo(m_muxed).size(), m_sampleFrames, m_sampleSeconds);
+        const bool muxed = command.step == Command::Step::Mux;
+        const bool listed = command.arguments.contains(QStringLiteral("framecrc"));
+        if (muxed && !listed) {
+            // Its ffprobe follows.
+            m_result.muxSpeed = muxSpeedOf(run.output);
+            break;
+        }
+        const double muxSpeed = muxed ? muxSpeedOf(run.output) : m_result.muxSpeed;
+        m_result = muxed
+                       ? readPacketList(contentsOf(packetListOf(m_muxed)),
+                                        QFileInfo(m_muxed).size(), m_sampleFrames, m_sampleSeconds)
+                       : readPackets(run.output, QFileInfo(m_muxed).size(), m_sampleFrames,
+                                     m_sampleSeconds);
         m_result.muxSpeed = muxSpeed;
         if (!m_result.succeeded) {
             Result result;
-            result.error = QCoreApplication::translate("SampleMux",
-                                                       "ffprobe found no video in a muxed sample.");
+            result.error =
+                QCoreApplication::translate("SampleMux", "No video was found in a muxed sample.");
             end(result);
             return false;
         }
@@ -564,12 +675,15 @@ bool SampleMux::take(const Command &command, const SyncProcess::Result &run, dou
     }
     case Command::Step::HeadersMux:
         m_muxStartSeconds = took;
+        if (command.arguments.contains(QStringLiteral("framecrc")))
+            m_fixedOverheadBytes = readPacketList(contentsOf(packetListOf(m_headers)),
+                                                  QFileInfo(m_headers).size(), {}, {})
+                                       .overheadBytes;
         break;
-    case Command::Step::HeadersProbe: {
-        const Result headers = readPackets(run.output, QFileInfo(m_headers).size(), {}, {});
-        m_fixedOverheadBytes = headers.overheadBytes;
+    case Command::Step::HeadersProbe:
+        m_fixedOverheadBytes =
+            readPackets(run.output, QFileInfo(m_headers).size(), {}, {}).overheadBytes;
         break;
-    }
     }
     return true;
 }
@@ -638,4 +752,10 @@ void SampleMux::stop()
     m_busy = false;
     m_waitsForVideo = false;
     removeFiles();
+}
+
+double SampleMux::muxSpeedOf(const QByteArray &output) const
+{
+    const double copied = speedOf(output);
+    return copied > 0 && m_audioSpeed > 0 ? 1.0 / (1.0 / copied + 1.0 / m_audioSpeed) : copied;
 }

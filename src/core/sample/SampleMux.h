@@ -19,13 +19,15 @@ class AppTemporaryFolder;
 // The stretches' audio is encoded first, into a file of its own (an AAC mode with the job's
 // own afconvert, MP3 and ALAC by ffmpeg into the job's container), which needs nothing of the
 // video: `prepare` runs it while x264 encodes the samples, on the core x264's start leaves
-// free. The muxed file's packets are then counted with ffprobe and cut back into the
-// stretches: each one's video and audio, and what the container added around them all; a mux
-// of a frame alone tells what a container adds whatever the length of the file. A Matroska
-// file without audio is x264's own, which needs no mux and is counted as it is. Copied audio
-// cannot be cut and joined, so its stretches are counted in the source itself, and the mux
-// takes as much of it in one piece. The mux of one frame and its count need nothing of the
-// mux of the stretches, so they run beside it: each is a short program of one core's work.
+// free. The mux lists the packets it writes (ffmpeg's framecrc of the same copies, beside the
+// file), and they are cut back into the stretches: each one's video and audio, and what the
+// container added around them all; a mux of a frame alone tells what a container adds
+// whatever the length of the file. A Matroska file without audio is x264's own, which needs no
+// mux and is counted as it is, with ffprobe. Copied audio cannot be cut and joined, so its
+// stretches are counted in the source itself, and the mux takes as much of it in one piece;
+// as a container may rewrite a copied codec's packets, its muxes are counted with ffprobe.
+// The mux of one frame needs nothing of the mux of the stretches, so it runs beside it: each
+// is a short program of one core's work.
 class SampleMux : public QObject
 {
     Q_OBJECT
@@ -63,9 +65,10 @@ public:
     };
     // Every program the measure runs, in order: the stretches' audio as the mode encodes it,
     // into `audio` (an AAC mode: ffmpeg to `aiff`, then afconvert; MP3 and ALAC: ffmpeg),
-    // copied audio's count, the mux into `muxed`, its ffprobe (of the video file itself when
-    // no mux is needed), then the mux of one frame into `headers` and its ffprobe (these two
-    // start with the mux of the stretches, beside it). Those before the mux need no video.
+    // copied audio's count, the mux into `muxed` (listing its packets beside it, in `muxed`
+    // with ".packets" added; copied audio's: its ffprobe after it), or the ffprobe of the video
+    // file itself when no mux is needed, then the mux of one frame into `headers` (the same),
+    // which starts with the mux of the stretches, beside it. Those before the mux need no video.
     // `videoOnly` counts the video file alone.
     static QList<Command> commands(const EncodeSettings &settings, const QList<SampleSpan> &spans,
                                    const QString &videoFile, const QString &muxed,
@@ -77,6 +80,9 @@ public:
     // `frames` video frames and `seconds` of audio each.
     static Result readPackets(const QByteArray &json, qint64 fileBytes, const QList<qint64> &frames,
                               const QList<double> &seconds);
+    // The same of ffmpeg's framecrc list of the packets it muxed.
+    static Result readPacketList(const QByteArray &list, qint64 fileBytes,
+                                 const QList<qint64> &frames, const QList<double> &seconds);
     // ffprobe's JSON of the packets of copied audio read over several stretches, one after
     // the other: each stretch's bytes and seconds, where the packets' times jump.
     static QList<Part> readCopiedAudio(const QByteArray &json, qsizetype stretches);
@@ -116,6 +122,9 @@ private:
     // What `command` found; false once the measure has ended on its failure.
     bool take(const Command &command, const SyncProcess::Result &run, double took);
     void endIfDone();
+    // The job's remux's pace from the mux's report: it encodes the audio as it muxes, so the
+    // samples' audio encode and their mux one after the other.
+    double muxSpeedOf(const QByteArray &output) const;
     void removeFiles();
     void end(const Result &result);
 
