@@ -11,33 +11,17 @@
 # docs/form-after-drop.png, docs/form-estimate.png, docs/panel-running.png,
 # docs/panel-paused.png, docs/panel.png, docs/queue.png, docs/presets.png,
 # docs/add-files.png, docs/form-edit.png, docs/add-folder.png and docs/watch-folders.png)
+# The running and paused panels need the job to last a few seconds: on a machine with many
+# cores, run the script under taskset -c 0,1.
 # TESSOR_SCREEN (default 1000x700) sets the screen's size and TESSOR_SHOTS the folder the
 # pictures go to (default docs), to see the windows on other screens, with QT_SCALE_FACTOR.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
-shots=$(mkdir -p "${TESSOR_SHOTS:-$root/docs}" && cd "${TESSOR_SHOTS:-$root/docs}" && pwd)
-
-if [ -z "${TESSOR_UNDER_XVFB:-}" ]; then
-    export TESSOR_UNDER_XVFB=1
-    exec xvfb-run -a -s "-screen 0 ${TESSOR_SCREEN:-1000x700}x24 -nolisten tcp" \
-        bash "$0" "$build"
-fi
-
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
-    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/none XDG_RUNTIME_DIR=$work/runtime
-mkdir "$work/Videos" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+default_screen=1000x700
+source "$(dirname "$0")/screenshot-session.sh"
 clip=$work/Videos/holiday.mov
 ffmpeg -nostdin -loglevel error -f lavfi -i testsrc2=size=1280x720:rate=25 \
     -f lavfi -i sine=frequency=440 -t 40 -c:v mpeg4 -q:v 4 -c:a aac "$clip"
 
-# Only the X server's built-in font is sure to be there.
-printf '%s\n' RandomPlacement 'UsePPosition "on"' 'BorderWidth 1' 'TitleFont "fixed"' \
-    'MenuFont "fixed"' 'IconFont "fixed"' 'ResizeFont "fixed"' 'IconManagerFont "fixed"' \
-    >"$work/twmrc"
-# The window with its title bar: the screen cut around the window manager's frame.
 # Drags FILES from another X11 client, as from a file manager, and drops them at TO_X,TO_Y on
 # the screen. The client ($drag_source) stays until the drop's data has been read.
 # Usage: drag_files TO_X TO_Y FILE...
@@ -62,24 +46,6 @@ drag_files() {
     xdotool mouseup 1
 }
 
-shoot() {
-    local frame geometry
-    frame=$(xwininfo -id "$1" -children | awk '/Parent window id/{print $4}')
-    geometry=$(xwininfo -id "$frame" | awk '/Absolute upper-left X/{x=$4}
-        /Absolute upper-left Y/{y=$4}/Width:/{w=$2}/Height:/{h=$2}END{print w"x"h"+"x"+"y}')
-    # A window larger than the screen is cut at the screen's edge, as a user would see it.
-    geometry=$(echo "$geometry $(xdotool getdisplaygeometry)" | awk '{split($1, g, /[x+]/)
-        w = g[1]; h = g[2]; if (g[3] + w > $2) w = $2 - g[3]; if (g[4] + h > $3) h = $3 - g[4]
-        print w "x" h "+" g[3] "+" g[4]}')
-    if command -v import >/dev/null; then
-        import -window root -crop "$geometry" +repage "$2"
-    else # ImageMagick is not everywhere; ffmpeg's X11 grabber takes the same cut
-        ffmpeg -nostdin -loglevel error -y -f x11grab -video_size "${geometry%%+*}" \
-            -i "$DISPLAY+$(echo "${geometry#*+}" | tr + ,)" -frames:v 1 -update 1 "$2"
-    fi
-}
-twm -f "$work/twmrc" >"$work/twm.log" 2>&1 &
-sleep 1
 "$build/bin/tessor" >"$work/app.log" 2>&1 &
 app=$!
 form=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessor$' | head -n1)
@@ -119,6 +85,9 @@ stop_app() {
     wait "$app" 2>/dev/null || true
 }
 stop_app
+# On a fast machine the job may have ended before its pause: its file would bring the
+# overwrite question up in the failed job's place.
+rm -f "$work/Videos/holiday-export.mp4"
 
 # A failed job: the clip from the command line, an option x264 does not know typed into Extra
 # options (Alt+X) and Return for Encode; the failure's alert is dismissed with Return.

@@ -387,6 +387,12 @@ void TracksTest::keptInFile_data()
     QTest::newRow("mkv, mp3, fra, no subtitles, no chapters")
         << "mkv" << tagOf(AudioMode::Mp3ByQuality) << TrackChoice{"fra", "none", false}
         << QStringList{"mp3,audio,0,0,fra,Commentary"} << QStringList() << 0 << QString() << false;
+    // ffmpeg makes the first of several tracks of a kind the default where none is: here the
+    // kept subtitles are none of them a default one, and must not become one.
+    QTest::newRow("mkv, copy, the second and third subtitles: still no default")
+        << "mkv" << copy << TrackChoice{"first", "2,3", true} << QStringList{main}
+        << QStringList{"ass,subtitle,0,1,deu,Signs", "hdmv_pgs_subtitle,subtitle,0,0,eng"} << 3
+        << QString() << false;
     QTest::newRow("mkv, no audio, deu subtitles")
         << "mkv" << -1 << TrackChoice{"all", "deu", true} << QStringList()
         << QStringList{"ass,subtitle,0,1,deu,Signs"} << 3 << QString() << false;

@@ -241,6 +241,14 @@ bool select(const std::string &rule, const std::vector<Stream> &streams, std::ve
     return true;
 }
 
+std::string dispositionOf(const Stream &stream)
+{
+    std::string flags = stream.isDefault ? "default" : "";
+    if (stream.forced)
+        flags += flags.empty() ? "forced" : "+forced";
+    return flags.empty() ? "0" : flags;
+}
+
 bool isImageSubtitle(const std::string &codec)
 {
     return codec == "hdmv_pgs_subtitle" || codec == "dvd_subtitle" || codec == "dvb_subtitle" ||

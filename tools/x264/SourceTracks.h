@@ -64,4 +64,8 @@ bool isImageSubtitle(const std::string &codec);
 // when the container cannot hold it.
 std::string subtitleCodecFor(const std::string &codec, const std::string &format);
 
+// A track's flags as ffmpeg's -disposition takes them: "default", "forced", both joined with
+// "+", or "0" for none.
+std::string dispositionOf(const Stream &stream);
+
 } // namespace tracks

@@ -1024,6 +1024,7 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
             plan.args.insert(plan.args.end(), {"-map", std::to_string(first + i) + ":a:0"});
     }
     std::vector<std::string> subtitleCodecs;
+    std::vector<const tracks::Stream *> keptSubtitleStreams;
     for (const int track : keptSubtitles) {
         const tracks::Stream &stream = held->subtitles[static_cast<size_t>(track)];
         const std::string codec = tracks::subtitleCodecFor(stream.codec, format);
@@ -1041,6 +1042,7 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
         }
         subtitleCodecs.insert(subtitleCodecs.end(),
                               {"-c:s:" + std::to_string(subtitleCodecs.size() / 2), codec});
+        keptSubtitleStreams.push_back(&stream);
         plan.args.insert(plan.args.end(), {"-map", sourceInput + ":s:" + std::to_string(track)});
     }
     if (usesSource) {
@@ -1075,15 +1077,25 @@ int run(const std::string &argv0, const std::vector<std::string> &args)
             if (!track.title.empty())
                 plan.args.insert(plan.args.end(),
                                  {"-metadata:s:" + stream, "title=" + track.title});
-            std::string flags = track.isDefault ? "default" : "";
-            if (track.forced)
-                flags += flags.empty() ? "forced" : "+forced";
             plan.args.insert(plan.args.end(),
-                             {"-disposition:" + stream, flags.empty() ? std::string("0") : flags});
+                             {"-disposition:" + stream, tracks::dispositionOf(track)});
         }
     } else if (format == "matroska" && audio && !audioFromSource) {
         plan.args.insert(plan.args.end(), {"-disposition:a:0", "default"});
     }
+    // ffmpeg itself makes the first of two or more tracks of a kind the default one where none
+    // of them is, whatever the muxer is told: a player would then show subtitles nobody asked
+    // for. Each kept track of the source is given its own flags.
+    if (held && audio && audioFromSource)
+        for (size_t i = 0; i < keptAudio.size(); ++i)
+            if (static_cast<size_t>(keptAudio[i]) < held->audio.size())
+                plan.args.insert(
+                    plan.args.end(),
+                    {"-disposition:a:" + std::to_string(i),
+                     tracks::dispositionOf(held->audio[static_cast<size_t>(keptAudio[i])])});
+    for (size_t i = 0; i < keptSubtitleStreams.size(); ++i)
+        plan.args.insert(plan.args.end(), {"-disposition:s:" + std::to_string(i),
+                                           tracks::dispositionOf(*keptSubtitleStreams[i])});
     // What the source was as this run began: it must still be that file, whole, when the
     // result is put in place.
     const std::optional<FileIdentity> sourceAtStart = identityOf(tool::plainPath(source));
