@@ -199,6 +199,9 @@ void SampleEstimation::start(const EncodeSettings &settings)
         m_first = settings;
         break;
     }
+    // The stretches' audio is the same for every trial and needs no keyframe: it is encoded
+    // while they are found and the first trial runs.
+    m_mux.prepare(m_first, m_spans);
     findKeyframes(m_spans, false);
 }
 
@@ -230,8 +233,6 @@ void SampleEstimation::keyframesFound(const SyncProcess::Result &run)
         return;
     }
     m_spans = KeyframeStarts::snapped(m_spans, output, {}, m_facts.seconds);
-    // The stretches' audio is the same for every trial: it is encoded beside the first.
-    m_mux.prepare(m_first, m_spans);
     startTrial(m_first);
 }
 

@@ -523,6 +523,7 @@ void SampleMux::prepare(const EncodeSettings &settings, const QList<SampleSpan> 
     stop();
     if (!begin(settings, spans))
         return;
+    m_preparedSpans = spans;
     for (const Command &command : commandsFor(settings, spans, QString(), false)) {
         if (!needsVideo(command))
             m_commands.append(command);
@@ -535,15 +536,16 @@ void SampleMux::prepare(const EncodeSettings &settings, const QList<SampleSpan> 
 void SampleMux::start(const EncodeSettings &settings, const QList<SampleSpan> &spans,
                       const QString &videoFile, const QList<qint64> &sampleFrames, bool videoOnly)
 {
-    // What `prepare` began goes on when this start asks the same of the audio.
+    // What `prepare` began goes on when this start asks the same of the audio: stretches as
+    // long, as many, at the places it took them.
     QList<Command> early;
     QList<Command> later;
     QList<Command> beside;
-    const auto split = [&] {
+    const auto split = [&](const QList<SampleSpan> &heard) {
         early.clear();
         later.clear();
         beside.clear();
-        for (const Command &command : commandsFor(settings, spans, videoFile, videoOnly)) {
+        for (const Command &command : commandsFor(settings, heard, videoFile, videoOnly)) {
             if (command.step == Command::Step::HeadersMux ||
                 command.step == Command::Step::HeadersProbe)
                 beside.append(command);
@@ -551,16 +553,19 @@ void SampleMux::start(const EncodeSettings &settings, const QList<SampleSpan> &s
                 (needsVideo(command) ? later : early).append(command);
         }
     };
+    QList<double> lengths;
+    for (const SampleSpan &span : spans)
+        lengths.append(span.seconds);
     bool goesOn = false;
-    if (m_running && m_waitsForVideo && m_sampleSeconds.size() == spans.size()) {
-        split();
+    if (m_running && m_waitsForVideo && m_sampleSeconds == lengths) {
+        split(m_preparedSpans);
         goesOn = early == m_commands;
     }
     if (!goesOn) {
         stop();
         if (!begin(settings, spans))
             return;
-        split();
+        split(spans);
         m_commands = early;
     }
     m_waitsForVideo = false;
@@ -584,16 +589,9 @@ void SampleMux::runNext()
     // The audio is done, and the video not there yet: `start` goes on.
     if (m_waitsForVideo && needsVideo(command))
         return;
-    const QString program = Bundle::pathForResource(command.program);
-    if (program.isEmpty()) {
-        Result result;
-        result.error =
-            QCoreApplication::translate("SampleMux", "Tessor's %1 helper is missing from its "
-                                                     "installation. Install Tessor again.")
-                .arg(command.program);
-        end(result);
+    const QString program = programOf(command);
+    if (program.isEmpty())
         return;
-    }
     m_stepClock.start();
     m_busy = true;
     m_process.start(program, command.arguments, m_niceness);
@@ -603,9 +601,8 @@ void SampleMux::runNext()
         runBeside();
 }
 
-void SampleMux::runBeside()
+QString SampleMux::programOf(const Command &command)
 {
-    const Command &command = m_besideCommands.at(m_besideNext);
     const QString program = Bundle::pathForResource(command.program);
     if (program.isEmpty()) {
         Result result;
@@ -614,8 +611,16 @@ void SampleMux::runBeside()
                                                      "installation. Install Tessor again.")
                 .arg(command.program);
         end(result);
-        return;
     }
+    return program;
+}
+
+void SampleMux::runBeside()
+{
+    const Command &command = m_besideCommands.at(m_besideNext);
+    const QString program = programOf(command);
+    if (program.isEmpty())
+        return;
     m_besideClock.start();
     m_beside.start(program, command.arguments, m_niceness);
 }

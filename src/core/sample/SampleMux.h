@@ -91,10 +91,12 @@ public:
     ~SampleMux() override;
 
     void setNiceness(int niceness) { m_niceness = niceness; }
-    // Starts what needs no video (the stretches' audio) while the samples are encoded; the
-    // `start` that follows with the same settings and stretches goes on from it, any other
-    // start drops it. Nothing is said until that start's `finished`, but a failure, which
-    // is said at once.
+    // Starts what needs no video (the stretches' audio) while the samples are found and
+    // encoded; the `start` that follows with the same settings and as many stretches as long
+    // goes on from it, any other start drops it. The audio then stays that of these
+    // stretches, also where the video's moved to a keyframe: a sample of the audio as good,
+    // and as long. Nothing is said until that start's `finished`, but a failure, which is
+    // said at once.
     void prepare(const EncodeSettings &settings, const QList<SampleSpan> &spans);
     // `finished` follows once, from the event loop; the files it made are gone by then.
     // `sampleFrames` are the frames of each stretch in `videoFile`.
@@ -115,6 +117,8 @@ private:
     QList<Command> commandsFor(const EncodeSettings &settings, const QList<SampleSpan> &spans,
                                const QString &videoFile, bool videoOnly) const;
     static bool needsVideo(const Command &command);
+    // The installed helper of `command`; empty (and the measure ended) when it is missing.
+    QString programOf(const Command &command);
     void runNext();
     void runBeside();
     void stepFinished(const SyncProcess::Result &run);
@@ -141,6 +145,7 @@ private:
     // chain in order is running.
     bool m_waitsForVideo = false;
     bool m_busy = false;
+    QList<SampleSpan> m_preparedSpans; // the stretches whose audio `prepare` encodes
     QString m_stem;
     QString m_extension;
     double m_audioSpeed = 0.0; // the stretches' audio encoded per second, 0 when not
