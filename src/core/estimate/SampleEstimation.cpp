@@ -40,8 +40,11 @@ std::optional<qint64> videoBytesOf(const EncodeSettings &settings, double second
 }
 
 // What an estimate may cost beside the encode it estimates: the second round of samples takes
-// what the first left of it.
-constexpr double costShare = 0.10;
+// what the first left of it. A tenth, less what the budget cannot see: the time of the
+// encode is read at one pace for all samples, which runs a fifth high where the parts the
+// samples stand for encode at different paces (three scenes of a minute, one of them noise),
+// and the source's probe before the estimate (the command line's own) is not counted.
+constexpr double costShare = 0.08;
 
 } // namespace
 
