@@ -603,7 +603,7 @@ void SampleMux::runNext()
 
 QString SampleMux::programOf(const Command &command)
 {
-    const QString program = Bundle::pathForResource(command.program);
+    QString program = Bundle::pathForResource(command.program);
     if (program.isEmpty()) {
         Result result;
         result.error =
