@@ -8,6 +8,7 @@
 #include "platform/AppTemporaryFolder.h"
 #include "platform/Bundle.h"
 #include "sample/KeyframeStarts.h"
+#include "sample/SampleMux.h"
 #include "sample/SamplePlan.h"
 
 #include "MediaFixtures.h"
@@ -97,6 +98,7 @@ private slots:
     void samplesMoveToNearbyKeyframes_data();
     void samplesMoveToNearbyKeyframes();
     void moreSamplesWhereNeighboursDiffer();
+    void packetsCutIntoTheirStretches();
 
     void wholeFileWithinItsBand_data();
     void wholeFileWithinItsBand();
@@ -196,8 +198,9 @@ void EstimateTest::samplesSpreadOverTheSource_data()
     QTest::addColumn<double>("length");
     QTest::newRow("unknown") << 0.0 << 0 << 0.0;
     QTest::newRow("a short clip, read whole") << 7.0 << 1 << 7.0;
-    QTest::newRow("a test clip") << 15.0 << 4 << 1.0;
-    QTest::newRow("a minute") << 60.0 << 4 << 1.0;
+    QTest::newRow("a test clip") << 15.0 << 4 << SamplePlan::shortestSample;
+    QTest::newRow("a minute") << 60.0 << 4 << SamplePlan::shortestSample;
+    QTest::newRow("three minutes") << 180.0 << 8 << 180.0 * SamplePlan::sampledShare / 8;
     QTest::newRow("ten minutes") << 600.0 << 14 << 600.0 * SamplePlan::sampledShare / 14;
     QTest::newRow("two hours") << 7200.0 << 24 << 5.0;
 }
@@ -216,6 +219,11 @@ void EstimateTest::samplesSpreadOverTheSource()
         QVERIFY(std::abs(spans.at(i).start + length / 2 - middle) < 1e-9);
         QVERIFY(spans.at(i).start >= 0 && spans.at(i).start + length <= duration + 1e-9);
     }
+    // A target quality's samples: a second each at least, as many.
+    const QList<SampleSpan> quality = SamplePlan::spread(duration, SamplePlan::shortSample);
+    QCOMPARE(quality.size(), count);
+    for (const SampleSpan &span : quality)
+        QVERIFY(span.seconds >= std::min(SamplePlan::shortSample, duration));
     // A single look at one place keeps within the file.
     QCOMPARE(SamplePlan::around(9.5, 2.0, 10.0), (SampleSpan{8.0, 2.0}));
     QCOMPARE(SamplePlan::around(3.0, 20.0, 10.0), (SampleSpan{0.0, 10.0}));
@@ -331,6 +339,56 @@ void EstimateTest::samplesKeyframeCountsOnceForTheFile()
     QCOMPARE(estimate->seconds, 15.5); // 1500 frames at 100 fps, and the start once
 }
 
+void EstimateTest::packetsCutIntoTheirStretches()
+{
+    // Two stretches of two frames and a second of audio each: as ffprobe reads a Matroska file
+    // (its audio blocks without a duration), and as the mux lists what it wrote (framecrc,
+    // times in each stream's time base, ", F=0x0" on a frame that is not a keyframe).
+    const QByteArray json = R"({"streams": [{"index": 0, "codec_type": "video"},
+                                           {"index": 1, "codec_type": "audio"}],
+        "packets": [
+            {"stream_index": 0, "pts_time": "0.0", "duration_time": "0.5", "size": "900", "flags": "K_"},
+            {"stream_index": 1, "pts_time": "0.0", "size": "40"},
+            {"stream_index": 0, "pts_time": "0.5", "duration_time": "0.5", "size": "100", "flags": "__"},
+            {"stream_index": 1, "pts_time": "0.5", "size": "40"},
+            {"stream_index": 0, "pts_time": "1.0", "duration_time": "0.5", "size": "800", "flags": "K_"},
+            {"stream_index": 1, "pts_time": "1.0", "size": "30"},
+            {"stream_index": 0, "pts_time": "1.5", "duration_time": "0.5", "size": "200", "flags": "K_"},
+            {"stream_index": 1, "pts_time": "1.5", "size": "30"}]})";
+    const QByteArray list = "#extradata 0:       37, 0xd9e90aed\n"
+                            "#tb 0: 1/1000\n#media_type 0: video\n#codec_id 0: h264\n"
+                            "#tb 1: 1/48000\n#media_type 1: audio\n#codec_id 1: mp3\n"
+                            "1,          0,          0,    24000,       40, 0x0cca54c1, S=1, 10\n"
+                            "0,          0,          0,      500,      900, 0xdf4ee8d9\n"
+                            "0,        500,        500,      500,      100, 0xa4d414de, F=0x0\n"
+                            "1,      24000,      24000,    24000,       40, 0x0fa85a69\n"
+                            "0,       1000,       1000,      500,      800, 0xfa04f9cb\n"
+                            "1,      48000,      48000,    24000,       30, 0x282a568e\n"
+                            "0,       1500,       1500,      500,      200, 0xfa04f9cc\n"
+                            "1,      72000,      72000,    24000,       30, 0x921e58fc\n";
+    for (const SampleMux::Result &result :
+         {SampleMux::readPackets(json, 2500, {2, 2}, {1.0, 1.0}),
+          SampleMux::readPacketList(list, 2500, {2, 2}, {1.0, 1.0})}) {
+        QVERIFY(result.succeeded);
+        QCOMPARE(result.parts.size(), 2);
+        const SampleMux::Part &first = result.parts.at(0);
+        const SampleMux::Part &second = result.parts.at(1);
+        QCOMPARE(first.frames, 2);
+        QCOMPARE(first.videoBytes, 1000);
+        QCOMPARE(first.firstFrameBytes, 900);
+        QCOMPARE(first.keyframes, 0);
+        QCOMPARE(second.videoBytes, 1000);
+        QCOMPARE(second.keyframes, 1); // a scene cut after its first frame
+        QCOMPARE(first.audioBytes, 80);
+        QCOMPARE(second.audioBytes, 60);
+        // Each block lasts until the next; the last as long as the one before it.
+        QCOMPARE(first.audioSeconds, 1.0);
+        QCOMPARE(second.audioSeconds, 1.0);
+        QCOMPARE(result.seconds, 2.0);
+        QCOMPARE(result.overheadBytes, 2500 - 2140);
+    }
+}
+
 void EstimateTest::bandNeverBelowTheSamples()
 {
     // Three still stretches and one of noise: a spread that would reach below nothing, where
@@ -403,6 +461,8 @@ void EstimateTest::wholeFileWithinItsBand_data()
     QTest::newRow("a Mandelbrot zoom, AAC by bitrate")
         << "zoom.mkv" << int(AudioMode::AacByBitrate);
     QTest::newRow("noise, no audio") << "noise.mkv" << -1;
+    // Matroska's audio blocks tell no duration of their own.
+    QTest::newRow("a still test picture, ALAC") << "static.mkv" << int(AudioMode::Alac);
 }
 
 void EstimateTest::wholeFileWithinItsBand()

@@ -40,8 +40,11 @@ std::optional<qint64> videoBytesOf(const EncodeSettings &settings, double second
 }
 
 // What an estimate may cost beside the encode it estimates: the second round of samples takes
-// what the first left of it.
-constexpr double costShare = 0.10;
+// what the first left of it. A tenth, less what the budget cannot see: the time of the
+// encode is read at one pace for all samples, which runs a fifth high where the parts the
+// samples stand for encode at different paces (three scenes of a minute, one of them noise),
+// and the source's probe before the estimate (the command line's own) is not counted.
+constexpr double costShare = 0.08;
 
 } // namespace
 
@@ -100,7 +103,8 @@ std::optional<qint64> SampleEstimation::exactAudioBytes(const EncodeSettings &s,
 
 QString SampleEstimation::searchCostText(const EncodeSettings &, double seconds)
 {
-    const qsizetype samples = std::max<qsizetype>(SamplePlan::spread(seconds).size(), 1);
+    const qsizetype samples =
+        std::max<qsizetype>(SamplePlan::spread(seconds, SamplePlan::shortSample).size(), 1);
     return QCoreApplication::translate("SampleEstimation", "%1 samples \u00d7 up to %2 encodes")
         .arg(samples)
         .arg(CrfSearch::mostTrials);
@@ -146,7 +150,9 @@ void SampleEstimation::start(const EncodeSettings &settings)
         fail(tr("The source's duration is not known, so its samples cannot be placed."));
         return;
     }
-    m_spans = SamplePlan::spread(m_facts.seconds);
+    m_spans = SamplePlan::spread(m_facts.seconds, settings.rateMode == RateMode::TargetQuality
+                                                      ? SamplePlan::shortSample
+                                                      : SamplePlan::shortestSample);
     const int passes = settings.passes();
 
     switch (settings.rateMode) {
@@ -196,6 +202,9 @@ void SampleEstimation::start(const EncodeSettings &settings)
         m_first = settings;
         break;
     }
+    // The stretches' audio is the same for every trial and needs no keyframe: it is encoded
+    // while they are found and the first trial runs.
+    m_mux.prepare(m_first, m_spans);
     findKeyframes(m_spans, false);
 }
 
@@ -367,7 +376,9 @@ QList<SampleSpan> SampleEstimation::moreSamples() const
     const double framesPerSample = frames / static_cast<double>(first.size());
     // The keyframes' look and the count of the new samples' packets, about a process each.
     const double spent = static_cast<double>(m_clock.elapsed()) / 1000.0 + start + 0.3;
-    const double left = costShare * interim->seconds - spent;
+    // Against the quickest encode the first round allows: the estimate's own time may not
+    // pass a tenth of the encode however that comes out.
+    const double left = costShare * interim->lowSeconds - spent;
     const int affordable =
         perFrame > 0 ? static_cast<int>(std::floor(left / (framesPerSample * perFrame))) : 0;
     if (affordable < 1)

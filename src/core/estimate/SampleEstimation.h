@@ -22,7 +22,7 @@ class AppTemporaryFolder;
 // file's size and time with their band (EstimateStatistics). Where the samples of a
 // constant-quality job differ more than sampling can leave unseen, a second round encodes
 // more of them between the neighbours that differ most, as many as the rest of the budget
-// (a tenth of the encode's time, as the first round estimated it) allows. It also settles what a
+// (8 % of the encode's time, the quickest the first round allows) leaves. It also settles what a
 // target asks before a job can run: the bitrate of a target size (the size less the audio and the
 // container the samples measured) and the CRF of a target quality (CrfSearch over the samples,
 // reusing every encode). Runs one program at a time beside the event loop, at nice 10 unless told,

@@ -6,17 +6,17 @@
 namespace SamplePlan
 {
 
-QList<SampleSpan> spread(double duration)
+QList<SampleSpan> spread(double duration, double floor)
 {
     if (!std::isfinite(duration) || duration <= 0)
         return {};
     const int count = std::clamp(static_cast<int>(std::lround(std::sqrt(duration / 3.0))),
                                  fewestSamples, mostSamples);
-    const double length =
-        std::clamp(sampledShare * duration / count, shortestSample, longestSample);
+    const double shortest = std::min(floor, longestSample);
+    const double length = std::clamp(sampledShare * duration / count, shortest, longestSample);
     // Seeking to ten places of a short clip would cost more than reading it whole, and spans
     // that nearly touch sample nothing better.
-    if (count * length * 2 >= duration)
+    if (count * std::max(length, shortSample) * 2 >= duration)
         return {{0.0, duration}};
     QList<SampleSpan> spans;
     const double step = duration / count;

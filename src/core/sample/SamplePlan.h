@@ -12,24 +12,32 @@ struct SampleSpan {
 
 // Where the samples of an estimate are taken. More and longer samples over a longer source:
 // the error of the mean of N samples falls with the square root of N, and the cost is their
-// share of the file. A sample shorter than a second says more about x264's start than about
-// the content (its first frame is a keyframe, its lookahead never fills), so a sample is at
-// least one second long; one longer than five adds cost and little else.
+// share of the file. The samples' frames cost what the file's frames cost, and the estimate's
+// own start comes on top, so they read 3 % of the source and no more until each would be
+// shorter than half a second (12 frames at 25 fps): a shorter one says more about x264's
+// start than about the content (its first frame is a keyframe, which EstimateStatistics counts
+// as one of its other frames). One longer than five seconds adds cost and little else.
 namespace SamplePlan
 {
 
 inline constexpr int fewestSamples = 4;
 inline constexpr int mostSamples = 24;
-inline constexpr double shortestSample = 1.0;
+inline constexpr double shortestSample = 0.5;
 inline constexpr double longestSample = 5.0;
+// A target quality's samples, and those that make seeking worth it rather than reading a
+// short source whole.
+inline constexpr double shortSample = 1.0;
 // The share of the source the samples read together, before the bounds above.
 inline constexpr double sampledShare = 0.03;
 
 // N spans spread evenly, each in the middle of its Nth of the source: N grows with the
 // square root of the duration (4 for a minute, 13 for ten, 24 from an hour and a half), their
-// length with the share sampled. A source not much longer than the samples together is one
-// span of the whole file; an unknown duration gives none.
-QList<SampleSpan> spread(double durationSeconds);
+// length with the share sampled (half a second each for a minute, 0.68 s for three, a second
+// from six minutes on, five from three hours). A source not much longer than seconds-long
+// samples together is one span of the whole file; an unknown duration gives none.
+// A target quality's search measures its samples' SSIM, which their keyframes lift the more
+// the shorter they are, so it takes `shortest` = `shortSample`: they are never under a second.
+QList<SampleSpan> spread(double durationSeconds, double shortest = shortestSample);
 
 // Up to `count` spans more, each halfway between two neighbours of `spans` whose `values`
 // differ most for the room between them (the difference times the distance, which is what
