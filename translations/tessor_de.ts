@@ -3473,7 +3473,11 @@ Ziel: %4</translation>
     </message>
     <message>
         <source>ffprobe found no video in a muxed sample.</source>
-        <translation>ffprobe hat in einer gemuxten Stichprobe kein Video gefunden.</translation>
+        <translation type="vanished">ffprobe hat in einer gemuxten Stichprobe kein Video gefunden.</translation>
+    </message>
+    <message>
+        <source>No video was found in a muxed sample.</source>
+        <translation>In einer gemuxten Stichprobe wurde kein Video gefunden.</translation>
     </message>
 </context>
 <context>

@@ -3470,7 +3470,11 @@ Destination&#xa0;: %4</translation>
     </message>
     <message>
         <source>ffprobe found no video in a muxed sample.</source>
-        <translation>ffprobe n&apos;a trouvé aucune vidéo dans un extrait multiplexé.</translation>
+        <translation type="vanished">ffprobe n&apos;a trouvé aucune vidéo dans un extrait multiplexé.</translation>
+    </message>
+    <message>
+        <source>No video was found in a muxed sample.</source>
+        <translation>Aucune vidéo n&apos;a été trouvée dans un extrait multiplexé.</translation>
     </message>
 </context>
 <context>
