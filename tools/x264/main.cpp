@@ -724,7 +724,8 @@ bool forceSampleKeyframes(decode::Plan &plan, const std::string &directory)
     std::string types;
     long long first = 0;
     for (const long long frames : plan.sampleFrames) {
-        counts += " " + std::to_string(frames);
+        counts += ' ';
+        counts += std::to_string(frames);
         if (frames > 0)
             types += std::to_string(first) + " I -1\n";
         first += frames;
