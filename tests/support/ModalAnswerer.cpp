@@ -97,6 +97,13 @@ void ModalAnswerer::poll()
         if (answer.kind == Answer::File) {
             dialog->selectFile(answer.value);
             static_cast<QDialog *>(dialog)->accept(); // public through the base
+            if (dialog->isVisible()) {
+                // The dialog's own look at its folder, still running on a busy machine, can
+                // put its name field back after the choice: the same answer again next time.
+                m_handled.removeAll(QPointer<QWidget>(modal));
+                m_seen.removeLast();
+                m_queue.prepend(answer);
+            }
         } else if (answer.kind == Answer::Files && !answer.values.isEmpty()) {
             // Typed as a user types several names: each in quotes, in the folder shown.
             dialog->setDirectory(QFileInfo(answer.values.first()).absolutePath());
