@@ -1,8 +1,12 @@
 #include "XvfbServer.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <signal.h>
 
 namespace
 {
@@ -19,6 +23,19 @@ QString socketPath(int number)
 QString lockPath(int number)
 {
     return QStringLiteral("/tmp/.X%1-lock").arg(number);
+}
+
+// A number is taken while the server named in its lock file lives. A server killed outright
+// (as the tests kill one to take the display away) leaves its lock and socket behind: the
+// next server given that number clears them itself.
+bool taken(int number)
+{
+    QFile lock(lockPath(number));
+    if (!lock.open(QIODevice::ReadOnly))
+        return QFileInfo::exists(socketPath(number));
+    bool isNumber = false;
+    const qint64 pid = QString::fromLatin1(lock.readAll()).trimmed().toLongLong(&isNumber);
+    return !isNumber || pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 } // namespace
 
@@ -46,7 +63,7 @@ bool XvfbServer::start(QString *error)
     }
     QString lastOutput;
     for (int number = 90; number < 190; ++number) {
-        if (QFileInfo::exists(lockPath(number)) || QFileInfo::exists(socketPath(number)))
+        if (taken(number))
             continue;
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(program(), {QStringLiteral(":%1").arg(number), QStringLiteral("-nolisten"),
@@ -80,4 +97,9 @@ void XvfbServer::kill()
 {
     m_process.kill();
     m_process.waitForFinished(-1);
+    // What a server would have removed on its way out.
+    if (m_number >= 0) {
+        QFile::remove(lockPath(m_number));
+        QFile::remove(socketPath(m_number));
+    }
 }
