@@ -1423,7 +1423,7 @@ void ToolsTest::decodedPicture()
 // the frames are compared with the same encode without it, both lossless.
 void ToolsTest::burnedSubtitlesKeepTheirTimes_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("subtitles");
     // START,LENGTH of each stretch encoded; none: the whole source.
     QTest::addColumn<QList<double>>("stretches");
 
@@ -1440,7 +1440,7 @@ void ToolsTest::burnedSubtitlesKeepTheirTimes_data()
 
 void ToolsTest::burnedSubtitlesKeepTheirTimes()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, subtitles);
     QFETCH(QList<double>, stretches);
 
     const QString dir = freshDir();
@@ -1476,7 +1476,7 @@ void ToolsTest::burnedSubtitlesKeepTheirTimes()
         return list;
     };
     const QList<QByteArray> plain = frames({}, "plain.mkv");
-    const QList<QByteArray> burned = frames({"--burn-subtitles", spec}, "burned.mkv");
+    const QList<QByteArray> burned = frames({"--burn-subtitles", subtitles}, "burned.mkv");
     QCOMPARE(plain.size(), times.size());
     QCOMPARE(burned.size(), plain.size());
     constexpr int subtitleRows = 60; // the bottom quarter, where the line stands

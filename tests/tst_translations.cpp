@@ -176,13 +176,13 @@ void TranslationsTest::initTestCase()
     QVERIFY(m_tools.useOwnDataHome());
     if (!RealTools::canMakeClips())
         QSKIP("ffmpeg is not installed");
-    MediaFixtures::Clip spec;
-    spec.seconds = 2;
-    spec.width = 128;
-    spec.height = 96;
-    m_clip = m_tools.clip(QStringLiteral("walk.mkv"), spec);
-    spec.audio = false;
-    m_silent = m_tools.clip(QStringLiteral("silent.mkv"), spec);
+    MediaFixtures::Clip shape;
+    shape.seconds = 2;
+    shape.width = 128;
+    shape.height = 96;
+    m_clip = m_tools.clip(QStringLiteral("walk.mkv"), shape);
+    shape.audio = false;
+    m_silent = m_tools.clip(QStringLiteral("silent.mkv"), shape);
     QVERIFY(!m_clip.isEmpty() && !m_silent.isEmpty());
     // The picture's filters: a source x264 cannot read at its size, with a subtitle track.
     m_srt = m_tools.clipPath(QStringLiteral("lines.srt"));

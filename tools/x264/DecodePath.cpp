@@ -171,10 +171,10 @@ bool parseSamples(const std::string &text, std::vector<Sample> &samples, std::st
     return !samples.empty();
 }
 
-bool namesTrack(const std::string &spec)
+bool namesTrack(const std::string &choice)
 {
-    return !spec.empty() && spec.size() < 6 &&
-           spec.find_first_not_of("0123456789") == std::string::npos;
+    return !choice.empty() && choice.size() < 6 &&
+           choice.find_first_not_of("0123456789") == std::string::npos;
 }
 
 std::string filterValue(const std::string &text)
@@ -223,26 +223,26 @@ std::optional<Plan> makePlan(const Request &request, const std::string &source,
     std::string subtitles;
     double subtitleClock = 0;
     if (request.burnSubtitles) {
-        const std::string &spec = *request.burnSubtitles;
+        const std::string &choice = *request.burnSubtitles;
         std::string file = source;
         std::string trackOption;
-        if (namesTrack(spec)) {
-            const int number = std::atoi(spec.c_str());
+        if (namesTrack(choice)) {
+            const int number = std::atoi(choice.c_str());
             if (!facts) {
-                error = "--burn-subtitles " + spec +
+                error = "--burn-subtitles " + choice +
                         ": the source is not a file whose tracks can be read; give a subtitle "
                         "file instead";
                 return std::nullopt;
             }
             const int count = static_cast<int>(facts->subtitles.size());
             if (number < 1 || number > count) {
-                error = "--burn-subtitles " + spec + ": there is no subtitle track " + spec +
+                error = "--burn-subtitles " + choice + ": there is no subtitle track " + choice +
                         " (the source has " + std::to_string(count) + ")";
                 return std::nullopt;
             }
             const tracks::Stream &stream = facts->subtitles[static_cast<size_t>(number - 1)];
             if (!isTextSubtitle(stream.codec)) {
-                error = "--burn-subtitles " + spec + ": subtitle track " + spec + " (" +
+                error = "--burn-subtitles " + choice + ": subtitle track " + choice + " (" +
                         stream.codec +
                         ") is a picture subtitle; only text subtitles can be burned in";
                 return std::nullopt;
@@ -251,7 +251,7 @@ std::optional<Plan> makePlan(const Request &request, const std::string &source,
             // The track's times are the file's own; the decoded frames' start at its start.
             subtitleClock = facts->picture.startTime;
         } else {
-            file = spec;
+            file = choice;
             if (!checkSubtitleFile(file, error))
                 return std::nullopt;
             plan.renames.emplace_back(file, file);

@@ -49,7 +49,7 @@ struct Request {
 
 // A --burn-subtitles value that is all digits names a track of the source; anything else is
 // a file.
-bool namesTrack(const std::string &spec);
+bool namesTrack(const std::string &choice);
 
 // `text` as one value of a filter's option inside an ffmpeg filter graph: escaped once for the
 // option's parser and once for the graph's, so that no character of a file name ends the
